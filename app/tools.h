@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+
+// A text that should have been a number; the message names the text as the user typed it.
+class EConvertError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's version, as shown in the status bar.
+QString GetFileVersionText();
+
+// Replaces the first "," and then the first "." by the regional decimal separator,
+// so that numbers typed or stored either way convert under any locale.
+QString LocalizeDecimalSeparator(const QString& text);
+
+// The service writes decimals with a point whatever the locale; throws EConvertError.
+double DotStrToFloat(const QString& text);
+
+// Seconds to add to local time to get universal time (positive west of Greenwich).
+int GetTimeZoneBias();
+
+// Rounds to a power of ten (-4: four decimals) with exact ties to even; null stays null.
+QVariant VarRoundTo(const QVariant& value, int digit);
+
+// The 32 lowercase hexadecimal characters of the MD5 digest of the text's bytes.
+QString PasswordDigest(const QString& password);

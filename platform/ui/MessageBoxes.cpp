@@ -1,0 +1,91 @@
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
+{
+    QMessageBox message;
+    message.setWindowTitle(box.title);
+    message.setText(box.text);
+    switch (box.kind) {
+    case MessageBoxes::Kind::Plain: message.setIcon(QMessageBox::NoIcon); break;
+    case MessageBoxes::Kind::Error: message.setIcon(QMessageBox::Critical); break;
+    case MessageBoxes::Kind::Warning: message.setIcon(QMessageBox::Warning); break;
+    case MessageBoxes::Kind::Information: message.setIcon(QMessageBox::Information); break;
+    case MessageBoxes::Kind::Confirmation: message.setIcon(QMessageBox::Question); break;
+    }
+    switch (box.buttons) {
+    case MessageBoxes::Buttons::Ok:
+        message.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageBoxes::Buttons::YesNo:
+        message.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        message.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MessageBoxes::Buttons::YesCancel:
+        message.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+        message.setDefaultButton(QMessageBox::Yes);
+        break;
+    }
+    switch (message.exec()) {
+    case QMessageBox::Yes: return MessageBoxes::Answer::Yes;
+    case QMessageBox::No: return MessageBoxes::Answer::No;
+    case QMessageBox::Cancel: return MessageBoxes::Answer::Cancel;
+    default: return MessageBoxes::Answer::Ok;
+    }
+}
+
+MessageBoxes::Presenter& presenter()
+{
+    static MessageBoxes::Presenter current = showReal;
+    return current;
+}
+
+} // namespace
+
+MessageBoxes::Answer MessageBoxes::show(Kind kind, Buttons buttons, const QString& text)
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    return presenter()(Box{kind, buttons, title, text});
+}
+
+void MessageBoxes::plain(const QString& text) { show(Kind::Plain, Buttons::Ok, text); }
+void MessageBoxes::error(const QString& text) { show(Kind::Error, Buttons::Ok, text); }
+void MessageBoxes::warning(const QString& text) { show(Kind::Warning, Buttons::Ok, text); }
+void MessageBoxes::information(const QString& text) { show(Kind::Information, Buttons::Ok, text); }
+
+bool MessageBoxes::confirm(const QString& text)
+{
+    return show(Kind::Confirmation, Buttons::YesNo, text) == Answer::Yes;
+}
+
+MessageBoxes::Answer MessageBoxes::ask(const QString& text, Buttons buttons)
+{
+    return show(Kind::Confirmation, buttons, text);
+}
+
+QString MessageBoxes::applicationErrorText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void MessageBoxes::applicationError(const QString& message)
+{
+    error(applicationErrorText(message));
+}
+
+MessageBoxes::Presenter MessageBoxes::setPresenter(Presenter replacement)
+{
+    Presenter previous = std::move(presenter());
+    presenter() = replacement ? std::move(replacement) : Presenter(showReal);
+    return previous;
+}
+
+} // namespace ui
