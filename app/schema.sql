@@ -1,0 +1,409 @@
+/*
+ * Dialnook local database, Firebird 3, dialect 3, UTF8.
+ *
+ * Run by scripts/create-database.sh and by the test fixture after their own
+ * CREATE DATABASE; this file never creates or attaches a database itself.
+ * The program relies on these objects and never alters them.
+ *
+ * Money is DOUBLE PRECISION and every amount is held twice: in euro (_EURO)
+ * and in the local currency (_LOCAL), local = euro x exchange rate.
+ */
+
+SET SQL DIALECT 3;
+
+/* ---------------------------------------------------------------- keys */
+
+CREATE GENERATOR GEN_OPERATOR_ID;
+CREATE GENERATOR GEN_RATES_GROUP_ID;
+CREATE GENERATOR GEN_RATE_ID;
+CREATE GENERATOR GEN_SESSION_ID;
+CREATE GENERATOR GEN_CALL_ID;
+
+/* -------------------------------------------------------------- tables */
+
+CREATE TABLE OPERATORS (
+    OPERATOR_ID  INTEGER NOT NULL,
+    USERNAME     VARCHAR(50) NOT NULL,
+    USERPASS     VARCHAR(32) NOT NULL,       /* lowercase hex MD5 digest */
+    FIRSTNAME    VARCHAR(50),
+    LASTNAME     VARCHAR(50),
+    IS_ADMIN     SMALLINT DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_OPERATORS PRIMARY KEY (OPERATOR_ID),
+    /* the login looks an operator up by name: two rows with one name
+       would make it ambiguous */
+    CONSTRAINT UQ_OPERATORS_USERNAME UNIQUE (USERNAME),
+    CONSTRAINT CK_OPERATORS_IS_ADMIN CHECK (IS_ADMIN IN (0, 1))
+);
+
+CREATE TABLE CONFIG (
+    CONFIG_KEY    VARCHAR(64) NOT NULL,
+    CONFIG_VALUE  VARCHAR(2000),
+    CONSTRAINT PK_CONFIG PRIMARY KEY (CONFIG_KEY)
+);
+
+CREATE TABLE CURRENCIES (
+    CURRENCY_ID  INTEGER NOT NULL,
+    DESCRIPTION  VARCHAR(60) NOT NULL,
+    CODE         VARCHAR(3) NOT NULL,
+    CONSTRAINT PK_CURRENCIES PRIMARY KEY (CURRENCY_ID),
+    CONSTRAINT UQ_CURRENCIES_CODE UNIQUE (CODE)
+);
+
+/* GROUP_NAME and VAT come straight from the group dialog and may be left
+   empty there; the call pricing counts an empty VAT as 0. */
+CREATE TABLE RATES_GROUPS (
+    RATES_GROUP_ID  INTEGER NOT NULL,
+    GROUP_NAME      VARCHAR(100),
+    VAT             DOUBLE PRECISION,
+    CONSTRAINT PK_RATES_GROUPS PRIMARY KEY (RATES_GROUP_ID)
+);
+
+CREATE TABLE RATES (
+    RATE_ID                 INTEGER NOT NULL,
+    RATES_GROUP_ID          INTEGER NOT NULL,
+    ROUTE                   VARCHAR(40) NOT NULL,
+    ROUTE_NAME              VARCHAR(150),
+    PURCHASING_PRICE_EURO   DOUBLE PRECISION NOT NULL,
+    PURCHASING_PRICE_LOCAL  DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_EURO      DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_LOCAL     DOUBLE PRECISION NOT NULL,
+    MARGIN_EURO             DOUBLE PRECISION NOT NULL,
+    MARGIN_LOCAL            DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_EURO     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
+    MARGIN_PERCENT          DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_RATES PRIMARY KEY (RATE_ID),
+    CONSTRAINT FK_RATES_GROUP FOREIGN KEY (RATES_GROUP_ID)
+        REFERENCES RATES_GROUPS (RATES_GROUP_ID) ON DELETE CASCADE
+);
+
+/* An open session has no STOP_DATE; NUM_CALLS and the totals are written
+   when the booth is stopped. */
+CREATE TABLE SESSIONS (
+    SESSION_ID        INTEGER NOT NULL,
+    OPERATOR_ID       INTEGER NOT NULL,
+    BOOTH_ID          INTEGER NOT NULL,
+    LAST_CDR_ID       INTEGER NOT NULL,
+    START_DATE        TIMESTAMP NOT NULL,
+    STOP_DATE         TIMESTAMP,
+    NUM_CALLS         INTEGER,
+    BOOTH_NUM         VARCHAR(50),
+    TOTAL_COST_EURO   DOUBLE PRECISION,
+    TOTAL_COST_LOCAL  DOUBLE PRECISION,
+    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID),
+    /* no cascade: an operator who has served customers keeps his history */
+    CONSTRAINT FK_SESSIONS_OPERATOR FOREIGN KEY (OPERATOR_ID)
+        REFERENCES OPERATORS (OPERATOR_ID)
+);
+
+/* The _R columns are times of day and so hold lengths below 24 hours;
+   the _S columns hold the exact seconds. */
+CREATE TABLE CALLS (
+    CALL_ID                 INTEGER NOT NULL,
+    SESSION_ID              INTEGER NOT NULL,
+    CALLED_NUM              VARCHAR(40),
+    CONNECT_TIME            TIMESTAMP NOT NULL,
+    CALL_LENGTH_S           INTEGER NOT NULL,
+    CALL_LENGTH_R           TIME,
+    BILL_LENGTH_S           INTEGER NOT NULL,
+    BILL_LENGTH_R           TIME,
+    ROUTE_NAME              VARCHAR(150),
+    PURCHASING_PRICE_EURO   DOUBLE PRECISION NOT NULL,
+    PURCHASING_PRICE_LOCAL  DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_EURO      DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_LOCAL     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_EURO     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
+    VAT_EURO                DOUBLE PRECISION NOT NULL,
+    VAT_LOCAL               DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_CALLS PRIMARY KEY (CALL_ID),
+    CONSTRAINT FK_CALLS_SESSION FOREIGN KEY (SESSION_ID)
+        REFERENCES SESSIONS (SESSION_ID) ON DELETE CASCADE
+);
+
+/* ------------------------------------------------------------- indexes */
+
+/* the booths window takes back the open sessions (STOP_DATE IS NULL) */
+CREATE INDEX IX_SESSIONS_STOP_DATE ON SESSIONS (STOP_DATE);
+/* the calls window lists sessions and calls of a date range */
+CREATE INDEX IX_SESSIONS_START_DATE ON SESSIONS (START_DATE);
+CREATE INDEX IX_CALLS_CONNECT_TIME ON CALLS (CONNECT_TIME);
+/* the call pricing looks each prefix of a number up within one group */
+CREATE INDEX IX_RATES_GROUP_ROUTE ON RATES (RATES_GROUP_ID, ROUTE);
+
+/* ------------------------------------------------------------ triggers */
+
+SET TERM ^ ;
+
+/* fetched rates are inserted without a key */
+CREATE TRIGGER RATES_BI FOR RATES
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.RATE_ID IS NULL) THEN
+        NEW.RATE_ID = NEXT VALUE FOR GEN_RATE_ID;
+END^
+
+/* The calls window re-reads on this event. Firebird delivers it only when
+   the transaction commits, once per commit however many rows changed. */
+CREATE TRIGGER CALLS_AIUD FOR CALLS
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+    POST_EVENT 'ChangedCalls';
+END^
+
+SET TERM ; ^
+
+/* ---------------------------------------------------------- procedures */
+
+CREATE EXCEPTION E_INVALID_ARGUMENT 'Invalid argument.';
+
+SET TERM ^ ;
+
+/* The program's own rounding (its VarRoundTo helper): the value divided by
+   10^ADIGIT, rounded to the nearest integer with exact ties to the even
+   one, multiplied back. ADIGIT -4 gives four decimals, -1 one decimal.
+   Firebird's ROUND() sends ties away from zero, so it would disagree with
+   the rate editor on values such as 0.00005. */
+CREATE FUNCTION VAR_ROUND_TO (AVALUE DOUBLE PRECISION, ADIGIT INTEGER)
+RETURNS DOUBLE PRECISION
+AS
+    DECLARE FACTOR DOUBLE PRECISION;
+    DECLARE SCALED DOUBLE PRECISION;
+    DECLARE WHOLE DOUBLE PRECISION;
+BEGIN
+    IF (AVALUE IS NULL) THEN
+        RETURN NULL;
+    FACTOR = POWER(10e0, ADIGIT);
+    SCALED = AVALUE / FACTOR;
+    WHOLE = FLOOR(SCALED);
+    IF (SCALED - WHOLE > 0.5e0
+        OR (SCALED - WHOLE = 0.5e0 AND WHOLE - 2 * FLOOR(WHOLE / 2) <> 0)) THEN
+        WHOLE = WHOLE + 1;
+    RETURN WHOLE * FACTOR;
+END^
+
+/* Margin percent of a margin over a purchasing price, one decimal. A rate
+   bought for nothing has no meaningful percentage: it gets 0, so that one
+   such rate never stops a change of the whole table. */
+CREATE FUNCTION MARGIN_PERCENT_OF (AMARGIN DOUBLE PRECISION,
+                                   APURCHASING DOUBLE PRECISION)
+RETURNS DOUBLE PRECISION
+AS
+BEGIN
+    IF (APURCHASING = 0) THEN
+        RETURN 0;
+    RETURN VAR_ROUND_TO(AMARGIN * 100 / APURCHASING, -1);
+END^
+
+/*
+ * CHANGE_ALL_RATES: sets one figure on every rate of a group.
+ *
+ * AVALUE is typed in one currency; AVALUE x KOEF_EURO is its worth in euro
+ * and AVALUE x KOEF_LOCAL in local currency (the typed side has the
+ * coefficient 1). Converted amounts are rounded to four decimals; an amount
+ * typed in a currency and kept there is rounded to four decimals as well,
+ * which leaves the up-to-four-decimal figures of the dialog unchanged.
+ *
+ *   METHOD 1, selling price:  SELLING_* := R4(AVALUE x KOEF_*),
+ *                             MARGIN_*  := SELLING_* - PURCHASING_* (exact)
+ *   METHOD 2, margin:         MARGIN_*  := R4(AVALUE x KOEF_*),
+ *                             SELLING_* := PURCHASING_* + MARGIN_* (exact)
+ *   METHOD 3, margin percent: MARGIN_PERCENT := AVALUE as given,
+ *                             SELLING_* := R4(PURCHASING_* + PURCHASING_* x
+ *                             AVALUE / 100)
+ *                             on each side from that side's purchasing price,
+ *                             MARGIN_*  := SELLING_* - PURCHASING_* (exact)
+ *
+ * "*" is each of _EURO and _LOCAL. With methods 1 and 2 MARGIN_PERCENT is
+ * recomputed from the euro amounts, R1(MARGIN_EURO x 100 / PURCHASING_EURO);
+ * it is 0 for a rate whose euro purchasing price is 0 (with method 3 too:
+ * such a rate sells at 0 with margin 0). Purchasing prices never change.
+ * CONNECTION_FEE other than -1 sets CONNECTION_FEE_* := R4(CONNECTION_FEE x
+ * KOEF_*); -1 leaves the fees as they are.
+ * A METHOD other than 1, 2, 3, or a missing value, raises E_INVALID_ARGUMENT
+ * and changes nothing.
+ */
+CREATE PROCEDURE CHANGE_ALL_RATES (
+    RATES_GROUP_ID  INTEGER,
+    KOEF_EURO       DOUBLE PRECISION,
+    KOEF_LOCAL      DOUBLE PRECISION,
+    METHOD          INTEGER,
+    AVALUE          DOUBLE PRECISION,
+    CONNECTION_FEE  DOUBLE PRECISION)
+AS
+    DECLARE FEE_EURO DOUBLE PRECISION;
+    DECLARE FEE_LOCAL DOUBLE PRECISION;
+BEGIN
+    IF (METHOD IS NULL OR METHOD NOT IN (1, 2, 3)) THEN
+        EXCEPTION E_INVALID_ARGUMENT 'CHANGE_ALL_RATES: METHOD must be 1, 2 or 3.';
+    IF (RATES_GROUP_ID IS NULL OR KOEF_EURO IS NULL OR KOEF_LOCAL IS NULL
+        OR AVALUE IS NULL OR CONNECTION_FEE IS NULL) THEN
+        EXCEPTION E_INVALID_ARGUMENT 'CHANGE_ALL_RATES: every parameter needs a value.';
+
+    IF (CONNECTION_FEE <> -1) THEN
+    BEGIN
+        FEE_EURO = VAR_ROUND_TO(CONNECTION_FEE * KOEF_EURO, -4);
+        FEE_LOCAL = VAR_ROUND_TO(CONNECTION_FEE * KOEF_LOCAL, -4);
+    END
+
+    IF (METHOD = 1) THEN
+        UPDATE RATES R
+        SET SELLING_PRICE_EURO = VAR_ROUND_TO(:AVALUE * :KOEF_EURO, -4),
+            SELLING_PRICE_LOCAL = VAR_ROUND_TO(:AVALUE * :KOEF_LOCAL, -4)
+        WHERE R.RATES_GROUP_ID = :RATES_GROUP_ID;
+    ELSE IF (METHOD = 2) THEN
+        UPDATE RATES R
+        SET MARGIN_EURO = VAR_ROUND_TO(:AVALUE * :KOEF_EURO, -4),
+            MARGIN_LOCAL = VAR_ROUND_TO(:AVALUE * :KOEF_LOCAL, -4)
+        WHERE R.RATES_GROUP_ID = :RATES_GROUP_ID;
+    ELSE
+        UPDATE RATES R
+        SET SELLING_PRICE_EURO = VAR_ROUND_TO(PURCHASING_PRICE_EURO
+                + PURCHASING_PRICE_EURO * :AVALUE / 100, -4),
+            SELLING_PRICE_LOCAL = VAR_ROUND_TO(PURCHASING_PRICE_LOCAL
+                + PURCHASING_PRICE_LOCAL * :AVALUE / 100, -4),
+            MARGIN_PERCENT = IIF(PURCHASING_PRICE_EURO = 0, 0, :AVALUE)
+        WHERE R.RATES_GROUP_ID = :RATES_GROUP_ID;
+
+    /* the dependent amounts follow from the ones set above; Firebird
+       evaluates every SET expression on the row as it was before the
+       UPDATE, hence the second statement */
+    UPDATE RATES R
+    SET MARGIN_EURO = IIF(:METHOD = 2, MARGIN_EURO,
+                          SELLING_PRICE_EURO - PURCHASING_PRICE_EURO),
+        MARGIN_LOCAL = IIF(:METHOD = 2, MARGIN_LOCAL,
+                           SELLING_PRICE_LOCAL - PURCHASING_PRICE_LOCAL),
+        SELLING_PRICE_EURO = IIF(:METHOD = 2,
+                                 PURCHASING_PRICE_EURO + MARGIN_EURO,
+                                 SELLING_PRICE_EURO),
+        SELLING_PRICE_LOCAL = IIF(:METHOD = 2,
+                                  PURCHASING_PRICE_LOCAL + MARGIN_LOCAL,
+                                  SELLING_PRICE_LOCAL),
+        MARGIN_PERCENT = IIF(:METHOD = 3, MARGIN_PERCENT,
+                             MARGIN_PERCENT_OF(IIF(:METHOD = 2, MARGIN_EURO,
+                                 SELLING_PRICE_EURO - PURCHASING_PRICE_EURO),
+                                 PURCHASING_PRICE_EURO)),
+        CONNECTION_FEE_EURO = COALESCE(:FEE_EURO, CONNECTION_FEE_EURO),
+        CONNECTION_FEE_LOCAL = COALESCE(:FEE_LOCAL, CONNECTION_FEE_LOCAL)
+    WHERE R.RATES_GROUP_ID = :RATES_GROUP_ID;
+END^
+
+/*
+ * RECALCULATE_RATES: rewrites one currency of every rate of every group
+ * from the other after an exchange-rate change (EXCHANGE_RATE local units
+ * per euro). Every derived amount is rounded to four decimals.
+ *
+ *   METHOD 1, keep euro:  X_LOCAL := R4(X_EURO x EXCHANGE_RATE) for the
+ *                         purchasing price, the selling price and the
+ *                         connection fee; MARGIN_LOCAL := SELLING_PRICE_LOCAL
+ *                         - PURCHASING_PRICE_LOCAL (exact). MARGIN_PERCENT is
+ *                         left alone: the euro amounts it derives from stay.
+ *   METHOD 2, keep local: X_EURO := R4(X_LOCAL / EXCHANGE_RATE) for the same
+ *                         three; MARGIN_EURO := SELLING_PRICE_EURO -
+ *                         PURCHASING_PRICE_EURO (exact); MARGIN_PERCENT :=
+ *                         R1(MARGIN_EURO x 100 / PURCHASING_PRICE_EURO), 0
+ *                         where the euro purchasing price is 0.
+ *
+ * A METHOD other than 1 or 2, or an exchange rate that is missing or not
+ * positive, raises E_INVALID_ARGUMENT and changes nothing.
+ */
+CREATE PROCEDURE RECALCULATE_RATES (
+    EXCHANGE_RATE  DOUBLE PRECISION,
+    METHOD         INTEGER)
+AS
+BEGIN
+    IF (METHOD IS NULL OR METHOD NOT IN (1, 2)) THEN
+        EXCEPTION E_INVALID_ARGUMENT 'RECALCULATE_RATES: METHOD must be 1 or 2.';
+    IF (EXCHANGE_RATE IS NULL OR EXCHANGE_RATE <= 0) THEN
+        EXCEPTION E_INVALID_ARGUMENT 'RECALCULATE_RATES: the exchange rate must be above 0.';
+
+    IF (METHOD = 1) THEN
+    BEGIN
+        UPDATE RATES
+        SET PURCHASING_PRICE_LOCAL = VAR_ROUND_TO(PURCHASING_PRICE_EURO * :EXCHANGE_RATE, -4),
+            SELLING_PRICE_LOCAL = VAR_ROUND_TO(SELLING_PRICE_EURO * :EXCHANGE_RATE, -4),
+            CONNECTION_FEE_LOCAL = VAR_ROUND_TO(CONNECTION_FEE_EURO * :EXCHANGE_RATE, -4);
+        UPDATE RATES
+        SET MARGIN_LOCAL = SELLING_PRICE_LOCAL - PURCHASING_PRICE_LOCAL;
+    END
+    ELSE
+    BEGIN
+        UPDATE RATES
+        SET PURCHASING_PRICE_EURO = VAR_ROUND_TO(PURCHASING_PRICE_LOCAL / :EXCHANGE_RATE, -4),
+            SELLING_PRICE_EURO = VAR_ROUND_TO(SELLING_PRICE_LOCAL / :EXCHANGE_RATE, -4),
+            CONNECTION_FEE_EURO = VAR_ROUND_TO(CONNECTION_FEE_LOCAL / :EXCHANGE_RATE, -4);
+        UPDATE RATES
+        SET MARGIN_EURO = SELLING_PRICE_EURO - PURCHASING_PRICE_EURO,
+            MARGIN_PERCENT = MARGIN_PERCENT_OF(SELLING_PRICE_EURO - PURCHASING_PRICE_EURO,
+                                               PURCHASING_PRICE_EURO);
+    END
+END^
+
+SET TERM ; ^
+
+/* -------------------------------------------------------- initial data */
+
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (1, 'Euro', 'EUR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (2, 'US Dollar', 'USD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (3, 'Pound Sterling', 'GBP');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (4, 'Swiss Franc', 'CHF');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (5, 'Japanese Yen', 'JPY');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (6, 'Canadian Dollar', 'CAD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (7, 'Australian Dollar', 'AUD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (8, 'Danish Krone', 'DKK');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (9, 'Norwegian Krone', 'NOK');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (10, 'Swedish Krona', 'SEK');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (11, 'Polish Zloty', 'PLN');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (12, 'Czech Koruna', 'CZK');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (13, 'Hungarian Forint', 'HUF');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (14, 'Romanian Leu', 'RON');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (15, 'Bulgarian Lev', 'BGN');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (16, 'Serbian Dinar', 'RSD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (17, 'Ukrainian Hryvnia', 'UAH');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (18, 'Russian Ruble', 'RUB');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (19, 'Turkish Lira', 'TRY');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (20, 'Moldovan Leu', 'MDL');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (21, 'Belarusian Ruble', 'BYN');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (22, 'Bosnia and Herzegovina Convertible Mark', 'BAM');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (23, 'Albanian Lek', 'ALL');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (24, 'Macedonian Denar', 'MKD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (25, 'Icelandic Krona', 'ISK');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (26, 'Chinese Yuan Renminbi', 'CNY');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (27, 'Hong Kong Dollar', 'HKD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (28, 'Indian Rupee', 'INR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (29, 'Pakistan Rupee', 'PKR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (30, 'Bangladeshi Taka', 'BDT');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (31, 'Sri Lanka Rupee', 'LKR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (32, 'Philippine Peso', 'PHP');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (33, 'Indonesian Rupiah', 'IDR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (34, 'Vietnamese Dong', 'VND');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (35, 'Thai Baht', 'THB');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (36, 'Malaysian Ringgit', 'MYR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (37, 'Singapore Dollar', 'SGD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (38, 'South Korean Won', 'KRW');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (39, 'UAE Dirham', 'AED');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (40, 'Saudi Riyal', 'SAR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (41, 'Israeli New Shekel', 'ILS');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (42, 'Egyptian Pound', 'EGP');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (43, 'Moroccan Dirham', 'MAD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (44, 'Tunisian Dinar', 'TND');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (45, 'Algerian Dinar', 'DZD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (46, 'Nigerian Naira', 'NGN');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (47, 'Ghana Cedi', 'GHS');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (48, 'Kenyan Shilling', 'KES');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (49, 'CFA Franc BCEAO', 'XOF');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (50, 'CFA Franc BEAC', 'XAF');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (51, 'South African Rand', 'ZAR');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (52, 'Brazilian Real', 'BRL');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (53, 'Mexican Peso', 'MXN');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (54, 'Argentine Peso', 'ARS');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (55, 'Colombian Peso', 'COP');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (56, 'Peruvian Sol', 'PEN');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (57, 'New Zealand Dollar', 'NZD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (58, 'Georgian Lari', 'GEL');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (59, 'Armenian Dram', 'AMD');
+INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (60, 'Azerbaijan Manat', 'AZN');
+
+COMMIT;
