@@ -1,0 +1,96 @@
+#include "support/TempDatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(("TempDatabase: " + message).toStdString());
+}
+
+QString quoted(const QString& text)
+{
+    return '\'' + QString(text).replace('\'', QLatin1String("''")) + '\'';
+}
+
+QString runIsql(const QString& input)
+{
+    QProcess isql;
+    isql.setProcessChannelMode(QProcess::MergedChannels);
+    isql.start(QStringLiteral(DIALNOOK_ISQL), {QStringLiteral("-q"), QStringLiteral("-bail")});
+    if (!isql.waitForStarted())
+        fail("cannot start " DIALNOOK_ISQL ": " + isql.errorString());
+    isql.write(input.toUtf8());
+    isql.closeWriteChannel();
+    isql.waitForFinished(-1);
+    const QString output = QString::fromUtf8(isql.readAll());
+    if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0)
+        fail("isql-fb failed:\n" + output);
+    return output;
+}
+
+QString connectPrefix(const QString& statement, const QString& path)
+{
+    return "SET NAMES UTF8;\n" + statement + ' ' + quoted(path) + " USER " + quoted(TempDatabase::user())
+           + " PASSWORD " + quoted(TempDatabase::password());
+}
+
+// One empty database per process, made the first time a fixture needs it.
+class Template
+{
+public:
+    Template()
+    {
+        if (!m_dir.isValid())
+            fail("cannot make a temporary folder: " + m_dir.errorString());
+        m_path = m_dir.filePath(QStringLiteral("template.fdb"));
+        const QString schemaPath = TempDatabase::sourceDir() + "/app/schema.sql";
+        QFile schema(schemaPath);
+        if (!schema.open(QIODevice::ReadOnly))
+            fail("cannot read " + schemaPath + ": " + schema.errorString());
+        runIsql(connectPrefix(QStringLiteral("CREATE DATABASE"), m_path)
+                + " PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n" + QString::fromUtf8(schema.readAll()));
+    }
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+} // namespace
+
+TempDatabase::TempDatabase()
+{
+    static const Template emptyDatabase;
+    if (!m_dir.isValid())
+        fail("cannot make a temporary folder: " + m_dir.errorString());
+    m_path = m_dir.filePath(QStringLiteral("dialnook.fdb"));
+    if (!QFile::copy(emptyDatabase.path(), m_path))
+        fail("cannot copy the empty database to " + m_path);
+}
+
+QString TempDatabase::user()
+{
+    return QStringLiteral("SYSDBA");
+}
+
+QString TempDatabase::password()
+{
+    return QStringLiteral("tulipfarm");
+}
+
+QString TempDatabase::isql(const QString& sql) const
+{
+    return runIsql(connectPrefix(QStringLiteral("CONNECT"), m_path) + ";\n" + sql);
+}
+
+QString TempDatabase::sourceDir()
+{
+    const QString fromEnvironment = QProcessEnvironment::systemEnvironment().value(QStringLiteral("DIALNOOK_SOURCE_DIR"));
+    return fromEnvironment.isEmpty() ? QStringLiteral(DIALNOOK_SOURCE_ROOT) : fromEnvironment;
+}

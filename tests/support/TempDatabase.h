@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh database made from app/schema.sql in a folder of its own, removed
+// with the fixture. The schema is run through isql-fb once per test process;
+// every fixture then starts from a copy of that file, so a test pays only for
+// the copy. Failures throw std::runtime_error with isql-fb's own message.
+class TempDatabase
+{
+public:
+    TempDatabase();
+
+    QString path() const { return m_path; }
+    static QString user();
+    static QString password();
+
+    // Runs SQL text through isql-fb against this database and returns its
+    // output; throws when isql-fb reports an error. isql-fb is a separate
+    // process: with the embedded engine it cannot open a file that this
+    // process holds attached.
+    QString isql(const QString& sql) const;
+
+    // The project's source folder (app/schema.sql, scripts/ live there).
+    static QString sourceDir();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
