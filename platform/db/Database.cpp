@@ -1,0 +1,135 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/detail/DatabasePrivate.h"
+#include "platform/db/detail/Identifier.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <ibase.h>
+
+namespace db {
+
+namespace {
+
+// Every database alive in the process, so the provider is never shut down under
+// an attachment that would later be detached through a dangling interface.
+QSet<Database*>& liveDatabases()
+{
+    static QSet<Database*> set;
+    return set;
+}
+
+void registerShutdownOnce()
+{
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        qAddPostRoutine(&Database::shutdownProvider);
+        registered = true;
+    }
+}
+
+} // namespace
+
+Firebird::IAttachment* Database::Private::checkedAttachment() const
+{
+    if (!attachment)
+        throw DatabaseError(QStringLiteral("Database is not open"));
+    return attachment.get();
+}
+
+Database::Database(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    d->trDefault = std::make_unique<Transaction>(
+        *this, QStringList{"read", "nowait", "rec_version", "read_committed"});
+    d->trDefaultUpdate = std::make_unique<Transaction>(
+        *this, QStringList{"write", "nowait", "concurrency"});
+    liveDatabases().insert(this);
+}
+
+Database::~Database()
+{
+    close();
+    d->trDefault.reset();
+    d->trDefaultUpdate.reset();
+    liveDatabases().remove(this);
+}
+
+void Database::setDatabaseName(const QString& name) { d->name = name; }
+QString Database::databaseName() const { return d->name; }
+void Database::setUserName(const QString& userName) { d->userName = userName; }
+QString Database::userName() const { return d->userName; }
+void Database::setPassword(const QString& password) { d->password = password; }
+
+void Database::open()
+{
+    if (isOpen())
+        return;
+    detail::guarded([&] {
+        detail::Status status;
+        detail::Handle<Firebird::IXpbBuilder> dpb(
+            detail::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::DPB, nullptr, 0));
+        dpb->insertString(&status, isc_dpb_user_name, d->userName.toUtf8().constData());
+        dpb->insertString(&status, isc_dpb_password, d->password.toUtf8().constData());
+        dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertTag(&status, isc_dpb_utf8_filename);
+        detail::Handle<Firebird::IProvider> provider(detail::master()->getDispatcher());
+        d->attachment.reset(provider->attachDatabase(&status, d->name.toUtf8().constData(),
+            dpb->getBufferLength(&status), dpb->getBuffer(&status)));
+    });
+    registerShutdownOnce();
+    emit opened();
+}
+
+void Database::close()
+{
+    if (!isOpen())
+        return;
+    emit aboutToClose();
+    d->statements.releaseAll();
+    d->transactions.releaseAll();
+    d->attachment.reset();
+}
+
+bool Database::isOpen() const
+{
+    return bool(d->attachment);
+}
+
+Transaction& Database::defaultTransaction()
+{
+    return *d->trDefault;
+}
+
+Transaction& Database::defaultUpdateTransaction()
+{
+    return *d->trDefaultUpdate;
+}
+
+qint64 Database::genId(const QString& generator, int step)
+{
+    Transaction& tr = defaultUpdateTransaction();
+    const bool ownTransaction = !tr.isActive();
+    Query query(*this, tr);
+    query.setSql(detail::generatorSql(generator, step));
+    query.exec();
+    query.next();
+    const qint64 value = query.value(0).toLongLong();
+    query.close();
+    // Generators are outside transaction control: a transaction already under
+    // way (a batch) is left for its owner to end.
+    if (ownTransaction)
+        tr.commit();
+    return value;
+}
+
+void Database::shutdownProvider()
+{
+    for (Database* database : liveDatabases())
+        database->close();
+    fb_shutdown(0, fb_shutrsn_app_stopped);
+}
+
+} // namespace db

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace db {
+
+class Transaction;
+
+// One attachment to a Firebird database. A plain path attaches through the
+// embedded engine; "host:/path/file.fdb" reaches a Firebird server with the same
+// code. The connection character set is UTF8 and the SQL dialect 3.
+//
+// The database owns the two shared transactions: defaultTransaction() (read,
+// nowait, rec_version, read_committed) for every select and
+// defaultUpdateTransaction() (write, nowait, concurrency) for every change.
+//
+// Transactions and queries made on a database must not outlive it; closing the
+// database rolls back whatever is still active and frees every statement.
+class Database : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Database(QObject* parent = nullptr);
+    ~Database() override;
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void setDatabaseName(const QString& name);
+    QString databaseName() const;
+    void setUserName(const QString& userName);
+    QString userName() const;
+    void setPassword(const QString& password);
+
+    // Throws DatabaseError with the server's message (missing file, not a
+    // database, file locked by another process, wrong password, ...).
+    void open();
+    void close();
+    bool isOpen() const;
+
+    Transaction& defaultTransaction();
+    Transaction& defaultUpdateTransaction();
+
+    // Draws the generator's next value (step added) in the update transaction
+    // and commits it at once. The name must be a plain identifier (letters,
+    // digits, "_" and "$"); anything else is refused before reaching SQL.
+    qint64 genId(const QString& generator, int step = 1);
+
+    // Shuts the client's providers down (the embedded engine included). Call it
+    // once every database is closed and before QApplication is destroyed:
+    // leaving the embedded engine to exit() crashes. It is also registered as a
+    // QCoreApplication post routine when the first database opens. Safe to call
+    // more than once.
+    static void shutdownProvider();
+
+    struct Private;
+    Private* d_func() const { return d.get(); }
+
+signals:
+    void opened();
+    void aboutToClose();
+
+private:
+    std::unique_ptr<Private> d;
+};
+
+} // namespace db
