@@ -1,5 +1,7 @@
 #include "support/TempDatabase.h"
 
+#include "platform/db/Database.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -82,6 +84,16 @@ QString TempDatabase::user()
 QString TempDatabase::password()
 {
     return QStringLiteral("tulipfarm");
+}
+
+std::unique_ptr<db::Database> TempDatabase::openDatabase() const
+{
+    auto database = std::make_unique<db::Database>();
+    database->setDatabaseName(m_path);
+    database->setUserName(user());
+    database->setPassword(password());
+    database->open();
+    return database;
 }
 
 QString TempDatabase::isql(const QString& sql) const

@@ -2,6 +2,11 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
+
+namespace db {
+class Database;
+}
 
 // A fresh database made from app/schema.sql in a folder of its own, removed
 // with the fixture. The schema is run through isql-fb once per test process;
@@ -15,6 +20,10 @@ public:
     QString path() const { return m_path; }
     static QString user();
     static QString password();
+
+    // The database opened through the program's own layer; the caller owns
+    // the attachment and must drop it before the fixture.
+    std::unique_ptr<db::Database> openDatabase() const;
 
     // Runs SQL text through isql-fb against this database and returns its
     // output; throws when isql-fb reports an error. isql-fb is a separate
