@@ -211,10 +211,14 @@ END^
  *   METHOD 2, margin:         MARGIN_*  := R4(AVALUE x KOEF_*),
  *                             SELLING_* := PURCHASING_* + MARGIN_* (exact)
  *   METHOD 3, margin percent: MARGIN_PERCENT := AVALUE as given,
- *                             SELLING_* := R4(PURCHASING_* + PURCHASING_* x
- *                             AVALUE / 100)
- *                             on each side from that side's purchasing price,
+ *                             SELLING_* := R4(PURCHASING_* + PURCHASING_*
+ *                                             x AVALUE / 100), each side
+ *                                             from its own purchasing price,
  *                             MARGIN_*  := SELLING_* - PURCHASING_* (exact)
+ *
+ * R4 and R1 are VAR_ROUND_TO(x, -4) and VAR_ROUND_TO(x, -1): four and one
+ * decimals, ties to even, as the rate editor rounds. "Exact" means not
+ * rounded, so that margin = selling - purchasing holds on every row.
  *
  * "*" is each of _EURO and _LOCAL. With methods 1 and 2 MARGIN_PERCENT is
  * recomputed from the euro amounts, R1(MARGIN_EURO x 100 / PURCHASING_EURO);
