@@ -1,0 +1,71 @@
+#include "service/FormPost.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+
+TFormPost::TFormPost(QObject* AOwner) : QObject(AOwner), FHttp(this) {}
+
+TFormPost::Result TFormPost::Post(const QUrl& AURL, const QByteArray& ABody, const StageSink& AStage)
+{
+    Result result;
+    if (!AURL.isValid() || AURL.isRelative()) {
+        result.Failure = QStringLiteral("invalid service address");
+        return result;
+    }
+    QNetworkRequest request(AURL);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+        FHttp.post(request, ABody), [](QNetworkReply* r) { r->deleteLater(); });
+    QEventLoop loop;
+    QTimer stall;
+    stall.setSingleShot(true);
+    stall.setInterval(FStallLimit);
+    bool stalled = false;
+    bool sent = false;
+    connect(&stall, &QTimer::timeout, &loop, [&] {
+        stalled = true;
+        reply->abort();
+    });
+    const auto progressed = [&] { stall.start(); };
+    connect(reply.get(), &QNetworkReply::requestSent, &loop, [&] {
+        sent = true;
+        progressed();
+        AStage(1);
+    });
+    connect(reply.get(), &QNetworkReply::uploadProgress, &loop, progressed);
+    connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        progressed();
+        if (received > 0)
+            AStage(2);
+    });
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    stall.start();
+    if (!reply->isFinished())
+        loop.exec();
+    stall.stop();
+
+    result.Body = reply->readAll();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (stalled) {
+        result.Failure = QStringLiteral("no progress for %1 s, the request was abandoned").arg(FStallLimit / 1000.0);
+    } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+        // Qt's own text for this names the whole address; the status is the plain story.
+        result.Failure = QStringLiteral("HTTP %1 %2")
+                             .arg(status.toInt())
+                             .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                             .trimmed();
+        return result;
+    } else if (reply->error() != QNetworkReply::NoError) {
+        result.Failure = reply->errorString();
+    } else {
+        return result;
+    }
+    result.ConnectionLost = sent;
+    result.ErrorCode = static_cast<int>(reply->error());
+    result.ErrorText = result.Failure;
+    return result;
+}

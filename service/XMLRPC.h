@@ -1,0 +1,69 @@
+#pragma once
+
+#include "service/BoothsList.h"
+#include "service/BoothsStatesList.h"
+#include "service/CallsList.h"
+#include "service/FormPost.h"
+#include "service/RatesList.h"
+#include "service/ReplyDocument.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class TRequestProgress;
+
+// The program's only client of the telephony service: one form POST per action, an XML
+// reply under "response" whose "status" must be exactly "0". One request at a time; the
+// caller waits in a local event loop and a second request meanwhile is refused as busy.
+// Every failure is an EXMLRPCError whose message starts with the operation's prefix.
+// Account and booth passwords travel in bodies and replies only: never logged or echoed.
+class TXMLRPC : public QObject
+{
+public:
+    TXMLRPC(QObject* AOwner, const QString& AURL);
+
+    QString URL;   // read at each request, so the options dialog may change it any time
+
+    bool Busy() const { return FBusy; }
+    bool Authorized() const { return FAuthorized; }
+    QString SessionID() const { return FSessionID; }
+
+    // The progress window (or nothing); not owned.
+    void SetProgress(TRequestProgress* AProgress) { FProgress = AProgress; }
+    // A request without progress for this long fails; 30 s unless a test says otherwise.
+    void SetStallLimit(int AMilliseconds) { FPost.SetStallLimit(AMilliseconds); }
+    // Where times take the time-zone bias from; GetTimeZoneBias unless a test says otherwise.
+    void SetTimeZoneBiasSource(std::function<int()> ASource) { FTimeZoneBias = std::move(ASource); }
+
+    void Transfer(const QString& AAction, const QString& AData);
+    QString GetXPath(const QString& APath) const;
+    int GetXPathCount(const QString& APath) const;   // child elements of the selected element
+
+    void Authorize(const QString& ALogin, const QString& APassword);
+    void Credit(double& ACredit, double& ACreditLimit);
+    void GetRates(TRatesList& AList);
+    double GetExchangeRate(const QString& ACode);
+
+    void GetBooths(TBoothsItemsList& AList);
+    // AIDs: "id[]=7&id[]=9", built by the caller.
+    void BoothsInit(const QString& AIDs, bool ACanCall);
+    void BoothStart(TBoothItem& AItem);
+    void BoothStop(TBoothItem& AItem, TCallsList& AList);
+    void BoothsStates(TBoothsStatesList& AList);
+
+private:
+    template <typename Steps>
+    void Guarded(const char* AOperation, Steps&& ASteps);
+    void TransferChecked(const char* AOperation, const QString& AAction, const QString& AData);
+    QString SessionField() const;
+    void Stage(int AStage);
+
+    TFormPost FPost;
+    TReplyDocument FDocument;
+    TRequestProgress* FProgress = nullptr;
+    std::function<int()> FTimeZoneBias;
+    QString FSessionID;
+    bool FBusy = false;
+    bool FAuthorized = false;
+};

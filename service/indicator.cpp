@@ -1,0 +1,86 @@
+#include "service/indicator.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+const char* const StageTexts[] = {"Connecting...", "Connected", "Transferring...", "Parsing...", "Done"};
+
+} // namespace
+
+TfIndicator::TfIndicator(QWidget* AMainWindow)
+    : QWidget(AMainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FMainWindow(AMainWindow)
+{
+    setFixedSize(254, 65);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(0, 0, 254, 65);
+
+    auto* picture = new QLabel(panel);
+    picture->setGeometry(16, 8, 48, 48);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
+
+    lbIndicator = new QLabel(QStringLiteral("Wait..."), panel);
+    lbIndicator->setGeometry(76, 12, 170, 16);
+    lbInfo = new QLabel(QStringLiteral("Executing RPC. Please wait."), panel);
+    lbInfo->setGeometry(76, 36, 170, 16);
+
+    ShowTimer.setInterval(500);
+    connect(&ShowTimer, &QTimer::timeout, this, &TfIndicator::ShowIndicator);
+}
+
+QString TfIndicator::StageText() const
+{
+    return lbIndicator->text();
+}
+
+void TfIndicator::SetStage(int AStage)
+{
+    if (AStage < 0 || AStage > 4)
+        return;
+    FStage = AStage;
+    lbIndicator->setText(QString::fromLatin1(StageTexts[AStage]));
+    if (isVisible())
+        repaint();
+}
+
+void TfIndicator::StartShowTimer()
+{
+    ShowTimer.start();
+}
+
+void TfIndicator::ShowIndicator()
+{
+    if (!ShowTimer.isActive())
+        return;
+    ShowTimer.stop();
+    CenterOverMainWindow();
+    show();
+    raise();
+}
+
+void TfIndicator::HideIndicator()
+{
+    ShowTimer.stop();
+    if (isVisible())
+        hide();
+}
+
+void TfIndicator::Disconnected(int ACode, const QString& ADescription)
+{
+    ui::MessageBoxes::information(QStringLiteral("onDisconnected error ") + QString::number(ACode) + QStringLiteral(": ") +
+                                  ADescription);
+}
+
+void TfIndicator::CenterOverMainWindow()
+{
+    const QRect area = FMainWindow ? FMainWindow->frameGeometry() : screen()->availableGeometry();
+    move(area.center() - rect().center());
+}

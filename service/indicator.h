@@ -1,0 +1,35 @@
+#pragma once
+
+#include "service/RequestProgress.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+// The small borderless "Executing RPC" window over the main window. It appears only for
+// requests that last longer than half a second, at most once per request, and is gone
+// before the request's caller goes on. One instance is reused for every request.
+class TfIndicator : public QWidget, public TRequestProgress
+{
+public:
+    explicit TfIndicator(QWidget* AMainWindow);
+
+    void StartShowTimer() override;
+    void SetStage(int AStage) override;
+    void HideIndicator() override;
+    void Disconnected(int ACode, const QString& ADescription) override;
+
+    int Stage() const { return FStage; }
+    QString StageText() const;
+
+private:
+    void ShowIndicator();   // ShowTimer's tick
+    void CenterOverMainWindow();
+
+    QTimer ShowTimer;
+    QLabel* lbIndicator = nullptr;
+    QLabel* lbInfo = nullptr;
+    QWidget* FMainWindow = nullptr;
+    int FStage = 0;
+};
