@@ -63,7 +63,6 @@ void TfIndicator::ShowIndicator()
     ShowTimer.stop();
     CenterOverMainWindow();
     show();
-    raise();
 }
 
 void TfIndicator::HideIndicator()
