@@ -1,0 +1,170 @@
+#include "OpenDatabase.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "support/QtPrinters.h"
+
+#include <QDateTime>
+
+using db::DatabaseError;
+using db::Query;
+
+namespace {
+
+class QueryTest : public OpenDatabase
+{
+protected:
+    void run(const QString& sql, db::Transaction& tr)
+    {
+        Query q(db, tr);
+        q.setSql(sql);
+        q.exec();
+    }
+    void commitSql(const QString& sql)
+    {
+        run(sql, db.defaultUpdateTransaction());
+        db.defaultUpdateTransaction().commit();
+    }
+    int count(const QString& table)
+    {
+        Query q(db, db.defaultTransaction());
+        q.setSql("select count(*) from " + table);
+        q.exec();
+        q.next();
+        return q.value(0).toInt();
+    }
+};
+
+TEST_F(QueryTest, EveryTypeRoundTripsItsValueAndItsNull)
+{
+    commitSql("create table SCRATCH (N integer, S smallint, B bigint, D double precision, F float,"
+              " NUM numeric(15,2), V varchar(20), C char(5), TS timestamp, DT date, TM time, BO boolean)");
+    struct Case { const char* field; QVariant value; };
+    const Case cases[] = {
+        {"N", 2147483647},
+        {"S", -32768},
+        {"B", qlonglong(9007199254740993LL)},
+        {"D", 0.1},
+        {"F", 1.5},
+        {"NUM", 1234567.89},
+        {"V", QString::fromUtf8("Ελλάδα €")},
+        {"C", QString::fromUtf8("€ab")},   // blank padding is dropped on reading
+        {"TS", QDateTime(QDate(2024, 3, 31), QTime(2, 30, 15, 250))},
+        {"DT", QDate(1858, 11, 16)},
+        {"TM", QTime(23, 59, 59, 999)},
+        {"BO", true},
+    };
+    Query insert(db, db.defaultUpdateTransaction());
+    insert.setSql("insert into SCRATCH (N, S, B, D, F, NUM, V, C, TS, DT, TM, BO)"
+                  " values (:N, :S, :B, :D, :F, :NUM, :V, :C, :TS, :DT, :TM, :BO)");
+    for (const Case& c : cases)
+        insert.setParam(c.field, c.value);
+    insert.exec();
+    insert.clearParams();
+    insert.exec();
+    db.defaultUpdateTransaction().commit();
+
+    Query select(db, db.defaultTransaction());
+    select.setSql("select * from SCRATCH order by N nulls last");
+    select.exec();
+    ASSERT_TRUE(select.next());
+    for (const Case& c : cases)
+        EXPECT_EQ(select.value(c.field), c.value) << c.field;
+    ASSERT_TRUE(select.next());
+    for (const Case& c : cases) {
+        EXPECT_TRUE(select.isNull(c.field)) << c.field;
+        EXPECT_TRUE(select.value(c.field).isNull()) << c.field;
+        EXPECT_EQ(select.value(c.field).metaType(), c.value.metaType()) << c.field;
+    }
+    EXPECT_FALSE(select.next());
+}
+
+TEST_F(QueryTest, NamedParametersInBothFormsRepeatedAndOutsideLiterals)
+{
+    Query q(db, db.defaultTransaction());
+    q.setSql("select cast(?A as integer) + cast(:a as integer) as TWICE, ':B' as LIT, /* :C */ cast(:b as varchar(10)) as B -- :D\n"
+             ", '?E' || \"RDB$RELATION_ID\" as Q from rdb$database");
+    EXPECT_EQ(q.paramNames(), (QStringList{"A", "b"}));
+    q.setParam("A", 21);
+    q.setParam("B", "text");
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value("twice").toInt(), 42);
+    EXPECT_EQ(q.value("LIT"), QVariant(":B"));
+    EXPECT_EQ(q.value("b"), QVariant("text"));
+    EXPECT_TRUE(q.value("Q").toString().startsWith("?E"));
+    EXPECT_THROW(q.setParam("C", 1), DatabaseError);
+    EXPECT_THROW(q.value("NOPE"), DatabaseError);
+}
+
+TEST_F(QueryTest, TextLongerThanTheColumnFailsWithTheServersMessage)
+{
+    Query q(db, db.defaultUpdateTransaction());
+    q.setSql("insert into CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) values (:ID, :D, :C)");
+    q.setParam("ID", 99);
+    q.setParam("D", "Lek");
+    q.setParam("C", "ALLX");
+    try {
+        q.exec();
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("string right truncation")) << e.message().toStdString();
+        EXPECT_NE(e.errorCode(), 0);
+    }
+    db.defaultUpdateTransaction().rollback();
+}
+
+TEST_F(QueryTest, ExecutedStatementReportsRowsAffectedAndReturnedValues)
+{
+    Query q(db, db.defaultUpdateTransaction());
+    q.setSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (gen_id(GEN_RATES_GROUP_ID, 1), ?NAME)"
+             " returning RATES_GROUP_ID");
+    q.setParam("name", "Retail");
+    q.exec();
+    EXPECT_EQ(q.rowsAffected(), 1);
+    ASSERT_TRUE(q.next());
+    EXPECT_GT(q.value("RATES_GROUP_ID").toInt(), 0);
+    EXPECT_FALSE(q.next());
+    db.defaultUpdateTransaction().commit();
+    EXPECT_EQ(count("RATES_GROUPS"), 1);
+}
+
+TEST_F(QueryTest, DefaultTransactionSeesRowsCommittedLater)
+{
+    EXPECT_EQ(count("RATES_GROUPS"), 0);
+    ASSERT_TRUE(db.defaultTransaction().isActive());
+    commitSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'A')");
+    EXPECT_TRUE(db.defaultTransaction().isActive());
+    EXPECT_EQ(count("RATES_GROUPS"), 1);
+}
+
+TEST_F(QueryTest, LockConflictFailsAtOnceWithTheServersText)
+{
+    commitSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'A')");
+    db::Transaction other(db, {"write", "nowait", "concurrency"});
+    run("update RATES_GROUPS set GROUP_NAME = 'B' where RATES_GROUP_ID = 1", other);
+
+    const auto started = QDateTime::currentMSecsSinceEpoch();
+    try {
+        run("update RATES_GROUPS set GROUP_NAME = 'C' where RATES_GROUP_ID = 1", db.defaultUpdateTransaction());
+        FAIL() << "no conflict";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().startsWith("deadlock")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("update conflicts with concurrent update")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("DatabaseError"));
+    }
+    EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - started, 2000);
+    db.defaultUpdateTransaction().rollback();
+    other.rollback();
+}
+
+TEST_F(QueryTest, GeneratorsAreDrawnAndNamesChecked)
+{
+    const qint64 first = db.genId("GEN_CALL_ID");
+    EXPECT_EQ(db.genId("gen_call_id", 5), first + 5);
+    EXPECT_FALSE(db.defaultUpdateTransaction().isActive());
+    EXPECT_THROW(db.genId("GEN_CALL_ID, 1) from rdb$database --"), DatabaseError);
+}
+
+} // namespace
