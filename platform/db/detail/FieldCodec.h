@@ -22,6 +22,7 @@ struct FieldInfo
     unsigned nullOffset = 0;
 
     bool isText() const;
+    bool operator==(const FieldInfo&) const = default;
     QMetaType metaType() const;
 };
 
