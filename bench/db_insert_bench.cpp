@@ -128,14 +128,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     rates();
     benchmark::Initialize(&argc, argv);
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const Firebird::FbException& e) {
-        char text[1024];
-        Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(text, sizeof text, e.getStatus());
-        fprintf(stderr, "%s\n", text);
-        return 1;
-    }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     db::Database::shutdownProvider();
     return 0;
