@@ -2,6 +2,9 @@
 #include "tests/schema/SchemaFixture.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/EventAlerter.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -101,6 +104,25 @@ TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
     };
     for (const auto& c : cases)
         EXPECT_THROW(run(c.sql), db::DatabaseError) << c.name;
+}
+
+TEST_F(SchemaRules, StoredCallsSignalChangedCallsOnCommit)
+{
+    addShop();
+    db::EventAlerter alerter(*database);
+    alerter.setEvents({"ChangedCalls"});
+    alerter.registerEvents();
+    QSignalSpy alerts(&alerter, &db::EventAlerter::eventAlert);
+
+    db::Query insert(*database, database->defaultUpdateTransaction());
+    insert.setSql(insertCall);
+    insert.setParam("S", 1);
+    insert.exec();
+    EXPECT_FALSE(alerts.wait(300)) << "signalled before the commit";
+    database->defaultUpdateTransaction().commit();
+
+    ASSERT_TRUE(alerts.count() > 0 || alerts.wait(5000));
+    EXPECT_EQ(alerts.first().at(0).toString(), "ChangedCalls");
 }
 
 } // namespace
