@@ -53,8 +53,9 @@ void TXMLRPC::Transfer(const QString& AAction, const QString& AData)
     const TFormPost::Result reply = FPost.Post(QUrl(URL), body, [this](int stage) { Stage(stage); });
     Stage(3);
     QString failure = reply.Failure;
-    // Parsing nothing after a failed POST would only hide why nothing came.
-    if (failure.isEmpty() || !reply.Body.isEmpty()) {
+    // After a failed POST whatever came (an error page, nothing) is not parsed: the
+    // parser's complaint about it would hide the real reason.
+    if (failure.isEmpty()) {
         try {
             FDocument.Load(reply.Body);
         } catch (const std::exception& e) {

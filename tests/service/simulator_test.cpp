@@ -1,0 +1,121 @@
+#include "service/XMLRPC.h"
+#include "support/QtPrinters.h"
+#include "support/ServiceSim.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SimulatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { client.Authorize(sim.login, sim.password); }
+
+    template <typename Call>
+    static QString FailureOf(Call&& call)
+    {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    }
+
+    ServiceSim sim{{QStringLiteral("--booths"), QStringLiteral("3")}};
+    TXMLRPC client{nullptr, sim.url()};
+};
+
+} // namespace
+
+TEST_F(SimulatorTest, AWholeBoothCycleBillsThePlacedCall)
+{
+    TBoothsItemsList booths;
+    client.GetBooths(booths);
+    ASSERT_EQ(booths.Count(), 3);
+    TBoothItem& booth = *booths.Items(0);
+    EXPECT_FALSE(booth.Username.isEmpty());
+    client.BoothsInit(QStringLiteral("id[]=%1&id[]=%2").arg(booth.ID).arg(booths.Items(1)->ID), false);
+    client.GetBooths(booths);
+    EXPECT_FALSE(booths.Items(0)->CanCall);
+    TBoothItem& started = *booths.Items(0);
+
+    double creditBefore = 0, limit = 0;
+    client.Credit(creditBefore, limit);
+    client.BoothStart(started);
+    EXPECT_GE(started.LastCDRID, 0);
+    EXPECT_LE(std::abs(started.StartDate.secsTo(QDateTime::currentDateTime())), 5);
+
+    sim.control(QStringLiteral("call"), {{"id", QString::number(started.ID)}, {"number", "447700900123"}});
+    TBoothsStatesList states;
+    client.BoothsStates(states);
+    ASSERT_EQ(states.Count(), 3);
+    EXPECT_EQ(states.Items(0)->State, 2);
+    EXPECT_EQ(states.Items(0)->CalledStation, QStringLiteral("447700900123"));
+    EXPECT_EQ(states.Items(0)->RouteName, QStringLiteral("United Kingdom - Mobile"));
+    EXPECT_EQ(states.Items(1)->State, 0);
+
+    sim.control(QStringLiteral("hangup"), {{"id", QString::number(started.ID)}, {"length", "95"}});
+    client.BoothsStates(states);
+    EXPECT_EQ(states.Items(0)->State, 1);
+
+    TCallsList calls;
+    client.BoothStop(started, calls);
+    ASSERT_EQ(calls.Count(), 1);
+    const TCallItem& call = *calls.Items(0);
+    EXPECT_EQ(call.CalledNum, QStringLiteral("447700900123"));
+    EXPECT_EQ(call.SessionLength, 95);
+    EXPECT_EQ(call.RouteName, QStringLiteral("United Kingdom - Mobile"));
+
+    TRatesList rates;
+    client.GetRates(rates);
+    EXPECT_GT(rates.Count(), 1000);
+    double price = -1;
+    for (int i = 0; i < rates.Count(); ++i)
+        if (rates.Items(i)->Route == QStringLiteral("004477"))
+            price = rates.Items(i)->Price;
+    EXPECT_NEAR(call.CallCost, price * 95 / 60, 0.00006);
+    double creditAfter = 0;
+    client.Credit(creditAfter, limit);
+    EXPECT_NEAR(creditAfter, creditBefore - call.CallCost, 0.00006);
+
+    client.BoothsStates(states);
+    EXPECT_EQ(states.Items(0)->State, 0);   // a stopped booth can no longer call
+    client.BoothStop(started, calls);
+    EXPECT_EQ(calls.Count(), 1);            // the records stay behind the start's mark
+}
+
+TEST_F(SimulatorTest, InjectedFaultsReachTheCallerAsFailures)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* failure;   // the message starts with it
+    } cases[] = {
+        {"refused", "XMLRPC.Credit: XMLRPC.Credit: response not ok"},
+        {"http", "XMLRPC.Credit: XMLRPC.Transfer: HTTP 503"},
+        {"truncated", "XMLRPC.Credit: XMLRPC.Transfer: "},
+        {"malformed", "XMLRPC.Credit: XMLRPC.Transfer: "},
+    };
+    double credit = 0, limit = 0;
+    for (const Case& c : cases) {
+        sim.control(QStringLiteral("fault"), {{"action", "credit"}, {"kind", c.kind}, {"code", "503"}});
+        const QString failure = FailureOf([&] { client.Credit(credit, limit); });
+        EXPECT_TRUE(failure.startsWith(QString::fromLatin1(c.failure))) << c.kind << ": " << failure.toStdString();
+        EXPECT_EQ(FailureOf([&] { client.Credit(credit, limit); }), QString()) << c.kind << " lasts one request";
+    }
+
+    sim.control(QStringLiteral("credit"), {{"credit", "-12.5"}, {"creditlimit", "100"}});
+    client.Credit(credit, limit);
+    EXPECT_DOUBLE_EQ(credit, -12.5);
+    EXPECT_DOUBLE_EQ(limit, 100);
+    EXPECT_EQ(FailureOf([&] { client.GetExchangeRate(QStringLiteral("XXX")); }),
+              QStringLiteral("XMLRPC.GetExchangeRate: XMLRPC.GetExchangeRate: response not ok"));
+    EXPECT_GT(client.GetExchangeRate(QStringLiteral("USD")), 0.5);
+
+    TXMLRPC stranger(nullptr, sim.url());
+    EXPECT_EQ(FailureOf([&] { stranger.Authorize(sim.login, QStringLiteral("guess")); }),
+              QStringLiteral("XMLRPC.Authorize: XMLRPC.Authorize: response not ok"));
+}
