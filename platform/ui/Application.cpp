@@ -1,0 +1,33 @@
+#include "platform/ui/Application.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <exception>
+
+namespace ui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+bool guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& failure) {
+        MessageBoxes::applicationError(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        MessageBoxes::applicationError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// Display formats of numbers in the usual picture form: "0" a digit always shown,
+// "#" a digit shown when significant, "." the decimal point, "," anywhere for thousands
+// separators, other characters (or text in quotes) as they are, and up to three
+// sections "positive;negative;zero". Separators follow the locale read at start-up.
+QString formatFloat(const QString& format, double value);
+
+// The formats the windows share.
+inline const QString MoneyFormat = QStringLiteral(",0.0000;-,0.0000");
+inline const QString OneDecimalFormat = QStringLiteral(",0.0;-,0.0");
+
+} // namespace ui

@@ -1,0 +1,95 @@
+#include "platform/ui/PropStorage.h"
+
+#include "platform/settings/IniFile.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+QString& storageFile()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+PropStorage::PropStorage(QWidget* target, const QString& sectionName, Keep what)
+    : QObject(target), window(target), section(sectionName), keep(what)
+{
+    window->installEventFilter(this);
+}
+
+PropStorage::~PropStorage()
+{
+    // Destroyed with the window: its geometry is still readable here.
+    if (!saved)
+        save();
+}
+
+void PropStorage::setIniFileName(const QString& path)
+{
+    storageFile() = path;
+}
+
+QString PropStorage::iniFileName()
+{
+    return storageFile();
+}
+
+void PropStorage::restore()
+{
+    restored = true;
+    if (storageFile().isEmpty())
+        return;
+    const settings::IniFile ini(storageFile());
+    if (!ini.hasKey(section, QStringLiteral("<P>.Left")) || !ini.hasKey(section, QStringLiteral("<P>.Top")))
+        return;
+    QRect geometry = window->geometry();
+    geometry.moveTo(ini.readInteger(section, QStringLiteral("<P>.Left"), geometry.left()),
+                    ini.readInteger(section, QStringLiteral("<P>.Top"), geometry.top()));
+    if (keep == Keep::PositionAndSize) {
+        geometry.setWidth(qMax(1, ini.readInteger(section, QStringLiteral("<P>.Width"), geometry.width())));
+        geometry.setHeight(qMax(1, ini.readInteger(section, QStringLiteral("<P>.Height"), geometry.height())));
+    }
+    window->setGeometry(geometry);
+}
+
+void PropStorage::save()
+{
+    saved = true;
+    if (storageFile().isEmpty())
+        return;
+    try {
+        settings::IniFile ini(storageFile());
+        const QRect geometry = window->geometry();
+        if (keep == Keep::PositionAndSize) {
+            ini.writeInteger(section, QStringLiteral("<P>.Height"), geometry.height());
+            ini.writeInteger(section, QStringLiteral("<P>.Left"), geometry.left());
+            ini.writeInteger(section, QStringLiteral("<P>.PixelsPerInch"), window->logicalDpiY());
+            ini.writeInteger(section, QStringLiteral("<P>.Top"), geometry.top());
+            ini.writeInteger(section, QStringLiteral("<P>.Width"), geometry.width());
+        } else {
+            ini.writeInteger(section, QStringLiteral("<P>.Left"), geometry.left());
+            ini.writeInteger(section, QStringLiteral("<P>.Top"), geometry.top());
+        }
+    } catch (const std::exception&) {
+        // A read-only settings file only costs the window its remembered place.
+    }
+}
+
+bool PropStorage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window) {
+        if (event->type() == QEvent::Show && !restored)
+            restore();
+        else if (event->type() == QEvent::Close)
+            save();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui

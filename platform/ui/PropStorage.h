@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// Keeps a window's position (and size) in the settings file, in a section named after
+// the window's class: restored when the window is first shown, written when it closes
+// and, failing that, when it is destroyed.
+class PropStorage : public QObject
+{
+public:
+    enum class Keep { PositionAndSize, PositionOnly };
+
+    PropStorage(QWidget* window, const QString& section, Keep keep = Keep::PositionAndSize);
+    ~PropStorage() override;
+
+    // The one settings file every position store uses.
+    static void setIniFileName(const QString& path);
+    static QString iniFileName();
+
+    void restore();
+    void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window;
+    QString section;
+    Keep keep;
+    bool restored = false;
+    bool saved = false;
+};
+
+} // namespace ui

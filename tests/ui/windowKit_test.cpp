@@ -1,0 +1,101 @@
+#include "platform/settings/IniFile.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/PropStorage.h"
+#include "platform/ui/ScreenFit.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TEST(ScreenFit, CutsEachDimensionOnItsOwn)
+{
+    struct Case { const char* name; QRect window; QRect workArea; QRect fitted; };
+    const Case cases[] = {
+        {"fits", {100, 50, 838, 594}, {0, 0, 1920, 1040}, {100, 50, 838, 594}},
+        {"too wide only", {300, 50, 2000, 594}, {0, 0, 1920, 1040}, {0, 50, 1920, 594}},
+        {"too high only", {100, 400, 838, 1200}, {0, 0, 1920, 1040}, {100, 0, 838, 1040}},
+        {"both, offset work area", {0, 0, 3000, 3000}, {50, 30, 1000, 700}, {50, 30, 1000, 700}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::fitToWorkArea(c.window, c.workArea), c.fitted) << c.name;
+}
+
+TEST(MessageBoxes, ApplicationErrorAppendsFullStopAfterLettersOnly)
+{
+    struct Case { const char* message; const char* shown; };
+    const Case cases[] = {
+        {"Busy", "Busy."}, {"Done.", "Done."}, {"Really!", "Really!"}, {"", ""}, {"value 7", "value 7."}, {"x)", "x)"},
+    };
+    ui::MessageRecorder recorder;
+    for (const auto& c : cases)
+        ui::MessageBoxes::applicationError(c.message);
+    ASSERT_EQ(recorder.boxes.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(recorder.boxes[i].text, cases[i].shown) << cases[i].message;
+        EXPECT_EQ(recorder.boxes[i].kind, ui::MessageBoxes::Kind::Error);
+    }
+}
+
+// Records the notifications it receives, with the window's name, into a shared log.
+class Listener : public QWidget
+{
+public:
+    Listener(const QString& name, QStringList& log) : name(name), log(log) { ui::WindowRegistry::add(this); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == ui::MessageEvent::eventType()) {
+            const auto* message = static_cast<ui::MessageEvent*>(event);
+            log.append(QStringLiteral("%1:%2:%3").arg(name).arg(message->message()).arg(message->wParam()));
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    QString name;
+    QStringList& log;
+};
+
+TEST(WindowRegistry, PostsToEveryOtherWindowInOrderVisibleOrHidden)
+{
+    QStringList log;
+    auto main = std::make_unique<Listener>("main", log);
+    auto hidden = std::make_unique<Listener>("hidden", log);
+    auto shown = std::make_unique<Listener>("shown", log);
+    shown->show();
+    ui::WindowRegistry::postToOthers(main.get(), 1025, 100);
+    ui::WindowRegistry::postToOthers(main.get(), 1026, 0);
+    EXPECT_TRUE(log.isEmpty()) << "posted, not sent";
+    QApplication::processEvents();
+    EXPECT_EQ(log, QStringList({"hidden:1025:100", "shown:1025:100", "hidden:1026:0", "shown:1026:0"}));
+}
+
+TEST(PropStorage, RestoresWhatItWroteAndSkipsWithoutStoredPosition)
+{
+    QTemporaryDir dir;
+    ui::PropStorage::setIniFileName(dir.filePath("dialnook.ini"));
+    {
+        QWidget window;
+        window.setGeometry(10, 20, 300, 200);
+        ui::PropStorage storage(&window, "TfTest");
+        window.show();
+        EXPECT_EQ(window.geometry().size(), QSize(300, 200)) << "nothing stored yet";
+        window.setGeometry(40, 60, 320, 240);
+        window.close();
+    }
+    settings::IniFile ini(dir.filePath("dialnook.ini"));
+    EXPECT_EQ(ini.readInteger("TfTest", "<P>.Width", 0), 320);
+    EXPECT_TRUE(ini.hasKey("TfTest", "<P>.PixelsPerInch"));
+    QWidget again;
+    ui::PropStorage storage(&again, "TfTest");
+    again.show();
+    EXPECT_EQ(again.geometry().size(), QSize(320, 240));
+    ui::PropStorage::setIniFileName(QString());
+}
+
+} // namespace
