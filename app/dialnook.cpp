@@ -1,7 +1,66 @@
-#include <QApplication>
+#include "app/SingleInstance.h"
+#include "app/login.h"
+#include "app/main.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+
+#include <QFile>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Scripted runs (the end-to-end tests and the start-up benchmark) set DIALNOOK_BOX_LOG:
+// boxes are then written to that file and answered with their default button instead of
+// waiting for somebody at the counter, and DIALNOOK_EXIT_WHEN_IDLE closes the program as
+// soon as start-up has finished.
+void InstallScriptedRun(TfMain* main)
+{
+    const QString log = qEnvironmentVariable("DIALNOOK_BOX_LOG");
+    if (!log.isEmpty()) {
+        ui::MessageBoxes::setPresenter([log](const ui::MessageBoxes::Box& box) {
+            QFile file(log);
+            if (file.open(QIODevice::Append))
+                file.write(box.text.toUtf8() + '\n');
+            return box.buttons == ui::MessageBoxes::Buttons::Ok ? ui::MessageBoxes::Answer::Ok
+                                                                : ui::MessageBoxes::Answer::Yes;
+        });
+    }
+    if (main && qEnvironmentVariableIsSet("DIALNOOK_EXIT_WHEN_IDLE"))
+        QObject::connect(main, &TfMain::Idle, main, &QWidget::close, Qt::QueuedConnection);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    ui::Application application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dialnook"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Dialnook"));
+    InstallScriptedRun(nullptr);
+
+    SingleInstance guard(SingleInstance::ExecutableLockName());
+    if (!guard.Acquired()) {
+        ui::MessageBoxes::plain(QStringLiteral("Only one instance of Dialnook is allowed to run."));
+        return 1;
+    }
+
+    int result = 0;
+    {
+        // Created in this order, the first one becoming the main window; the dialogs are
+        // created hidden and reused all run long.
+        auto main = std::make_unique<TfMain>();
+        auto login = std::make_unique<TfLogin>();
+        fLogin = login.get();
+        ui::WindowRegistry::add(fLogin);
+        InstallScriptedRun(main.get());
+        main->show();
+        result = QApplication::exec();
+        fLogin = nullptr;
+    }
+    // The embedded engine must be shut down while the application still exists.
+    db::Database::shutdownProvider();
+    return result;
 }

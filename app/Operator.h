@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class DataSet;
+}
+
+// The operator logged in for this run, taken from the current row of an operators data set.
+class TOperator
+{
+public:
+    // Throws when the data set is not open; a data set on no row gives the nameless
+    // operator 0 without rights.
+    explicit TOperator(const db::DataSet& operators);
+    TOperator() = default;
+
+    QString FullName() const;
+
+    int OperatorId = 0;
+    QString Username;
+    QString FirstName;
+    QString LastName;
+    bool IsAdmin = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Keeps a second copy of the program from running: a lock named after the executable's
+// file name, held for the whole run and released by the system when the process ends,
+// however it ends.
+class SingleInstance
+{
+public:
+    explicit SingleInstance(const QString& name);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    bool Acquired() const { return FHandle >= 0; }
+
+    // The lock's name for the running executable.
+    static QString ExecutableLockName();
+
+private:
+    int FHandle = -1;
+};

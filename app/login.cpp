@@ -1,0 +1,61 @@
+#include "app/login.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+TfLogin* fLogin = nullptr;
+
+TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfLogin"));
+    setWindowTitle(QStringLiteral("Athorization required"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
+    picture->setAlignment(Qt::AlignTop);
+
+    edUsername = new QLineEdit(this);
+    edUsername->setObjectName(QStringLiteral("edUsername"));
+    edPassword = new QLineEdit(this);
+    edPassword->setObjectName(QStringLiteral("edPassword"));
+    edPassword->setEchoMode(QLineEdit::Password);
+
+    auto* fields = new QFormLayout;
+    auto* userLabel = new QLabel(QStringLiteral("&Username:"), this);
+    userLabel->setBuddy(edUsername);
+    auto* passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
+    passwordLabel->setBuddy(edPassword);
+    fields->addRow(userLabel, edUsername);
+    fields->addRow(passwordLabel, edPassword);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* login = buttons->addButton(QStringLiteral("Login"), QDialogButtonBox::AcceptRole);
+    login->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(picture);
+    body->addLayout(fields, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+    setFixedSize(313, 124);
+}
+
+void TfLogin::showEvent(QShowEvent* event)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+    edUsername->setFocus();
+}

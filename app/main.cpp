@@ -1,0 +1,359 @@
+#include "app/main.h"
+
+#include "app/Operator.h"
+#include "app/login.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "app/tools.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/EventAlerter.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/settings/IniFile.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PictureMdiArea.h"
+#include "platform/ui/PropStorage.h"
+#include "platform/ui/ScreenFit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+
+TfMain* fMain = nullptr;
+
+namespace {
+
+QPixmap BackgroundPicture()
+{
+    QPixmap picture(420, 160);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(255, 255, 255, 150));
+    QFont font(QStringLiteral("DejaVu Sans"), 40, QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Dialnook Pro"));
+    return picture;
+}
+
+} // namespace
+
+TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath)
+{
+    fMain = this;
+    setObjectName(QStringLiteral("TfMain"));
+    setWindowTitle(QStringLiteral("Dialnook Pro"));
+    resize(838, 594);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    auto* area = new ui::PictureMdiArea(this);
+    area->setPicture(BackgroundPicture());
+    area->setBackground(QColor(0x3a, 0x6e, 0xa5));
+    MdiArea = area;
+    setCentralWidget(MdiArea);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    ui::WindowRegistry::add(this);
+    FormCreate();
+}
+
+TfMain::~TfMain()
+{
+    // Statements and data sets go before the connection they run on.
+    FIBEventAlerter.reset();
+    dsetOperators.reset();
+    qCheckRates.reset();
+    OptionsContainer.reset();
+    dbDialnook.close();
+    if (fMain == this)
+        fMain = nullptr;
+}
+
+QString TfMain::ShopFile(const QString& extension) const
+{
+    const QFileInfo executable(FExecutablePath);
+    return executable.absolutePath() + QLatin1Char('/') + executable.completeBaseName() + extension;
+}
+
+db::Transaction& TfMain::trDefault()
+{
+    return dbDialnook.defaultTransaction();
+}
+
+db::Transaction& TfMain::trDefaultUpdate()
+{
+    return dbDialnook.defaultUpdateTransaction();
+}
+
+void TfMain::CreateActions()
+{
+    auto action = [this](QAction*& target, const char* caption, const char* category, const QString& icon,
+                         QStyle::StandardPixmap fallback, void (TfMain::*handler)()) {
+        target = new QAction(ui::themeIcon(icon, fallback), QString::fromLatin1(caption), this);
+        target->setProperty("category", QString::fromLatin1(category));
+        if (handler)
+            connect(target, &QAction::triggered, this, handler);
+    };
+    action(aDialnookBooths, "&Booths", "Dialnook", "call-start", QStyle::SP_ComputerIcon, &TfMain::aDialnookBoothsExecute);
+    action(aDialnookAdminRates, "&Rates", "Dialnook", "accessories-calculator", QStyle::SP_FileDialogDetailedView,
+           &TfMain::aDialnookAdminRatesExecute);
+    action(aDialnookAdminOperators, "Op&erators", "Dialnook", "system-users", QStyle::SP_DirHomeIcon,
+           &TfMain::aDialnookAdminOperatorsExecute);
+    action(aDialnookAdminOptions, "&Options", "Dialnook", "preferences-system", QStyle::SP_FileDialogContentsView,
+           &TfMain::aDialnookAdminOptionsExecute);
+    action(aDialnookExit, "E&xit", "Dialnook", "application-exit", QStyle::SP_DialogCloseButton, &TfMain::aDialnookExitExecute);
+    action(aHistoryCalls, "C&alls", "History", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
+           &TfMain::aHistoryCallsExecute);
+    action(aHelpAbout, "&About", "Help", "help-about", QStyle::SP_MessageBoxInformation, nullptr);
+    aHelpAbout->setEnabled(false);
+}
+
+void TfMain::CreateMenus()
+{
+    QMenu* dialnook = menuBar()->addMenu(QStringLiteral("&Dialnook"));
+    dialnook->addAction(aDialnookBooths);
+    QMenu* administrator = dialnook->addMenu(QStringLiteral("&Administrator"));
+    administrator->addAction(aDialnookAdminOperators);
+    administrator->addAction(aDialnookAdminRates);
+    administrator->addAction(aDialnookAdminOptions);
+    dialnook->addSeparator();
+    dialnook->addAction(aDialnookExit);
+    QMenu* history = menuBar()->addMenu(QStringLiteral("&History"));
+    history->addAction(aHistoryCalls);
+    history->addAction(QStringLiteral("&Payments"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->addAction(aHelpAbout);
+}
+
+void TfMain::CreateToolBar()
+{
+    auto* toolBar = new ui::LargeButtonsToolBar(QStringLiteral("Dialnook"), this);
+    toolBar->addGroup({aDialnookBooths});
+    toolBar->addGroup({aDialnookAdminOperators, aDialnookAdminRates, aDialnookAdminOptions});
+    toolBar->addGroup({aHistoryCalls});
+    toolBar->addAtRightEnd({aDialnookExit});
+    addToolBar(Qt::TopToolBarArea, toolBar);
+}
+
+void TfMain::CreateStatusBar()
+{
+    StatusPanel0 = new QLabel(QStringLiteral("Version:"), this);
+    StatusPanel0->setMinimumWidth(100);
+    StatusPanel1 = new QLabel(QStringLiteral("Administrator/Operator"), this);
+    StatusPanel1->setMinimumWidth(300);
+    statusBar()->addWidget(StatusPanel0);
+    statusBar()->addWidget(StatusPanel1);
+}
+
+void TfMain::FormCreate()
+{
+    ui::PropStorage::setIniFileName(ShopFile(QStringLiteral(".ini")));
+    new ui::PropStorage(this, QStringLiteral("TfMain"));
+    FIBEventAlerter = std::make_unique<db::EventAlerter>(dbDialnook);
+    FIBEventAlerter->setEvents({QStringLiteral("ChangedCalls")});
+    connect(FIBEventAlerter.get(), &db::EventAlerter::eventAlert, this,
+            [this](const QString& name, int) { FIBEventAlerterEventAlert(name); });
+}
+
+void TfMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    // Start-up runs from the event loop, so that a step ending the program really ends it.
+    QMetaObject::invokeMethod(this, [this] { ui::guarded([this] { FormShow(); }); }, Qt::QueuedConnection);
+}
+
+void TfMain::FormShow()
+{
+    StatusPanel0->setText(QStringLiteral("Version: ") + GetFileVersionText());
+    // The formats read now stay in force for the whole run.
+    QLocale::setDefault(QLocale::system());
+    FitToWorkArea();
+    if (!OpenDatabase())
+        return;
+    OptionsContainer = std::make_unique<TOptionsContainer>(dbDialnook, ShopFile(QStringLiteral(".key")));
+    if (!ReadConfigSection() || !LogIn())
+        return;
+    ShowOperator();
+    FStarted = true;
+    emit Idle();
+}
+
+void TfMain::FitToWorkArea()
+{
+    if (const QScreen* screen = this->screen())
+        setGeometry(ui::fitToWorkArea(geometry(), screen->availableGeometry()));
+}
+
+bool TfMain::OpenDatabase()
+{
+    const settings::IniFile ini(ShopFile(QStringLiteral(".ini")));
+    dbDialnook.setDatabaseName(ShopFile(QStringLiteral(".fdb")));
+    dbDialnook.setUserName(ini.readString(QStringLiteral("config"), QStringLiteral("dbuser"), QStringLiteral("SYSDBA")));
+    dbDialnook.setPassword(ini.readString(QStringLiteral("config"), QStringLiteral("dbpassword"), QStringLiteral("tulipfarm")));
+    try {
+        dbDialnook.open();
+        if (!FIBEventAlerter->isRegistered())
+            FIBEventAlerter->registerEvents();
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! dbDialnook.Open\r\n") + QString::fromUtf8(failure.what()));
+        EndProgram();
+        return false;
+    }
+    return true;
+}
+
+bool TfMain::ReadConfigSection()
+{
+    const settings::IniFile ini(ShopFile(QStringLiteral(".ini")));
+    OptionsContainer->RpcUrl = ini.readString(QStringLiteral("config"), QStringLiteral("rpcurl"));
+    OptionsContainer->AfricaMode = ini.readInteger(QStringLiteral("config"), QStringLiteral("africamode"), 0);
+    if (OptionsContainer->RpcUrl.isEmpty()) {
+        ui::MessageBoxes::error(QStringLiteral("RPC URL is empty!"));
+        EndProgram();
+        return false;
+    }
+    return true;
+}
+
+bool TfMain::LogIn()
+{
+    dsetOperators = std::make_unique<db::DataSet>(dbDialnook);
+    dsetOperators->setSelectSql(
+        QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
+    try {
+        dsetOperators->open();
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QStringLiteral("Oops! dsetOperators.Open\r\n") + QString::fromUtf8(failure.what()));
+        EndProgram();
+        return false;
+    }
+    if (!dsetOperators->isEmpty() && !RunLoginLoop()) {
+        dsetOperators.reset();
+        EndProgram();
+        return false;
+    }
+    CurrentOperator = std::make_unique<TOperator>(*dsetOperators);
+    dsetOperators.reset();
+    return true;
+}
+
+bool TfMain::RunLoginLoop()
+{
+    for (;;) {
+        if (ui::ModalDialogs::exec(*fLogin) != QDialog::Accepted)
+            return false;
+        const QString username = fLogin->edUsername->text();
+        int row = 0;
+        while (row < dsetOperators->rowCount() && dsetOperators->value(row, QStringLiteral("username")).toString() != username)
+            ++row;
+        if (row == dsetOperators->rowCount())
+            continue;
+        if (PasswordDigest(fLogin->edPassword->text()) == dsetOperators->value(row, QStringLiteral("userpass")).toString()) {
+            dsetOperators->setRecNo(row);
+            return true;
+        }
+    }
+}
+
+void TfMain::ShowOperator()
+{
+    StatusPanel1->setText((CurrentOperator->IsAdmin ? QStringLiteral("Administrator: ") : QStringLiteral("Operator: "))
+                          + CurrentOperator->Username + QStringLiteral(" (") + CurrentOperator->FullName()
+                          + QLatin1Char(')'));
+}
+
+void TfMain::EndProgram()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TfMain::closeEvent(QCloseEvent* event)
+{
+    ui::guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TfMain::FormClose()
+{
+    if (OptionsContainer)
+        OptionsContainer->Save();
+}
+
+bool TfMain::event(QEvent* event)
+{
+    if (event->type() == ui::MessageEvent::eventType()) {
+        const int message = static_cast<ui::MessageEvent*>(event)->message();
+        if (message == WM_CURRENCY_CHANGED || message == WM_CREDIT_CURRENCY_CHANGED)
+            ui::WindowRegistry::postToOthers(this, message, 0);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfMain::FIBEventAlerterEventAlert(const QString& name)
+{
+    ui::WindowRegistry::postToOthers(this, WM_DATABASE_EVENT,
+                                     name == QLatin1String("ChangedCalls") ? CHANGED_CALLS_PARAM : 0);
+}
+
+bool TfMain::CheckWorkingRates()
+{
+    if (!qCheckRates) {
+        qCheckRates = std::make_unique<db::Query>(dbDialnook, trDefault());
+        qCheckRates->setSql(QStringLiteral("select count(*) as rates_count \nfrom rates\nwhere rates_group_id = :aRatesGroupID"));
+    }
+    qCheckRates->prepare();
+    qCheckRates->setParam(QStringLiteral("aRatesGroupID"), OptionsContainer->DefaultRatesGroupId);
+    int count = 0;
+    try {
+        qCheckRates->exec();
+        if (qCheckRates->next())
+            count = qCheckRates->value(QStringLiteral("rates_count")).toInt();
+        qCheckRates->close();
+    } catch (...) {
+        qCheckRates->close();
+        throw;
+    }
+    return count > 0;
+}
+
+void TfMain::aDialnookBoothsExecute()
+{
+}
+
+void TfMain::aDialnookAdminRatesExecute()
+{
+}
+
+void TfMain::aDialnookAdminOperatorsExecute()
+{
+}
+
+void TfMain::aDialnookAdminOptionsExecute()
+{
+}
+
+void TfMain::aDialnookExitExecute()
+{
+    close();
+}
+
+void TfMain::aHistoryCallsExecute()
+{
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class TOperator;
+class TOptionsContainer;
+
+namespace db {
+class DataSet;
+class EventAlerter;
+class Query;
+class Transaction;
+}
+
+// The program's frame: owns the database connection, the configuration store and the
+// logged-in operator for the whole run, starts the program up, relays notifications to
+// every other window and opens the child windows.
+class TfMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The shop's files sit beside the executable and share its base name.
+    explicit TfMain(const QString& executablePath = QCoreApplication::applicationFilePath());
+    ~TfMain() override;
+
+    QString ShopFile(const QString& extension) const;
+    db::Transaction& trDefault();
+    db::Transaction& trDefaultUpdate();
+
+    bool CheckWorkingRates();
+
+    // True once start-up reached the idle main window; false while starting or when it ended the program.
+    bool Started() const { return FStarted; }
+
+    db::Database dbDialnook;
+    std::unique_ptr<db::EventAlerter> FIBEventAlerter;
+    std::unique_ptr<db::DataSet> dsetOperators;
+    std::unique_ptr<db::Query> qCheckRates;
+    std::unique_ptr<TOptionsContainer> OptionsContainer;
+    std::unique_ptr<TOperator> CurrentOperator;
+
+    QMdiArea* MdiArea = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+
+    QAction* aDialnookBooths = nullptr;
+    QAction* aDialnookAdminRates = nullptr;
+    QAction* aDialnookAdminOperators = nullptr;
+    QAction* aDialnookAdminOptions = nullptr;
+    QAction* aDialnookExit = nullptr;
+    QAction* aHistoryCalls = nullptr;
+    QAction* aHelpAbout = nullptr;
+
+signals:
+    // Start-up has finished and the main window is idle.
+    void Idle();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FitToWorkArea();
+    bool OpenDatabase();
+    bool ReadConfigSection();
+    bool LogIn();
+    bool RunLoginLoop();
+    void ShowOperator();
+    void EndProgram();
+
+    void aDialnookBoothsExecute();
+    void aDialnookAdminRatesExecute();
+    void aDialnookAdminOperatorsExecute();
+    void aDialnookAdminOptionsExecute();
+    void aDialnookExitExecute();
+    void aHistoryCallsExecute();
+    void FIBEventAlerterEventAlert(const QString& name);
+
+    QString FExecutablePath;
+    bool FShown = false;
+    bool FStarted = false;
+};
+
+extern TfMain* fMain;

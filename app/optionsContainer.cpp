@@ -1,0 +1,145 @@
+#include "app/optionsContainer.h"
+
+#include "app/configText.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/settings/SecretBox.h"
+
+#include <exception>
+#include <stdexcept>
+
+TOptionsContainer::TOptionsContainer(db::Database& database, const QString& keyFilePath)
+    : FDatabase(database), FQuery(std::make_unique<db::Query>(database, database.defaultTransaction())),
+      FKeyFilePath(keyFilePath)
+{
+    Load();
+}
+
+TOptionsContainer::~TOptionsContainer() = default;
+
+bool TOptionsContainer::ReadRow(const QString& key, QString& value)
+{
+    FQuery->setTransaction(FDatabase.defaultTransaction());
+    FQuery->setSql(QStringLiteral("select config_value from config where config_key = :key"));
+    FQuery->setParam(QStringLiteral("key"), key);
+    try {
+        FQuery->exec();
+        const bool found = FQuery->next();
+        value = found ? FQuery->value(QStringLiteral("config_value")).toString() : QString();
+        FQuery->close();
+        return found;
+    } catch (...) {
+        FQuery->close();
+        throw;
+    }
+}
+
+QString TOptionsContainer::ReadValue(const QString& key)
+{
+    QString value;
+    ReadRow(key, value);
+    return value;
+}
+
+void TOptionsContainer::WriteValue(const QString& key, const QString& value)
+{
+    QString current;
+    const bool exists = ReadRow(key, current);
+    db::Transaction& update = FDatabase.defaultUpdateTransaction();
+    FQuery->setTransaction(update);
+    FQuery->setSql(exists ? QStringLiteral("update config set config_value = :value where config_key = :key")
+                          : QStringLiteral("insert into config (config_key, config_value) values (:key, :value)"));
+    FQuery->setParam(QStringLiteral("key"), key);
+    FQuery->setParam(QStringLiteral("value"), value);
+    try {
+        FQuery->exec();
+        FQuery->close();
+        update.commit();
+    } catch (...) {
+        FQuery->close();
+        if (update.isActive())
+            update.rollback();
+        throw;
+    }
+}
+
+QString TOptionsContainer::StoredPassword(const QString& stored)
+{
+    FPasswordUnreadable = false;
+    if (!settings::SecretBox::isSealed(stored))
+        return stored; // an older installation kept it plain; it is sealed at the next save
+    QString plain;
+    if (!settings::SecretBox(FKeyFilePath).open(stored, plain))
+        FPasswordUnreadable = true;
+    return plain;
+}
+
+void TOptionsContainer::Load()
+{
+    // Each key on its own: one that cannot be read or converted keeps its default.
+    auto readText = [this](const char* key, QString& field, const QString& defaultValue = QString()) {
+        try {
+            field = ReadValue(QString::fromLatin1(key));
+        } catch (const std::exception&) {
+            field = defaultValue;
+        }
+    };
+    auto read = [this](const char* key, auto& field, auto convert, auto defaultValue) {
+        field = defaultValue;
+        try {
+            convert(ReadValue(QString::fromLatin1(key)), field);
+        } catch (const std::exception&) {
+        }
+    };
+    read("grace_time", GraceTime, ConfigTextToInteger, 0);
+    read("billing_step_1", BillingStep1, ConfigTextToInteger, 1);
+    read("billing_step_2", BillingStep2, ConfigTextToInteger, 1);
+    readText("rpc_url", RpcUrl);
+    readText("username", Username);
+    QString storedPassword;
+    readText("password", storedPassword);
+    Password = StoredPassword(storedPassword);
+    read("currency_id", CurrencyId, ConfigTextToInteger, 0);
+    readText("currency_code", CurrencyCode);
+    read("exchange_rate", ExchangeRate, ConfigTextToDouble, 1.0);
+    read("default_rates_group_id", DefaultRatesGroupId, ConfigTextToInteger, 0);
+    read("booths_refresh_period", BoothsRefreshPeriod, ConfigTextToInteger, 30);
+    read("allow_calls_on_close", AllowCallsOnClose, ConfigTextToBoolean, false);
+    read("confirm_booth_actions", ConfirmBoothActions, ConfigTextToBoolean, true);
+    read("show_credit_in_euro", ShowCreditInEuro, ConfigTextToBoolean, true);
+    AfricaMode = 0;
+}
+
+void TOptionsContainer::Save()
+{
+    WriteValue(QStringLiteral("grace_time"), ConfigIntegerText(GraceTime));
+    WriteValue(QStringLiteral("billing_step_1"), ConfigIntegerText(BillingStep1));
+    WriteValue(QStringLiteral("billing_step_2"), ConfigIntegerText(BillingStep2));
+    WriteValue(QStringLiteral("rpc_url"), RpcUrl);
+    WriteValue(QStringLiteral("username"), Username);
+    // An unreadable stored password that nobody replaced stays as it is: a key file that is
+    // only missing for now must not cost the shop its account password.
+    // A key file that cannot be written costs the password only, never the keys after it.
+    QString sealFailure;
+    if (!(FPasswordUnreadable && Password.isEmpty())) {
+        QString sealed;
+        try {
+            sealed = settings::SecretBox(FKeyFilePath).seal(Password);
+        } catch (const std::exception& failure) {
+            sealFailure = QString::fromUtf8(failure.what());
+        }
+        if (sealFailure.isEmpty())
+            WriteValue(QStringLiteral("password"), sealed);
+    }
+    WriteValue(QStringLiteral("currency_id"), ConfigIntegerText(CurrencyId));
+    WriteValue(QStringLiteral("currency_code"), CurrencyCode);
+    WriteValue(QStringLiteral("exchange_rate"), ConfigDoubleText(ExchangeRate));
+    WriteValue(QStringLiteral("default_rates_group_id"), ConfigIntegerText(DefaultRatesGroupId));
+    WriteValue(QStringLiteral("booths_refresh_period"), ConfigIntegerText(BoothsRefreshPeriod));
+    WriteValue(QStringLiteral("allow_calls_on_close"), ConfigBooleanText(AllowCallsOnClose));
+    WriteValue(QStringLiteral("confirm_booth_actions"), ConfigBooleanText(ConfirmBoothActions));
+    WriteValue(QStringLiteral("show_credit_in_euro"), ConfigBooleanText(ShowCreditInEuro));
+    if (!sealFailure.isEmpty())
+        throw std::runtime_error(("The account password was not saved. " + sealFailure).toStdString());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace db {
+class Database;
+class Query;
+}
+
+// The working settings of the shop, loaded from the CONFIG table once at start-up and
+// written back once at the end of the run. Windows read and assign the fields directly.
+class TOptionsContainer
+{
+public:
+    // Loads every key at once. The account password is protected at rest with the key
+    // kept in keyFilePath.
+    TOptionsContainer(db::Database& database, const QString& keyFilePath);
+    ~TOptionsContainer();
+
+    void Load();
+    // Writes every key in order; stops at the first key whose write fails and rethrows.
+    void Save();
+
+    QString ReadValue(const QString& key);
+    void WriteValue(const QString& key, const QString& value);
+
+    int GraceTime = 0;
+    int BillingStep1 = 1;
+    int BillingStep2 = 1;
+    QString RpcUrl;
+    QString Username;
+    QString Password;
+    int CurrencyId = 0;
+    QString CurrencyCode;
+    double ExchangeRate = 1.0;
+    int DefaultRatesGroupId = 0;
+    int BoothsRefreshPeriod = 30;
+    bool AllowCallsOnClose = false;
+    bool ConfirmBoothActions = true;
+    bool ShowCreditInEuro = true;
+    int AfricaMode = 0;
+
+private:
+    bool ReadRow(const QString& key, QString& value);
+    QString StoredPassword(const QString& stored);
+
+    db::Database& FDatabase;
+    std::unique_ptr<db::Query> FQuery;
+    QString FKeyFilePath;
+    // A protected password that could not be opened (key file missing or wrong) is kept
+    // as stored, unless the administrator enters a new one.
+    bool FPasswordUnreadable = false;
+};

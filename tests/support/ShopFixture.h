@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/TempDatabase.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TfLogin;
+class TfMain;
+
+// A shop folder made for one test: the database beside a pretend executable, its
+// settings file, and the main window with its login dialog, started as the program
+// starts them. Rows are put into the database before start-up (the embedded engine
+// lets one process at a time open the file).
+class ShopFixture
+{
+public:
+    ShopFixture();
+    ~ShopFixture();
+
+    QString executablePath() const;
+    QString file(const QString& extension) const;
+    TempDatabase& database() { return db; }
+
+    // Writes the settings file's text as given.
+    void writeSettings(const QByteArray& text);
+    // Adds an operator with the lowercase MD5 digest of the password.
+    void addOperator(const QString& username, const QString& password, bool isAdmin,
+                     const QString& firstName = QString(), const QString& lastName = QString());
+
+    // Creates the windows and runs start-up until the main window is idle or has closed.
+    TfMain& start();
+    // Closes the main window (saving what a normal end saves) and destroys the windows.
+    void stop();
+
+    TfMain* main() const { return mainWindow.get(); }
+    TfLogin* login() const { return loginDialog.get(); }
+
+private:
+    TempDatabase db;
+    std::unique_ptr<TfLogin> loginDialog;
+    std::unique_ptr<TfMain> mainWindow;
+};
