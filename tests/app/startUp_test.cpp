@@ -1,0 +1,209 @@
+#include "app/Operator.h"
+#include "app/login.h"
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/ModalDialogs.h"
+#include "support/QtPrinters.h"
+#include "support/ShopFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the login dialog from a list of (user name, password) attempts; an attempt
+// with no user name cancels.
+class LoginScript
+{
+public:
+    explicit LoginScript(QList<QPair<QString, QString>> attempts) : attempts(std::move(attempts))
+    {
+        previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
+            auto* login = dynamic_cast<TfLogin*>(&dialog);
+            if (!login || this->attempts.isEmpty())
+                return int(QDialog::Rejected);
+            ++shown;
+            const auto [user, password] = this->attempts.takeFirst();
+            if (user.isNull())
+                return int(QDialog::Rejected);
+            login->edUsername->setText(user);
+            login->edPassword->setText(password);
+            return int(QDialog::Accepted);
+        });
+    }
+    ~LoginScript() { ui::ModalDialogs::setRunner(std::move(previous)); }
+    int shown = 0;
+
+private:
+    QList<QPair<QString, QString>> attempts;
+    ui::ModalDialogs::Runner previous;
+};
+
+TEST(StartUp, WithoutOperatorsRunsAsNamelessOperatorWithoutDialog)
+{
+    ShopFixture shop;
+    ui::MessageRecorder boxes;
+    LoginScript login({});
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(login.shown, 0);
+    EXPECT_EQ(main.CurrentOperator->OperatorId, 0);
+    EXPECT_FALSE(main.CurrentOperator->IsAdmin);
+    EXPECT_EQ(main.StatusPanel1->text(), "Operator:  ()");
+    EXPECT_TRUE(main.StatusPanel0->text().startsWith("Version: "));
+    EXPECT_EQ(main.windowTitle(), "Dialnook Pro");
+}
+
+TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
+{
+    ShopFixture shop;
+    shop.addOperator("anna", "secret", true, "Anna", "Berg");
+    shop.addOperator("bob", "", false, "Bob");
+    shop.database().isql("insert into OPERATORS values (gen_id(GEN_OPERATOR_ID, 1), 'upper', "
+                         "'5EBE2294ECD0E0F08EAB7690D2A6EE69', '', '', 0); commit;");
+    ui::MessageRecorder boxes;
+    LoginScript login({{"Anna", "secret"}, {"anna", "Secret"}, {"upper", "secret"}, {"nobody", ""}, {"anna", "secret"}});
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    EXPECT_EQ(login.shown, 5);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << "no message for a refused attempt";
+    EXPECT_EQ(main.CurrentOperator->Username, "anna");
+    EXPECT_TRUE(main.CurrentOperator->IsAdmin);
+    EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");
+}
+
+TEST(StartUp, EmptyPasswordAndMissingLastNameShowEmptyParentheses)
+{
+    ShopFixture shop;
+    shop.addOperator("bob", "", false, "Bob");
+    LoginScript login({{"bob", ""}});
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    EXPECT_EQ(main.StatusPanel1->text(), "Operator: bob ()");
+}
+
+TEST(StartUp, CancelEndsTheProgram)
+{
+    ShopFixture shop;
+    shop.addOperator("anna", "secret", true);
+    LoginScript login({{"anna", "wrong"}, {QString(), QString()}});
+    TfMain& main = shop.start();
+    EXPECT_FALSE(main.Started());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(login.shown, 2);
+    EXPECT_EQ(main.CurrentOperator, nullptr);
+}
+
+TEST(StartUp, MissingRpcUrlEndsTheProgramAfterSavingTheStore)
+{
+    ShopFixture shop;
+    shop.writeSettings("[config]\nafricamode=1\n");
+    shop.database().isql("insert into CONFIG values ('rpc_url', 'http://stored/'); commit;");
+    ui::MessageRecorder boxes;
+    TfMain& main = shop.start();
+    EXPECT_FALSE(main.Started());
+    EXPECT_EQ(boxes.texts(), QStringList({"RPC URL is empty!"}));
+    EXPECT_EQ(boxes.boxes.value(0).kind, ui::MessageBoxes::Kind::Error);
+    shop.stop();
+    const QString rows = shop.database().isql("select count(*) from CONFIG;");
+    EXPECT_TRUE(rows.contains("14")) << rows.toStdString();
+}
+
+TEST(StartUp, UnopenableDatabaseShowsTheServerMessageAndSavesNothing)
+{
+    ShopFixture shop;
+    QFile::resize(shop.file(".fdb"), 100);
+    ui::MessageRecorder boxes;
+    TfMain& main = shop.start();
+    EXPECT_FALSE(main.Started());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Plain);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Oops! dbDialnook.Open\r\n")) << boxes.boxes[0].text.toStdString();
+    EXPECT_GT(boxes.boxes[0].text.size(), QString("Oops! dbDialnook.Open\r\n").size());
+}
+
+TEST(StartUp, SettingsFileUrlWinsAndAllKeysAreStoredAtTheEnd)
+{
+    ShopFixture shop;
+    shop.writeSettings("[config]\nrpcurl=http://from-settings/rpc\nafricamode=1\n");
+    shop.database().isql("insert into CONFIG values ('rpc_url', 'http://stored/'); commit;");
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    EXPECT_EQ(main.OptionsContainer->RpcUrl, "http://from-settings/rpc");
+    EXPECT_EQ(main.OptionsContainer->AfricaMode, 1);
+    shop.stop();
+    const QString rows = shop.database().isql(
+        "select config_key || '=' || config_value from CONFIG where config_key in ('rpc_url', 'booths_refresh_period');");
+    EXPECT_TRUE(rows.contains("rpc_url=http://from-settings/rpc")) << rows.toStdString();
+    EXPECT_TRUE(rows.contains("booths_refresh_period=30")) << rows.toStdString();
+}
+
+// A hidden window that logs the notifications it receives.
+class Receiver : public QWidget
+{
+public:
+    Receiver() { ui::WindowRegistry::add(this); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == ui::MessageEvent::eventType()) {
+            const auto* message = static_cast<ui::MessageEvent*>(event);
+            log.append(QStringLiteral("%1:%2").arg(message->message()).arg(message->wParam()));
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    QStringList log;
+};
+
+TEST(StartUp, RelaysNotificationsAndDatabaseEventsToOtherWindows)
+{
+    ShopFixture shop;
+    shop.addOperator("anna", "x", true);
+    LoginScript login({{"anna", "x"}});
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    Receiver receiver;
+    QCoreApplication::postEvent(&main, new ui::MessageEvent(WM_USER + 2, 0, 0));
+    QCoreApplication::postEvent(&main, new ui::MessageEvent(WM_USER, 0, 0));
+    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    insert.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE) "
+                  "values (1, :op, 7, 0, current_timestamp)");
+    insert.setParam("op", main.CurrentOperator->OperatorId);
+    insert.exec();
+    insert.setSql("insert into CALLS (CALL_ID, SESSION_ID, CONNECT_TIME, CALL_LENGTH_S, BILL_LENGTH_S, "
+                  "PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, "
+                  "CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) "
+                  "values (1, 1, current_timestamp, 60, 60, 0, 0, 0, 0, 0, 0, 0, 0)");
+    insert.exec();
+    main.trDefaultUpdate().commit();
+    const QDeadlineTimer deadline(10000);
+    while (receiver.log.size() < 3 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(receiver.log, QStringList({"1026:0", "1024:0", "1025:100"}));
+}
+
+TEST(StartUp, ActionsCarryTheirCaptionsAndAboutStaysDisabled)
+{
+    ShopFixture shop;
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    EXPECT_TRUE(main.aDialnookExit->isEnabled());
+    EXPECT_FALSE(main.aHelpAbout->isEnabled());
+    const QStringList captions = {main.aDialnookBooths->text(), main.aDialnookAdminRates->text(),
+                                  main.aDialnookAdminOperators->text(), main.aDialnookAdminOptions->text(),
+                                  main.aDialnookExit->text(), main.aHistoryCalls->text()};
+    EXPECT_EQ(captions, QStringList({"&Booths", "&Rates", "Op&erators", "&Options", "E&xit", "C&alls"}));
+}
+
+} // namespace
