@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"

@@ -87,7 +87,7 @@ TEST(StartUp, EmptyPasswordAndMissingLastNameShowEmptyParentheses)
 {
     ShopFixture shop;
     shop.addOperator("bob", "", false, "Bob");
-    LoginScript login({{"bob", ""}});
+    LoginScript login({{QString("bob"), QString("")}});
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     EXPECT_EQ(main.StatusPanel1->text(), "Operator: bob ()");
@@ -170,7 +170,7 @@ TEST(StartUp, RelaysNotificationsAndDatabaseEventsToOtherWindows)
 {
     ShopFixture shop;
     shop.addOperator("anna", "x", true);
-    LoginScript login({{"anna", "x"}});
+    LoginScript login({{QString("anna"), QString("x")}});
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     Receiver receiver;

@@ -5,7 +5,6 @@
 #include "app/tools.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -54,10 +53,9 @@ TfMain& ShopFixture::start()
     fLogin = loginDialog.get();
     mainWindow = std::make_unique<TfMain>(executablePath());
     mainWindow->show();
-    const QDeadlineTimer deadline(30000);
-    while (!mainWindow->Started() && mainWindow->isVisible() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QApplication::processEvents();
+    // Start-up runs as one posted call; a step that ends the program posts the close.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
     return *mainWindow;
 }
 

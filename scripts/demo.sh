@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds Dialnook and starts it for a new user in a fresh shop folder (build/shop/):
+# the program, a new database with an administrator, the settings file and the invoice
+# templates, talking to the telephony service simulator on this machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+scripts/setup-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target dialnook dialnook-service-sim
+
+shop="$root/build/shop"
+rm -rf "$shop"
+mkdir -p "$shop"
+cp build/dialnook "$shop/dialnook"
+cp templates/*.rtf "$shop/" 2>/dev/null || true
+
+admin=admin
+password=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 10)
+scripts/create-database.sh "$shop/dialnook.fdb" --admin "$admin" --password "$password" \
+    --first-name Shop --last-name Administrator >/dev/null
+
+# The simulator's account, stored in the shop's configuration as an administrator would.
+sim_login=demo-shop
+sim_password=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 12)
+sim_log="$shop/service-sim.log"
+port_file=$(mktemp)
+build/tools/service-sim/dialnook-service-sim --port 0 --login "$sim_login" --password "$sim_password" \
+    --booths 8 --demo >"$port_file" 2>"$sim_log" &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$port_file"' EXIT
+port=""
+for _ in $(seq 50); do
+    port=$(grep -o -m1 '[0-9]\+' "$port_file" || true)
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+[ -n "$port" ] || { echo "demo.sh: the service simulator did not start; see $sim_log" >&2; exit 1; }
+
+cat >"$shop/dialnook.ini" <<INI
+[config]
+rpcurl=http://127.0.0.1:$port/
+africamode=0
+dbuser=SYSDBA
+dbpassword=tulipfarm
+INI
+
+isql=$(command -v isql-fb || echo /usr/lib/x86_64-linux-gnu/firebird/3.0/bin/isql)
+sql_text() { printf "'%s'" "${1//\'/\'\'}"; }
+"$isql" -q -user SYSDBA -password tulipfarm "$shop/dialnook.fdb" <<SQL >/dev/null
+insert into CONFIG (config_key, config_value) values ('username', $(sql_text "$sim_login"));
+insert into CONFIG (config_key, config_value) values ('password', $(sql_text "$sim_password"));
+commit;
+SQL
+
+cat <<TEXT
+Shop folder: $shop
+Service simulator: http://127.0.0.1:$port/ (log: $sim_log)
+Log in as:  user name "$admin", password "$password"
+TEXT
+
+"$shop/dialnook"
