@@ -23,6 +23,7 @@ void useLayoutUnits(QTextDocument& document)
 {
     document.documentLayout()->setPaintDevice(layoutDevice());
     document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
 }
 
 } // namespace rtf

@@ -88,7 +88,9 @@ Lexer::Token Lexer::controlToken(qsizetype begin)
         ++pos;
         const int high = pos < src.size() ? hexValue(src[pos]) : -1;
         const int low = pos + 1 < src.size() ? hexValue(src[pos + 1]) : -1;
-        if (high < 0 || low < 0) {   // truncated or not hex: drop the escape
+        if (high < 0 || low < 0) {   // truncated or not hex: drop the escape and its one digit
+            if (high >= 0)
+                ++pos;
             token.kind = Kind::Ignorable;
             token.end = pos;
             return token;

@@ -17,8 +17,8 @@ struct Fragment
 {
     QString text;
     QTextCharFormat format;
-    QString imageName;     // set for a picture, with its size in layout units
-    QSizeF imageSize;
+    QString imageName;     // set for a picture
+    QSizeF imageSize;      // layout units
 };
 
 struct Paragraph

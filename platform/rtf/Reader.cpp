@@ -394,7 +394,8 @@ bool Reader::documentWord(std::string_view word, bool hasParameter, int paramete
         return true;
     }
     if (word == "u" && hasParameter) {
-        appendText(QString(QChar(char16_t(parameter & 0xFFFF))));
+        if (parameter >= -32768 && parameter <= 65535)
+            appendText(QString(QChar(char16_t(parameter & 0xFFFF))));
         skipCount = state().unicodeSkip;
     } else if (word == "uc") {
         state().unicodeSkip = std::clamp(parameter, 0, 16);

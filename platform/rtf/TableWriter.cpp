@@ -141,11 +141,14 @@ void writeTable(QTextCursor& cursor, const QList<Row>& rows)
             if (span > 1)
                 table->mergeCells(r, first, 1, std::min(span, columnCount - first));
             QTextTableCell cell = table->cellAt(r, first);
-            cell.setFormat(cellFormat(row.def, c < row.def.cells.size() ? row.def.cells[c] : CellDef{}));
             QTextCursor inCell = cell.firstCursorPosition();
             bool fresh = true;
             for (const Paragraph& paragraph : row.cells[c].paragraphs)
                 writeParagraph(inCell, paragraph, fresh);
+            // After the text: the cell's format lives on its first block's character format.
+            QTextCharFormat merged = cell.format();
+            merged.merge(cellFormat(row.def, c < row.def.cells.size() ? row.def.cells[c] : CellDef{}));
+            cell.setFormat(merged);
         }
     }
     cursor = table->lastCursorPosition();

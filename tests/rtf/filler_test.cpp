@@ -1,0 +1,181 @@
+#include "platform/rtf/Reader.h"
+#include "platform/rtf/TemplateError.h"
+#include "platform/rtf/TemplateFiller.h"
+#include "platform/rtf/ValueFormat.h"
+#include "support/MemoryRecords.h"
+#include "support/QtPrinters.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString plainText(const QByteArray& rtf)
+{
+    QTextDocument document;
+    rtf::readRtf(rtf, document);
+    return document.toPlainText();
+}
+
+QByteArray rtfDocument(const QByteArray& body)
+{
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\n" + body + "\\par}";
+}
+
+class TemplateFillerTest : public ::testing::Test
+{
+protected:
+    TemplateFillerTest() { QLocale::setDefault(QLocale::c()); }
+
+    MemoryRecords calls = invoiceCalls(3);
+    rtf::TemplateFiller filler;
+};
+
+} // namespace
+
+TEST_F(TemplateFillerTest, ValuesAreWrittenAsTextThatCannotChangeTheDocument)
+{
+    struct Case
+    {
+        const char* name;
+        QString value;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"braces and backslashes", "{A}\\B \\par", "{A}\\B \\par"},
+        {"euro and Cyrillic", QString::fromUtf8("€ Магазин"), QString::fromUtf8("€ Магазин")},
+        {"beyond the BMP", QString::fromUtf8("😀!"), QString::fromUtf8("😀!")},
+        {"line breaks", "one\r\ntwo\nthree", "one\ntwo\nthree"},
+        {"control characters", QString("a\x01" "b\tc"), "ab\tc"},
+        {"boolean", {}, "True"},
+    };
+    for (const Case& c : cases) {
+        filler.clearValues();
+        if (QString(c.name) == "boolean")
+            filler.addValue("CompanyName", true);
+        else
+            filler.addValue("CompanyName", c.value);
+        // \uc0 in the template must not turn the value's fallbacks into text.
+        const QByteArray filled = filler.fill(rtfDocument("{\\uc0 <[CompanyName]>}"));
+        EXPECT_EQ(plainText(filled), "<" + c.shown + ">") << c.name;
+        EXPECT_EQ(filled.count('{') - filled.count("\\{"), filled.count('}') - filled.count("\\}")) << c.name;
+    }
+}
+
+TEST_F(TemplateFillerTest, PlaceholdersSplitIntoRunsAreFoundAndNamesIgnoreCase)
+{
+    filler.addValue("CompanyName", "ACME");
+    filler.addValue("CurrencySign", QString::fromUtf8("€"));
+    filler.addDataSet("dsetCalls", calls);
+    const QByteArray filled = filler.fill(rtfDocument(
+        "[Comp{\\b any}Name]\n [{\\*\\bkmkstart x}currency{\\*\\bkmkend x}sign] "
+        "[DSETCALLS.called_num] [count dsetcalls] [1] [see note] [sum dsetCalls]"));
+    EXPECT_EQ(plainText(filled), QString::fromUtf8("ACME € 0049301000001 3 [1] [see note] [sum dsetCalls]"));
+    EXPECT_TRUE(filled.contains("{\\b }")) << "the formatting between the letters stays";
+}
+
+TEST_F(TemplateFillerTest, ATableRowIsRepeatedForEveryRecordInOrderAndTotalsSumTheRecords)
+{
+    filler.addDataSet("dsetCalls", calls);
+    const QByteArray row = "\\trowd\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl ";
+    const QByteArray filled = filler.fill(rtfDocument(
+        row + "Number\\cell Length\\cell Total\\cell\\row\n" +
+        "{" + row + "[begin dsetCalls][dsetCalls.CALLED_NUM]\\cell [dsetCalls.CALL_LENGTH_S|m:ss]\\cell "
+        "[dsetCalls.TOTAL_EURO|0.00][end dsetCalls]\\cell\\row}\n" +
+        row + "Total\\cell [sum dsetCalls.CALL_LENGTH_R|h:mm:ss]\\cell [sum dsetCalls.TOTAL_EURO|#,##0.00]\\cell\\row\n"
+        "\\pard After"));
+    QTextDocument document;
+    rtf::readRtf(filled, document);
+    ASSERT_EQ(document.rootFrame()->childFrames().size(), 1);
+    auto* table = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().first());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 5);
+    const QStringList expected[] = {{"Number", "Length", "Total"},
+                                    {"0049301000001", "1:07", "1.40"},
+                                    {"0049301000002", "2:07", "2.40"},
+                                    {"0049301000003", "3:07", "3.40"},
+                                    {"Total", "0:06:21", "7.20"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c) {
+            QTextCursor from = table->cellAt(r, c).firstCursorPosition();
+            from.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(from.selectedText(), expected[r][c]) << "row " << r << " column " << c;
+        }
+    EXPECT_TRUE(document.toPlainText().endsWith("After"));
+}
+
+TEST_F(TemplateFillerTest, AParagraphBlockRepeatsItsParagraphsAndVanishesWithoutRecords)
+{
+    const QByteArray source = rtfDocument("Calls:\\par [begin dsetCalls]* [dsetCalls.ROUTE_NAME]\\par [dsetCalls.CALLED_NUM][end dsetCalls]\\par End");
+    filler.addDataSet("dsetCalls", calls);
+    EXPECT_EQ(plainText(filler.fill(source)),
+              "Calls:\n* Destination 1\n0049301000001\n* Destination 2\n0049301000002\n* Destination 3\n0049301000003\nEnd");
+    const MemoryRecords none(invoiceCallFields());
+    filler.addDataSet("dsetCalls", none);
+    EXPECT_EQ(plainText(filler.fill(source)), "Calls:\nEnd");
+}
+
+TEST_F(TemplateFillerTest, ATemplateNamingWhatWasNotGivenFailsWithItsName)
+{
+    filler.addValue("CompanyName", "ACME");
+    filler.addDataSet("dsetCalls", calls);
+    struct Case
+    {
+        QByteArray body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"[CompanyAddress]", "unknown value \"CompanyAddress\""},
+        {"[dsetSessions.BOOTH_NUM]", "unknown data set \"dsetSessions\""},
+        {"[begin dsetCalls][dsetCalls.OPERATOR][end dsetCalls]", "data set \"dsetCalls\" has no field \"OPERATOR\""},
+        {"[sum dsetCalls.TOTAL]", "data set \"dsetCalls\" has no field \"TOTAL\""},
+        {"[begin dsetCalls] x", "[begin dsetCalls] is never closed by [end dsetCalls]"},
+        {"x [end dsetCalls]", "[end dsetCalls] has no [begin dsetCalls] before it"},
+        {"{\\b [begin dsetCalls] x\\par} [end dsetCalls]", "the block of dsetCalls must begin and end with whole paragraphs"},
+    };
+    for (const Case& c : cases) {
+        try {
+            filler.fill(rtfDocument(c.body));
+            ADD_FAILURE() << c.body.constData() << " was filled";
+        } catch (const rtf::TemplateError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ValueFormat, DisplayFormats)
+{
+    QLocale::setDefault(QLocale::c());
+    struct Case
+    {
+        QVariant value;
+        QString format;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 40, 9)), "dd.MM.yyyy hh:mm", "05.03.2024 14:40"},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 40, 9)), "", "2024-03-05 14:40:09"},
+        {QTime(0, 1, 7), "", "00:01:07"},
+        {QTime(0, 1, 7), "m:ss", "1:07"},
+        {67, "m:ss", "1:07"},
+        {3727, "h:mm:ss", "1:02:07"},
+        {3727, "mm:ss", "62:07"},
+        {67, "s", "67"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {1234.5, "", "1,234.5000"},
+        {-0.004, "0.00", "0.00"},
+        {-2.5, "0.00", "-2.50"},
+        {2.5, "0.## EUR", "2.5 EUR"},
+        {2.999, "0.#", "3"},
+        {7, "", "7"},
+        {QStringLiteral("12.3"), "0.00", "12.30"},
+        {QStringLiteral("abc"), "0.00", "abc"},
+        {false, "", "False"},
+        {QVariant(), "0.00", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rtf::formatValue(c.value, c.format), c.shown) << c.value.toString().toStdString() << " | " << c.format.toStdString();
+}
