@@ -10,9 +10,14 @@
 #include <stdexcept>
 
 TOptionsContainer::TOptionsContainer(db::Database& database, const QString& keyFilePath)
-    : FDatabase(database), FQuery(std::make_unique<db::Query>(database, database.defaultTransaction())),
+    : FDatabase(database), FSelect(std::make_unique<db::Query>(database, database.defaultTransaction())),
+      FUpdate(std::make_unique<db::Query>(database, database.defaultUpdateTransaction())),
+      FInsert(std::make_unique<db::Query>(database, database.defaultUpdateTransaction())),
       FKeyFilePath(keyFilePath)
 {
+    FSelect->setSql(QStringLiteral("select config_value from config where config_key = :key"));
+    FUpdate->setSql(QStringLiteral("update config set config_value = :value where config_key = :key"));
+    FInsert->setSql(QStringLiteral("insert into config (config_key, config_value) values (:key, :value)"));
     Load();
 }
 
@@ -20,17 +25,15 @@ TOptionsContainer::~TOptionsContainer() = default;
 
 bool TOptionsContainer::ReadRow(const QString& key, QString& value)
 {
-    FQuery->setTransaction(FDatabase.defaultTransaction());
-    FQuery->setSql(QStringLiteral("select config_value from config where config_key = :key"));
-    FQuery->setParam(QStringLiteral("key"), key);
+    FSelect->setParam(QStringLiteral("key"), key);
     try {
-        FQuery->exec();
-        const bool found = FQuery->next();
-        value = found ? FQuery->value(QStringLiteral("config_value")).toString() : QString();
-        FQuery->close();
+        FSelect->exec();
+        const bool found = FSelect->next();
+        value = found ? FSelect->value(QStringLiteral("config_value")).toString() : QString();
+        FSelect->close();
         return found;
     } catch (...) {
-        FQuery->close();
+        FSelect->close();
         throw;
     }
 }
@@ -47,17 +50,15 @@ void TOptionsContainer::WriteValue(const QString& key, const QString& value)
     QString current;
     const bool exists = ReadRow(key, current);
     db::Transaction& update = FDatabase.defaultUpdateTransaction();
-    FQuery->setTransaction(update);
-    FQuery->setSql(exists ? QStringLiteral("update config set config_value = :value where config_key = :key")
-                          : QStringLiteral("insert into config (config_key, config_value) values (:key, :value)"));
-    FQuery->setParam(QStringLiteral("key"), key);
-    FQuery->setParam(QStringLiteral("value"), value);
+    db::Query& statement = exists ? *FUpdate : *FInsert;
+    statement.setParam(QStringLiteral("key"), key);
+    statement.setParam(QStringLiteral("value"), value);
     try {
-        FQuery->exec();
-        FQuery->close();
+        statement.exec();
+        statement.close();
         update.commit();
     } catch (...) {
-        FQuery->close();
+        statement.close();
         if (update.isActive())
             update.rollback();
         throw;

@@ -46,7 +46,10 @@ private:
     QString StoredPassword(const QString& stored);
 
     db::Database& FDatabase;
-    std::unique_ptr<db::Query> FQuery;
+    // Prepared once each: the store runs them for every key at start and at the end.
+    std::unique_ptr<db::Query> FSelect;
+    std::unique_ptr<db::Query> FUpdate;
+    std::unique_ptr<db::Query> FInsert;
     QString FKeyFilePath;
     // A protected password that could not be opened (key file missing or wrong) is kept
     // as stored, unless the administrator enters a new one.

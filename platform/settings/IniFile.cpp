@@ -108,10 +108,17 @@ QStringList IniFile::keys(const QString& section) const
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    // A line break would start a new line the reader takes as another key.
-    QString oneLine = value;
-    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    d->ini.SetValue(encode(section).constData(), encode(key).constData(), encode(oneLine).constData());
+    writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values)
+{
+    for (const auto& [key, value] : values) {
+        // A line break would start a new line the reader takes as another key.
+        QString oneLine = value;
+        oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        d->ini.SetValue(encode(section).constData(), encode(key).constData(), encode(oneLine).constData());
+    }
     save();
 }
 

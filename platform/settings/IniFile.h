@@ -31,6 +31,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
+    // Several keys of one section written with a single replacement of the file.
+    void writeStrings(const QString& section, const QList<QPair<QString, QString>>& values);
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
 

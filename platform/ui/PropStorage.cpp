@@ -66,16 +66,16 @@ void PropStorage::save()
     try {
         settings::IniFile ini(storageFile());
         const QRect geometry = window->geometry();
-        if (keep == Keep::PositionAndSize) {
-            ini.writeInteger(section, QStringLiteral("<P>.Height"), geometry.height());
-            ini.writeInteger(section, QStringLiteral("<P>.Left"), geometry.left());
-            ini.writeInteger(section, QStringLiteral("<P>.PixelsPerInch"), window->logicalDpiY());
-            ini.writeInteger(section, QStringLiteral("<P>.Top"), geometry.top());
-            ini.writeInteger(section, QStringLiteral("<P>.Width"), geometry.width());
-        } else {
-            ini.writeInteger(section, QStringLiteral("<P>.Left"), geometry.left());
-            ini.writeInteger(section, QStringLiteral("<P>.Top"), geometry.top());
-        }
+        auto number = [](int value) { return QString::number(value); };
+        if (keep == Keep::PositionAndSize)
+            ini.writeStrings(section, {{QStringLiteral("<P>.Height"), number(geometry.height())},
+                                       {QStringLiteral("<P>.Left"), number(geometry.left())},
+                                       {QStringLiteral("<P>.PixelsPerInch"), number(window->logicalDpiY())},
+                                       {QStringLiteral("<P>.Top"), number(geometry.top())},
+                                       {QStringLiteral("<P>.Width"), number(geometry.width())}});
+        else
+            ini.writeStrings(section, {{QStringLiteral("<P>.Left"), number(geometry.left())},
+                                       {QStringLiteral("<P>.Top"), number(geometry.top())}});
     } catch (const std::exception&) {
         // A read-only settings file only costs the window its remembered place.
     }
