@@ -49,6 +49,8 @@ void TOptionsContainer::WriteValue(const QString& key, const QString& value)
 {
     QString current;
     const bool exists = ReadRow(key, current);
+    if (exists && current == value)
+        return; // the row already says so: no write, no commit at the end of every run
     db::Transaction& update = FDatabase.defaultUpdateTransaction();
     db::Query& statement = exists ? *FUpdate : *FInsert;
     statement.setParam(QStringLiteral("key"), key);
