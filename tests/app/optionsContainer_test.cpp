@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -142,6 +143,24 @@ TEST_F(OptionsContainerTest, UnreadableKeyGivesEmptyPasswordButKeepsTheStoredOne
         EXPECT_EQ(load().Password, "") << key.size();
         EXPECT_EQ(savedValue("password"), sealed) << "a stored password nobody could read is kept";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionsContainerTest, KeyFileThatCannotBeWrittenCostsOnlyThePassword)
+{
+    QDir().mkpath(keyFile()); // a folder where the key file should be
+    TOptionsContainer& options = load();
+    options.Password = "secret";
+    options.BoothsRefreshPeriod = 45;
+    EXPECT_THROW(options.Save(), std::runtime_error);
+    store.reset();
+    database.reset();
+    const QString rows = temp.isql("select config_key || '=' || config_value from CONFIG;");
+    EXPECT_TRUE(rows.contains("booths_refresh_period=45")) << "keys after the password still saved";
+    EXPECT_FALSE(rows.contains("password=")) << rows.toStdString();
 }
 
 } // namespace
