@@ -124,6 +124,7 @@ int main(int argc, char** argv)
     }
 
     httplib::Server server;
+    server.set_tcp_nodelay(true);
     server.Post(R"(/control/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
         const SimService::Answer answer = service->control(request.matches[1], Form(request.body));
         log(answer.summary);
@@ -134,7 +135,8 @@ int main(int argc, char** argv)
         const SimService::Answer answer = service->handle(request.body);
         if (answer.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
-        send(response, answer, "text/xml; charset=utf-8");
+        // Written so that the server never compresses: its brotli takes seconds on a large price list.
+        send(response, answer, "application/xml; charset=utf-8");
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
         log(answer.summary + " http=" + std::to_string(answer.http) + " " + std::to_string(spent.count()) + "ms");
     });
