@@ -1,5 +1,7 @@
 #include "service/FormPost.h"
 
+#include "service/DeferredDeleteHold.h"
+
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,6 +22,7 @@ TFormPost::Result TFormPost::Post(const QUrl& AURL, const QByteArray& ABody, con
 
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         FHttp.post(request, ABody), [](QNetworkReply* r) { r->deleteLater(); });
+    const TDeferredDeleteHold hold;
     QEventLoop loop;
     QTimer stall;
     stall.setSingleShot(true);

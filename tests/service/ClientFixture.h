@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/XMLRPC.h"
+#include "support/FailureOf.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServer.h"
 
@@ -15,18 +16,6 @@ protected:
     {
         server.enqueue(QByteArray("<response><status>0</status><session_id>S 1&amp;2</session_id></response>"));
         client.Authorize(QStringLiteral("shop"), QStringLiteral("secret"));
-    }
-
-    // The message of the failure the call raises, or "" when it raises none.
-    template <typename Call>
-    static QString FailureOf(Call&& call)
-    {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return QString();
     }
 
     RecordingServer server;

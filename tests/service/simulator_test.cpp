@@ -1,4 +1,5 @@
 #include "service/XMLRPC.h"
+#include "support/FailureOf.h"
 #include "support/QtPrinters.h"
 #include "support/ServiceSim.h"
 
@@ -12,17 +13,6 @@ class SimulatorTest : public ::testing::Test
 {
 protected:
     void SetUp() override { client.Authorize(sim.login, sim.password); }
-
-    template <typename Call>
-    static QString FailureOf(Call&& call)
-    {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            return QString::fromUtf8(e.what());
-        }
-        return QString();
-    }
 
     ServiceSim sim{{QStringLiteral("--booths"), QStringLiteral("3")}};
     TXMLRPC client{nullptr, sim.url()};

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -142,4 +143,19 @@ TEST_F(ClientFixture, AConnectionLostAfterTheRequestWasSentIsAlsoToldInABox)
     server.standing = {"<response/>"};
     client.Transfer(QStringLiteral("state"), QString());
     EXPECT_EQ(recorder.boxes.size(), 1);   // a normal end tells nothing
+}
+
+TEST_F(ClientFixture, AWindowClosedDuringARequestIsDeletedOnlyAfterTheRequestReturned)
+{
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QPointer<QWidget> watch(window);
+    QTimer::singleShot(100, window, &QWidget::close);
+    server.enqueue({CreditReply, 200, 500});
+    double credit = 0, limit = 0;
+    client.Credit(credit, limit);
+    EXPECT_FALSE(watch.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
 }
