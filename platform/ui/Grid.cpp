@@ -1,0 +1,59 @@
+#include "platform/ui/Grid.h"
+
+#include "platform/ui/GridView.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace ui {
+
+Grid::Grid(QWidget* parent) : QWidget(parent), tabs(new QTabBar(this)), views(new QStackedWidget(this))
+{
+    tabs->setDrawBase(false);
+    tabs->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabs);
+    layout->addWidget(views, 1);
+    connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+        views->setCurrentIndex(index);
+        emit activeLevelChanged(index);
+    });
+}
+
+int Grid::addLevel(GridView* view, const QString& caption)
+{
+    views->addWidget(view);
+    const int index = tabs->addTab(caption);
+    tabs->setVisible(tabs->count() > 1);
+    return index;
+}
+
+int Grid::levelCount() const
+{
+    return views->count();
+}
+
+GridView* Grid::level(int index) const
+{
+    return static_cast<GridView*>(views->widget(index));
+}
+
+void Grid::setActiveLevel(int index)
+{
+    tabs->setCurrentIndex(index);
+}
+
+int Grid::activeLevel() const
+{
+    return views->currentIndex();
+}
+
+GridView* Grid::activeView() const
+{
+    return level(activeLevel());
+}
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#include "platform/ui/GridFooter.h"
+
+#include "platform/ui/GridModel.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace ui {
+
+GridFooter::GridFooter(QTableView* view, GridModel* model, QWidget* parent)
+    : QWidget(parent), view(view), model(model)
+{
+    auto repaint = [this] { update(); };
+    connect(model, &GridModel::footerChanged, this, repaint);
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, repaint);
+    connect(view->horizontalHeader(), &QHeaderView::sectionMoved, this, repaint);
+    connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, this, repaint);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize GridFooter::sizeHint() const
+{
+    return {0, fontMetrics().height() + 8};
+}
+
+void GridFooter::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(rect().topLeft(), rect().topRight());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QHeaderView* header = view->horizontalHeader();
+    const int left = view->frameWidth() + (view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QString text = model->footerText(column);
+        if (text.isEmpty())
+            continue;
+        const QRect cell(left + header->sectionViewportPosition(column), 0, header->sectionSize(column), height());
+        // Sums line up with the figures above them; a count stays with the text.
+        const bool numeric = isNumeric(model->column(column).display) ||
+                             model->column(column).footer.kind == FooterSummary::Kind::Sum;
+        painter.setClipRect(cell.intersected(QRect(left, 0, width() - left, height())));
+        painter.drawText(cell.adjusted(4, 0, -4, 0), (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+    }
+}
+
+} // namespace ui
