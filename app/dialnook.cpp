@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 #include "app/login.h"
 #include "app/main.h"
+#include "operators/operatorAddEdit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
@@ -55,10 +56,14 @@ int main(int argc, char** argv)
         auto login = std::make_unique<TfLogin>();
         fLogin = login.get();
         ui::WindowRegistry::add(fLogin);
+        auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
+        fOperatorAddEdit = operatorAddEdit.get();
+        ui::WindowRegistry::add(fOperatorAddEdit);
         InstallScriptedRun(main.get());
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
+        fOperatorAddEdit = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.
     db::Database::shutdownProvider();

@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/optionsContainer.h"
 #include "app/tools.h"
+#include "operators/operators.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EventAlerter.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -344,6 +346,17 @@ void TfMain::aDialnookAdminRatesExecute()
 
 void TfMain::aDialnookAdminOperatorsExecute()
 {
+    if (!fOperators) {
+        auto form = std::make_unique<TfOperators>(*this);
+        if (!form->Opened())
+            return;
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        new ui::PropStorage(child, QStringLiteral("TfOperators"));
+        ui::WindowRegistry::add(fOperators);
+    }
+    fOperators->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fOperators->parentWidget()));
 }
 
 void TfMain::aDialnookAdminOptionsExecute()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class DataSource;
+class DbCheckBox;
+class DbLineEdit;
+}
+
+// Shows one operator's fields to add, edit or confirm the deletion of an operator.
+// Created once at start and reused; each Execute binds it to the caller's data source
+// and clears the password, so no typed password carries over to the next use.
+class TfOperatorAddEdit : public QDialog
+{
+public:
+    static constexpr int ModeNew = 1;
+    static constexpr int ModeEdit = 2;
+    static constexpr int ModeDelete = 3;
+
+    explicit TfOperatorAddEdit(QWidget* parent = nullptr);
+
+    // The caller has put the data set into the state the mode needs; returns the
+    // dialog's result.
+    int Execute(int AMode, ui::DataSource* ADataSource);
+
+    QLabel* imgAdd = nullptr;
+    QLabel* ImgEdit = nullptr;
+    QLabel* imgDelete = nullptr;
+    QLabel* lbUsername = nullptr;
+    QLabel* lbUserpass = nullptr;
+    QLabel* lbFirstName = nullptr;
+    QLabel* lbLastName = nullptr;
+    ui::DbLineEdit* dbedUsername = nullptr;
+    QLineEdit* edUserpass = nullptr;
+    ui::DbLineEdit* dbedFirstName = nullptr;
+    ui::DbLineEdit* dbedLastName = nullptr;
+    ui::DbCheckBox* dbcbAdministrator = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfOperatorAddEdit* fOperatorAddEdit;

@@ -1,0 +1,190 @@
+#include "operators/operators.h"
+
+#include "app/main.h"
+#include "app/tools.h"
+#include "operators/operatorAddEdit.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfOperators* fOperators = nullptr;
+
+TfOperators::TfOperators(TfMain& main, QWidget* parent)
+    : QWidget(parent), dsetOperators(main.dbDialnook), dsourceOperators(&dsetOperators)
+{
+    fOperators = this;
+    setObjectName(QStringLiteral("TfOperators"));
+    setWindowTitle(QStringLiteral("Operators"));
+    setFont(QFont(QStringLiteral("Arial")));
+    resize(495, 497);
+
+    dsetOperators.setReadTransaction(main.trDefault());
+    dsetOperators.setUpdateTransaction(main.trDefaultUpdate());
+    dsetOperators.setSelectSql(QStringLiteral(
+        "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN FROM OPERATORS "));
+    dsetOperators.setInsertSql(QStringLiteral(
+        "INSERT INTO OPERATORS(OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN)"
+        "VALUES( :OPERATOR_ID, :USERNAME, :USERPASS, :FIRSTNAME, :LASTNAME, :IS_ADMIN)"));
+    dsetOperators.setUpdateSql(QStringLiteral(
+        "UPDATE OPERATORS SET  USERNAME = :USERNAME, USERPASS = :USERPASS, FIRSTNAME = :FIRSTNAME,"
+        " LASTNAME = :LASTNAME, IS_ADMIN = :IS_ADMIN WHERE OPERATOR_ID = :OLD_OPERATOR_ID"));
+    dsetOperators.setDeleteSql(QStringLiteral("DELETE FROM OPERATORS WHERE  OPERATOR_ID = :OLD_OPERATOR_ID"));
+    dsetOperators.setRefreshSql(QStringLiteral(
+        "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN FROM OPERATORS "
+        " WHERE  OPERATORS.OPERATOR_ID = :OLD_OPERATOR_ID"));
+    dsetOperators.setKeyField(QStringLiteral("OPERATOR_ID"));
+    dsetOperators.setGeneratorName(QStringLiteral("GEN_OPERATOR_ID"));
+
+    CreateActions();
+    CreateGrid();
+    FormCreate();
+}
+
+TfOperators::~TfOperators()
+{
+    if (fOperators == this)
+        fOperators = nullptr;
+}
+
+void TfOperators::CreateActions()
+{
+    auto action = [this](QAction*& target, const char* caption, const QString& icon, QStyle::StandardPixmap fallback,
+                         void (TfOperators::*handler)()) {
+        target = new QAction(ui::themeIcon(icon, fallback), QString::fromLatin1(caption), this);
+        target->setProperty("category", QStringLiteral("Operators"));
+        connect(target, &QAction::triggered, this, handler);
+    };
+    action(aOperatorsAdd, "&Add operator", QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder,
+           &TfOperators::aOperatorsAddExecute);
+    action(aOperatorsDelete, "&Delete operator", QStringLiteral("edit-delete"), QStyle::SP_TrashIcon,
+           &TfOperators::aOperatorsDeleteExecute);
+    action(aOperatorsEdit, "&Edit operator", QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView,
+           &TfOperators::aOperatorsEditExecute);
+    action(aOperatorsClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
+           &TfOperators::aOperatorsCloseExecute);
+}
+
+void TfOperators::CreateGrid()
+{
+    auto* toolBar = new ui::LargeButtonsToolBar(QStringLiteral("Operators"), this);
+    toolBar->addGroup({aOperatorsAdd, aOperatorsDelete, aOperatorsEdit});
+    toolBar->addAtRightEnd({aOperatorsClose});
+
+    grdbtvOperators = new ui::GridView;
+    grdbtvOperators->setDataSource(&dsourceOperators);
+    auto column = [this](const char* name, const char* caption, const char* field, int width,
+                         ui::Display display = ui::Display::Text) {
+        ui::GridColumn c;
+        c.name = QString::fromLatin1(name);
+        c.caption = QString::fromLatin1(caption);
+        c.field = QString::fromLatin1(field);
+        c.width = width;
+        c.display = display;
+        grdbtvOperators->addColumn(c);
+    };
+    column("colUsername", "Username", "USERNAME", 116);
+    column("colFirstName", "First name", "FIRSTNAME", 128);
+    column("colLastName", "Last name", "LASTNAME", 115);
+    column("colAdministrator", "Administrator", "IS_ADMIN", 96, ui::Display::CheckBox);
+    grdbtvOperators->setFooterVisible(true);
+    connect(grdbtvOperators, &ui::GridView::rowDoubleClicked, this, [this] { aOperatorsEditExecute(); });
+
+    grOperators = new ui::Grid(this);
+    grOperators->setFont(QFont(QStringLiteral("Verdana")));
+    grOperators->addLevel(grdbtvOperators);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(grOperators, 1);
+}
+
+void TfOperators::FormCreate()
+{
+    try {
+        dsetOperators.open();
+        FOpened = true;
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetOperators.Open\r\n") + failure.message());
+    }
+}
+
+bool TfOperators::HasCurrentOperator() const
+{
+    return !dsetOperators.value(QStringLiteral("OPERATOR_ID")).isNull();
+}
+
+void TfOperators::aOperatorsAddExecute()
+{
+    dsetOperators.append();
+    // An untouched administrator box means an operator, not a missing value.
+    dsetOperators.setValue(QStringLiteral("IS_ADMIN"), 0);
+    if (fOperatorAddEdit->Execute(TfOperatorAddEdit::ModeNew, &dsourceOperators) != QDialog::Accepted) {
+        dsetOperators.cancel();
+        return;
+    }
+    dsetOperators.setValue(QStringLiteral("USERPASS"), PasswordDigest(fOperatorAddEdit->edUserpass->text()));
+    Store();
+}
+
+void TfOperators::aOperatorsEditExecute()
+{
+    if (!HasCurrentOperator())
+        return;
+    dsetOperators.edit();
+    if (fOperatorAddEdit->Execute(TfOperatorAddEdit::ModeEdit, &dsourceOperators) != QDialog::Accepted) {
+        dsetOperators.cancel();
+        return;
+    }
+    const QString password = fOperatorAddEdit->edUserpass->text();
+    if (!password.isEmpty())
+        dsetOperators.setValue(QStringLiteral("USERPASS"), PasswordDigest(password));
+    Store();
+}
+
+void TfOperators::aOperatorsDeleteExecute()
+{
+    if (!HasCurrentOperator())
+        return;
+    if (fOperatorAddEdit->Execute(TfOperatorAddEdit::ModeDelete, &dsourceOperators) != QDialog::Accepted)
+        return;
+    try {
+        dsetOperators.remove();
+    } catch (const db::DatabaseError& failure) {
+        Refused(failure);
+    }
+}
+
+void TfOperators::aOperatorsCloseExecute()
+{
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        child->close();
+    else
+        close();
+}
+
+void TfOperators::Store()
+{
+    try {
+        dsetOperators.post();
+    } catch (const db::DatabaseError& failure) {
+        Refused(failure);
+    }
+}
+
+// The database turned the change down: say why, drop it, and show what is stored.
+void TfOperators::Refused(const db::DatabaseError& failure)
+{
+    ui::MessageBoxes::error(failure.message());
+    dsetOperators.cancel();
+    dsetOperators.refresh();
+}

@@ -1,0 +1,345 @@
+#include "app/Operator.h"
+#include "app/login.h"
+#include "app/main.h"
+#include "app/tools.h"
+#include "operators/operatorAddEdit.h"
+#include "operators/operators.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DbCheckBox.h"
+#include "platform/ui/DbLineEdit.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/ModalDialogs.h"
+#include "support/QtPrinters.h"
+#include "support/ShopFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the operator dialog showed when it was executed.
+struct Shown
+{
+    QString title;
+    QString hint;
+    QStringList enabledInputs;
+    QString focused;
+    QString picture;
+    QString password;
+    QString username;
+};
+
+// Answers the login dialog with a user name and password, and each use of the operator
+// dialog with the next filler (which types into it and returns the result).
+class OperatorsTest : public ::testing::Test
+{
+protected:
+    using Filler = std::function<int(TfOperatorAddEdit&)>;
+
+    void SetUp() override
+    {
+        fOperatorAddEdit = &dialog;
+        shop.addOperator("root", "pw", true, "Root", "Admin");
+        previous = ui::ModalDialogs::setRunner([this](QDialog& shownDialog) {
+            if (auto* login = dynamic_cast<TfLogin*>(&shownDialog)) {
+                login->edUsername->setText(loginName);
+                login->edPassword->setText(loginPassword);
+                return int(QDialog::Accepted);
+            }
+            shown.append(Record());
+            return fillers.isEmpty() ? int(QDialog::Rejected) : fillers.takeFirst()(dialog);
+        });
+    }
+
+    void TearDown() override
+    {
+        shop.stop();
+        ui::ModalDialogs::setRunner(std::move(previous));
+        fOperatorAddEdit = nullptr;
+    }
+
+    Shown Record() const
+    {
+        Shown s;
+        s.title = dialog.windowTitle();
+        s.hint = dialog.edUserpass->toolTip();
+        const std::pair<const char*, QWidget*> inputs[] = {
+            {"username", dialog.dbedUsername}, {"password", dialog.edUserpass}, {"first", dialog.dbedFirstName},
+            {"last", dialog.dbedLastName},     {"admin", dialog.dbcbAdministrator}};
+        for (const auto& [name, input] : inputs) {
+            if (input->isEnabled())
+                s.enabledInputs.append(name);
+            if (dialog.focusWidget() == input)
+                s.focused = name;
+        }
+        if (dialog.focusWidget() == dialog.btnOk)
+            s.focused = "ok";
+        for (const auto& [name, picture] : {std::pair{"add", dialog.imgAdd}, std::pair{"edit", dialog.ImgEdit},
+                                            std::pair{"delete", dialog.imgDelete}})
+            if (!picture->isHidden())
+                s.picture += name;
+        s.password = dialog.edUserpass->text();
+        s.username = dialog.dbedUsername->text();
+        return s;
+    }
+
+    TfOperators& Open(const QString& user = "root", const QString& password = "pw")
+    {
+        loginName = user;
+        loginPassword = password;
+        TfMain& main = shop.start();
+        EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
+        main.aDialnookAdminOperators->trigger();
+        EXPECT_NE(fOperators, nullptr) << boxes.texts().join("; ").toStdString();
+        return *fOperators;
+    }
+
+    // The stored operators as "name:digest:first:last:admin", read after the program ended.
+    QStringList Stored()
+    {
+        shop.stop();
+        const QString out = shop.database().isql(
+            "set list on; select USERNAME || ':' || USERPASS || ':' || coalesce(FIRSTNAME, '<null>') || ':' ||"
+            " coalesce(LASTNAME, '<null>') || ':' || IS_ADMIN as R from OPERATORS order by OPERATOR_ID;");
+        QStringList rows;
+        for (const QString& line : out.split('\n'))
+            if (line.startsWith("R "))
+                rows.append(line.mid(1).trimmed());
+        return rows;
+    }
+
+    static Filler Typing(const QString& username, const QString& password, bool tickAdministrator = false,
+                         const QString& lastName = QString())
+    {
+        return [=](TfOperatorAddEdit& d) {
+            if (!username.isNull()) {
+                d.dbedUsername->selectAll();
+                QTest::keyClicks(d.dbedUsername, username);
+            }
+            QTest::keyClicks(d.edUserpass, password);
+            if (!lastName.isNull()) {
+                d.dbedLastName->selectAll();
+                QTest::keyClicks(d.dbedLastName, lastName);
+            }
+            if (tickAdministrator)
+                d.dbcbAdministrator->click();
+            return int(QDialog::Accepted);
+        };
+    }
+
+    static int Accept(TfOperatorAddEdit&) { return QDialog::Accepted; }
+
+    ShopFixture shop;
+    ui::MessageRecorder boxes;
+    TfOperatorAddEdit dialog;
+    QString loginName, loginPassword;
+    QList<Filler> fillers;
+    QList<Shown> shown;
+    ui::ModalDialogs::Runner previous;
+};
+
+TEST_F(OperatorsTest, AddedOperatorWithEmptyPasswordLogsInWithAnEmptyPassword)
+{
+    TfOperators& form = Open();
+    fillers = {Typing("carl", "")};
+    form.aOperatorsAdd->trigger();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(form.dsetOperators.rowCount(), 2);
+    EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 2);
+    EXPECT_EQ(Stored(), QStringList({"root:" + PasswordDigest("pw") + ":Root:Admin:1",
+                                     "carl:" + PasswordDigest("") + ":<null>:<null>:0"}))
+        << "an untouched administrator box stores 0";
+
+    loginName = "carl";
+    loginPassword = "";
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    EXPECT_EQ(main.CurrentOperator->Username, "carl");
+    EXPECT_FALSE(main.CurrentOperator->IsAdmin);
+}
+
+TEST_F(OperatorsTest, CancelledAddLeavesNoRow)
+{
+    TfOperators& form = Open();
+    fillers = {[](TfOperatorAddEdit& d) {
+        QTest::keyClicks(d.dbedUsername, "ghost");
+        return int(QDialog::Rejected);
+    }};
+    form.aOperatorsAdd->trigger();
+    EXPECT_EQ(form.dsetOperators.rowCount(), 1);
+    EXPECT_EQ(form.dsetOperators.state(), db::DataSet::Browse);
+    EXPECT_EQ(Stored().size(), 1);
+}
+
+TEST_F(OperatorsTest, EditKeepsThePasswordWhenLeftEmptyAndReplacesATypedOne)
+{
+    TfOperators& form = Open();
+    fillers = {Typing(QString(), "", true, "Smith"), Typing(QString(), "n3w")};
+    form.aOperatorsEdit->trigger();
+    EXPECT_EQ(form.dsetOperators.value("LASTNAME"), QVariant("Smith"));
+    EXPECT_EQ(form.dsetOperators.value("USERPASS"), QVariant(PasswordDigest("pw")));
+    emit form.grdbtvOperators->tableView()->doubleClicked(form.grdbtvOperators->model()->index(0, 0));
+    ASSERT_EQ(shown.size(), 2) << "a double click edits";
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(Stored(), QStringList({"root:" + PasswordDigest("n3w") + ":Root:Smith:0"}))
+        << "unticking the box demotes even the logged-in administrator";
+}
+
+TEST_F(OperatorsTest, DialogShowsEachModeAndClearsThePassword)
+{
+    TfOperators& form = Open();
+    auto typePassword = [](TfOperatorAddEdit& d) {
+        QTest::keyClicks(d.edUserpass, "left over");
+        return int(QDialog::Rejected);
+    };
+    fillers = {typePassword, typePassword, typePassword};
+    form.aOperatorsAdd->trigger();
+    form.aOperatorsEdit->trigger();
+    form.aOperatorsDelete->trigger();
+    ASSERT_EQ(shown.size(), 3);
+    const QStringList all{"username", "password", "first", "last", "admin"};
+    struct Case { const char* mode; const char* title; const char* hint; QStringList enabled; const char* focused; const char* picture; const char* username; };
+    const Case cases[] = {
+        {"new", "New operator", "", all, "username", "add", ""},
+        {"edit", "Edit operator", "Leave blank if you want to keep password unchanged", all, "username", "edit", "root"},
+        {"delete", "Delete operator?", "", {}, "ok", "delete", "root"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(shown[i].title, c.title) << c.mode;
+        EXPECT_EQ(shown[i].hint, c.hint) << c.mode;
+        EXPECT_EQ(shown[i].enabledInputs, c.enabled) << c.mode;
+        EXPECT_EQ(shown[i].focused, c.focused) << c.mode;
+        EXPECT_EQ(shown[i].picture, c.picture) << c.mode;
+        EXPECT_EQ(shown[i].password, "") << c.mode;
+        EXPECT_EQ(shown[i].username, c.username) << c.mode;
+    }
+    EXPECT_EQ(form.dsetOperators.rowCount(), 1) << "cancelled delete keeps the row";
+    EXPECT_EQ(form.dsetOperators.state(), db::DataSet::Browse);
+}
+
+TEST_F(OperatorsTest, DeletingTheLoggedInAdministratorThenEditAndDeleteOnTheEmptyListDoNothing)
+{
+    TfOperators& form = Open();
+    fillers = {Accept};
+    form.aOperatorsDelete->trigger();
+    EXPECT_TRUE(form.dsetOperators.isEmpty());
+    EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 0);
+    EXPECT_TRUE(fMain->CurrentOperator->IsAdmin) << "the running session keeps its rights";
+
+    fillers = {Accept, Accept};
+    form.aOperatorsEdit->trigger();
+    form.aOperatorsDelete->trigger();
+    emit form.grdbtvOperators->rowDoubleClicked(-1);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(form.dsetOperators.state(), db::DataSet::Browse);
+    EXPECT_TRUE(Stored().isEmpty());
+}
+
+// Adds an operator through the program's own connection, unseen by the open list.
+void AddBehindTheList(TfMain& main, const QString& username)
+{
+    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    insert.setSql("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN)"
+                  " values (gen_id(GEN_OPERATOR_ID, 1), :USERNAME, '', 0)");
+    insert.setParam("USERNAME", username);
+    insert.exec();
+    main.trDefaultUpdate().commit();
+}
+
+TEST_F(OperatorsTest, RefusedDeleteShowsTheServerMessageAndRereadsTheList)
+{
+    shop.database().isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
+                         " select gen_id(GEN_SESSION_ID, 1), OPERATOR_ID, 1, 0, current_timestamp from OPERATORS; commit;");
+    TfOperators& form = Open();
+    AddBehindTheList(*fMain, "zoe");
+    fillers = {Accept};
+    form.aOperatorsDelete->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("FK_SESSIONS_OPERATOR")) << boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(boxes.boxes[0].text.startsWith("Oops")) << "the server's own text";
+    EXPECT_EQ(form.dsetOperators.rowCount(), 2) << "re-read from the database";
+    EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 2);
+}
+
+// The database refuses a second operator of the same name: the pending change is
+// dropped, the failure shown, and the list holds only what the database holds.
+TEST_F(OperatorsTest, RefusedNewOrEditedOperatorIsDroppedAndTheListReread)
+{
+    const struct { const char* name; QAction* TfOperators::*command; } cases[] = {
+        {"new", &TfOperators::aOperatorsAdd},
+        {"edit", &TfOperators::aOperatorsEdit},
+    };
+    shop.addOperator("bob", "b", false);
+    TfOperators& form = Open();
+    AddBehindTheList(*fMain, "zoe");
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        form.dsetOperators.first();
+        fillers = {Typing("bob", "x")};
+        (form.*c.command)->trigger();
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
+        EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error) << c.name;
+        EXPECT_TRUE(boxes.boxes[0].text.contains("UQ_OPERATORS_USERNAME")) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(form.dsetOperators.state(), db::DataSet::Browse) << c.name;
+        EXPECT_EQ(form.dsetOperators.rowCount(), 3) << c.name;
+        EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 3) << c.name;
+        EXPECT_EQ(form.dsetOperators.value(0, "USERNAME"), QVariant("root")) << c.name;
+    }
+    EXPECT_EQ(Stored().size(), 3);
+}
+
+TEST_F(OperatorsTest, FailedOpenShowsOopsAndTheWindowCloses)
+{
+    loginName = "root";
+    loginPassword = "pw";
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    {
+        db::Query rename(main.dbDialnook, main.trDefaultUpdate());
+        rename.setSql("alter table OPERATORS alter column FIRSTNAME to GIVEN_NAME");
+        rename.exec();
+        main.trDefaultUpdate().commit();
+    }
+    main.aDialnookAdminOperators->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Plain);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Oops! dsetOperators.Open\r\n")) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("FIRSTNAME")) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(fOperators, nullptr);
+    EXPECT_TRUE(main.MdiArea->subWindowList().isEmpty());
+}
+
+TEST_F(OperatorsTest, OneWindowAtATimeAndCloseClearsTheReference)
+{
+    TfOperators& form = Open();
+    TfMain& main = *fMain;
+    EXPECT_EQ(form.windowTitle(), "Operators");
+    main.aDialnookAdminOperators->trigger();
+    EXPECT_EQ(fOperators, &form);
+    ASSERT_EQ(main.MdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(main.MdiArea->subWindowList()[0]->widget(), &form);
+
+    form.aOperatorsClose->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fOperators, nullptr);
+    EXPECT_TRUE(main.MdiArea->subWindowList().isEmpty());
+    main.aDialnookAdminOperators->trigger();
+    EXPECT_NE(fOperators, nullptr);
+    EXPECT_EQ(main.MdiArea->subWindowList().size(), 1);
+}
+
+} // namespace
