@@ -20,6 +20,8 @@
 #include "platform/ui/PictureMdiArea.h"
 #include "platform/ui/PropStorage.h"
 #include "platform/ui/ScreenFit.h"
+#include "service/XMLRPC.h"
+#include "service/indicator.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,7 +123,10 @@ void TfMain::CreateActions()
     action(aHistoryCalls, "C&alls", "History", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryCallsExecute);
     action(aHelpAbout, "&About", "Help", "help-about", QStyle::SP_MessageBoxInformation, nullptr);
-    aHelpAbout->setEnabled(false);
+    // Nothing but Exit until the sign-in has decided what this run may do.
+    for (QAction* command : {aDialnookBooths, aDialnookAdminRates, aDialnookAdminOperators, aDialnookAdminOptions,
+                             aHistoryCalls, aHelpAbout})
+        command->setEnabled(false);
 }
 
 void TfMain::CreateMenus()
@@ -190,9 +195,14 @@ void TfMain::FormShow()
     if (!OpenDatabase())
         return;
     OptionsContainer = std::make_unique<TOptionsContainer>(dbDialnook, ShopFile(QStringLiteral(".key")));
-    if (!ReadConfigSection() || !LogIn())
+    if (!ReadConfigSection())
+        return;
+    XMLRPC = new TXMLRPC(this, OptionsContainer->RpcUrl);
+    XMLRPC->SetProgress(fIndicator);
+    if (!LogIn())
         return;
     ShowOperator();
+    SignInAndEnableCommands();
     FStarted = true;
     emit Idle();
 }
@@ -281,6 +291,28 @@ void TfMain::ShowOperator()
                           + QLatin1Char(')'));
 }
 
+void TfMain::SignInAndEnableCommands()
+{
+    bool signedIn = true;
+    try {
+        XMLRPC->Authorize(OptionsContainer->Username, OptionsContainer->Password);
+    } catch (const std::exception&) {
+        signedIn = false;
+        ui::MessageBoxes::warning(QStringLiteral("Check your WEB account username and password in Options dialog"));
+    }
+    if (signedIn)
+        ui::guarded([this] {
+            if (!CheckWorkingRates())
+                ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
+        });
+    const bool admin = CurrentOperator->IsAdmin;
+    aDialnookBooths->setEnabled(signedIn);
+    aHistoryCalls->setEnabled(signedIn);
+    aDialnookAdminOperators->setEnabled(signedIn && admin);
+    aDialnookAdminRates->setEnabled(signedIn && admin);
+    aDialnookAdminOptions->setEnabled(admin);
+}
+
 void TfMain::EndProgram()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -338,6 +370,10 @@ bool TfMain::CheckWorkingRates()
 
 void TfMain::aDialnookBoothsExecute()
 {
+    if (!CheckWorkingRates()) {
+        ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
+        return;
+    }
 }
 
 void TfMain::aDialnookAdminRatesExecute()

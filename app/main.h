@@ -11,6 +11,7 @@ class QLabel;
 class QMdiArea;
 class TOperator;
 class TOptionsContainer;
+class TXMLRPC;
 
 namespace db {
 class DataSet;
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<db::Query> qCheckRates;
     std::unique_ptr<TOptionsContainer> OptionsContainer;
     std::unique_ptr<TOperator> CurrentOperator;
+    TXMLRPC* XMLRPC = nullptr;   // owned by the main window
 
     QMdiArea* MdiArea = nullptr;
     QLabel* StatusPanel0 = nullptr;
@@ -81,6 +83,7 @@ private:
     bool LogIn();
     bool RunLoginLoop();
     void ShowOperator();
+    void SignInAndEnableCommands();
     void EndProgram();
 
     void aDialnookBoothsExecute();

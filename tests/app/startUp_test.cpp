@@ -22,6 +22,8 @@
 
 namespace {
 
+const QString SignInWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
+
 // Answers the login dialog from a list of (user name, password) attempts; an attempt
 // with no user name cancels.
 class LoginScript
@@ -53,10 +55,9 @@ private:
 TEST(StartUp, WithoutOperatorsRunsAsNamelessOperatorWithoutDialog)
 {
     ShopFixture shop;
-    ui::MessageRecorder boxes;
     LoginScript login({});
     TfMain& main = shop.start();
-    ASSERT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
+    ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
     EXPECT_EQ(login.shown, 0);
     EXPECT_EQ(main.CurrentOperator->OperatorId, 0);
     EXPECT_FALSE(main.CurrentOperator->IsAdmin);
@@ -72,12 +73,11 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     shop.addOperator("bob", "", false, "Bob");
     shop.database().isql("insert into OPERATORS values (gen_id(GEN_OPERATOR_ID, 1), 'upper', "
                          "'5EBE2294ECD0E0F08EAB7690D2A6EE69', '', '', 0); commit;");
-    ui::MessageRecorder boxes;
     LoginScript login({{"Anna", "secret"}, {"anna", "Secret"}, {"upper", "secret"}, {"nobody", ""}, {"anna", "secret"}});
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     EXPECT_EQ(login.shown, 5);
-    EXPECT_TRUE(boxes.boxes.isEmpty()) << "no message for a refused attempt";
+    EXPECT_EQ(shop.boxes.texts(), QStringList({SignInWarning})) << "no message for a refused attempt";
     EXPECT_EQ(main.CurrentOperator->Username, "anna");
     EXPECT_TRUE(main.CurrentOperator->IsAdmin);
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");
@@ -110,11 +110,10 @@ TEST(StartUp, MissingRpcUrlEndsTheProgramAfterSavingTheStore)
     ShopFixture shop;
     shop.writeSettings("[config]\nafricamode=1\n");
     shop.database().isql("insert into CONFIG values ('rpc_url', 'http://stored/'); commit;");
-    ui::MessageRecorder boxes;
     TfMain& main = shop.start();
     EXPECT_FALSE(main.Started());
-    EXPECT_EQ(boxes.texts(), QStringList({"RPC URL is empty!"}));
-    EXPECT_EQ(boxes.boxes.value(0).kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_EQ(shop.boxes.texts(), QStringList({"RPC URL is empty!"}));
+    EXPECT_EQ(shop.boxes.boxes.value(0).kind, ui::MessageBoxes::Kind::Error);
     shop.stop();
     const QString rows = shop.database().isql("select count(*) from CONFIG;");
     EXPECT_TRUE(rows.contains("14")) << rows.toStdString();
@@ -124,13 +123,12 @@ TEST(StartUp, UnopenableDatabaseShowsTheServerMessageAndSavesNothing)
 {
     ShopFixture shop;
     QFile::resize(shop.file(".fdb"), 100);
-    ui::MessageRecorder boxes;
     TfMain& main = shop.start();
     EXPECT_FALSE(main.Started());
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Plain);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Oops! dbDialnook.Open\r\n")) << boxes.boxes[0].text.toStdString();
-    EXPECT_GT(boxes.boxes[0].text.size(), QString("Oops! dbDialnook.Open\r\n").size());
+    ASSERT_EQ(shop.boxes.boxes.size(), 1);
+    EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Plain);
+    EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith("Oops! dbDialnook.Open\r\n")) << shop.boxes.boxes[0].text.toStdString();
+    EXPECT_GT(shop.boxes.boxes[0].text.size(), QString("Oops! dbDialnook.Open\r\n").size());
 }
 
 TEST(StartUp, SettingsFileUrlWinsAndAllKeysAreStoredAtTheEnd)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/MessageRecorder.h"
 #include "support/TempDatabase.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ public:
     void stop();
 
     TfMain* main() const { return mainWindow.get(); }
+
+    // Every box the windows show while the fixture lives, answered with its default button.
+    ui::MessageRecorder boxes;
     TfLogin* login() const { return loginDialog.get(); }
 
 private:

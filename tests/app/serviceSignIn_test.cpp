@@ -1,0 +1,98 @@
+#include "app/main.h"
+#include "app/optionsContainer.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/ModalDialogs.h"
+#include "app/login.h"
+#include "support/QtPrinters.h"
+#include "support/ServiceSim.h"
+#include "support/ShopFixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString AccountWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
+const QString RatesWarning = QStringLiteral("Select working rates in Options dialog");
+
+// A shop signed in (or not) to the simulator with the account stored in its configuration,
+// logged in as one operator.
+class SignInTest : public ::testing::Test
+{
+protected:
+    TfMain& start(bool admin, const QString& accountPassword, bool workingRates)
+    {
+        shop.writeSettings(QStringLiteral("[config]\nrpcurl=%1\n").arg(sim.url()).toUtf8());
+        shop.addOperator("clerk", "pw", admin);
+        QString sql = QStringLiteral("insert into CONFIG values ('username', '%1');"
+                                     "insert into CONFIG values ('password', '%2');"
+                                     "insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (3, 'Shop', 20);"
+                                     "insert into CONFIG values ('default_rates_group_id', '3');")
+                          .arg(sim.login, QString(accountPassword).replace("'", "''"));
+        if (workingRates)
+            sql += RateInsert;
+        shop.database().isql(sql + "commit;");
+        previous = ui::ModalDialogs::setRunner([](QDialog& dialog) {
+            auto& login = dynamic_cast<TfLogin&>(dialog);
+            login.edUsername->setText("clerk");
+            login.edPassword->setText("pw");
+            return int(QDialog::Accepted);
+        });
+        return shop.start();
+    }
+    void TearDown() override { ui::ModalDialogs::setRunner(std::move(previous)); }
+
+    QList<bool> commands(TfMain& main) const
+    {
+        return {main.aDialnookBooths->isEnabled(), main.aHistoryCalls->isEnabled(),
+                main.aDialnookAdminOperators->isEnabled(), main.aDialnookAdminRates->isEnabled(),
+                main.aDialnookAdminOptions->isEnabled(), main.aDialnookExit->isEnabled()};
+    }
+
+    static inline const QString RateInsert = QStringLiteral(
+        "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, "
+        "SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, "
+        "MARGIN_PERCENT) values (3, '0044', 'United Kingdom', 0.1, 0.1, 0.2, 0.2, 0.1, 0.1, 0, 0, 100);");
+
+    ServiceSim sim;
+    ShopFixture shop;
+    ui::ModalDialogs::Runner previous;
+};
+
+TEST_F(SignInTest, RefusedAccountWarnsOnceAndLeavesOnlyOptionsToAnAdministrator)
+{
+    TfMain& main = start(true, "wrong", false);
+    ASSERT_TRUE(main.Started());
+    EXPECT_EQ(shop.boxes.texts(), QStringList({AccountWarning})) << "no rates warning after a failed sign-in";
+    EXPECT_EQ(commands(main), QList<bool>({false, false, false, false, true, true}));
+}
+
+TEST_F(SignInTest, EmptyWorkingGroupWarnsOnceAndTheBoothsCommandRefusesUntilRatesExist)
+{
+    TfMain& main = start(true, sim.password, false);
+    ASSERT_TRUE(main.Started());
+    EXPECT_EQ(shop.boxes.texts(), QStringList({RatesWarning}));
+    EXPECT_EQ(commands(main), QList<bool>({true, true, true, true, true, true}));
+    main.aDialnookBooths->trigger();
+    EXPECT_EQ(shop.boxes.texts(), QStringList({RatesWarning, RatesWarning}));
+
+    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    insert.setSql(RateInsert.chopped(1));
+    insert.exec();
+    main.trDefaultUpdate().commit();
+    main.aDialnookBooths->trigger();
+    EXPECT_EQ(shop.boxes.texts().size(), 2) << "rates fetched later let the command through without a restart";
+}
+
+TEST_F(SignInTest, OperatorWithoutRightsNeverGetsTheAdministratorCommands)
+{
+    TfMain& main = start(false, sim.password, true);
+    ASSERT_TRUE(main.Started());
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(commands(main), QList<bool>({true, true, false, false, false, true}));
+}
+
+} // namespace
