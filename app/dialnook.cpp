@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "service/indicator.h"
 
 #include <QFile>
 #include <QTimer>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
         auto login = std::make_unique<TfLogin>();
         fLogin = login.get();
         ui::WindowRegistry::add(fLogin);
+        fIndicator = new TfIndicator(main.get());
+        ui::WindowRegistry::add(fIndicator);
         auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
+        fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.
     db::Database::shutdownProvider();

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 
+TfIndicator* fIndicator = nullptr;
+
 namespace {
 
 const char* const StageTexts[] = {"Connecting...", "Connected", "Transferring...", "Parsing...", "Done"};

@@ -33,3 +33,5 @@ private:
     QWidget* FMainWindow = nullptr;
     int FStage = 0;
 };
+
+extern TfIndicator* fIndicator;
