@@ -11,6 +11,7 @@ packages=(
   libsodium-dev libsimpleini-dev libicu-dev libpugixml-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-xlrd poppler-utils fonts-dejavu-core
+  adwaita-icon-theme
 )
 
 missing=()

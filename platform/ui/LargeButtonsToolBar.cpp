@@ -1,6 +1,7 @@
 #include "platform/ui/LargeButtonsToolBar.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace ui {
@@ -32,6 +33,24 @@ void LargeButtonsToolBar::addAtRightEnd(const QList<QAction*>& group)
 
 QIcon themeIcon(const QString& themeName, int fallback)
 {
+    // Without a desktop theme of its own (a bare counter PC has none, or only hicolor),
+    // every picture of the program comes from one full theme, so the tool bars share a
+    // style; a desktop theme that lacks a picture borrows it from the same theme.
+    static const bool fallbackThemeSet = [] {
+        const QString adwaita = QStringLiteral("Adwaita");
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory))
+            if (!paths.contains(dir))
+                paths.append(dir);
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(adwaita);
+        else
+            QIcon::setFallbackThemeName(adwaita);
+        return true;
+    }();
+    Q_UNUSED(fallbackThemeSet);
     return QIcon::fromTheme(themeName, QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback)));
 }
 

@@ -16,7 +16,7 @@ public:
     void addAtRightEnd(const QList<QAction*>& actions);
 };
 
-// An icon from the desktop theme, or the style's own picture when the theme has none.
+// An icon from the desktop theme, else from the Adwaita theme, else the style's own picture.
 QIcon themeIcon(const QString& themeName, int fallback);
 
 } // namespace ui
