@@ -4,6 +4,7 @@
 #include "support/ServiceSim.h"
 
 #include <QDateTime>
+#include <QUrl>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -108,4 +109,34 @@ TEST_F(SimulatorTest, InjectedFaultsReachTheCallerAsFailures)
     TXMLRPC stranger(nullptr, sim.url());
     EXPECT_EQ(FailureOf([&] { stranger.Authorize(sim.login, QStringLiteral("guess")); }),
               QStringLiteral("XMLRPC.Authorize: XMLRPC.Authorize: response not ok"));
+}
+
+TEST_F(SimulatorTest, TheServiceRefusesWhatARealOneWould)
+{
+    const QByteArray session = "session_id=" + QUrl::toPercentEncoding(client.SessionID());
+    const struct
+    {
+        QByteArray body;
+        const char* status;
+    } cases[] = {
+        {"a=credit&session_id=unknown", "3"},
+        {"a=credit", "3"},
+        {"a=launch&" + session, "1"},
+        {"a=init&" + session + "&cancall=0", "1"},
+        {"a=init&" + session + "&cancall=yes&id[]=101", "1"},
+        {"a=init&" + session + "&cancall=0&id[]=101&id[]=999", "4"},
+        {"a=start&" + session + "&id=101", "1"},
+        {"a=start&" + session + "&id=101&type=7", "4"},
+        {"a=stop&" + session + "&id=101&type=1&lastcdrid=last", "1"},
+        {"a=exchange_rate&code=USD&" + session, "0"},
+        {"a=auth&login=shop", "1"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray reply = sim.post(QString(), c.body);
+        EXPECT_TRUE(reply.contains("<status>" + QByteArray(c.status) + "</status>")) << c.body.toStdString() << " -> "
+                                                                                      << reply.toStdString();
+    }
+    // The control interface is out of the actions' reach, and the actions out of its.
+    EXPECT_TRUE(sim.post(QStringLiteral("control/credit"), "a=credit&" + session).trimmed() == "ok");
+    EXPECT_TRUE(sim.post(QStringLiteral("control/auth"), "login=shop").contains("unknown control command"));
 }

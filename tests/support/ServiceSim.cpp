@@ -34,15 +34,21 @@ void ServiceSim::control(const QString& command, const Fields& fields)
     QUrlQuery form;
     for (const auto& [name, value] : fields)
         form.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    const QByteArray answer = post(QStringLiteral("control/") + command, form.query(QUrl::FullyEncoded).toUtf8()).trimmed();
+    if (answer != "ok")
+        throw std::runtime_error("control/" + command.toStdString() + ": " + answer.toStdString());
+}
+
+QByteArray ServiceSim::post(const QString& path, const QByteArray& body)
+{
     QNetworkAccessManager http;
-    QNetworkRequest request(QUrl(address + QStringLiteral("control/") + command));
+    QNetworkRequest request(QUrl(address + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply* reply = http.post(request, form.query(QUrl::FullyEncoded).toUtf8());
+    QNetworkReply* reply = http.post(request, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    const QByteArray answer = reply->readAll().trimmed();
+    const QByteArray answer = reply->readAll();
     reply->deleteLater();
-    if (answer != "ok")
-        throw std::runtime_error("control/" + command.toStdString() + ": " + answer.toStdString());
+    return answer;
 }

@@ -25,6 +25,8 @@ public:
 
     // POSTs to /control/<command>; throws unless the simulator answers "ok".
     void control(const QString& command, const Fields& fields);
+    // POSTs a raw form body to the path and answers the reply body.
+    QByteArray post(const QString& path, const QByteArray& body);
 
 private:
     QProcess process;
