@@ -388,6 +388,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
             return;
         QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
         child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(495, 497);
         new ui::PropStorage(child, QStringLiteral("TfOperators"));
         ui::WindowRegistry::add(fOperators);
     }

@@ -24,7 +24,6 @@ TfOperators::TfOperators(TfMain& main, QWidget* parent)
     setObjectName(QStringLiteral("TfOperators"));
     setWindowTitle(QStringLiteral("Operators"));
     setFont(QFont(QStringLiteral("Arial")));
-    resize(495, 497);
 
     dsetOperators.setReadTransaction(main.trDefault());
     dsetOperators.setUpdateTransaction(main.trDefaultUpdate());
