@@ -3,6 +3,7 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "app/tools.h"
+#include "support/ServiceSim.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +36,15 @@ void ShopFixture::writeSettings(const QByteArray& text)
     QFile settings(file(QStringLiteral(".ini")));
     if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate) || settings.write(text) != text.size())
         throw std::runtime_error("cannot write the test settings file");
+}
+
+void ShopFixture::connectService(const ServiceSim& sim)
+{
+    writeSettings(QStringLiteral("[config]\nrpcurl=%1\n").arg(sim.url()).toUtf8());
+    db.isql(QStringLiteral("update or insert into CONFIG (config_key, config_value) values ('username', '%1') matching (config_key);"
+                           "update or insert into CONFIG (config_key, config_value) values ('password', '%2') matching (config_key);"
+                           "commit;")
+                .arg(QString(sim.login).replace("'", "''"), QString(sim.password).replace("'", "''")));
 }
 
 void ShopFixture::addOperator(const QString& username, const QString& password, bool isAdmin,

@@ -9,6 +9,7 @@
 
 class TfLogin;
 class TfMain;
+class ServiceSim;
 
 // A shop folder made for one test: the database beside a pretend executable, its
 // settings file, and the main window with its login dialog, started as the program
@@ -26,6 +27,8 @@ public:
 
     // Writes the settings file's text as given.
     void writeSettings(const QByteArray& text);
+    // Points the shop at a running simulator and stores its account, so start-up signs in.
+    void connectService(const ServiceSim& sim);
     // Adds an operator with the lowercase MD5 digest of the password.
     void addOperator(const QString& username, const QString& password, bool isAdmin,
                      const QString& firstName = QString(), const QString& lastName = QString());
