@@ -13,6 +13,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
 #include "support/QtPrinters.h"
+#include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
 #include <QAction>
@@ -51,6 +52,11 @@ protected:
     {
         fOperatorAddEdit = &dialog;
         shop.addOperator("root", "pw", true, "Root", "Admin");
+        // The command needs the shop signed in to the service.
+        shop.writeSettings(QStringLiteral("[config]\nrpcurl=%1\n").arg(sim.url()).toUtf8());
+        shop.database().isql(QStringLiteral("insert into CONFIG values ('username', '%1');"
+                                            "insert into CONFIG values ('password', '%2'); commit;")
+                                 .arg(sim.login, QString(sim.password).replace("'", "''")));
         previous = ui::ModalDialogs::setRunner([this](QDialog& shownDialog) {
             if (auto* login = dynamic_cast<TfLogin*>(&shownDialog)) {
                 login->edUsername->setText(loginName);
@@ -94,14 +100,23 @@ protected:
         return s;
     }
 
-    TfOperators& Open(const QString& user = "root", const QString& password = "pw")
+    // Starts the program logged in as the administrator, forgetting the start-up's boxes.
+    TfMain& StartAsRoot()
     {
-        loginName = user;
-        loginPassword = password;
+        loginName = "root";
+        loginPassword = "pw";
         TfMain& main = shop.start();
         EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
-        main.aDialnookAdminOperators->trigger();
-        EXPECT_NE(fOperators, nullptr) << boxes.texts().join("; ").toStdString();
+        EXPECT_TRUE(main.aDialnookAdminOperators->isEnabled()) << boxes.texts().join("; ").toStdString();
+        boxes.boxes.clear();
+        return main;
+    }
+
+    TfOperators& Open()
+    {
+        StartAsRoot().aDialnookAdminOperators->trigger();
+        if (!fOperators)
+            throw std::runtime_error("the operators window did not open");
         return *fOperators;
     }
 
@@ -140,6 +155,7 @@ protected:
 
     static int Accept(TfOperatorAddEdit&) { return QDialog::Accepted; }
 
+    ServiceSim sim;
     ShopFixture shop;
     ui::MessageRecorder boxes;
     TfOperatorAddEdit dialog;
@@ -304,10 +320,7 @@ TEST_F(OperatorsTest, RefusedNewOrEditedOperatorIsDroppedAndTheListReread)
 
 TEST_F(OperatorsTest, FailedOpenShowsOopsAndTheWindowCloses)
 {
-    loginName = "root";
-    loginPassword = "pw";
-    TfMain& main = shop.start();
-    ASSERT_TRUE(main.Started());
+    TfMain& main = StartAsRoot();
     {
         db::Query rename(main.dbDialnook, main.trDefaultUpdate());
         rename.setSql("alter table OPERATORS alter column FIRSTNAME to GIVEN_NAME");
