@@ -25,22 +25,23 @@ scripts/create-database.sh "$shop/dialnook.fdb" --admin "$admin" --password "$pa
 sim_login=demo-shop
 sim_password=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 12)
 sim_log="$shop/service-sim.log"
-port_file=$(mktemp)
+address_file=$(mktemp)
 build/tools/service-sim/dialnook-service-sim --port 0 --login "$sim_login" --password "$sim_password" \
-    --booths 8 --demo >"$port_file" 2>"$sim_log" &
+    --booths 8 --demo >"$address_file" 2>"$sim_log" &
 sim_pid=$!
-trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$port_file"' EXIT
-port=""
-for _ in $(seq 50); do
-    port=$(grep -o -m1 '[0-9]\+' "$port_file" || true)
-    [ -n "$port" ] && break
+trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$address_file"' EXIT
+address=""
+for _ in $(seq 100); do
+    address=$(head -n 1 "$address_file")
+    [ -n "$address" ] && break
+    kill -0 "$sim_pid" 2>/dev/null || break
     sleep 0.1
 done
-[ -n "$port" ] || { echo "demo.sh: the service simulator did not start; see $sim_log" >&2; exit 1; }
+[ -n "$address" ] || { echo "demo.sh: the service simulator did not start; see $sim_log" >&2; exit 1; }
 
 cat >"$shop/dialnook.ini" <<INI
 [config]
-rpcurl=http://127.0.0.1:$port/
+rpcurl=$address
 africamode=0
 dbuser=SYSDBA
 dbpassword=tulipfarm
@@ -56,7 +57,7 @@ SQL
 
 cat <<TEXT
 Shop folder: $shop
-Service simulator: http://127.0.0.1:$port/ (log: $sim_log)
+Service simulator: $address (log: $sim_log)
 Log in as:  user name "$admin", password "$password"
 TEXT
 
