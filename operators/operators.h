@@ -39,12 +39,11 @@ public:
     QAction* aOperatorsEdit = nullptr;
     QAction* aOperatorsClose = nullptr;
 
+private:
     void aOperatorsAddExecute();
     void aOperatorsDeleteExecute();
     void aOperatorsEditExecute();
     void aOperatorsCloseExecute();
-
-private:
     void CreateActions();
     void CreateGrid();
     void FormCreate();
