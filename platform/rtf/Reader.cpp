@@ -765,8 +765,11 @@ void readRtf(QByteArrayView source, QTextDocument& document)
 {
     document.clear();
     useLayoutUnits(document);
+    // One edit block: the layout runs once at the end, not after every insertion.
+    QTextCursor(&document).beginEditBlock();
     Reader reader(document);
     reader.read(source);
+    QTextCursor(&document).endEditBlock();
 }
 
 } // namespace rtf

@@ -131,6 +131,13 @@ void writeTable(QTextCursor& cursor, const QList<Row>& rows)
     format.setColumnWidthConstraints(widths);
 
     QTextTable* table = cursor.insertTable(int(rows.size()), columnCount, format);
+    struct Target
+    {
+        QTextTableCell cell;
+        const Cell* content;
+        QTextTableCellFormat format;
+    };
+    QList<Target> targets;
     for (int r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
         for (int c = 0; c < row.cells.size() && c + 1 < edges[r].size(); ++c) {
@@ -140,16 +147,20 @@ void writeTable(QTextCursor& cursor, const QList<Row>& rows)
                 break;
             if (span > 1)
                 table->mergeCells(r, first, 1, std::min(span, columnCount - first));
-            QTextTableCell cell = table->cellAt(r, first);
-            QTextCursor inCell = cell.firstCursorPosition();
-            bool fresh = true;
-            for (const Paragraph& paragraph : row.cells[c].paragraphs)
-                writeParagraph(inCell, paragraph, fresh);
-            // After the text: the cell's format lives on its first block's character format.
-            QTextCharFormat merged = cell.format();
-            merged.merge(cellFormat(row.def, c < row.def.cells.size() ? row.def.cells[c] : CellDef{}));
-            cell.setFormat(merged);
+            targets.append({table->cellAt(r, first), &row.cells[c], cellFormat(row.def, c < row.def.cells.size() ? row.def.cells[c] : CellDef{})});
         }
+    }
+    // Every insertion makes the table find its cells again; filling from the last cell
+    // back reaches each cell through its own position instead, which earlier cells keep.
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+        QTextCursor inCell = target->cell.firstCursorPosition();
+        bool fresh = true;
+        for (const Paragraph& paragraph : target->content->paragraphs)
+            writeParagraph(inCell, paragraph, fresh);
+        // After the text: the cell's format lives on its first block's character format.
+        QTextCharFormat merged = target->cell.format();
+        merged.merge(target->format);
+        target->cell.setFormat(merged);
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);

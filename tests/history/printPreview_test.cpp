@@ -1,0 +1,282 @@
+#include "history/PrintPreview.h"
+#include "platform/rtf/Reader.h"
+#include "platform/ui/MessageRecorder.h"
+#include "support/MemoryRecords.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// Keeps every caption the window shows, the passing ones included.
+class CaptionRecorder : public QObject
+{
+public:
+    explicit CaptionRecorder(QWidget* window)
+        : window(window)
+    {
+        window->installEventFilter(this);
+    }
+    QStringList captions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange)
+            captions.append(window->windowTitle());
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
+
+class PrintPreviewTest : public ::testing::Test
+{
+protected:
+    PrintPreviewTest()
+    {
+        QLocale::setDefault(QLocale::c());
+        const QDir templates(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates");
+        for (const QString& name : {"invoice-euro.rtf", "invoice-local.rtf"})
+            QFile::copy(templates.filePath(name), shop.filePath(name));
+        preview.SetInvoiceFiles({shop.path(), shop.filePath("dialnook.ini")});
+        preview.PrinterInstalled = [] { return true; };
+        writeSettings("[invoice]\r\nCompanyName={Corner}\\Shop \xE2\x82\xAC\r\nCompanyAddress=12 Station Road\r\n"
+                      "CurrencySign=EUR\r\nDisclaimer=|Thank you for calling|+|Come again|\r\n");
+    }
+
+    void writeSettings(const QByteArray& text)
+    {
+        QFile file(shop.filePath("dialnook.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    // Prints the invoice; while the preview is up, runs whileShown and closes it.
+    // Returns whether the preview was shown.
+    bool printInvoice(const rtf::RecordSource& calls, const std::function<void()>& whileShown = {})
+    {
+        bool shown = false;
+        QTimer whenShown;   // the preview lets pending events run while it makes its page
+        QObject::connect(&whenShown, &QTimer::timeout, [&] {
+            if (!preview.isVisible())
+                return;
+            whenShown.stop();
+            shown = true;
+            if (whileShown)
+                whileShown();
+            preview.btnCloseClick();
+        });
+        whenShown.start(0);
+        preview.PrintInvoice(calls, "dsetCalls");
+        return shown;
+    }
+
+    QString filledText() const
+    {
+        QFile file(shop.filePath("temp.rtf"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QTextDocument document;
+        rtf::readRtf(file.readAll(), document);
+        return document.toPlainText();
+    }
+
+    // Prints the invoice on a PDF file through the Print button; returns the PDF's text.
+    QString printedText(const rtf::RecordSource& calls)
+    {
+        const QString pdf = shop.filePath("invoice.pdf");
+        QFile::remove(pdf);
+        preview.ExecPrintDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        printInvoice(calls, [&] { preview.btnPrint->click(); });
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+        pdftotext.waitForFinished();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    QTemporaryDir shop;
+    TfPrintPreview preview;
+    ui::MessageRecorder boxes;
+    MemoryRecords calls = invoiceCalls(3);
+};
+
+bool inOrder(const QString& text, const QStringList& parts)
+{
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        at = text.indexOf(part, at);
+        if (at < 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(PrintPreviewTest, FillsTheTemplateOfTheChosenCurrency)
+{
+    struct Case
+    {
+        const char* useEuro;
+        QStringList rows;   // the first call's price, then every call's total, then the sum
+    };
+    const Case cases[] = {
+        {"1", {"1.2500", "1.4000 EUR", "2.4000 EUR", "3.4000 EUR", "7.2000 EUR", "Amount due: 7.20 EUR"}},
+        {"0", {"146.88", "164.50 EUR", "282.00 EUR", "399.50 EUR", "846.00 EUR", "Amount due: 846.00 EUR"}},
+    };
+    for (const Case& c : cases) {
+        writeSettings(QByteArray("[invoice]\r\nUseEuro=") + c.useEuro +
+                      "\r\nCompanyName={Corner}\\Shop \xE2\x82\xAC\r\nCompanyAddress=12 Station Road\r\nCurrencySign=EUR\r\n"
+                      "Disclaimer=|Thank you for calling|+|Come again|\r\n");
+        EXPECT_TRUE(printInvoice(calls)) << c.useEuro;
+        const QString text = filledText();
+        EXPECT_TRUE(inOrder(text, {QString::fromUtf8("{Corner}\\Shop €"), "12 Station Road", "0049301000001", "0049301000002",
+                                   "0049301000003", "Thank you for calling\nCome again\n"})) << text.toStdString();
+        EXPECT_TRUE(inOrder(text, c.rows)) << c.useEuro << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(PrintPreviewTest, SettingsWithoutAnInvoiceSectionUseTheEuroTemplateAndEmptyValues)
+{
+    writeSettings("[config]\r\nrpcurl=http://127.0.0.1/\r\n");
+    EXPECT_TRUE(printInvoice(calls));
+    const QString text = filledText();
+    EXPECT_TRUE(text.left(text.indexOf("INVOICE\nDate: 05.03.2024")).trimmed().isEmpty()) << "no name, no address\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("1.4000 \n")) << "euro amounts, no sign";
+    EXPECT_TRUE(text.trimmed().endsWith("Amount due: 7.20")) << "no disclaimer";
+}
+
+TEST_F(PrintPreviewTest, TheDisclaimerIsSplitAsTheOptionsDialogWritesIt)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"|Thank you for calling|+|Come again|", "Thank you for calling\nCome again\n"},
+        {"Thank you for calling+Come again", "Thank\nyou\nfor\ncalling\nCome\nagain\n"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        writeSettings("[invoice]\r\nDisclaimer=" + stored + "\r\n");
+        printInvoice(calls);
+        EXPECT_TRUE(filledText().endsWith(shown)) << filledText().toStdString();
+    }
+}
+
+TEST_F(PrintPreviewTest, FailuresReachTheCallerAndTheWindowStaysHidden)
+{
+    const MemoryRecords withoutTimes(QStringList{"CALL_ID", "CALLED_NUM", "ROUTE_NAME"});
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const rtf::RecordSource* records;
+        QString message;
+    };
+    const Case cases[] = {
+        {"missing template", [&] { QFile::remove(shop.filePath("invoice-euro.rtf")); }, &calls, "invoice-euro.rtf"},
+        {"field the data set lacks", [] {}, &withoutTimes, "data set \"dsetCalls\" has no field \"CONNECT_TIME\""},
+    };
+    for (const Case& c : cases) {
+        QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/invoice-euro.rtf", shop.filePath("invoice-euro.rtf"));
+        c.arrange();
+        try {
+            EXPECT_FALSE(printInvoice(*c.records)) << c.name;
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(c.message)) << c.name << ": " << error.what();
+        }
+        EXPECT_FALSE(preview.isVisible()) << c.name;
+    }
+}
+
+TEST_F(PrintPreviewTest, PrintsThePageOnThePrinter)
+{
+    CaptionRecorder captions(&preview);
+    const QString text = printedText(calls);
+    EXPECT_TRUE(inOrder(text, {QString::fromUtf8("{Corner}\\Shop €"), "0049301000001", "0049301000002", "0049301000003",
+                               "7.2000 EUR", "Come again"})) << text.toStdString();
+    EXPECT_TRUE(inOrder(captions.captions.join('\n'),
+                        {"Print preview - Creating pages...", "Print preview", "Print preview - Preparing to print...",
+                         "Print preview - Printing page 1 of 1 (%100 done)...", "Print preview"}))
+        << captions.captions.join('\n').toStdString();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(PrintPreviewTest, ALongInvoiceShowsAndPrintsOnlyItsFirstPage)
+{
+    const MemoryRecords many = invoiceCalls(200);
+    int pages = 0;
+    printInvoice(many, [&] { pages = preview.PrintPreview->pageCount(); });
+    EXPECT_EQ(pages, 1);
+    const QString text = printedText(many);
+    EXPECT_TRUE(text.contains("0049301000001"));
+    EXPECT_FALSE(text.contains("0049301000200"));
+    EXPECT_FALSE(text.contains("Amount due"));
+}
+
+TEST_F(PrintPreviewTest, TheSecondInvoiceReplacesTheFirst)
+{
+    printedText(invoiceCalls(3));
+    writeSettings("[invoice]\r\nCompanyName=Beta Phones\r\n");
+    const QString text = printedText(invoiceCalls(2));
+    EXPECT_TRUE(text.contains("Beta Phones"));
+    EXPECT_TRUE(text.contains("0049301000002"));
+    EXPECT_FALSE(text.contains("Corner"));
+    EXPECT_FALSE(text.contains("0049301000003"));
+    EXPECT_FALSE(filledText().contains("0049301000003"));
+}
+
+TEST_F(PrintPreviewTest, WithoutAPrinterThePreviewShowsButCannotPrint)
+{
+    preview.PrinterInstalled = [] { return false; };
+    bool printEnabled = true;
+    EXPECT_TRUE(printInvoice(calls, [&] { printEnabled = preview.btnPrint->isEnabled(); }));
+    EXPECT_FALSE(printEnabled);
+    EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(PrintPreviewTest, TheZoomListFollowsThePreview)
+{
+    using Mode = QPrintPreviewWidget::ZoomMode;
+    struct Case
+    {
+        Mode mode;
+        bool fitsHeight;
+        qreal zoom;
+        int item;
+    };
+    const Case cases[] = {
+        {Mode::CustomZoom, false, 0.5, 0},  {Mode::CustomZoom, false, 1.0, 1}, {Mode::CustomZoom, false, 1.5, 2},
+        {Mode::CustomZoom, false, 2.0, 3},  {Mode::FitToWidth, false, 1.0, 4}, {Mode::CustomZoom, true, 1.0, 5},
+        {Mode::FitInView, false, 1.0, 6},   {Mode::CustomZoom, false, 1.2, -1}, {Mode::CustomZoom, false, 0.1, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TfPrintPreview::ZoomItemFor(c.mode, c.fitsHeight, c.zoom), c.item) << c.zoom << " " << c.mode;
+
+    QList<int> items;
+    printInvoice(calls, [&] {
+        items.append(preview.cbZoom->currentIndex());   // the window opens on the whole page
+        preview.cbZoom->setCurrentIndex(1);
+        items.append(qRound(preview.PrintPreview->zoomFactor() * 100));
+        preview.cbZoom->setCurrentIndex(5);
+        items.append(preview.cbZoom->currentIndex());
+        preview.PrintPreview->setZoomFactor(1.2);
+        preview.PrintPreviewZoomChange();
+        items.append(preview.cbZoom->currentIndex());
+    });
+    EXPECT_EQ(items, (QList<int>{6, 100, 5, -1}));
+}
