@@ -1,0 +1,76 @@
+#include "history/PrintPreview.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/rtf/Reader.h"
+#include "support/QtPrinters.h"
+#include "support/TempDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// The calls query of the calls window, on a real database: the filler reads the data set's
+// rows in order, from the first whatever the cursor's place, and leaves the cursor on the first.
+TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
+{
+    QLocale::setDefault(QLocale::c());
+    TempDatabase temp;
+    temp.isql("insert into OPERATORS values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0);"
+              "insert into SESSIONS values (7, 1, 3, 0, '2024-03-05 14:30:00', '2024-03-05 15:10:00', 3, 'Booth 3', 7.2, 846);"
+              "insert into CALLS values (1, 7, '0049301000001', '2024-03-05 14:40:00', 67, '00:01:07', 120, '00:02:00', "
+              "'Germany', 0.6, 70.5, 1.25, 146.875, 0.1, 11.75, 0.05, 5.875);"
+              "insert into CALLS values (2, 7, '0049301000002', '2024-03-05 14:50:00', 127, '00:02:07', 180, '00:03:00', "
+              "'Germany mobile', 1.1, 129.25, 2.25, 264.375, 0.1, 11.75, 0.05, 5.875);"
+              "insert into CALLS values (3, 7, '0033140000003', '2024-03-05 15:00:00', 187, '00:03:07', 240, '00:04:00', "
+              "'France', 1.6, 188, 3.25, 381.875, 0.1, 11.75, 0.05, 5.875);"
+              "commit;");
+    db::Database database;
+    database.setDatabaseName(temp.path());
+    database.setUserName(TempDatabase::user());
+    database.setPassword(TempDatabase::password());
+    database.open();
+    db::DataSet calls(database);
+    calls.setObjectName("dsetCalls");
+    calls.setSelectSql("SELECT CALL_ID, CALLS.SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+                       " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, CONNECTION_FEE_EURO,"
+                       " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL,"
+                       " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,"
+                       " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL"
+                       " FROM CALLS WHERE SESSION_ID = :SESSION_ID ORDER BY CONNECT_TIME");
+    calls.setParam("SESSION_ID", 7);
+    calls.open();
+    calls.last();
+
+    QTemporaryDir shop;
+    QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/invoice-euro.rtf", shop.filePath("invoice-euro.rtf"));
+    TfPrintPreview preview;
+    preview.SetInvoiceFiles({shop.path(), shop.filePath("dialnook.ini")});
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, [&] {
+        if (preview.isVisible())
+            preview.btnCloseClick();
+    });
+    close.start(0);
+    preview.PrintInvoice(calls);
+
+    EXPECT_EQ(calls.recNo(), 0);
+    QFile filled(shop.filePath("temp.rtf"));
+    ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    rtf::readRtf(filled.readAll(), document);
+    const QString text = document.toPlainText();
+    const QStringList inOrder = {"Date: 05.03.2024", "0049301000001\nGermany\n05.03 14:40\n0:01:07\n0:02:00\n1.2500\n0.1000\n0.0500\n1.4000",
+                                 "0049301000002\nGermany mobile", "0033140000003\nFrance", "Total (3)\n\n\n0:06:21\n0:09:00\n6.7500",
+                                 "Amount due: 7.20"};
+    qsizetype at = 0;
+    for (const QString& part : inOrder) {
+        at = text.indexOf(part, at);
+        EXPECT_GE(at, 0) << part.toStdString() << "\n" << text.toStdString();
+    }
+    calls.close();
+    database.close();
+}
