@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 #include <map>
 #include <optional>
@@ -157,6 +158,7 @@ private:
     int borderSide = -1;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
     QList<Row> table;
+    QTextTable* tableAbove = nullptr;   // the table just written, until a paragraph follows it
 
     Picture picture;
     int pictureCount = 0;
@@ -648,6 +650,14 @@ void Reader::endParagraph()
         return;
     }
     flushTable();
+    // Qt lays the first block after a table out without its space before: the table
+    // keeps that space below itself instead.
+    if (tableAbove && paragraph.format.topMargin() > 0) {
+        QTextTableFormat format = tableAbove->format();
+        format.setBottomMargin(paragraph.format.topMargin());
+        tableAbove->setFormat(format);
+    }
+    tableAbove = nullptr;
     writeParagraph(cursor, paragraph, fresh);
     paragraph = Paragraph{};
 }
@@ -675,7 +685,7 @@ void Reader::flushTable()
 {
     if (table.isEmpty())
         return;
-    writeTable(cursor, table);
+    tableAbove = writeTable(cursor, table);
     table.clear();
     fresh = true;
 }

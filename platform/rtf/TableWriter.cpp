@@ -2,6 +2,7 @@
 
 #include "platform/rtf/LayoutUnits.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 #include <algorithm>
@@ -96,10 +97,10 @@ void writeParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh
     }
 }
 
-void writeTable(QTextCursor& cursor, const QList<Row>& rows)
+QTextTable* writeTable(QTextCursor& cursor, const QList<Row>& rows)
 {
     if (rows.isEmpty())
-        return;
+        return nullptr;
     QList<QList<int>> edges;
     std::set<int> allEdges;
     for (const Row& row : rows) {
@@ -130,6 +131,12 @@ void writeTable(QTextCursor& cursor, const QList<Row>& rows)
         widths.append(QTextLength(QTextLength::FixedLength, twipsToLayout(columns[i + 1] - columns[i])));
     format.setColumnWidthConstraints(widths);
 
+    // A document starting with a table keeps an empty block before it: take no room.
+    if (cursor.atStart() && cursor.block().length() == 1) {
+        QTextBlockFormat empty;
+        empty.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        cursor.setBlockFormat(empty);
+    }
     QTextTable* table = cursor.insertTable(int(rows.size()), columnCount, format);
     struct Target
     {
@@ -164,6 +171,7 @@ void writeTable(QTextCursor& cursor, const QList<Row>& rows)
     }
     cursor = table->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
+    return table;
 }
 
 } // namespace rtf

@@ -3,6 +3,7 @@
 #include "platform/rtf/ReadModel.h"
 
 class QTextCursor;
+class QTextTable;
 
 namespace rtf {
 
@@ -13,6 +14,7 @@ void writeParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool& fresh
 // Writes the rows as one table at the cursor. The columns are every distinct cell edge
 // of every row, so rows of different layouts (a total row with one wide cell) keep their
 // widths through column spans.
-void writeTable(QTextCursor& cursor, const QList<Row>& rows);
+// Returns the table, or null when there were no rows.
+QTextTable* writeTable(QTextCursor& cursor, const QList<Row>& rows);
 
 } // namespace rtf

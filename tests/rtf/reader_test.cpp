@@ -1,8 +1,11 @@
+#include "platform/rtf/LayoutUnits.h"
+#include "platform/rtf/PageRenderer.h"
 #include "platform/rtf/Reader.h"
 #include "platform/rtf/TemplateFiller.h"
 #include "support/MemoryRecords.h"
 #include "support/QtPrinters.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -157,4 +160,18 @@ TEST(RtfReader, MalformedAndHostileInput)
         rtf::readRtf(c.source, document);
         EXPECT_EQ(document.toPlainText().simplified(), c.shows.simplified()) << c.name;
     }
+}
+
+// Qt drops the space before the first paragraph after a table unless the table keeps it.
+TEST(RtfReader, AParagraphAfterATableKeepsItsSpaceBefore)
+{
+    QTextDocument document;
+    rtf::readRtf("{\\rtf1\\trowd\\cellx2000\\pard\\intbl A\\cell\\row\\pard\\sb720 After\\par}", document);
+    rtf::PageRenderer::layOut(document, QSizeF(190, 277));
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const QRectF table = layout->frameBoundingRect(firstTable(document));
+    const QRectF after = layout->blockBoundingRect(document.lastBlock());
+    EXPECT_EQ(document.lastBlock().text(), "After");
+    EXPECT_GE(after.top() - layout->blockBoundingRect(document.find("A").block()).bottom(), rtf::twipsToLayout(720) - 1);
+    EXPECT_GE(after.top(), table.top());
 }
