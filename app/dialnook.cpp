@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 #include "app/login.h"
 #include "app/main.h"
+#include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
@@ -9,7 +10,6 @@
 #include "service/indicator.h"
 
 #include <QFile>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -62,11 +62,15 @@ int main(int argc, char** argv)
         auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
+        auto printPreview = std::make_unique<TfPrintPreview>();
+        fPrintPreview = printPreview.get();
+        ui::WindowRegistry::add(fPrintPreview);
         InstallScriptedRun(main.get());
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
+        fPrintPreview = nullptr;
         fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.
