@@ -22,7 +22,7 @@ int hexValue(char c)
     return -1;
 }
 
-// The RTF specification caps a control word at 32 letters; longer runs are still one word.
+// RTF caps a control word at 32 letters; longer runs are still one word.
 constexpr qsizetype maxWordLength = 32;
 
 } // namespace
