@@ -51,7 +51,10 @@ QIcon themeIcon(const QString& themeName, int fallback)
         return true;
     }();
     Q_UNUSED(fallbackThemeSet);
-    return QIcon::fromTheme(themeName, QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback)));
+    // The style's picture is made only when the theme lacks one: building it costs start-up time.
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback));
 }
 
 } // namespace ui
