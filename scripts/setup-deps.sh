@@ -10,7 +10,9 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libsodium-dev libsimpleini-dev libicu-dev libpugixml-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-xlrd poppler-utils fonts-dejavu-core
+  qt6-charts-dev libxlsxwriter-dev
+  python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core
+  clang libclang-rt-14-dev dpkg-dev
   adwaita-icon-theme
 )
 
