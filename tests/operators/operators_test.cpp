@@ -285,7 +285,8 @@ TEST_F(OperatorsTest, RefusedDeleteShowsTheServerMessageAndRereadsTheList)
     form.aOperatorsDelete->trigger();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-    EXPECT_TRUE(boxes.boxes[0].text.contains("FK_SESSIONS_OPERATOR")) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("This operator has sessions and cannot be deleted."))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(boxes.boxes[0].text.startsWith("Oops")) << "the server's own text";
     EXPECT_EQ(form.dsetOperators.rowCount(), 2) << "re-read from the database";
     EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 2);
