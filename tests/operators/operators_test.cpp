@@ -185,6 +185,17 @@ TEST_F(OperatorsTest, AddedOperatorWithEmptyPasswordLogsInWithAnEmptyPassword)
     EXPECT_FALSE(main.CurrentOperator->IsAdmin);
 }
 
+TEST_F(OperatorsTest, UntouchedUserNameIsStoredEmpty)
+{
+    TfOperators& form = Open();
+    fillers = {Typing(QString(), "pw2")};
+    form.aOperatorsAdd->trigger();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(form.dsetOperators.rowCount(), 2);
+    EXPECT_EQ(Stored(), QStringList({"root:" + PasswordDigest("pw") + ":Root:Admin:1",
+                                     ":" + PasswordDigest("pw2") + ":<null>:<null>:0"}));
+}
+
 TEST_F(OperatorsTest, CancelledAddLeavesNoRow)
 {
     TfOperators& form = Open();
