@@ -277,7 +277,7 @@ bool TfMain::RunLoginLoop()
             ++row;
         if (row == dsetOperators->rowCount())
             continue;
-        if (PasswordDigest(fLogin->edPassword->text()) == dsetOperators->value(row, QStringLiteral("userpass")).toString()) {
+        if (PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
             dsetOperators->setRecNo(row);
             return true;
         }
