@@ -55,6 +55,10 @@ insert into CONFIG (config_key, config_value) values ('password', $(sql_text "$s
 commit;
 SQL
 
+# A ready price list: the simulator's own routes and prices, sold with a margin, in the rates
+# group "Standard", which becomes the working rates group.
+scripts/demo-rates.sh "$shop/dialnook.fdb" build/tools/service-sim/routes.csv
+
 cat <<TEXT
 Shop folder: $shop
 Service simulator: $address (log: $sim_log)
