@@ -11,9 +11,16 @@ namespace {
 // fail with a string truncation.
 constexpr int LongestRoute = 40;
 
-QString PrefixParam(int ALength)
+// Named once: every lookup binds up to 41 of them.
+const QString& PrefixParam(int ALength)
 {
-    return QStringLiteral("AROUTE%1").arg(ALength);
+    static const QList<QString> names = [] {
+        QList<QString> list;
+        for (int length = 0; length <= LongestRoute; ++length)
+            list << QStringLiteral("AROUTE%1").arg(length);
+        return list;
+    }();
+    return names[ALength];
 }
 
 // An OR of (group, route) pairs rather than "ROUTE IN (...)": Firebird picks the index for
