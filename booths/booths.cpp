@@ -9,6 +9,7 @@
 #include "booths/boothStatePictures.h"
 #include "booths/boothsContainer.h"
 #include "booths/rateLookup.h"
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
@@ -74,6 +75,9 @@ TfBooths::TfBooths(TfMain& AMain, QWidget* AParent)
         " FROM CALLS WHERE  SESSION_ID = :ASessionID ORDER BY CALL_ID"));
     dsetCalls.setKeyField(QStringLiteral("CALL_ID"));
     dsetCalls.setParam(QStringLiteral("ASessionID"), 0);
+
+    // The program ends by closing the connection before its windows are destroyed.
+    connect(&AMain.dbDialnook, &db::Database::aboutToClose, this, [this] { FRateLookup.reset(); });
 
     ilBoothStates = BoothStatePictures();
     UpdateTimer.setInterval(1000);
