@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/optionsContainer.h"
 #include "app/tools.h"
+#include "booths/booths.h"
 #include "operators/operators.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
@@ -320,6 +321,10 @@ void TfMain::EndProgram()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
+    if (fBooths && !fBooths->ConfirmDropPendingStops()) {
+        event->ignore();
+        return;
+    }
     ui::guarded([this] { FormClose(); });
     event->accept();
 }
@@ -374,6 +379,15 @@ void TfMain::aDialnookBoothsExecute()
         ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         return;
     }
+    if (!fBooths) {
+        QMdiSubWindow* child = MdiArea->addSubWindow(new TfBooths(*this));
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(524, 451);
+        new ui::PropStorage(child, QStringLiteral("TfBooths"));
+        ui::WindowRegistry::add(fBooths);
+    }
+    fBooths->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fBooths->parentWidget()));
 }
 
 void TfMain::aDialnookAdminRatesExecute()
