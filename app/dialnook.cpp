@@ -3,6 +3,7 @@
 #include "app/main.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
+#include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
@@ -65,12 +66,16 @@ int main(int argc, char** argv)
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
+        auto options = std::make_unique<TfOptions>(*main);
+        fOptions = options.get();
+        ui::WindowRegistry::add(fOptions);
         InstallScriptedRun(main.get());
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
+        fOptions = nullptr;
         fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.

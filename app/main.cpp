@@ -6,6 +6,7 @@
 #include "app/optionsContainer.h"
 #include "app/tools.h"
 #include "operators/operators.h"
+#include "options/options.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EventAlerter.h"
@@ -398,6 +399,8 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    if (fOptions)
+        fOptions->Execute();
 }
 
 void TfMain::aDialnookExitExecute()
