@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "rates/RecalculateRates.h"
 #include "service/indicator.h"
 
 #include <QFile>
@@ -65,12 +66,15 @@ int main(int argc, char** argv)
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
+        auto recalculateRates = std::make_unique<TfRecalculateRates>();
+        fRecalculateRates = recalculateRates.get();
         InstallScriptedRun(main.get());
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
+        fRecalculateRates = nullptr;
         fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.
