@@ -63,11 +63,11 @@ int main(int argc, char** argv)
         auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
+        auto recalculateRates = std::make_unique<TfRecalculateRates>();
+        fRecalculateRates = recalculateRates.get();
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
-        auto recalculateRates = std::make_unique<TfRecalculateRates>();
-        fRecalculateRates = recalculateRates.get();
         InstallScriptedRun(main.get());
         main->show();
         result = QApplication::exec();
