@@ -14,6 +14,7 @@ MoneyEdit::MoneyEdit(QWidget* parent) : QLineEdit(parent)
     setFormats(MoneyFormat, MoneyFormat);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         shown = parse(text);
+        typing = true;
         emit valueEdited(shown);
     });
 }
@@ -55,7 +56,12 @@ QVariant MoneyEdit::value() const
 
 void MoneyEdit::setValue(const QVariant& value)
 {
-    shown = value.isNull() ? QVariant() : QVariant(value.toDouble());
+    const QVariant number = value.isNull() ? QVariant() : QVariant(value.toDouble());
+    // The value coming back from what is being typed leaves the text as typed ("0." stays).
+    if (typing && number.isNull() == shown.isNull() && number.toDouble() == shown.toDouble())
+        return;
+    typing = false;
+    shown = number;
     showFormatted(hasFocus());
 }
 
@@ -81,6 +87,7 @@ void MoneyEdit::focusInEvent(QFocusEvent* event)
 
 void MoneyEdit::focusOutEvent(QFocusEvent* event)
 {
+    typing = false;
     showFormatted(false);
     QLineEdit::focusOutEvent(event);
 }

@@ -40,6 +40,7 @@ private:
     QString formatted(double value, bool editing) const;
 
     QVariant shown;   // the value last shown or typed
+    bool typing = false;   // the text is the user's, not a formatted value
     QString displayFormat;
     QString editFormat;
 };

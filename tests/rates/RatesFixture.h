@@ -5,12 +5,17 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QVariantMap>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+class TfEditRate;
+class TfEditRates;
 class TfMain;
+class TfRates;
+class TfRatesGroupAddEdit;
 class TfRecalculateRates;
 
 // A shop signed in to the simulator with an administrator logged in, the rate dialogs
@@ -23,7 +28,8 @@ class RatesFixture : public ::testing::Test
 protected:
     using Answer = std::function<int(QDialog&)>;
 
-    explicit RatesFixture(const QStringList& simOptions = {});
+    RatesFixture();
+    ~RatesFixture() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -34,10 +40,15 @@ protected:
                  double purchasingLocal);
 
     TfMain& Start();
+    // Starts the program and opens the rates window through its command.
+    TfRates& OpenRates();
+    // The rates of a group as stored, by route.
+    QMap<QString, QVariantMap> StoredRates(int group);
     // Rows of a select run in a fresh read of committed data.
     QList<QVariantMap> Rows(const QString& sql);
     int Count(const QString& sql);
 
+    QStringList simOptions;   // for the simulator SetUp starts
     std::unique_ptr<ServiceSim> sim;
     ShopFixture shop;
     ui::MessageRecorder& boxes = shop.boxes;
@@ -45,8 +56,11 @@ protected:
     QStringList dialogsShown;   // object names of the dialogs shown, in order
 
     std::unique_ptr<TfRecalculateRates> recalculateRates;
+    std::unique_ptr<TfRatesGroupAddEdit> ratesGroupAddEdit;
+    std::unique_ptr<TfEditRate> editRate;
+    std::unique_ptr<TfEditRates> editRates;
 
 private:
-    QStringList FSimOptions;
+    QString FSetupSql;
     std::function<int(QDialog&)> FPreviousRunner;
 };
