@@ -8,6 +8,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "rates/RecalculateRates.h"
+#include "rates/editRate.h"
+#include "rates/editRates.h"
+#include "rates/ratesGroupAddEdit.h"
 #include "service/indicator.h"
 
 #include <QFile>
@@ -63,6 +67,15 @@ int main(int argc, char** argv)
         auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
+        auto ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>();
+        fRatesGroupAddEdit = ratesGroupAddEdit.get();
+        auto editRate = std::make_unique<TfEditRate>();
+        fEditRate = editRate.get();
+        ui::WindowRegistry::add(fEditRate);
+        auto editRates = std::make_unique<TfEditRates>();
+        fEditRates = editRates.get();
+        auto recalculateRates = std::make_unique<TfRecalculateRates>();
+        fRecalculateRates = recalculateRates.get();
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
@@ -76,6 +89,10 @@ int main(int argc, char** argv)
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
         fOptions = nullptr;
+        fRatesGroupAddEdit = nullptr;
+        fEditRate = nullptr;
+        fEditRates = nullptr;
+        fRecalculateRates = nullptr;
         fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.

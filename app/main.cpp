@@ -21,6 +21,7 @@
 #include "platform/ui/PictureMdiArea.h"
 #include "platform/ui/PropStorage.h"
 #include "platform/ui/ScreenFit.h"
+#include "rates/rates.h"
 #include "service/XMLRPC.h"
 #include "service/indicator.h"
 
@@ -379,6 +380,18 @@ void TfMain::aDialnookBoothsExecute()
 
 void TfMain::aDialnookAdminRatesExecute()
 {
+    if (!fRates) {
+        auto form = std::make_unique<TfRates>(*this);
+        if (!form->Opened())
+            return;
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(760, 520);
+        new ui::PropStorage(child, QStringLiteral("TfRates"));
+        ui::WindowRegistry::add(fRates);
+    }
+    fRates->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fRates->parentWidget()));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()
