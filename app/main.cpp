@@ -7,6 +7,7 @@
 #include "app/tools.h"
 #include "booths/booths.h"
 #include "operators/operators.h"
+#include "options/options.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EventAlerter.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/PictureMdiArea.h"
 #include "platform/ui/PropStorage.h"
 #include "platform/ui/ScreenFit.h"
+#include "rates/rates.h"
 #include "service/XMLRPC.h"
 #include "service/indicator.h"
 
@@ -392,6 +394,18 @@ void TfMain::aDialnookBoothsExecute()
 
 void TfMain::aDialnookAdminRatesExecute()
 {
+    if (!fRates) {
+        auto form = std::make_unique<TfRates>(*this);
+        if (!form->Opened())
+            return;
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(760, 520);
+        new ui::PropStorage(child, QStringLiteral("TfRates"));
+        ui::WindowRegistry::add(fRates);
+    }
+    fRates->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fRates->parentWidget()));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()
@@ -412,6 +426,8 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    if (fOptions)
+        fOptions->Execute();
 }
 
 void TfMain::aDialnookExitExecute()
