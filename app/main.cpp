@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/optionsContainer.h"
 #include "app/tools.h"
+#include "history/Calls.h"
 #include "operators/operators.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
@@ -407,4 +408,14 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aHistoryCallsExecute()
 {
+    if (!fCalls) {
+        auto* form = new TfCalls(*this);
+        QMdiSubWindow* child = MdiArea->addSubWindow(form);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(996, 506);
+        new ui::PropStorage(child, QStringLiteral("TfCalls"));
+        ui::WindowRegistry::add(fCalls);
+    }
+    fCalls->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fCalls->parentWidget()));
 }
