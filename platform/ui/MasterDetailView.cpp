@@ -301,6 +301,7 @@ void MasterDetailView::openDetail(const QModelIndex& index)
     view->setFooterVisible(detailLevel->isFooterVisible());
     view->setDataSource(detailLevel->dataSource());
     view->model()->setRowMap(details.of(masterKey(index.row())));
+    view->setFixedHeight(detailHeight(index.row()));   // the tree sizes the row by its widget too
     const int masterRow = index.row();
     connect(view->tableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, masterRow](const QModelIndex& detailIndex) {
