@@ -6,6 +6,7 @@
 #include "app/optionsContainer.h"
 #include "app/tools.h"
 #include "booths/booths.h"
+#include "history/Calls.h"
 #include "operators/operators.h"
 #include "options/options.h"
 #include "platform/db/DataSet.h"
@@ -437,4 +438,14 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aHistoryCallsExecute()
 {
+    if (!fCalls) {
+        auto* form = new TfCalls(*this);
+        QMdiSubWindow* child = MdiArea->addSubWindow(form);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(996, 506);
+        new ui::PropStorage(child, QStringLiteral("TfCalls"));
+        ui::WindowRegistry::add(fCalls);
+    }
+    fCalls->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fCalls->parentWidget()));
 }
