@@ -150,7 +150,11 @@ QChart* CreateReportChart(const TChartData& AData)
     chart->addAxis(valueAxis, AData.Horizontal ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     series->attachAxis(valueAxis);
-    valueAxis->applyNiceNumbers();
+    // An empty period has nothing to scale to.
+    if (valueAxis->max() > 0)
+        valueAxis->applyNiceNumbers();
+    else
+        valueAxis->setRange(0, 1);
     return chart;
 }
 
@@ -158,6 +162,7 @@ QImage ReportChartImage(const TChartData& AData, const QSize& ASize)
 {
     QGraphicsScene scene;
     QChart* chart = CreateReportChart(AData);
+    chart->setTitle(QString());   // the printed report gives it as text
     scene.addItem(chart);   // the scene owns and deletes it
     chart->resize(ASize);
     chart->setBackgroundRoundness(0);

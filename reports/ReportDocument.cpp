@@ -12,7 +12,7 @@
 namespace {
 
 const QUrl ChartResource(QStringLiteral("report://chart.png"));
-constexpr qreal ChartWidth = 640;   // document pixels: about 170 mm on paper
+constexpr qreal ChartWidth = 900;   // document pixels: about 240 mm on paper
 
 QTextCharFormat Text(qreal APointSize, bool ABold)
 {
@@ -46,7 +46,7 @@ bool IsFigure(const ui::GridColumn& AColumn)
 } // namespace
 
 void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeading, const ui::GridView& AView,
-                         const QImage& AChart)
+                         const QString& AChartTitle, const QImage& AChart)
 {
     ADocument.clear();
     ADocument.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -63,6 +63,18 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
     Paragraph(cursor, AHeading.Currency, plain);
     Paragraph(cursor, QString(), plain);
 
+    // The chart comes first, so that its picture never lands apart from its title.
+    if (!AChart.isNull()) {
+        ADocument.addResource(QTextDocument::ImageResource, ChartResource, AChart);
+        Paragraph(cursor, AChartTitle, bold);
+        QTextImageFormat image;
+        image.setName(ChartResource.toString());
+        image.setWidth(ChartWidth);
+        image.setHeight(ChartWidth * AChart.height() / AChart.width());
+        cursor.insertBlock();
+        cursor.insertImage(image);
+        Paragraph(cursor, QString(), plain);
+    }
     const ui::GridModel& model = *AView.model();
     const int rows = model.rowCount();
     const int columns = AView.columnCount();
@@ -73,6 +85,14 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
     tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     tableFormat.setBorderCollapse(true);
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    // Columns share the page as they share the grid.
+    int gridWidth = 0;
+    for (int column = 0; column < columns; ++column)
+        gridWidth += AView.column(column).width;
+    QList<QTextLength> widths;
+    for (int column = 0; column < columns && gridWidth > 0; ++column)
+        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * AView.column(column).width / gridWidth));
+    tableFormat.setColumnWidthConstraints(widths);
     QTextTable* table = cursor.insertTable(rows + 2, columns, tableFormat);
     for (int column = 0; column < columns; ++column) {
         const bool right = IsFigure(AView.column(column));
@@ -80,17 +100,5 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
         for (int row = 0; row < rows; ++row)
             Cell(table, row + 1, column, model.data(model.index(row, column), Qt::DisplayRole).toString(), plain, right);
         Cell(table, rows + 1, column, AView.footerText(column), bold, right);
-    }
-
-    cursor.movePosition(QTextCursor::End);
-    if (!AChart.isNull()) {
-        ADocument.addResource(QTextDocument::ImageResource, ChartResource, AChart);
-        Paragraph(cursor, QString(), plain);
-        QTextImageFormat image;
-        image.setName(ChartResource.toString());
-        image.setWidth(ChartWidth);
-        image.setHeight(ChartWidth * AChart.height() / AChart.width());
-        cursor.insertBlock();
-        cursor.insertImage(image);
     }
 }

@@ -19,7 +19,7 @@ struct TReportHeading
     QString Currency;
 };
 
-// The report as printed and saved: the heading, the summary exactly as its grid shows
-// it (columns, rows and footer of totals) and the chart under it.
+// The report as printed and saved: the heading, the chart with its title in text, and
+// the summary exactly as its grid shows it (columns, rows and footer of totals).
 void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeading, const ui::GridView& AView,
-                         const QImage& AChart);
+                         const QString& AChartTitle, const QImage& AChart);

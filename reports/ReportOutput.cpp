@@ -13,8 +13,9 @@
 
 namespace {
 
-// The margins the invoices are printed with.
-const QPageLayout ReportPage(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+// The margins the invoices are printed with; across the page, as a summary of a shop
+// with purchasing figures has a dozen columns.
+const QPageLayout ReportPage(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
                              QPageLayout::Millimeter);
 
 } // namespace

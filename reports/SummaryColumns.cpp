@@ -23,7 +23,7 @@ TSummaryColumn Text(const char* name, const char* caption, const char* field, in
 
 TSummaryColumn Count(const char* name, const char* caption, const char* field)
 {
-    TSummaryColumn c = Text(name, caption, field, 70);
+    TSummaryColumn c = Text(name, caption, field, 80);
     c.Column.footer = {ui::FooterSummary::Kind::Sum, QStringLiteral(",0")};
     return c;
 }

@@ -38,7 +38,7 @@ TfReports* fReports = nullptr;
 
 namespace {
 
-const QSize PrintedChartSize(1200, 600);
+const QSize PrintedChartSize(1000, 380);
 
 int IndexOf(TSummaryKind AKind)
 {
@@ -348,7 +348,8 @@ void TfReports::BuildDocument(QTextDocument& ADocument)
                          .arg(locale.toString(period.From, QLocale::ShortFormat),
                               locale.toString(period.To, QLocale::ShortFormat));
     heading.Currency = tr("Amounts in %1").arg(CurrencyName());
-    BuildReportDocument(ADocument, heading, View(ShownSummary()), ReportChartImage(ShownChart(), PrintedChartSize));
+    const TChartData chart = ShownChart();
+    BuildReportDocument(ADocument, heading, View(ShownSummary()), chart.Title, ReportChartImage(chart, PrintedChartSize));
     ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
 }
 
