@@ -11,7 +11,9 @@ const QString SessionsOfPeriod = QStringLiteral(
     " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
     " where s.START_DATE >= :AStartDate and s.START_DATE <= :AStopDate"
     " and s.STOP_DATE is not null");
-const QString OwnSessions = QStringLiteral(" and s.OPERATOR_ID = :AOperatorID");
+// "+ 0" keeps the operator's index out: a shop has a handful of operators, so that
+// index narrows nothing the start dates have not narrowed far better.
+const QString OwnSessions = QStringLiteral(" and s.OPERATOR_ID + 0 = :AOperatorID");
 const QString WithCalls = QStringLiteral(" and c.CALL_ID is not null");
 
 const QString Takings = QStringLiteral("c.SELLING_PRICE_%1 + c.CONNECTION_FEE_%1 + c.VAT_%1");

@@ -54,6 +54,7 @@ insert into CONFIG (config_key, config_value) values ('username', $(sql_text "$s
 insert into CONFIG (config_key, config_value) values ('password', $(sql_text "$sim_password"));
 commit;
 SQL
+scripts/demo-history.sh "$shop/dialnook.fdb"
 
 cat <<TEXT
 Shop folder: $shop
