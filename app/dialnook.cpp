@@ -4,10 +4,15 @@
 #include "app/main.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
+#include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "rates/RecalculateRates.h"
+#include "rates/editRate.h"
+#include "rates/editRates.h"
+#include "rates/ratesGroupAddEdit.h"
 #include "service/indicator.h"
 
 #include <QFile>
@@ -64,9 +69,21 @@ int main(int argc, char** argv)
         auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
+        auto ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>();
+        fRatesGroupAddEdit = ratesGroupAddEdit.get();
+        auto editRate = std::make_unique<TfEditRate>();
+        fEditRate = editRate.get();
+        ui::WindowRegistry::add(fEditRate);
+        auto editRates = std::make_unique<TfEditRates>();
+        fEditRates = editRates.get();
+        auto recalculateRates = std::make_unique<TfRecalculateRates>();
+        fRecalculateRates = recalculateRates.get();
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
+        auto options = std::make_unique<TfOptions>(*main);
+        fOptions = options.get();
+        ui::WindowRegistry::add(fOptions);
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.
         QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);
@@ -75,6 +92,11 @@ int main(int argc, char** argv)
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
+        fOptions = nullptr;
+        fRatesGroupAddEdit = nullptr;
+        fEditRate = nullptr;
+        fEditRates = nullptr;
+        fRecalculateRates = nullptr;
         fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.
