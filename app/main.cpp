@@ -200,6 +200,9 @@ void TfMain::FormShow()
     // The formats read now stay in force for the whole run.
     QLocale::setDefault(QLocale::system());
     FitToWorkArea();
+    // The frame is painted before the database and the service are reached, so the
+    // counter sees the program at once, whatever the sign-in request then costs.
+    repaint();
     if (!OpenDatabase())
         return;
     OptionsContainer = std::make_unique<TOptionsContainer>(dbDialnook, ShopFile(QStringLiteral(".key")));

@@ -53,8 +53,6 @@ TfPrintPreview::TfPrintPreview(QWidget* parent)
 {
     setWindowTitle(caption);
     setFont(QFont(QStringLiteral("Verdana")));
-    setUpA4(FPreviewPrinter);
-    setUpA4(FPrinter);
 
     pnlTop = new QWidget(this);
     pnlTop->setFixedHeight(41);
@@ -66,6 +64,7 @@ TfPrintPreview::TfPrintPreview(QWidget* parent)
     btnPrint = new QPushButton(QStringLiteral("&Print"), pnlTop);
     btnClose = new QPushButton(QStringLiteral("&Close"), pnlTop);
     btnPrint->setFlat(true);
+    btnPrint->setEnabled(false);   // until an invoice's pages are made
     btnClose->setFlat(true);
     auto* top = new QHBoxLayout(pnlTop);
     top->addWidget(lbZoom);
@@ -74,14 +73,10 @@ TfPrintPreview::TfPrintPreview(QWidget* parent)
     top->addWidget(btnPrint);
     top->addWidget(btnClose);
 
-    PrintPreview = new QPrintPreviewWidget(&FPreviewPrinter, this);
-    if (auto* view = PrintPreview->findChild<QGraphicsView*>())
-        view->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(pnlTop);
-    layout->addWidget(PrintPreview, 1);
 
     PrinterInstalled = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     ExecPrintDialog = [this](QPrinter& printer) {
@@ -89,9 +84,25 @@ TfPrintPreview::TfPrintPreview(QWidget* parent)
         return dialog.exec() == QDialog::Accepted;
     };
 
-    connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { cbZoomPropertiesEditValueChanged(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+}
+
+void TfPrintPreview::CreatePreview()
+{
+    // Printers and the page view cost the program's start-up dearly (the printing
+    // system is asked for its printers), so they wait for the first invoice.
+    if (PrintPreview)
+        return;
+    FPreviewPrinter = std::make_unique<QPrinter>();
+    FPrinter = std::make_unique<QPrinter>();
+    setUpA4(*FPreviewPrinter);
+    setUpA4(*FPrinter);
+    PrintPreview = new QPrintPreviewWidget(FPreviewPrinter.get(), this);
+    if (auto* view = PrintPreview->findChild<QGraphicsView*>())
+        view->setFrameShape(QFrame::NoFrame);
+    static_cast<QVBoxLayout*>(layout())->addWidget(PrintPreview, 1);
+    connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { cbZoomPropertiesEditValueChanged(); });
     connect(PrintPreview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPages(*printer); });
     connect(PrintPreview, &QPrintPreviewWidget::previewChanged, this, [this] { PrintPreviewZoomChange(); });
 }
@@ -143,6 +154,7 @@ void TfPrintPreview::LoadRichText(const QString& AFileName)
 
 void TfPrintPreview::CreatePages()
 {
+    CreatePreview();
     PrintPreviewBeginDoc();
     // The document ends also when laying out fails, so the window is never left busy.
     const auto endDoc = qScopeGuard([this] { PrintPreviewEndDoc(); });
@@ -216,11 +228,11 @@ qreal TfPrintPreview::FitHeightZoom() const
     // The preview shows a page at zoom 1 as its printer pixels scaled from the printer's
     // resolution to the screen's.
     const auto* view = PrintPreview->findChild<QGraphicsView*>();
-    const qreal pageHeight = FPreviewPrinter.pageLayout().fullRectPixels(FPreviewPrinter.resolution()).height();
+    const qreal pageHeight = FPreviewPrinter->pageLayout().fullRectPixels(FPreviewPrinter->resolution()).height();
     if (!view || pageHeight <= 0)
         return 1;
     const qreal available = view->viewport()->height() * 0.96;   // room for the page's shadow
-    return available / pageHeight * FPreviewPrinter.logicalDpiY() / PrintPreview->logicalDpiY();
+    return available / pageHeight * FPreviewPrinter->logicalDpiY() / PrintPreview->logicalDpiY();
 }
 
 void TfPrintPreview::cbZoomPropertiesEditValueChanged()
@@ -262,15 +274,15 @@ void TfPrintPreview::PrintPreviewZoomChange()
 
 void TfPrintPreview::btnPrintClick()
 {
-    if (FBusy || !ExecPrintDialog(FPrinter))
+    if (FBusy || !ExecPrintDialog(*FPrinter))
         return;
     PrintPreviewBeforePrint();
     FBusy = true;
-    const bool printed = PaintPages(FPrinter, [this](int APage, int APages) { PrintPreviewPrintProgress(APage, APages); });
+    const bool printed = PaintPages(*FPrinter, [this](int APage, int APages) { PrintPreviewPrintProgress(APage, APages); });
     FBusy = false;
     PrintPreviewAfterPrint();
     if (!printed)
-        ui::MessageBoxes::error(QStringLiteral("Cannot print on \"%1\".").arg(FPrinter.printerName()));
+        ui::MessageBoxes::error(QStringLiteral("Cannot print on \"%1\".").arg(FPrinter->printerName()));
 }
 
 void TfPrintPreview::btnCloseClick()

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -58,7 +59,7 @@ public:
     QComboBox* cbZoom = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnClose = nullptr;
-    QPrintPreviewWidget* PrintPreview = nullptr;
+    QPrintPreviewWidget* PrintPreview = nullptr;   // made with the first invoice
     QTextDocument RxRichEdit;
     rtf::TemplateFiller ekRTF;
 
@@ -89,8 +90,9 @@ private:
     qreal FitHeightZoom() const;
 
     TInvoiceFiles FFiles = ExecutableFiles();
-    QPrinter FPreviewPrinter;
-    QPrinter FPrinter;
+    void CreatePreview();
+    std::unique_ptr<QPrinter> FPreviewPrinter;
+    std::unique_ptr<QPrinter> FPrinter;
     bool FBusy = false;
     int FPages = 0;
     qreal FFitHeightZoom = 0;   // the zoom "Page height" last set, 0 when another was chosen since
