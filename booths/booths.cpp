@@ -261,18 +261,7 @@ void TfBooths::PollStates()
 {
     TBoothsStatesList list;
     FMain.XMLRPC->BoothsStates(list);
-    for (int i = 0; i < list.Count(); ++i) {
-        const TBoothStateItem& entry = *list.Items(i);
-        TBooth* booth = Board->BoothById(entry.ID);
-        if (!booth)
-            continue;
-        if (entry.State == TBooth::StateInCall) {
-            booth->SetNumber(entry.CalledStation);
-            booth->SetCountry(entry.RouteName);
-            booth->SetSessionTime(entry.SessionTime);
-        }
-        booth->SetState(entry.State);
-    }
+    Board->ShowStates(list);
 }
 
 void TfBooths::SetActiveBoothsCount(int ACount)
