@@ -11,9 +11,16 @@ namespace {
 // fail with a string truncation.
 constexpr int LongestRoute = 40;
 
-QString PrefixParam(int ALength)
+// Named once: every lookup binds up to 41 of them.
+const QString& PrefixParam(int ALength)
 {
-    return QStringLiteral("AROUTE%1").arg(ALength);
+    static const QList<QString> names = [] {
+        QList<QString> list;
+        for (int length = 0; length <= LongestRoute; ++length)
+            list << QStringLiteral("AROUTE%1").arg(length);
+        return list;
+    }();
+    return names[ALength];
 }
 
 // An OR of (group, route) pairs rather than "ROUTE IN (...)": Firebird picks the index for
@@ -29,7 +36,7 @@ QString LookupSql(int APrefixCount)
                "SELECT RATES.ROUTE, RATES.SELLING_PRICE_EURO, RATES.CONNECTION_FEE_EURO,"
                " RATES.SELLING_PRICE_LOCAL, RATES.CONNECTION_FEE_LOCAL, RATES_GROUPS.VAT"
                " FROM RATES JOIN RATES_GROUPS ON (RATES.RATES_GROUP_ID = RATES_GROUPS.RATES_GROUP_ID)"
-               " WHERE %1 ORDER BY RATES.ROUTE DESC")
+               " WHERE %1")
         .arg(pairs.join(QStringLiteral(" OR ")));
 }
 
@@ -53,11 +60,16 @@ std::optional<TRateValues> TRateLookup::Find(const QString& ACalledNumber)
     for (int length = 0; length < prefixCount; ++length)
         query.setParam(PrefixParam(length), ACalledNumber.left(length));
     query.exec();
+    // The longest route is picked here rather than by ORDER BY: sorting a handful of rows
+    // costs the engine a sort buffer on every call.
     std::optional<TRateValues> found;
-    while (!found && query.next()) {
+    qsizetype longest = -1;
+    while (query.next()) {
+        const QString route = query.value(0).toString();
         // Equality ignores trailing blanks ('0044 ' = '0044') where STARTING WITH does not.
-        if (!ACalledNumber.startsWith(query.value(0).toString()))
+        if (route.size() <= longest || !ACalledNumber.startsWith(route))
             continue;
+        longest = route.size();
         // A NULL (an empty VAT) reads as a null QVariant, which counts as 0.
         found = TRateValues{query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toDouble(),
                             query.value(4).toDouble(), query.value(5).toDouble()};
