@@ -321,13 +321,21 @@ void TfBooths::RefreshGuarded()
 
 void TfBooths::ShowRefreshFailure(const QString& AMessage)
 {
-    if (FRefreshFailureShown)
-        return;
-    FRefreshFailureShown = true;
+    if (FBoxesOpen == 0)
+        ShowBox(ui::MessageBoxes::Kind::Error, ui::MessageBoxes::applicationErrorText(AMessage));
+}
+
+void TfBooths::ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText)
+{
+    ++FBoxesOpen;
     QPointer<TfBooths> self(this);
-    ui::MessageBoxes::applicationError(AMessage);
+    switch (AKind) {
+    case ui::MessageBoxes::Kind::Warning: ui::MessageBoxes::warning(AText); break;
+    case ui::MessageBoxes::Kind::Information: ui::MessageBoxes::information(AText); break;
+    default: ui::MessageBoxes::error(AText); break;
+    }
     if (self)
-        FRefreshFailureShown = false;
+        --FBoxesOpen;
 }
 
 void TfBooths::aRefreshExecute()
