@@ -85,7 +85,6 @@ void TBoothFlows::Start(TBooth& ABooth)
     }
     item.LocalSessionID = sessions.value(QStringLiteral("SESSION_ID")).toInt();
     ABooth.SetState(TBooth::StateInUse);
-    ABooth.UpdateNotice();
     try {
         FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), item.LocalSessionID);
         FWindow.dsetCalls.close();

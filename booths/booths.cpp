@@ -203,7 +203,6 @@ bool TfBooths::TakeBackSessions()
             item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
             item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
             booth->SetState(TBooth::StateInUse);
-            booth->UpdateNotice();
             ++row;
             continue;
         }

@@ -40,7 +40,6 @@ public:
 
     TfMain& Main() const { return FMain; }
     TRateLookup& RateLookup();
-    int RatesGroupID() const { return FRatesGroupID; }
 
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
