@@ -45,6 +45,30 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
     EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
 }
 
+TEST_F(BoothsWindow, FailedListingLeavesAnEmptyBoardThatDoesNotPoll)
+{
+    sim.control("fault", {{"kind", "refused"}, {"action", "booths"}});
+    TfBooths& window = Open();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.GetBooths: ")) << Texts().toStdString();
+    EXPECT_EQ(window.Board->Count(), 0);
+    EXPECT_EQ(window.stCredit->text(), "Credit:");
+    EXPECT_FALSE(window.UpdateTimer.isActive());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(BoothsWindow, FailedLockingOnOpeningIsReportedAndTheBoardStillRefreshes)
+{
+    sim.control("fault", {{"kind", "refused"}, {"action", "init"}});
+    TfBooths& window = Open();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Information);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("fBooths.FormShow: XMLRPC.BoothsInit: ")) << Texts().toStdString();
+    EXPECT_EQ(window.Board->Count(), 3);
+    EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
+}
+
 TEST_F(BoothsWindow, RestoredSessionIsTakenBackAndStoppable)
 {
     shop.database().isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"
