@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "platform/ui/MessageEvent.h"
+#include "support/FailureOf.h"
 #include "support/RecordingServer.h"
 
 #include <QLabel>
@@ -114,6 +115,12 @@ TEST_F(BoothsWindow, CaptionCountsDownAndPollsOnTheTickShowingZero)
 
     Click(0);
     EXPECT_EQ(window.aRefresh->text(), "&Refresh") << "no booth in use: the caption is the command's own";
+
+    window.SetActiveBoothsCount(1);
+    EXPECT_EQ(FailureOf([&] { window.SetActiveBoothsCount(-1); }), "ActiveBoothsCount negative!");
+    EXPECT_EQ(window.ActiveBoothsCount(), 1);
+    EXPECT_FALSE(window.UpdateTimer.isActive());
+    EXPECT_FALSE(window.aRefresh->isEnabled());
 }
 
 TEST_F(BoothsWindow, BoothsCommandOpensOneWindowAndANewOneAfterClosing)
