@@ -82,6 +82,7 @@ int main(int argc, char** argv)
         auto options = std::make_unique<TfOptions>(*main);
         fOptions = options.get();
         ui::WindowRegistry::add(fOptions);
+        fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
         InstallScriptedRun(main.get());
         main->show();
         result = QApplication::exec();
