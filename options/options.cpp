@@ -61,6 +61,7 @@ QLineEdit* SecondsField(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(80);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d+")), field));
     return field;
 }
@@ -82,8 +83,9 @@ QGroupBox* Group(const QString& caption, QWidget* parent)
     return group;
 }
 
-void PlainContents(QGroupBox* group, const QFont& font)
+void PlainContents(QGroupBox* group, QFont font)
 {
+    font.setBold(false);   // said outright, or the contents inherit the caption's bold
     for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setFont(font);
 }
@@ -184,6 +186,7 @@ QGroupBox* TfOptions::CreateCurrency()
     lbEUR = new QLabel(tr("1 EUR ="), gbCurrency);
     edExchangeRate = new QLineEdit(gbCurrency);
     edExchangeRate->setAlignment(Qt::AlignRight);
+    edExchangeRate->setMaximumWidth(120);
     lbWorkingCurrency = new QLabel(QStringLiteral("EUR"), gbCurrency);
     btnUpdateNow = new QPushButton(tr("&Update now"), gbCurrency);
     auto* grid = new QGridLayout(gbCurrency);
