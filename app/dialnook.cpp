@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "history/PrintPreview.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         ui::MessageBoxes::plain(QStringLiteral("Only one instance of Dialnook is allowed to run."));
         return 1;
     }
+    TerminationSignals terminationSignals;
 
     int result = 0;
     {
@@ -84,6 +86,8 @@ int main(int argc, char** argv)
         ui::WindowRegistry::add(fOptions);
         fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
         InstallScriptedRun(main.get());
+        // Closing every window also ends a login or a box that is waiting for an answer.
+        QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
