@@ -389,8 +389,17 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
     const QString newCurrencyCode = SelectedCurrencyFound() ? SelectedCurrencyCode() : store.CurrencyCode;
     const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
 
-    // In CONFIG at once, before anything else changes: the recalculation that follows
-    // commits every local price for this currency and rate straight away.
+    settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    ini.writeStrings(InvoiceSection,
+                     {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+                      {QStringLiteral("CurrencySign"), edCurrencySign->text()},
+                      {QStringLiteral("CompanyName"), edCompanyName->text()},
+                      {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
+                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
+
+    // In CONFIG at once, as the last write before the store changes: the recalculation
+    // that follows commits every local price for this currency and rate straight away,
+    // and a failure here leaves the dialog open with nothing in memory changed.
     try {
         store.WriteValues({{QStringLiteral("currency_id"), ConfigIntegerText(newCurrencyId)},
                            {QStringLiteral("currency_code"), newCurrencyCode},
@@ -400,14 +409,6 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
         throw std::runtime_error(
             (tr("The currency and exchange rate were not saved: ") + QString::fromUtf8(failure.what())).toStdString());
     }
-
-    settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
-    ini.writeStrings(InvoiceSection,
-                     {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-                      {QStringLiteral("CurrencySign"), edCurrencySign->text()},
-                      {QStringLiteral("CompanyName"), edCompanyName->text()},
-                      {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
-                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
 
     store.GraceTime = AEntry.GraceTime;
     store.BillingStep1 = AEntry.BillingStep1;
