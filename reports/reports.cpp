@@ -66,6 +66,7 @@ TfReports::TfReports(TfMain& main, QWidget* parent) : QWidget(parent), FMain(mai
     chvChart = new QChartView(this);
     chvChart->setRenderHint(QPainter::Antialiasing);
     chvChart->setMinimumHeight(180);
+    chvChart->setAccessibleName(tr("Chart"));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(grReports);
