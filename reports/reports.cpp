@@ -65,14 +65,15 @@ TfReports::TfReports(TfMain& main, QWidget* parent) : QWidget(parent), FMain(mai
     CreateSummaries();
     chvChart = new QChartView(this);
     chvChart->setRenderHint(QPainter::Antialiasing);
-    chvChart->setMinimumHeight(180);
+    chvChart->setMinimumHeight(240);
     chvChart->setAccessibleName(tr("Chart"));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(grReports);
     splitter->addWidget(chvChart);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 300});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
