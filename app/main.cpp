@@ -5,7 +5,10 @@
 #include "app/messages.h"
 #include "app/optionsContainer.h"
 #include "app/tools.h"
+#include "booths/booths.h"
+#include "history/Calls.h"
 #include "operators/operators.h"
+#include "options/options.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EventAlerter.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/PictureMdiArea.h"
 #include "platform/ui/PropStorage.h"
 #include "platform/ui/ScreenFit.h"
+#include "rates/rates.h"
 #include "reports/reports.h"
 #include "service/XMLRPC.h"
 #include "service/indicator.h"
@@ -325,6 +329,10 @@ void TfMain::EndProgram()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
+    if (fBooths && !fBooths->ConfirmDropPendingStops()) {
+        event->ignore();
+        return;
+    }
     ui::guarded([this] { FormClose(); });
     event->accept();
 }
@@ -379,10 +387,31 @@ void TfMain::aDialnookBoothsExecute()
         ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         return;
     }
+    if (!fBooths) {
+        QMdiSubWindow* child = MdiArea->addSubWindow(new TfBooths(*this));
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(524, 451);
+        new ui::PropStorage(child, QStringLiteral("TfBooths"));
+        ui::WindowRegistry::add(fBooths);
+    }
+    fBooths->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fBooths->parentWidget()));
 }
 
 void TfMain::aDialnookAdminRatesExecute()
 {
+    if (!fRates) {
+        auto form = std::make_unique<TfRates>(*this);
+        if (!form->Opened())
+            return;
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(760, 520);
+        new ui::PropStorage(child, QStringLiteral("TfRates"));
+        ui::WindowRegistry::add(fRates);
+    }
+    fRates->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fRates->parentWidget()));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()
@@ -403,6 +432,8 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    if (fOptions)
+        fOptions->Execute();
 }
 
 void TfMain::aDialnookExitExecute()
@@ -412,6 +443,16 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aHistoryCallsExecute()
 {
+    if (!fCalls) {
+        auto* form = new TfCalls(*this);
+        QMdiSubWindow* child = MdiArea->addSubWindow(form);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(996, 506);
+        new ui::PropStorage(child, QStringLiteral("TfCalls"));
+        ui::WindowRegistry::add(fCalls);
+    }
+    fCalls->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fCalls->parentWidget()));
 }
 
 void TfMain::aHistoryReportsExecute()

@@ -56,6 +56,10 @@ commit;
 SQL
 scripts/demo-history.sh "$shop/dialnook.fdb"
 
+# A ready price list: the simulator's own routes and prices, sold with a margin, in the rates
+# group "Standard", which becomes the working rates group.
+scripts/demo-rates.sh "$shop/dialnook.fdb" build/tools/service-sim/routes.csv
+
 cat <<TEXT
 Shop folder: $shop
 Service simulator: $address (log: $sim_log)
