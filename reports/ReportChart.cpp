@@ -2,7 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldDisplay.h"
-#include "reports/DisplayCurrency.h"
+#include "reports/AmountField.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

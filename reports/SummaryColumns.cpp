@@ -1,6 +1,6 @@
 #include "reports/SummaryColumns.h"
 
-#include "reports/DisplayCurrency.h"
+#include "reports/AmountField.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,7 @@
 #include "reports/reports.h"
 
 #include "app/Operator.h"
+#include "app/displayCurrency.h"
 #include "app/main.h"
 #include "app/messages.h"
 #include "app/optionsContainer.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
-#include "reports/DisplayCurrency.h"
+#include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 
@@ -211,7 +212,7 @@ TReportPeriod TfReports::Period() const
 
 bool TfReports::ShowsLocal() const
 {
-    return ShowsLocalCurrency(FMain.OptionsContainer ? FMain.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
+    return ShowLocalAmounts(FMain.OptionsContainer ? FMain.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
 }
 
 QString TfReports::CurrencyName() const
@@ -290,7 +291,7 @@ void TfReports::WMSettingsChanged()
 {
     const TOptionsContainer* options = FMain.OptionsContainer.get();
     rbLocal->setText(options ? options->CurrencyCode : QString());
-    const bool hasLocal = options && options->ExchangeRate != 1.0;
+    const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
     lbCurrencyLegend->setVisible(hasLocal);
     rbEuro->setVisible(hasLocal);
     rbLocal->setVisible(hasLocal);
