@@ -201,8 +201,10 @@ TSummaryKind TfReports::ShownSummary() const
 
 void TfReports::ShowSummary(TSummaryKind AKind)
 {
-    grReports->setActiveLevel(IndexOf(AKind));
-    LoadShown();
+    if (grReports->activeLevel() == IndexOf(AKind))
+        LoadShown();
+    else
+        grReports->setActiveLevel(IndexOf(AKind));   // the tab's change reads it
 }
 
 TReportPeriod TfReports::Period() const
