@@ -1,8 +1,10 @@
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
+#include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
         ui::MessageBoxes::plain(QStringLiteral("Only one instance of Dialnook is allowed to run."));
         return 1;
     }
+    TerminationSignals terminationSignals;
 
     int result = 0;
     {
@@ -78,12 +81,18 @@ int main(int argc, char** argv)
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
+        auto options = std::make_unique<TfOptions>(*main);
+        fOptions = options.get();
+        ui::WindowRegistry::add(fOptions);
         InstallScriptedRun(main.get());
+        // Closing every window also ends a login or a box that is waiting for an answer.
+        QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
+        fOptions = nullptr;
         fRatesGroupAddEdit = nullptr;
         fEditRate = nullptr;
         fEditRates = nullptr;
