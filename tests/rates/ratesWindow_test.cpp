@@ -156,3 +156,18 @@ TEST_F(RatesWindowTest, RewritesCloseTheEditorFirstAndClosingTheWindowAsksAboutI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RatesWindowTest, ProgramEndingWithTheEditorOpenLeavesNoWindowBehind)
+{
+    Prepare(2);
+    OpenRates().aRatesChangeSingle->trigger();
+    ASSERT_TRUE(fEditRate->isVisible());
+    EXPECT_FALSE(fEditRate->testAttribute(Qt::WA_QuitOnClose));
+    shop.stop();
+    EXPECT_FALSE(fEditRate->isVisible());
+    EXPECT_TRUE(fEditRate->dbedRoute->text().isEmpty());
+}
+
+} // namespace
