@@ -58,6 +58,7 @@ public:
     QAction* aDialnookAdminOptions = nullptr;
     QAction* aDialnookExit = nullptr;
     QAction* aHistoryCalls = nullptr;
+    QAction* aHistoryReports = nullptr;
     QAction* aHelpAbout = nullptr;
 
 signals:
@@ -92,6 +93,7 @@ private:
     void aDialnookAdminOptionsExecute();
     void aDialnookExitExecute();
     void aHistoryCallsExecute();
+    void aHistoryReportsExecute();
     void FIBEventAlerterEventAlert(const QString& name);
 
     QString FExecutablePath;
