@@ -189,10 +189,8 @@ void OpenCallsWindow(benchmark::State& state)
         QApplication::processEvents();
         for (int column = 0; column < window->grdbtvSessions->columnCount(); ++column)
             benchmark::DoNotOptimize(window->grdbtvSessions->footerText(column));
-        for (int column = 0; column < window->grdbtvSessionsCalls->columnCount(); ++column)
-            benchmark::DoNotOptimize(window->grdbtvSessionsCalls->footerText(column));
         kept = heapInUse() - before;
-        if (window->dsetSessionsCalls.rowCount() != kCalls) {
+        if (window->dsetCalls.rowCount() != kCalls) {
             state.SkipWithError("wrong row count");
             break;
         }
@@ -200,6 +198,42 @@ void OpenCallsWindow(benchmark::State& state)
         delete window;
         QApplication::processEvents();
         state.ResumeTiming();
+    }
+    state.counters["bytes_per_call"] = double(kept) / kCalls;
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+
+// The "Ungrouped" tab looked at for the first time after that Refresh: its list is read,
+// painted and summed.
+void ShowUngroupedTab(benchmark::State& state)
+{
+    TfMain& main = *shop().main();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* window = new TfCalls(main);
+        window->resize(996, 506);
+        window->show();
+        window->edStartDate->setDate(kDay);
+        window->edStopDate->setDate(kDay.addDays(1));
+        window->btnRefreshClick();
+        QApplication::processEvents();
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        window->grSessions->setActiveLevel(1);
+        QApplication::processEvents();
+        for (int column = 0; column < window->grdbtvSessionsCalls->columnCount(); ++column)
+            benchmark::DoNotOptimize(window->grdbtvSessionsCalls->footerText(column));
+        kept = heapInUse() - before;
+        state.PauseTiming();
+        const bool complete = window->dsetSessionsCalls.rowCount() == kCalls;
+        delete window;
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!complete) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
     }
     state.counters["bytes_per_call"] = double(kept) / kCalls;
     state.SetItemsProcessed(state.iterations() * kCalls);
@@ -233,6 +267,7 @@ void ExportUngrouped(benchmark::State& state, const char* extension)
     window.edStartDate->setDate(kDay);
     window.edStopDate->setDate(kDay);
     window.btnRefreshClick();
+    window.grSessions->setActiveLevel(1);
     if (window.dsetSessionsCalls.rowCount() != kFirstDayCalls) {
         state.SkipWithError("wrong row count");
         return;
@@ -260,6 +295,7 @@ void ExportXlsx(benchmark::State& state)
 
 BENCHMARK(FetchFloor)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCallsWindow)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowUngroupedTab)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpandAndCollapseASession)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportXls)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportXlsx)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
