@@ -388,7 +388,7 @@ void TfCalls::LoadUngroupedWhenShown()
 
 void TfCalls::SelectCurrency()
 {
-    const bool local = !rbEuro->isChecked();
+    const bool local = ShowLocalAmounts(FMain.OptionsContainer->ExchangeRate, rbLocal->isChecked());
     Bind(grdbtvSessions, SessionsMoney, local);
     Bind(grdbtvCalls, CallsMoney, local);
     Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
