@@ -3,29 +3,43 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString LockFolder()
+// A folder only this user can write to: a lock under a predictable name in a folder
+// others can write to could be taken first by another local user.
+bool IsPrivateFolder(const QString& path)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    return QDir::tempPath();
+    struct stat info = {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
 } // namespace
+
+QString SingleInstance::LockFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/dialnook-%1").arg(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return IsPrivateFolder(own) ? own : QString();
+}
 
 SingleInstance::SingleInstance(const QString& name)
 {
     // Per user, as the counter PC has one shop account; the name keeps only the file
     // name so any folder's copy of the same executable is refused.
-    const QString path = LockFolder() + QStringLiteral("/%1-%2.lock").arg(name).arg(getuid());
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QString folder = LockFolder();
+    if (folder.isEmpty())
+        return;
+    const QString path = folder + QStringLiteral("/%1-%2.lock").arg(name).arg(getuid());
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (handle < 0)
         return;
     if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {

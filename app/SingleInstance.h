@@ -17,6 +17,9 @@ public:
 
     // The lock's name for the running executable.
     static QString ExecutableLockName();
+    // XDG_RUNTIME_DIR, or else a folder of the user's own under the temporary folder;
+    // empty when neither is the user's alone (no lock can then be taken safely).
+    static QString LockFolder();
 
 private:
     int FHandle = -1;

@@ -285,7 +285,7 @@ bool TfMain::RunLoginLoop()
             ++row;
         if (row == dsetOperators->rowCount())
             continue;
-        if (PasswordDigest(fLogin->edPassword->text()) == dsetOperators->value(row, QStringLiteral("userpass")).toString()) {
+        if (PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
             dsetOperators->setRecNo(row);
             return true;
         }
@@ -304,9 +304,12 @@ void TfMain::SignInAndEnableCommands()
     bool signedIn = true;
     try {
         XMLRPC->Authorize(OptionsContainer->Username, OptionsContainer->Password);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         signedIn = false;
-        ui::MessageBoxes::warning(QStringLiteral("Check your WEB account username and password in Options dialog"));
+        // The usual cause first, then the failure's own, so a service that is down is not
+        // taken for a wrong password.
+        ui::MessageBoxes::warning(tr("Check your WEB account username and password in Options dialog")
+                                  + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
     }
     if (signedIn)
         ui::guarded([this] {

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QLocale>
+#include <QStringEncoder>
 #include <cmath>
 
 QString GetFileVersionText()
@@ -81,7 +82,27 @@ QVariant VarRoundTo(const QVariant& value, int digit)
     return std::nearbyint(value.toDouble() / factor) * factor;
 }
 
+namespace {
+
+QString Md5Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
 QString PasswordDigest(const QString& password)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
+    return Md5Hex(password.toUtf8());
+}
+
+bool PasswordMatches(const QString& password, const QString& digest)
+{
+    if (PasswordDigest(password) == digest)
+        return true;
+    QStringEncoder cp1251("windows-1251");
+    if (!cp1251.isValid())
+        return false;
+    const QByteArray bytes = cp1251.encode(password);
+    return !cp1251.hasError() && Md5Hex(bytes) == digest;
 }

@@ -31,5 +31,9 @@ int GetTimeZoneBias();
 // Rounds to a power of ten (-4: four decimals) with exact ties to even; null stays null.
 QVariant VarRoundTo(const QVariant& value, int digit);
 
-// The 32 lowercase hexadecimal characters of the MD5 digest of the text's bytes.
+// The 32 lowercase hexadecimal characters of the MD5 digest of the text's UTF-8 bytes.
 QString PasswordDigest(const QString& password);
+
+// Whether the typed password matches a stored digest: of its UTF-8 bytes, or of its
+// Windows-1251 bytes, as the older program stored non-ASCII passwords.
+bool PasswordMatches(const QString& password, const QString& digest);

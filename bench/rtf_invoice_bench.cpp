@@ -66,6 +66,18 @@ void BM_ReadFilled100Calls(benchmark::State& state)
 }
 BENCHMARK(BM_ReadFilled100Calls)->Arg(0)->Arg(1)->ArgName("layout")->Unit(benchmark::kMillisecond);
 
+// A template holding a run of "[" before a placeholder: the filler's search stays linear
+// in the run's length.
+void BM_FillRunOfBrackets(benchmark::State& state)
+{
+    const QByteArray source = "{\\rtf1\\ansi " + QByteArray(state.range(0), '[') + "[CompanyName]\\par}";
+    rtf::TemplateFiller filler;
+    filler.addValue(QStringLiteral("CompanyName"), QStringLiteral("Corner Callshop"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filler.fill(source));
+}
+BENCHMARK(BM_FillRunOfBrackets)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -91,7 +92,7 @@ TfPrintPreview::TfPrintPreview(QWidget* parent)
     connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { cbZoomPropertiesEditValueChanged(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    connect(PrintPreview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPage(*printer); });
+    connect(PrintPreview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPages(*printer); });
     connect(PrintPreview, &QPrintPreviewWidget::previewChanged, this, [this] { PrintPreviewZoomChange(); });
 }
 
@@ -143,18 +144,31 @@ void TfPrintPreview::LoadRichText(const QString& AFileName)
 void TfPrintPreview::CreatePages()
 {
     PrintPreviewBeginDoc();
-    rtf::PageRenderer::layOut(RxRichEdit, printableArea);
+    // The document ends also when laying out fails, so the window is never left busy.
+    const auto endDoc = qScopeGuard([this] { PrintPreviewEndDoc(); });
+    FPages = 0;
+    const int pages = rtf::PageRenderer::layOut(RxRichEdit, printableArea);
+    if (pages > MaxPages)
+        throw std::runtime_error(QStringLiteral("The invoice would take %1 pages, more than the %2 that can be printed.")
+                                     .arg(pages).arg(MaxPages).toStdString());
+    FPages = pages;
     PrintPreview->updatePreview();
     PrintPreviewChange();
-    PrintPreviewEndDoc();
 }
 
-bool TfPrintPreview::PaintPage(QPrinter& APrinter)
+bool TfPrintPreview::PaintPages(QPrinter& APrinter, const std::function<void(int, int)>& AProgress)
 {
     QPainter painter;
     if (!painter.begin(&APrinter))
         return false;
-    rtf::PageRenderer::drawFirstPage(RxRichEdit, painter, QRectF(QPointF(0, 0), APrinter.pageRect(QPrinter::DevicePixel).size()));
+    const QRectF target(QPointF(0, 0), APrinter.pageRect(QPrinter::DevicePixel).size());
+    for (int page = 0; page < FPages; ++page) {
+        if (page > 0 && !APrinter.newPage())
+            return false;
+        rtf::PageRenderer::drawPage(RxRichEdit, page, painter, target);
+        if (AProgress)
+            AProgress(page + 1, FPages);
+    }
     return true;
 }
 
@@ -252,9 +266,7 @@ void TfPrintPreview::btnPrintClick()
         return;
     PrintPreviewBeforePrint();
     FBusy = true;
-    const bool printed = PaintPage(FPrinter);   // the preview holds one page
-    if (printed)
-        PrintPreviewPrintProgress(1, 1);
+    const bool printed = PaintPages(FPrinter, [this](int APage, int APages) { PrintPreviewPrintProgress(APage, APages); });
     FBusy = false;
     PrintPreviewAfterPrint();
     if (!printed)

@@ -17,9 +17,9 @@ class DataSet;
 }
 
 // The invoice of one booth session: fills the shop's RTF template with the session's
-// calls and the invoice texts of the settings file, lays the first page out on A4 and
-// shows it modally, from where the operator prints it or closes it. Created once at
-// start and reused for every invoice.
+// calls and the invoice texts of the settings file, lays it out on as many A4 pages as
+// it needs and shows them modally, from where the operator prints them or closes the
+// window. Created once at start and reused for every invoice.
 class TfPrintPreview : public QDialog
 {
     Q_OBJECT
@@ -62,6 +62,8 @@ public:
     QTextDocument RxRichEdit;
     rtf::TemplateFiller ekRTF;
 
+    // A template is outside input: past this many pages it is refused, not printed.
+    static constexpr int MaxPages = 1000;
     void CreatePages();
     void cbZoomPropertiesEditValueChanged();
     void PrintPreviewZoomChange();
@@ -81,7 +83,8 @@ private:
     void PrintPreviewAfterPrint();
 
     void LoadRichText(const QString& AFileName);
-    bool PaintPage(QPrinter& APrinter);
+    // Every page, each reported to AProgress (page from 1, pages) once drawn.
+    bool PaintPages(QPrinter& APrinter, const std::function<void(int, int)>& AProgress = {});
     bool Printable() const;
     qreal FitHeightZoom() const;
 
@@ -89,6 +92,7 @@ private:
     QPrinter FPreviewPrinter;
     QPrinter FPrinter;
     bool FBusy = false;
+    int FPages = 0;
     qreal FFitHeightZoom = 0;   // the zoom "Page height" last set, 0 when another was chosen since
 };
 

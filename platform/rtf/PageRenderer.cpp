@@ -7,13 +7,14 @@
 
 namespace rtf {
 
-void PageRenderer::layOut(QTextDocument& document, QSizeF printableMillimetres)
+int PageRenderer::layOut(QTextDocument& document, QSizeF printableMillimetres)
 {
     useLayoutUnits(document);
     document.setPageSize(QSizeF(millimetresToLayout(printableMillimetres.width()), millimetresToLayout(printableMillimetres.height())));
+    return document.pageCount();
 }
 
-void PageRenderer::drawFirstPage(QTextDocument& document, QPainter& painter, const QRectF& target)
+void PageRenderer::drawPage(QTextDocument& document, int index, QPainter& painter, const QRectF& target)
 {
     const QSizeF page = document.pageSize();
     if (page.isEmpty())
@@ -22,8 +23,10 @@ void PageRenderer::drawFirstPage(QTextDocument& document, QPainter& painter, con
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    // The layout breaks lines and rows at the page's end, so clipping at it cuts no line in two.
-    document.drawContents(&painter, QRectF(QPointF(0, 0), page));
+    // The layout stacks the pages one under the other and breaks lines and rows at each
+    // page's end, so clipping at it cuts no line in two.
+    painter.translate(0, -index * page.height());
+    document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
     painter.restore();
 }
 

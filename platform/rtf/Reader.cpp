@@ -5,7 +5,9 @@
 #include "platform/rtf/Lexer.h"
 #include "platform/rtf/TableWriter.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -24,6 +26,7 @@ enum class Destination { Normal, Skip, FontTable, ColourTable, Picture };
 
 constexpr std::size_t maxDepth = 1024;   // deeper groups share their parent's state
 constexpr int maxTwips = 31680 * 2;      // 44 inches: beyond any page
+constexpr qint64 maxPicturePixels = 4096 * 4096; // well past a printed A4 page at 300 dpi
 constexpr qsizetype maxCellsPerRow = 64;
 
 int twips(int value) { return std::clamp(value, -maxTwips, maxTwips); }
@@ -625,7 +628,15 @@ void Reader::finishPicture()
     const Picture done = std::exchange(picture, Picture{});
     if (!done.format)
         return;
-    const QImage image = QImage::fromData(done.binary.isEmpty() ? QByteArray::fromHex(done.hex) : done.binary, done.format);
+    QByteArray data = done.binary.isEmpty() ? QByteArray::fromHex(done.hex) : done.binary;
+    QBuffer buffer(&data);
+    QImageReader source(&buffer, done.format);
+    // The size a picture declares is checked before it is decoded: a few kilobytes can
+    // declare millions of pixels, far more than any printed page shows.
+    const QSize declared = source.size();
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() > maxPicturePixels)
+        return;
+    const QImage image = source.read();
     if (image.isNull())
         return;
     // Sizes in twips: the intended size when given, else the bitmap's pixels at 96 dpi.

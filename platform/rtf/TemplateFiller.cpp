@@ -58,7 +58,13 @@ QVariant sumOf(const RecordSource& records, const QString& field)
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Bool:
-            whole += value.toLongLong();
+            // Past the range of whole numbers the sum goes on as a decimal one.
+            if (long long sum = 0; __builtin_add_overflow(whole, value.toLongLong(), &sum)) {
+                allWhole = false;
+                fractional += value.toDouble();
+            } else {
+                whole = sum;
+            }
             break;
         default:
             allWhole = false;

@@ -116,6 +116,9 @@ void TemplateScanner::findPlaceholders()
         const qsizetype close = visible.indexOf(u']', open + 1);
         if (close < 0)
             break;
+        // Only the last "[" before a "]" can open a placeholder: starting from it keeps a
+        // run of brackets from being searched once per bracket.
+        open = visible.lastIndexOf(u'[', close);
         const QString inner = visible.mid(open + 1, close - open - 1);
         if (inner.contains(u'[') || inner.contains(breakMark))
             continue;

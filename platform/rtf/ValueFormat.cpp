@@ -19,6 +19,10 @@ bool isLengthPattern(const QString& format)
 
 QString formatLength(double seconds, const QString& format)
 {
+    // Beyond any length a call can have (and for NaN) the number is shown as it is.
+    constexpr double longest = 1e15;
+    if (!(std::fabs(seconds) < longest))
+        return QString::number(seconds);
     long long total = std::llround(seconds);
     const bool negative = total < 0;
     total = std::llabs(total);

@@ -66,7 +66,8 @@ TEST_F(SignInTest, RefusedAccountWarnsOnceAndLeavesOnlyOptionsToAnAdministrator)
 {
     TfMain& main = start(true, "wrong", false);
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(shop.boxes.texts(), QStringList({AccountWarning})) << "no rates warning after a failed sign-in";
+    EXPECT_EQ(shop.boxes.texts(), QStringList({AccountWarning + "\r\nXMLRPC.Authorize: XMLRPC.Authorize: response not ok"}))
+        << "no rates warning after a failed sign-in";
     EXPECT_EQ(commands(main), QList<bool>({false, false, false, false, true, true}));
 }
 
@@ -93,6 +94,36 @@ TEST_F(SignInTest, OperatorWithoutRightsNeverGetsTheAdministratorCommands)
     ASSERT_TRUE(main.Started());
     EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
     EXPECT_EQ(commands(main), QList<bool>({true, true, false, false, false, true}));
+}
+
+// The account warning stays first; the failure's own message under it tells a service
+// that is down from a wrong password.
+TEST(SignInFailure, TheWarningNamesItsCause)
+{
+    struct Case { const char* kind; const char* code; const char* cause; };
+    const Case cases[] = {
+        {"http", "503", "503"},
+        {"malformed", "", "XMLRPC.Authorize: "},
+        {"truncated", "", "XMLRPC.Authorize: "},
+    };
+    ServiceSim sim;
+    for (const Case& c : cases) {
+        ShopFixture shop;
+        shop.connectService(sim);
+        ServiceSim::Fields fault{{"kind", c.kind}, {"action", "auth"}};
+        if (*c.code)
+            fault.append(qMakePair(QString("code"), QString(c.code)));
+        sim.control("fault", fault);
+        TfMain& main = shop.start();
+        ASSERT_TRUE(main.Started()) << c.kind;
+        ASSERT_EQ(shop.boxes.boxes.size(), 1) << c.kind << ": " << shop.boxes.texts().join("; ").toStdString();
+        EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Warning);
+        const QStringList lines = shop.boxes.boxes[0].text.split("\r\n");
+        ASSERT_EQ(lines.size(), 2) << c.kind << ": " << shop.boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(lines[0], AccountWarning) << c.kind;
+        EXPECT_TRUE(lines[1].startsWith("XMLRPC.Authorize: ") && lines[1].contains(c.cause))
+            << c.kind << ": " << lines[1].toStdString();
+    }
 }
 
 } // namespace

@@ -77,7 +77,8 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     EXPECT_EQ(login.shown, 5);
-    EXPECT_EQ(shop.boxes.texts(), QStringList({SignInWarning})) << "no message for a refused attempt";
+    ASSERT_EQ(shop.boxes.texts().size(), 1) << "no message for a refused attempt";
+    EXPECT_TRUE(shop.boxes.texts()[0].startsWith(SignInWarning + "\r\n"));
     EXPECT_EQ(main.CurrentOperator->Username, "anna");
     EXPECT_TRUE(main.CurrentOperator->IsAdmin);
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");

@@ -101,6 +101,23 @@ TEST(Tools, StoredDecimalsReadBackWithoutAnExponent)
     }
 }
 
+TEST(Tools, PasswordsOfTheOlderProgramMatchThroughWindows1251)
+{
+    struct Case { const char* name; QString typed; const char* stored; bool matches; };
+    const Case cases[] = {
+        {"new digest, UTF-8", QString::fromUtf8("пароль"), "e242f36f4f95f12966da8fa2efd59992", true},
+        {"older digest, Windows-1251", QString::fromUtf8("пароль"), "749789e4982b0c563f6729aac100a614", true},
+        {"euro sign of Windows-1251", QString::fromUtf8("€uro"), "671da4c82a1245ffdee3b505fb53ef8f", true},
+        {"ASCII", "abc", "900150983cd24fb0d6963f7d28e17f72", true},
+        {"wrong password", QString::fromUtf8("парол"), "749789e4982b0c563f6729aac100a614", false},
+        {"not in Windows-1251", QString::fromUtf8("日本"), "d41d8cd98f00b204e9800998ecf8427e", false},
+        {"upper-case digest", "abc", "900150983CD24FB0D6963F7D28E17F72", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PasswordMatches(c.typed, c.stored), c.matches) << c.name;
+    EXPECT_EQ(PasswordDigest(QString::fromUtf8("пароль")), "e242f36f4f95f12966da8fa2efd59992") << "new digests stay UTF-8";
+}
+
 TEST(Tools, PasswordDigestIsLowercaseHexOfMd5)
 {
     EXPECT_EQ(PasswordDigest(""), "d41d8cd98f00b204e9800998ecf8427e");

@@ -12,7 +12,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -216,16 +220,87 @@ TEST_F(PrintPreviewTest, PrintsThePageOnThePrinter)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-TEST_F(PrintPreviewTest, ALongInvoiceShowsAndPrintsOnlyItsFirstPage)
+// The customer is never handed a bill without its sum: every page is shown and printed.
+TEST_F(PrintPreviewTest, ALongInvoiceShowsAndPrintsEveryPage)
 {
-    const MemoryRecords many = invoiceCalls(200);
-    int pages = 0;
-    printInvoice(many, [&] { pages = preview.PrintPreview->pageCount(); });
-    EXPECT_EQ(pages, 1);
+    const MemoryRecords many = invoiceCalls(150);
+    int shownPages = 0;
+    int lastCallPage = -1;
+    int totalPage = -1;
+    printInvoice(many, [&] {
+        shownPages = preview.PrintPreview->pageCount();
+        const qreal pageHeight = preview.RxRichEdit.pageSize().height();
+        auto pageOf = [&](const QString& text) {
+            const QTextCursor found = preview.RxRichEdit.find(text);
+            const QRectF block = preview.RxRichEdit.documentLayout()->blockBoundingRect(found.block());
+            return found.isNull() ? -1 : int((block.top() + block.height() / 2) / pageHeight);
+        };
+        lastCallPage = pageOf("0049301000150");
+        totalPage = pageOf("Amount due");
+        preview.PrintPreview->setCurrentPage(shownPages);
+        preview.cbZoom->setCurrentIndex(1);
+    });
+    ASSERT_GE(shownPages, 3);
+    EXPECT_EQ(lastCallPage, shownPages - 1) << "the last call is on the last page shown";
+    EXPECT_EQ(totalPage, shownPages - 1) << "the total is on the last page shown";
+
+    CaptionRecorder captions(&preview);
     const QString text = printedText(many);
-    EXPECT_TRUE(text.contains("0049301000001"));
-    EXPECT_FALSE(text.contains("0049301000200"));
-    EXPECT_FALSE(text.contains("Amount due"));
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), shownPages) << text.toStdString();
+    EXPECT_TRUE(pages.first().contains("0049301000001"));
+    EXPECT_TRUE(inOrder(pages.last(), {"0049301000150", "Amount due", "Come again"})) << pages.last().toStdString();
+    const QString all = captions.captions.join('\n');
+    EXPECT_TRUE(inOrder(all, {"Print preview - Printing page 1 of " + QString::number(shownPages),
+                              "Print preview - Printing page 2 of " + QString::number(shownPages),
+                              QStringLiteral("Print preview - Printing page %1 of %1 (%100 done)...").arg(shownPages),
+                              "Print preview"}))
+        << all.toStdString();
+}
+
+// A template that would run to thousands of pages is refused; the window is left ready
+// for the next invoice, not busy under a "Creating pages" caption.
+TEST_F(PrintPreviewTest, AFailedLayoutEndsTheDocument)
+{
+    QFile runaway(shop.filePath("invoice-euro.rtf"));
+    ASSERT_TRUE(runaway.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    runaway.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n"
+                  "\\pard [begin dsetCalls][dsetCalls.CALLED_NUM]\\page [end dsetCalls]\\par\n}");
+    runaway.close();
+    CaptionRecorder captions(&preview);
+    try {
+        printInvoice(invoiceCalls(TfPrintPreview::MaxPages + 1));
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("more than the 1000 that can be printed")) << error.what();
+    }
+    EXPECT_FALSE(preview.isVisible());
+    ASSERT_FALSE(captions.captions.isEmpty());
+    EXPECT_EQ(captions.captions.last(), "Print preview");
+    EXPECT_FALSE(preview.cursor().shape() == Qt::WaitCursor);
+
+    QFile::remove(shop.filePath("invoice-euro.rtf"));
+    QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/invoice-euro.rtf", shop.filePath("invoice-euro.rtf"));
+    bool printEnabled = false;
+    EXPECT_TRUE(printInvoice(calls, [&] { printEnabled = preview.btnPrint->isEnabled(); }));
+    EXPECT_TRUE(printEnabled) << "the next invoice prints";
+}
+
+// Totals of ten hours and more fit their column in both sample templates.
+TEST_F(PrintPreviewTest, LongTotalLengthsStayOnOneLine)
+{
+    const MemoryRecords forty = invoiceCalls(40);   // 13:44:40 called, 14:20:00 billed
+    for (const char* useEuro : {"1", "0"}) {
+        writeSettings(QByteArray("[invoice]\r\nUseEuro=") + useEuro + "\r\n");
+        QList<int> lines;
+        printInvoice(forty, [&] {
+            for (const char* total : {"13:44:40", "14:20:00"}) {
+                const QTextCursor found = preview.RxRichEdit.find(total);
+                lines.append(found.isNull() ? -1 : found.block().layout()->lineCount());
+            }
+        });
+        EXPECT_EQ(lines, (QList<int>{1, 1})) << "UseEuro=" << useEuro;
+    }
 }
 
 TEST_F(PrintPreviewTest, TheSecondInvoiceReplacesTheFirst)

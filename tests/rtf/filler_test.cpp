@@ -9,7 +9,9 @@
 #include <QLocale>
 #include <QTextDocument>
 #include <QTextTable>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -144,6 +146,29 @@ TEST_F(TemplateFillerTest, ATemplateNamingWhatWasNotGivenFailsWithItsName)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+// Templates are outside input: runs of brackets, sums past the range of whole numbers and
+// lengths no call can have give defined text (and, for the brackets, in linear time).
+TEST_F(TemplateFillerTest, HostileTemplatesGiveDefinedText)
+{
+    filler.addValue("CompanyName", "ACME");
+    const QByteArray run(1 << 20, '[');
+    const QString filled = plainText(filler.fill(rtfDocument(run + "[CompanyName]")));
+    EXPECT_EQ(filled.size(), run.size() + 4);
+    EXPECT_TRUE(filled.endsWith("[ACME")) << "the placeholder after the run is still found";
+
+    const MemoryRecords huge(QStringList{"N"}, {{qint64(5)}, {std::numeric_limits<qint64>::max()}});
+    filler.addDataSet("dsetCalls", huge);
+    EXPECT_EQ(plainText(filler.fill(rtfDocument("[sum dsetCalls.N|0]"))), "9223372036854775808")
+        << "the sum goes on as a decimal instead of wrapping";
+
+    struct Case { double seconds; const char* shown; };
+    const Case cases[] = {
+        {std::nan(""), "nan"}, {HUGE_VAL, "inf"}, {-1e300, "-1e+300"}, {1e14, "27777777777:46:40"}, {-61, "-0:01:01"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rtf::formatValue(c.seconds, "h:mm:ss"), c.shown) << c.seconds;
 }
 
 TEST(ValueFormat, DisplayFormats)

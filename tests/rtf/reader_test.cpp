@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QBuffer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +161,30 @@ TEST(RtfReader, MalformedAndHostileInput)
         QTextDocument document;
         rtf::readRtf(c.source, document);
         EXPECT_EQ(document.toPlainText().simplified(), c.shows.simplified()) << c.name;
+    }
+}
+
+// A picture's declared size is checked before it is decoded: a few kilobytes of PNG can
+// declare tens of millions of pixels.
+TEST(RtfReader, PicturesPastASaneSizeAreLeftOut)
+{
+    auto pngHex = [](QSize size) {
+        QImage image(size, QImage::Format_Mono);
+        image.fill(0);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        image.save(&png, "PNG");
+        return png.data().toHex();
+    };
+    const std::pair<QSize, QString> cases[] = {
+        {{64, 64}, QStringLiteral("a\uFFFCb")},
+        {{5600, 5600}, QStringLiteral("ab")},
+    };
+    for (const auto& [size, shown] : cases) {
+        const QByteArray hex = pngHex(size);
+        QTextDocument document;
+        rtf::readRtf("{\\rtf1 a{\\pict\\pngblip " + hex + "}b}", document);
+        EXPECT_EQ(document.toPlainText(), shown) << size.width() << " pixels wide, " << hex.size() / 2 << " bytes";
     }
 }
 
