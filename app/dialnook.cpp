@@ -84,6 +84,7 @@ int main(int argc, char** argv)
         auto options = std::make_unique<TfOptions>(*main);
         fOptions = options.get();
         ui::WindowRegistry::add(fOptions);
+        fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.
         QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);

@@ -387,53 +387,44 @@ bool TfMain::CheckWorkingRates()
     return count > 0;
 }
 
+// A child window is made by the first command that needs it and then only brought to the
+// front: each form points its global reference at itself and clears it when destroyed.
+template <class TForm>
+void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorageName)
+{
+    if (!AForm) {
+        auto form = std::make_unique<TForm>(*this);
+        if constexpr (requires { form->Opened(); }) {
+            if (!form->Opened())
+                return;
+        }
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(ASize);
+        new ui::PropStorage(child, AStorageName);
+        ui::WindowRegistry::add(AForm);
+    }
+    AForm->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(AForm->parentWidget()));
+}
+
 void TfMain::aDialnookBoothsExecute()
 {
     if (!CheckWorkingRates()) {
         ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         return;
     }
-    if (!fBooths) {
-        QMdiSubWindow* child = MdiArea->addSubWindow(new TfBooths(*this));
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->resize(524, 451);
-        new ui::PropStorage(child, QStringLiteral("TfBooths"));
-        ui::WindowRegistry::add(fBooths);
-    }
-    fBooths->show();
-    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fBooths->parentWidget()));
+    ShowChild(fBooths, QSize(524, 451), QStringLiteral("TfBooths"));
 }
 
 void TfMain::aDialnookAdminRatesExecute()
 {
-    if (!fRates) {
-        auto form = std::make_unique<TfRates>(*this);
-        if (!form->Opened())
-            return;
-        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->resize(760, 520);
-        new ui::PropStorage(child, QStringLiteral("TfRates"));
-        ui::WindowRegistry::add(fRates);
-    }
-    fRates->show();
-    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fRates->parentWidget()));
+    ShowChild(fRates, QSize(760, 520), QStringLiteral("TfRates"));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()
 {
-    if (!fOperators) {
-        auto form = std::make_unique<TfOperators>(*this);
-        if (!form->Opened())
-            return;
-        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->resize(495, 497);
-        new ui::PropStorage(child, QStringLiteral("TfOperators"));
-        ui::WindowRegistry::add(fOperators);
-    }
-    fOperators->show();
-    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fOperators->parentWidget()));
+    ShowChild(fOperators, QSize(495, 497), QStringLiteral("TfOperators"));
 }
 
 void TfMain::aDialnookAdminOptionsExecute()
@@ -449,30 +440,10 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aHistoryCallsExecute()
 {
-    if (!fCalls) {
-        auto* form = new TfCalls(*this);
-        QMdiSubWindow* child = MdiArea->addSubWindow(form);
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->resize(996, 506);
-        new ui::PropStorage(child, QStringLiteral("TfCalls"));
-        ui::WindowRegistry::add(fCalls);
-    }
-    fCalls->show();
-    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fCalls->parentWidget()));
+    ShowChild(fCalls, QSize(996, 506), QStringLiteral("TfCalls"));
 }
 
 void TfMain::aHistoryReportsExecute()
 {
-    if (!fReports) {
-        auto form = std::make_unique<TfReports>(*this);
-        if (!form->Opened())
-            return;
-        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->resize(900, 600);
-        new ui::PropStorage(child, QStringLiteral("TfReports"));
-        ui::WindowRegistry::add(fReports);
-    }
-    fReports->show();
-    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fReports->parentWidget()));
+    ShowChild(fReports, QSize(900, 600), QStringLiteral("TfReports"));
 }

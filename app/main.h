@@ -87,6 +87,8 @@ private:
     void SignInAndEnableCommands();
     void EndProgram();
 
+    template <class TForm>
+    void ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorageName);
     void aDialnookBoothsExecute();
     void aDialnookAdminRatesExecute();
     void aDialnookAdminOperatorsExecute();

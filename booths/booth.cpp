@@ -13,9 +13,14 @@ namespace {
 // The system's long time format without the zone name Qt adds to it.
 QString LongTimeFormat()
 {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return format.trimmed();
+    const QLocale locale;
+    static QLocale cachedFor = locale;
+    static QString format;
+    if (format.isEmpty() || cachedFor != locale) {
+        cachedFor = locale;
+        format = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
+    }
+    return format;
 }
 
 QFont TileFont(int APointSize, bool ABold)
@@ -28,14 +33,17 @@ QFont TileFont(int APointSize, bool ABold)
 } // namespace
 
 TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost)
-    : QFrame(AOwner), FHost(AHost), FPictures(APictures)
+    : QFrame(AOwner), FHost(AHost)
 {
+    for (const QPixmap& picture : APictures)
+        FPictures.append(QIcon(picture));
     setFixedSize(310, 180);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
 
     btnBooth = new QToolButton(this);
-    btnBooth->setGeometry(7, 7, 140, 140);
+    btnBooth->setFixedSize(140, 140);
+    btnBooth->move(7, 7);
     btnBooth->setAutoRaise(true);
     btnBooth->setIconSize(QSize(128, 128));
     connect(btnBooth, &QToolButton::clicked, this, [this] { ButtonClick(); });
@@ -58,7 +66,10 @@ QLabel* TBooth::AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool A
 {
     auto* label = new QLabel(AText, this);
     label->setFont(TileFont(APointSize, ABold));
-    label->setGeometry(ALeft, ATop, AWidth, QFontMetrics(label->font()).height() + 4);
+    // A fixed size keeps a text change from asking the tile for a new layout: with a
+    // board of hundreds of tiles those requests made a poll crawl.
+    label->setFixedSize(AWidth, QFontMetrics(label->font()).height() + 4);
+    label->move(ALeft, ATop);
     return label;
 }
 
@@ -116,7 +127,7 @@ void TBooth::SetState(int AState)
     }
     btnBooth->setEnabled(AState != StateDisabled);
     if (AState < FPictures.size())
-        btnBooth->setIcon(QIcon(FPictures.at(AState)));
+        btnBooth->setIcon(FPictures.at(AState));
     FState = AState;
     UpdateNotice();
     btnBooth->update();

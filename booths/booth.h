@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFrame>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <memory>
@@ -65,7 +66,7 @@ private:
     void UpdateAccessibleName();
 
     TBoothHost* FHost;
-    QList<QPixmap> FPictures;
+    QList<QIcon> FPictures;
     int FBoothIndex = 0;
     QString FBoothNum;
     int FState = StateUnknown;

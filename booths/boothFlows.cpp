@@ -64,7 +64,7 @@ void TBoothFlows::Start(TBooth& ABooth)
     try {
         FWindow.Main().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(MessageOf(failure));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return;
     }
     db::DataSet& sessions = FWindow.dsetSessions;
@@ -80,18 +80,17 @@ void TBoothFlows::Start(TBooth& ABooth)
         // The booth runs at the service without a session of its own; its mark stays,
         // so a stop bills its calls in a session made then.
         sessions.cancel();
-        ui::MessageBoxes::error(MessageOf(failure));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return;
     }
     item.LocalSessionID = sessions.value(QStringLiteral("SESSION_ID")).toInt();
     ABooth.SetState(TBooth::StateInUse);
-    ABooth.UpdateNotice();
     try {
         FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), item.LocalSessionID);
         FWindow.dsetCalls.close();
         FWindow.dsetCalls.open();
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(MessageOf(failure));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
     }
 }
 
@@ -113,7 +112,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     // A tile whose own session is open is stopped whatever the poll shows: the service
     // may have stopped the booth in a stop whose answer never arrived.
     if (state == TBooth::StateInCall || (state != TBooth::StateInUse && !ABooth.StopOwed())) {
-        ui::MessageBoxes::warning(tr("You can not stop booth right now"));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, tr("You can not stop booth right now"));
         return;
     }
     if (!Confirmed(tr("Stop booth?")))
@@ -124,7 +123,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     try {
         FWindow.Main().XMLRPC->BoothStop(item, calls);
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(MessageOf(failure));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         if (booth)
             ABooth.UpdateNotice();
         return;
@@ -156,13 +155,15 @@ bool TBoothFlows::PricePendingStop(TBooth& ABooth)
     stop.Rows.clear();
     stop.TotalEuro = 0;
     stop.TotalLocal = 0;
+    const auto warn = [this](const QString& AWarning) { FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, AWarning); };
     try {
         for (const TCallItem& call : stop.Calls)
             stop.Rows.append(PriceCall(call, FWindow.RateLookup(), settings, options.ExchangeRate, stop.TotalEuro,
-                                       stop.TotalLocal, [](const QString& AWarning) { ui::MessageBoxes::warning(AWarning); }));
+                                       stop.TotalLocal, warn));
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
-                                    .arg(ABooth.BoothNum(), MessageOf(failure)));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
+                        tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
+                            .arg(ABooth.BoothNum(), MessageOf(failure)));
         return false;
     }
     stop.Priced = true;
@@ -183,9 +184,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     try {
         stored = StoreStop(FWindow.Main().dbDialnook, stop);
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
-                                   "Click the booth again to store them.")
-                                    .arg(ABooth.BoothNum(), MessageOf(failure)));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
+                        tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
+                           "Click the booth again to store them.")
+                            .arg(ABooth.BoothNum(), MessageOf(failure)));
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
@@ -195,10 +197,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     ABooth.SetState(TBooth::StateFree);
     ABooth.UpdateNotice();
     if (stored.SessionUnknown)
-        ui::MessageBoxes::information(tr("Deleted session: unknown SessionID!"));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Deleted session: unknown SessionID!"));
     if (stored.NewSession)
-        ui::MessageBoxes::information(
-            tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Information,
+                        tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
     if (hadCalls)
         PrintInvoice(stored.SessionID);
 }
@@ -212,6 +214,6 @@ void TBoothFlows::PrintInvoice(int ASessionID)
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(FWindow.dsetCalls);
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(MessageOf(failure));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
     }
 }

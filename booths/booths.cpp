@@ -203,7 +203,6 @@ bool TfBooths::TakeBackSessions()
             item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
             item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
             booth->SetState(TBooth::StateInUse);
-            booth->UpdateNotice();
             ++row;
             continue;
         }
@@ -261,18 +260,7 @@ void TfBooths::PollStates()
 {
     TBoothsStatesList list;
     FMain.XMLRPC->BoothsStates(list);
-    for (int i = 0; i < list.Count(); ++i) {
-        const TBoothStateItem& entry = *list.Items(i);
-        TBooth* booth = Board->BoothById(entry.ID);
-        if (!booth)
-            continue;
-        if (entry.State == TBooth::StateInCall) {
-            booth->SetNumber(entry.CalledStation);
-            booth->SetCountry(entry.RouteName);
-            booth->SetSessionTime(entry.SessionTime);
-        }
-        booth->SetState(entry.State);
-    }
+    Board->ShowStates(list);
 }
 
 void TfBooths::SetActiveBoothsCount(int ACount)
@@ -332,13 +320,21 @@ void TfBooths::RefreshGuarded()
 
 void TfBooths::ShowRefreshFailure(const QString& AMessage)
 {
-    if (FRefreshFailureShown)
-        return;
-    FRefreshFailureShown = true;
+    if (FBoxesOpen == 0)
+        ShowBox(ui::MessageBoxes::Kind::Error, ui::MessageBoxes::applicationErrorText(AMessage));
+}
+
+void TfBooths::ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText)
+{
+    ++FBoxesOpen;
     QPointer<TfBooths> self(this);
-    ui::MessageBoxes::applicationError(AMessage);
+    switch (AKind) {
+    case ui::MessageBoxes::Kind::Warning: ui::MessageBoxes::warning(AText); break;
+    case ui::MessageBoxes::Kind::Information: ui::MessageBoxes::information(AText); break;
+    default: ui::MessageBoxes::error(AText); break;
+    }
     if (self)
-        FRefreshFailureShown = false;
+        --FBoxesOpen;
 }
 
 void TfBooths::aRefreshExecute()

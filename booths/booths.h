@@ -2,6 +2,7 @@
 
 #include "booths/boothHost.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -30,15 +31,15 @@ public:
     int ActiveBoothsCount() const { return FActiveBoothsCount; }
     void SetActiveBoothsCount(int ACount);
 
-    // Shows a failure of the board's polling; while one such box is on screen further
-    // failures are not shown, so a poll failing at every period never stacks boxes.
+    // Shows one of the board's boxes. While any of them is on screen a failing poll shows
+    // none, so a poll failing at every period never stacks boxes over the operator.
+    void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText);
     void ShowRefreshFailure(const QString& AMessage);
     // True when no stop waits to be stored, or the operator agreed to drop them.
     bool ConfirmDropPendingStops();
 
     TfMain& Main() const { return FMain; }
     TRateLookup& RateLookup();
-    int RatesGroupID() const { return FRatesGroupID; }
 
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
@@ -83,7 +84,7 @@ private:
     QString FRefreshCaption;
     int FActiveBoothsCount = 0;
     bool FShown = false;
-    bool FRefreshFailureShown = false;
+    int FBoxesOpen = 0;
 };
 
 extern TfBooths* fBooths;

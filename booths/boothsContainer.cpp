@@ -2,6 +2,7 @@
 
 #include "booths/booth.h"
 
+#include <QHash>
 #include <QResizeEvent>
 #include <stdexcept>
 
@@ -47,6 +48,29 @@ TBooth* TBoothsContainer::BoothById(int AID) const
 void TBoothsContainer::Clear()
 {
     FBooths.clear();
+}
+
+void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
+{
+    // One pass over the tiles instead of a search per entry; the last tile of an id wins,
+    // as in BoothById.
+    QHash<int, TBooth*> byId;
+    byId.reserve(Count());
+    for (TBooth* booth : FBooths)
+        byId.insert(booth->BoothItem->ID, booth);
+    for (int i = 0; i < AStates.Count(); ++i) {
+        const TBoothStateItem& entry = *AStates.Items(i);
+        TBooth* booth = byId.value(entry.ID);
+        if (!booth)
+            continue;
+        // The texts of a call go first, so a tile that stays in a call shows the new time.
+        if (entry.State == TBooth::StateInCall) {
+            booth->SetNumber(entry.CalledStation);
+            booth->SetCountry(entry.RouteName);
+            booth->SetSessionTime(entry.SessionTime);
+        }
+        booth->SetState(entry.State);
+    }
 }
 
 int TBoothsContainer::BoothsPerRow(int AWidth)

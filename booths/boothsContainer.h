@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QScrollArea>
 
+#include "service/BoothsStatesList.h"
+
 class TBooth;
 class TBoothHost;
 
@@ -23,6 +25,8 @@ public:
     TBooth* BoothById(int AID) const;   // nullptr when no tile has that booth
     int Count() const { return FBooths.size(); }
     void Clear();
+    // Puts a poll's states onto the tiles; entries of booths without a tile are ignored.
+    void ShowStates(const TBoothsStatesList& AStates);
 
     // Tiles a row holds at a width: as many as fit, at least one.
     static int BoothsPerRow(int AWidth);

@@ -321,6 +321,8 @@ void TfCalls::CreateGrid()
     grSessions = new ui::Grid(this);
     grSessions->addLevel(grdbtvSessions, tr("Grouped"));
     grSessions->addLevel(grdbtvSessionsCalls, tr("Ungrouped"));
+    connect(grSessions, &ui::Grid::activeLevelChanged, this,
+            [this] { ui::guarded([this] { LoadUngroupedWhenShown(); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -366,13 +368,27 @@ void TfCalls::btnRefreshClick()
     for (db::DataSet* set : {&dsetSessions, &dsetCalls, &dsetSessionsCalls}) {
         set->setParam(QStringLiteral("AStartDate"), range.AStartDate);
         set->setParam(QStringLiteral("AStopDate"), range.AStopDate);
-        Reopen(*set);
     }
+    Reopen(dsetSessions);
+    Reopen(dsetCalls);
+    // A long range holds each call twice; the second list is read when its tab is first
+    // looked at, so a shop that never leaves the grouped tab waits for one list only.
+    dsetSessionsCalls.close();
+    FUngroupedPending = true;
+    LoadUngroupedWhenShown();
+}
+
+void TfCalls::LoadUngroupedWhenShown()
+{
+    if (!FUngroupedPending || grSessions->activeView() != grdbtvSessionsCalls)
+        return;
+    FUngroupedPending = false;
+    dsetSessionsCalls.open();
 }
 
 void TfCalls::SelectCurrency()
 {
-    const bool local = !rbEuro->isChecked();
+    const bool local = ShowLocalAmounts(FMain.OptionsContainer->ExchangeRate, rbLocal->isChecked());
     Bind(grdbtvSessions, SessionsMoney, local);
     Bind(grdbtvCalls, CallsMoney, local);
     Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);

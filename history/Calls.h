@@ -73,6 +73,9 @@ private:
     void CreateGrid();
     void FormShow();
     void Reopen(db::DataSet& ADataSet);
+    void LoadUngroupedWhenShown();
+
+    bool FUngroupedPending = false;
 
     TfMain& FMain;
     bool FShown = false;

@@ -10,7 +10,8 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
@@ -60,6 +61,7 @@ QLineEdit* SecondsField(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(80);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d+")), field));
     return field;
 }
@@ -81,8 +83,9 @@ QGroupBox* Group(const QString& caption, QWidget* parent)
     return group;
 }
 
-void PlainContents(QGroupBox* group, const QFont& font)
+void PlainContents(QGroupBox* group, QFont font)
 {
+    font.setBold(false);   // said outright, or the contents inherit the caption's bold
     for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setFont(font);
 }
@@ -112,6 +115,8 @@ void TfOptions::CreateControls()
                                                 " DESCRIPTION,\n CODE\nFROM\n CURRENCIES \nORDER BY DESCRIPTION"));
     dsetRatesGroups = std::make_unique<db::DataSet>(FMain.dbDialnook);
     dsetRatesGroups->setSelectSql(QStringLiteral("SELECT\n RATES_GROUP_ID,\n GROUP_NAME\nFROM\n RATES_GROUPS "));
+    dsourceCurrencies = new ui::DataSource(dsetCurrencies.get(), this);
+    dsourceRatesGroups = new ui::DataSource(dsetRatesGroups.get(), this);
 
     auto* layout = new QVBoxLayout(this);
     for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(), CreateInvoice()}) {
@@ -129,7 +134,7 @@ void TfOptions::CreateControls()
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 
-    connect(lcbCurrency, &ui::LookupComboBox::keyValueChanged, this, &TfOptions::lcbCurrencyPropertiesChange);
+    connect(lcbCurrency, &ui::DbLookupComboBox::valueChanged, this, &TfOptions::lcbCurrencyPropertiesChange);
     connect(btnUpdateNow, &QPushButton::clicked, this, &TfOptions::btnUpdateNowClick);
     for (QRadioButton* button : {rbEuro, rbLocal, rbCreditCurrencyEuro, rbCreditCurrencyLocal})
         connect(button, &QRadioButton::toggled, this, &TfOptions::OnInvoiceCurrencyClick);
@@ -175,12 +180,13 @@ QGroupBox* TfOptions::CreateAccount()
 QGroupBox* TfOptions::CreateCurrency()
 {
     gbCurrency = Group(tr(" Currency "), this);
-    lcbCurrency = new ui::LookupComboBox(gbCurrency);
-    lcbCurrency->setListSource(dsetCurrencies.get(), QStringLiteral("CURRENCY_ID"), QStringLiteral("CURRENCY"),
+    lcbCurrency = new ui::DbLookupComboBox(gbCurrency);
+    lcbCurrency->setListSource(dsourceCurrencies, QStringLiteral("CURRENCY_ID"), QStringLiteral("CURRENCY"),
                                tr("Currencies"));
     lbEUR = new QLabel(tr("1 EUR ="), gbCurrency);
     edExchangeRate = new QLineEdit(gbCurrency);
     edExchangeRate->setAlignment(Qt::AlignRight);
+    edExchangeRate->setMaximumWidth(120);
     lbWorkingCurrency = new QLabel(QStringLiteral("EUR"), gbCurrency);
     btnUpdateNow = new QPushButton(tr("&Update now"), gbCurrency);
     auto* grid = new QGridLayout(gbCurrency);
@@ -198,8 +204,8 @@ QGroupBox* TfOptions::CreateMisc()
 {
     gbMisc = Group(tr(" Misc "), this);
     edRefreshPeriod = SecondsField(gbMisc);
-    lcbRatesGroup = new ui::LookupComboBox(gbMisc);
-    lcbRatesGroup->setListSource(dsetRatesGroups.get(), QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
+    lcbRatesGroup = new ui::DbLookupComboBox(gbMisc);
+    lcbRatesGroup->setListSource(dsourceRatesGroups, QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
                                  tr("Rates group name"));
     cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after close Booths window"), gbMisc);
     cbConfirmBoothActions = new QCheckBox(tr("C&onfirm booth actions"), gbMisc);
@@ -268,7 +274,7 @@ bool TfOptions::FormShow()
         ui::MessageBoxes::plain(QStringLiteral("Oops! dsetRatesGroups.Open\r\n") + QString::fromUtf8(failure.what()));
         return false;
     }
-    lcbRatesGroup->setKeyValue(store.DefaultRatesGroupId);
+    lcbRatesGroup->setValue(store.DefaultRatesGroupId);
     try {
         if (!dsetCurrencies->isActive())
             dsetCurrencies->open();
@@ -290,7 +296,7 @@ bool TfOptions::FormShow()
         ui::MessageBoxes::error(tr("Unable to find default Euro currency!"));
     if (!storedCurrencyFound)
         store.CurrencyId = FEuroCurrencyId;
-    lcbCurrency->setKeyValue(store.CurrencyId);
+    lcbCurrency->setValue(store.CurrencyId);
     edExchangeRate->setText(ConfigDoubleText(store.ExchangeRate));
     edGraceTime->setText(QString::number(store.GraceTime));
     edBillingStep1->setText(QString::number(store.BillingStep1));
@@ -376,16 +382,24 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
         ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
         refreshPeriod = MinBoothsRefreshPeriod;
     }
-    // A lookup without a selection has nothing to say: the stored value stays.
-    const QVariant currencyId = lcbCurrency->keyValue();
-    const QVariant ratesGroupId = lcbRatesGroup->keyValue();
+    // A lookup without a value has nothing to say: the stored value stays.
+    const QVariant currencyId = lcbCurrency->value();
+    const QVariant ratesGroupId = lcbRatesGroup->value();
     const int newCurrencyId = currencyId.isNull() ? store.CurrencyId : currencyId.toInt();
-    const QString newCurrencyCode =
-        SelectedCurrencyFound() ? lcbCurrency->selectedValue(QStringLiteral("CODE")).toString() : store.CurrencyCode;
+    const QString newCurrencyCode = SelectedCurrencyFound() ? SelectedCurrencyCode() : store.CurrencyCode;
     const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
 
-    // In CONFIG at once, before anything else changes: the recalculation that follows
-    // commits every local price for this currency and rate straight away.
+    settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    ini.writeStrings(InvoiceSection,
+                     {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+                      {QStringLiteral("CurrencySign"), edCurrencySign->text()},
+                      {QStringLiteral("CompanyName"), edCompanyName->text()},
+                      {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
+                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
+
+    // In CONFIG at once, as the last write before the store changes: the recalculation
+    // that follows commits every local price for this currency and rate straight away,
+    // and a failure here leaves the dialog open with nothing in memory changed.
     try {
         store.WriteValues({{QStringLiteral("currency_id"), ConfigIntegerText(newCurrencyId)},
                            {QStringLiteral("currency_code"), newCurrencyCode},
@@ -395,14 +409,6 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
         throw std::runtime_error(
             (tr("The currency and exchange rate were not saved: ") + QString::fromUtf8(failure.what())).toStdString());
     }
-
-    settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
-    ini.writeStrings(InvoiceSection,
-                     {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-                      {QStringLiteral("CurrencySign"), edCurrencySign->text()},
-                      {QStringLiteral("CompanyName"), edCompanyName->text()},
-                      {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
-                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
 
     store.GraceTime = AEntry.GraceTime;
     store.BillingStep1 = AEntry.BillingStep1;
@@ -422,21 +428,33 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
         FMain.XMLRPC->URL = store.RpcUrl;
 }
 
-bool TfOptions::SelectedCurrencyFound() const
+int TfOptions::SelectedCurrencyRow() const
 {
-    return dsetCurrencies && dsetCurrencies->isActive() && !lcbCurrency->keyValue().isNull();
+    const QVariant selected = lcbCurrency->value();
+    if (!dsetCurrencies->isActive() || selected.isNull())
+        return -1;
+    for (int row = 0; row < dsetCurrencies->rowCount(); ++row)
+        if (dsetCurrencies->value(row, QStringLiteral("CURRENCY_ID")) == selected)
+            return row;
+    return -1;
+}
+
+QString TfOptions::SelectedCurrencyCode() const
+{
+    const int row = SelectedCurrencyRow();
+    return row < 0 ? QString() : dsetCurrencies->value(row, QStringLiteral("CODE")).toString();
 }
 
 bool TfOptions::SelectedIsEuro() const
 {
-    return lcbCurrency->keyValue() == QVariant(FEuroCurrencyId);
+    return lcbCurrency->value() == QVariant(FEuroCurrencyId);
 }
 
 void TfOptions::lcbCurrencyPropertiesChange()
 {
     if (!SelectedCurrencyFound())
         return;
-    const QString code = lcbCurrency->selectedValue(QStringLiteral("CODE")).toString();
+    const QString code = SelectedCurrencyCode();
     const bool euro = SelectedIsEuro();
     lbWorkingCurrency->setText(code);
     if (euro)
@@ -459,7 +477,7 @@ void TfOptions::btnUpdateNowClick()
     ui::guarded([this] {
         if (!SelectedCurrencyFound() || !FMain.XMLRPC || !FMain.XMLRPC->Authorized())
             return;
-        const double rate = FMain.XMLRPC->GetExchangeRate(lcbCurrency->selectedValue(QStringLiteral("CODE")).toString());
+        const double rate = FMain.XMLRPC->GetExchangeRate(SelectedCurrencyCode());
         edExchangeRate->setText(ConfigDoubleText(rate));
     });
 }

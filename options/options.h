@@ -19,7 +19,8 @@ class DataSet;
 }
 
 namespace ui {
-class LookupComboBox;
+class DataSource;
+class DbLookupComboBox;
 }
 
 // The shop's working options: billing, the service account, the local currency and its
@@ -48,14 +49,14 @@ public:
     QLineEdit* edUsername = nullptr;
     QLineEdit* edPassword = nullptr;
     QGroupBox* gbCurrency = nullptr;
-    ui::LookupComboBox* lcbCurrency = nullptr;
+    ui::DbLookupComboBox* lcbCurrency = nullptr;
     QLabel* lbEUR = nullptr;
     QLineEdit* edExchangeRate = nullptr;
     QLabel* lbWorkingCurrency = nullptr;
     QPushButton* btnUpdateNow = nullptr;
     QGroupBox* gbMisc = nullptr;
     QLineEdit* edRefreshPeriod = nullptr;
-    ui::LookupComboBox* lcbRatesGroup = nullptr;
+    ui::DbLookupComboBox* lcbRatesGroup = nullptr;
     QCheckBox* cbAllowCallsOnClose = nullptr;
     QCheckBox* cbConfirmBoothActions = nullptr;
     QRadioButton* rbCreditCurrencyEuro = nullptr;
@@ -73,6 +74,8 @@ public:
 
     std::unique_ptr<db::DataSet> dsetCurrencies;
     std::unique_ptr<db::DataSet> dsetRatesGroups;
+    ui::DataSource* dsourceCurrencies = nullptr;
+    ui::DataSource* dsourceRatesGroups = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,7 +97,10 @@ private:
     void btnUpdateNowClick();
     void OnInvoiceCurrencyClick();
     void edRefreshPeriodExit();
-    bool SelectedCurrencyFound() const;
+    // The row of the selected currency in dsetCurrencies, or -1.
+    int SelectedCurrencyRow() const;
+    bool SelectedCurrencyFound() const { return SelectedCurrencyRow() >= 0; }
+    QString SelectedCurrencyCode() const;
     bool SelectedIsEuro() const;
 
     TfMain& FMain;

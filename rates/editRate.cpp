@@ -50,6 +50,8 @@ TfEditRate::TfEditRate(QWidget* AParent) : QWidget(AParent, Qt::Tool | Qt::Windo
 {
     setObjectName(QStringLiteral("TfEditRate"));
     setWindowTitle(tr("Edit rate"));
+    // An editor left open must not keep the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void TfEditRate::CreateControls()
@@ -163,6 +165,13 @@ void TfEditRate::ShowEditor(ui::DataSource* ADataSource)
     FInverseRate = 1 / FExchangeRate;
     FUpdating = true;
     FDataSource = ADataSource;
+    disconnect(FSourceGone);
+    // The rates window went away without closing the editor (the program is ending).
+    FSourceGone = connect(ADataSource, &QObject::destroyed, this, [this] {
+        FClosing = true;
+        BindControls(nullptr);
+        hide();
+    });
     if (db::DataSet* set = DataSet()) {
         set->setBeforeScroll([this](db::DataSet& s) { DataSetBeforeScroll(s); });
         set->setAfterScroll([this](db::DataSet& s) { DataSetAfterScroll(s); });
@@ -391,6 +400,7 @@ bool TfEditRate::FormClose()
         set->setBeforePost(nullptr);
     }
     BindControls(nullptr);
+    disconnect(FSourceGone);
     FDataSource = nullptr;
     FUpdating = false;
     return true;

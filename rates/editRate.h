@@ -93,6 +93,7 @@ private:
     Amount MarginPercent(const Amount& ASelling, const Amount& APurchasing) const;
 
     QPointer<ui::DataSource> FDataSource;
+    QMetaObject::Connection FSourceGone;
     bool FUpdating = false;
     bool FClosing = true;
     double FExchangeRate = 1;

@@ -220,9 +220,10 @@ void TfRates::FormCreate()
     if (!OpenList(dsetRatesGroups, "dsetRatesGroups") || !OpenList(dsetRates, "dsetRates"))
         return;
     FOpened = true;
+    // The currency first, so that selecting the group reads its rates once, not twice.
+    ShowCurrencySettings();
     if (!dsetRatesGroups.isEmpty())
         lcbRatesGroup->setValue(dsetRatesGroups.value(0, RatesGroupId));
-    SettingsChanged();
 }
 
 void TfRates::lcbRatesGroupPropertiesEditValueChanged()
@@ -270,6 +271,12 @@ void TfRates::OnChangeCurrency()
 
 void TfRates::SettingsChanged()
 {
+    ShowCurrencySettings();
+    ReloadRates();
+}
+
+void TfRates::ShowCurrencySettings()
+{
     const TOptionsContainer& options = *FMain.OptionsContainer;
     rbLocal->setText(options.CurrencyCode);
     QLocale general;
@@ -284,7 +291,6 @@ void TfRates::SettingsChanged()
         rbEUR->setChecked(true);
         BindMoneyColumns(true);
     }
-    ReloadRates();
 }
 
 bool TfRates::CloseEditor()

@@ -73,6 +73,7 @@ private:
     void lcbRatesGroupPropertiesEditValueChanged();
     void OnChangeCurrency();
     void SettingsChanged();
+    void ShowCurrencySettings();
     void BindMoneyColumns(bool AEuro);
     bool GroupLocated();
     bool CloseEditor();

@@ -2,7 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldDisplay.h"
-#include "reports/DisplayCurrency.h"
+#include "reports/AmountField.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -116,7 +116,7 @@ QChart* CreateReportChart(const TChartData& AData)
     auto* chart = new QChart;
     chart->setTitle(AData.Title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setVisible(AData.Series.size() > 1);
+    chart->legend()->setVisible(AData.Stacked || AData.Series.size() > 1);   // stacked bars name whose they are
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     QAbstractBarSeries* series = nullptr;
@@ -143,6 +143,9 @@ QChart* CreateReportChart(const TChartData& AData)
 
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // A month of days under their bars reads only standing up.
+    if (!AData.Horizontal && categories.size() > 10)
+        categoryAxis->setLabelsAngle(-90);
     auto* valueAxis = new QValueAxis;
     valueAxis->setLabelFormat(QStringLiteral("%g"));
     valueAxis->setMin(0);

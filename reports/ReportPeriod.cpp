@@ -1,13 +1,15 @@
 #include "reports/ReportPeriod.h"
 
+#include "history/callsRange.h"
+
 QDateTime TReportPeriod::StartDate() const
 {
-    return QDateTime(From, QTime(0, 0));
+    return CallsRange(From, To).AStartDate;
 }
 
 QDateTime TReportPeriod::StopDate() const
 {
-    return QDateTime(To.addDays(1), QTime(0, 0)).addSecs(-1);
+    return CallsRange(From, To).AStopDate;
 }
 
 TReportPeriod TReportPeriod::Of(TKind AKind, const QDate& AToday, Qt::DayOfWeek AFirstDayOfWeek,

@@ -1,6 +1,6 @@
 #include "reports/SummaryColumns.h"
 
-#include "reports/DisplayCurrency.h"
+#include "reports/AmountField.h"
 
 #include <QCoreApplication>
 
@@ -50,7 +50,7 @@ TSummaryColumn Money(const char* name, const char* caption, const char* amount, 
 QList<TSummaryColumn> ShiftFigures(const TSummaryScope& AScope)
 {
     QList<TSummaryColumn> columns = {
-        Text("colFirstStart", "First start", "FIRST_START", 130), Text("colLastStop", "Last stop", "LAST_STOP", 130),
+        Text("colFirstStart", "First start", "FIRST_START", 155), Text("colLastStop", "Last stop", "LAST_STOP", 155),
         Count("colSessions", "Sessions", "SESSIONS_COUNT"),       Count("colCalls", "Calls", "CALLS_COUNT"),
         Minutes(),                                                Money("colTakings", "Takings", "TAKINGS"),
         Money("colVAT", "VAT", "VAT")};
@@ -75,10 +75,12 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
         return {Text("colBooth", "Booth", "BOOTH_NUM", 100), Count("colSessions", "Sessions", "SESSIONS_COUNT"),
                 Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(), Money("colTakings", "Takings", "TAKINGS"), share};
     }
-    case TSummaryKind::Destinations:
+    case TSummaryKind::Destinations: {
+        TSummaryColumn price = Money("colPricePerMinute", "Price per minute", "PRICE_PER_MINUTE", false);
+        price.Column.width = 130;
         return {Text("colDestination", "Destination", "ROUTE_NAME", 220), Count("colCalls", "Calls", "CALLS_COUNT"),
-                Minutes(), Money("colTakings", "Takings", "TAKINGS"),
-                Money("colPricePerMinute", "Price per minute", "PRICE_PER_MINUTE", false)};
+                Minutes(), Money("colTakings", "Takings", "TAKINGS"), price};
+    }
     case TSummaryKind::Hours:
         return {Text("colHour", "Hour", "HOUR_LABEL", 70), Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(),
                 Money("colTakings", "Takings", "TAKINGS")};

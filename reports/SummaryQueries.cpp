@@ -92,7 +92,7 @@ QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope)
     case TSummaryKind::Booths:
         return QStringLiteral("select s.BOOTH_NUM, ") + Counts + QStringLiteral(", ")
                + Amount(QStringLiteral("TAKINGS"), Takings) + QStringLiteral(", ") + TakingsShare()
-               + Where(AScope, false) + QStringLiteral(" group by s.BOOTH_NUM order by s.BOOTH_NUM");
+               + Where(AScope, false) + QStringLiteral(" group by s.BOOTH_NUM order by 5 desc, 1");
     case TSummaryKind::Destinations:
         return QStringLiteral("select c.ROUTE_NAME, count(c.CALL_ID) as CALLS_COUNT,"
                               " coalesce(sum(c.BILL_LENGTH_S), 0) / 60e0 as BILLED_MINUTES, ")

@@ -19,6 +19,7 @@ struct TSummaryScope
     bool WithPurchasing = false;
 };
 
+// Booths and destinations come best-selling first.
 // Every amount comes twice, as NAME_EURO and NAME_LOCAL. Takings are what the
 // customers paid: selling price, connection fee and VAT of the calls, the sums each
 // session's total and invoice are made of. Margin is the takings less VAT and cost.

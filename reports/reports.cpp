@@ -1,6 +1,7 @@
 #include "reports/reports.h"
 
 #include "app/Operator.h"
+#include "app/displayCurrency.h"
 #include "app/main.h"
 #include "app/messages.h"
 #include "app/optionsContainer.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
-#include "reports/DisplayCurrency.h"
+#include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 
@@ -65,13 +66,15 @@ TfReports::TfReports(TfMain& main, QWidget* parent) : QWidget(parent), FMain(mai
     CreateSummaries();
     chvChart = new QChartView(this);
     chvChart->setRenderHint(QPainter::Antialiasing);
-    chvChart->setMinimumHeight(180);
+    chvChart->setMinimumHeight(240);
+    chvChart->setAccessibleName(tr("Chart"));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(grReports);
     splitter->addWidget(chvChart);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 300});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -198,8 +201,10 @@ TSummaryKind TfReports::ShownSummary() const
 
 void TfReports::ShowSummary(TSummaryKind AKind)
 {
-    grReports->setActiveLevel(IndexOf(AKind));
-    LoadShown();
+    if (grReports->activeLevel() == IndexOf(AKind))
+        LoadShown();
+    else
+        grReports->setActiveLevel(IndexOf(AKind));   // the tab's change reads it
 }
 
 TReportPeriod TfReports::Period() const
@@ -209,7 +214,7 @@ TReportPeriod TfReports::Period() const
 
 bool TfReports::ShowsLocal() const
 {
-    return ShowsLocalCurrency(FMain.OptionsContainer ? FMain.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
+    return ShowLocalAmounts(FMain.OptionsContainer ? FMain.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
 }
 
 QString TfReports::CurrencyName() const
@@ -288,7 +293,7 @@ void TfReports::WMSettingsChanged()
 {
     const TOptionsContainer* options = FMain.OptionsContainer.get();
     rbLocal->setText(options ? options->CurrencyCode : QString());
-    const bool hasLocal = options && options->ExchangeRate != 1.0;
+    const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
     lbCurrencyLegend->setVisible(hasLocal);
     rbEuro->setVisible(hasLocal);
     rbLocal->setVisible(hasLocal);

@@ -3,9 +3,10 @@
 # the calls and reports windows filled at once: two operators (anna on the day shift,
 # marco in the evening) renting the simulator's eight booths (booth01..booth08) every
 # day of the last 30 up to now, their customers calling the simulator's destinations.
-# Calls are priced as the booths window prices them: the service's price per minute from
-# tools/service-sim/routes.csv marked up for selling, a connection fee and 20 % VAT, the
-# local amounts at the shop's exchange rate. Only the demo runs this.
+# Calls are priced as the booths window prices them with the demo's "Standard" rates
+# (scripts/demo-rates.sh): the service's price per minute from tools/service-sim/routes.csv
+# sold with a 25 % margin, no connection fee, 20 % VAT, the local amounts at the shop's
+# exchange rate. Only the demo runs this.
 #
 # usage: scripts/demo-history.sh DATABASE
 set -euo pipefail
@@ -63,9 +64,9 @@ SQL
                         # the first destinations are the most called
                         n = names[1 + int(rand() * rand() * count)]
                         len = 20 + int(rand() * 600)
-                        selling_price = price[n] * 1.6 + 0.03
+                        selling_price = price[n] * 1.25
                         selling = cents(selling_price * len / 60)
-                        fee = 0.05
+                        fee = 0
                         vat = cents((selling + fee) * 20 / 100)
                         cost = cents(price[n] * len / 60)
                         total += selling + fee + vat

@@ -85,7 +85,11 @@ existing=$({ connect; echo "SET HEADING OFF; SELECT 'groups: ' || COUNT(*) FROM 
            "$isql" -q -bail 2>&1) || fail "cannot read $database:"$'\n'"$existing"
 [[ $existing == *"groups: 0"* ]] || fail "$database already has a rates group \"Standard\"; nothing was changed."
 
-if ! output=$({
+# isql reads a file many times faster than its standard input (20 s against 3 s here). The
+# file holds the database password: mktemp makes it readable by its owner only.
+script=$(mktemp)
+trap 'rm -f -- "$script"' EXIT
+{
     connect
     echo "SET TERM ^ ;"
     echo "EXECUTE BLOCK AS DECLARE VARIABLE G INTEGER; BEGIN"
@@ -97,7 +101,8 @@ if ! output=$({
     echo "SET TERM ; ^"
     printf '%s\n' "$inserts"
     echo "COMMIT;"
-} | "$isql" -q -bail 2>&1); then
+} >"$script"
+if ! output=$("$isql" -q -bail -i "$script" 2>&1); then
     fail "isql-fb failed, nothing was stored:"$'\n'"$output"
 fi
 echo "Rates group \"Standard\": $(grep -c . <<<"$inserts") routes, margin $margin %, VAT $vat %; it is the working rates group."

@@ -13,7 +13,7 @@ class DataSource;
 // A fixed list (no free text) over the rows of a data source: it shows one field of
 // each row and stands for another, the key. Its value is a key or null; it follows the
 // rows as they are added, changed or removed, and keeps its value meanwhile. The
-// drop-down shows the list field under a caption and can be resized.
+// drop-down shows the list field under a caption.
 class DbLookupComboBox : public QComboBox
 {
     Q_OBJECT

@@ -4,16 +4,38 @@
 
 namespace ui {
 
+bool DetailRows::isWhole(const QVariant& key)
+{
+    switch (key.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DetailRows::clear()
+{
+    numbered.clear();
+    named.clear();
+}
+
 void DetailRows::build(const db::DataSet& details, const QString& keyField)
 {
-    rows.clear();
+    clear();
     const int field = details.fieldIndex(keyField);
     if (!details.isActive() || field < 0)
         return;
     for (int row = 0; row < details.rowCount(); ++row) {
         const QVariant key = details.value(row, field);
-        if (!key.isNull())
-            rows[keyText(key)].push_back(row);
+        if (key.isNull())
+            continue;
+        if (isWhole(key))
+            numbered[key.toLongLong()].push_back(row);
+        else
+            named[keyText(key)].push_back(row);
     }
 }
 
@@ -22,8 +44,12 @@ const std::vector<int>& DetailRows::of(const QVariant& masterKey) const
     static const std::vector<int> none;
     if (masterKey.isNull())
         return none;
-    const auto found = rows.constFind(keyText(masterKey));
-    return found == rows.constEnd() ? none : *found;
+    if (isWhole(masterKey)) {
+        const auto found = numbered.constFind(masterKey.toLongLong());
+        return found == numbered.constEnd() ? none : *found;
+    }
+    const auto found = named.constFind(keyText(masterKey));
+    return found == named.constEnd() ? none : *found;
 }
 
 } // namespace ui

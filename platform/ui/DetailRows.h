@@ -17,7 +17,7 @@ class DetailRows
 {
 public:
     void build(const db::DataSet& details, const QString& keyField);
-    void clear() { rows.clear(); }
+    void clear();
 
     const std::vector<int>& of(const QVariant& masterKey) const;
     bool has(const QVariant& masterKey) const { return !of(masterKey).empty(); }
@@ -25,7 +25,11 @@ public:
     static QString keyText(const QVariant& key) { return key.isNull() ? QString() : key.toString(); }
 
 private:
-    QHash<QString, std::vector<int>> rows;
+    static bool isWhole(const QVariant& key);
+
+    // Whole-number keys (the usual generated ids) are hashed as numbers, others as text.
+    QHash<qint64, std::vector<int>> numbered;
+    QHash<QString, std::vector<int>> named;
 };
 
 } // namespace ui

@@ -270,6 +270,8 @@ bool MasterDetailView::isExpanded(int masterRow) const
 
 void MasterDetailView::setExpanded(int masterRow, bool expanded)
 {
+    if (expanded && !hasDetails(masterRow))
+        return;
     tree->setExpanded(treeModel->index(masterRow, 0), expanded);
 }
 
@@ -291,6 +293,10 @@ int MasterDetailView::detailHeight(int masterRow) const
 
 void MasterDetailView::openDetail(const QModelIndex& index)
 {
+    if (!hasDetails(index.row())) {
+        tree->collapse(index);
+        return;
+    }
     const QString key = DetailRows::keyText(masterKey(index.row()));
     expandedKeys.insert(key);
     auto* view = new GridView;
@@ -303,11 +309,14 @@ void MasterDetailView::openDetail(const QModelIndex& index)
     view->model()->setRowMap(details.of(masterKey(index.row())));
     view->setFixedHeight(detailHeight(index.row()));   // the tree sizes the row by its widget too
     const int masterRow = index.row();
-    connect(view->tableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, masterRow](const QModelIndex& detailIndex) {
-                if (detailIndex.isValid())
-                    moveMaster(masterRow);
-            });
+    // Working in a detail grid makes its master the current row, even on the detail's
+    // current row, which moves no cursor.
+    const auto toMaster = [this, masterRow](const QModelIndex& detailIndex) {
+        if (detailIndex.isValid())
+            moveMaster(masterRow);
+    };
+    connect(view->tableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, toMaster);
+    connect(view->tableView(), &QAbstractItemView::pressed, this, toMaster);
     const QModelIndex place = treeModel->index(0, 0, index);
     tree->setFirstColumnSpanned(0, index, true);
     tree->setIndexWidget(place, view);

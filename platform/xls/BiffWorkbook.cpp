@@ -89,7 +89,7 @@ void BiffWorkbook::writeRow(int row, const QStringList& cells)
     }
 }
 
-QByteArray BiffWorkbook::globals(const QVector<quint32>& sheetOffsets) const
+QByteArray BiffWorkbook::globalsHead(const QVector<quint32>& sheetOffsets) const
 {
     QByteArray out;
     putRecord(out, kBof, bof(0x0005));
@@ -118,8 +118,6 @@ QByteArray BiffWorkbook::globals(const QVector<quint32>& sheetOffsets) const
         putShortString(bound, sheets[i].name);
         putRecord(out, kBoundSheet, bound);
     }
-    out.append(strings.records(quint32(out.size())));
-    putRecord(out, kEof, {});
     return out;
 }
 
@@ -169,15 +167,17 @@ void BiffWorkbook::finish()
         sheets[i].cells.clear();
     }
     // The globals' size does not depend on the offsets they carry.
-    const QByteArray sizing = globals(QVector<quint32>(sheets.size()));
+    const qsizetype headSize = globalsHead(QVector<quint32>(sheets.size())).size();
     QVector<quint32> offsets;
-    quint32 at = quint32(sizing.size());
+    quint32 at = quint32(headSize + strings.recordsSize() + 4);
     for (const QByteArray& stream : streams) {
         offsets.append(at);
         at += quint32(stream.size());
     }
-    QByteArray workbook = globals(offsets);
+    QByteArray workbook = globalsHead(offsets);
     workbook.reserve(at);
+    workbook.append(strings.records(quint32(workbook.size())));
+    putRecord(workbook, kEof, {});
     for (const QByteArray& stream : streams)
         workbook.append(stream);
     streams.clear();

@@ -29,7 +29,8 @@ private:
         int rows = 0;
         int columns = 0;
     };
-    QByteArray globals(const QVector<quint32>& sheetOffsets) const;
+    // The workbook globals up to the shared strings.
+    QByteArray globalsHead(const QVector<quint32>& sheetOffsets) const;
     QByteArray sheetStream(const Sheet& sheet, bool first) const;
 
     QString path;

@@ -266,25 +266,32 @@ TEST_F(BoothFlows, FailedPollKeepsPollingAndTheNextGoodPollUpdatesTheBoard)
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
-TEST_F(BoothFlows, FailingPollsNeverStackFailureBoxes)
+TEST_F(BoothFlows, FailingPollsNeverStackBoxesOverTheBoardsBoxes)
 {
     TfBooths& window = OpenAndStartFirst();
-    sim.control("fault", {{"kind", "http"}, {"action", "credit"}, {"count", "3"}});
-    int shown = 0;
+    QStringList shown;
     int deepest = 0;
     int depth = 0;
-    const auto previous = ui::MessageBoxes::setPresenter([&](const ui::MessageBoxes::Box&) {
-        ++shown;
+    const auto previous = ui::MessageBoxes::setPresenter([&](const ui::MessageBoxes::Box& box) {
+        shown.append(box.text);
         deepest = std::max(deepest, ++depth);
         // Polls that fail while the box is on screen, as the timer would run them.
+        sim.control("fault", {{"kind", "http"}, {"action", "credit"}, {"count", "2"}});
         window.aRefresh->trigger();
         window.aRefresh->trigger();
         --depth;
         return ui::MessageBoxes::Answer::Ok;
     });
+    sim.control("fault", {{"kind", "http"}, {"action", "credit"}});
     window.aRefresh->trigger();
+    EXPECT_EQ(shown.size(), 1) << "a failed poll's box";
+    sim.control("clear", {});
+
+    shown.clear();
+    sim.control("call", {{"id", "101"}, {"number", "4930555"}});
+    Click(0);
+    EXPECT_EQ(shown, QStringList({"You can not stop booth right now"})) << "a click's box";
     ui::MessageBoxes::setPresenter(previous);
-    EXPECT_EQ(shown, 1);
     EXPECT_EQ(deepest, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "platform/ui/MessageEvent.h"
+#include "support/FailureOf.h"
 #include "support/RecordingServer.h"
 
 #include <QLabel>
@@ -42,6 +43,30 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
     EXPECT_EQ(window.ActiveBoothsCount(), 0);
     EXPECT_FALSE(window.UpdateTimer.isActive());
     EXPECT_FALSE(window.aRefresh->isEnabled());
+    EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
+}
+
+TEST_F(BoothsWindow, FailedListingLeavesAnEmptyBoardThatDoesNotPoll)
+{
+    sim.control("fault", {{"kind", "refused"}, {"action", "booths"}});
+    TfBooths& window = Open();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.GetBooths: ")) << Texts().toStdString();
+    EXPECT_EQ(window.Board->Count(), 0);
+    EXPECT_EQ(window.stCredit->text(), "Credit:");
+    EXPECT_FALSE(window.UpdateTimer.isActive());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(BoothsWindow, FailedLockingOnOpeningIsReportedAndTheBoardStillRefreshes)
+{
+    sim.control("fault", {{"kind", "refused"}, {"action", "init"}});
+    TfBooths& window = Open();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Information);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("fBooths.FormShow: XMLRPC.BoothsInit: ")) << Texts().toStdString();
+    EXPECT_EQ(window.Board->Count(), 3);
     EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
 }
 
@@ -90,6 +115,12 @@ TEST_F(BoothsWindow, CaptionCountsDownAndPollsOnTheTickShowingZero)
 
     Click(0);
     EXPECT_EQ(window.aRefresh->text(), "&Refresh") << "no booth in use: the caption is the command's own";
+
+    window.SetActiveBoothsCount(1);
+    EXPECT_EQ(FailureOf([&] { window.SetActiveBoothsCount(-1); }), "ActiveBoothsCount negative!");
+    EXPECT_EQ(window.ActiveBoothsCount(), 1);
+    EXPECT_FALSE(window.UpdateTimer.isActive());
+    EXPECT_FALSE(window.aRefresh->isEnabled());
 }
 
 TEST_F(BoothsWindow, BoothsCommandOpensOneWindowAndANewOneAfterClosing)

@@ -129,7 +129,11 @@ protected:
     }
 
     QStringList Sessions() const { return Column(window->grdbtvSessions->model(), "colSessionsBoothNumber"); }
-    QStringList Ungrouped() const { return Column(window->grdbtvSessionsCalls->model(), "colSessionsCallsCalledNum"); }
+    QStringList Ungrouped() const
+    {
+        window->grSessions->setActiveLevel(1);
+        return Column(window->grdbtvSessionsCalls->model(), "colSessionsCallsCalledNum");
+    }
     // The called numbers under the grouped tab's session, opening it.
     QStringList Grouped(int sessionRow) const
     {
@@ -200,11 +204,13 @@ TEST_F(CallsTest, SessionRowsOpenOnlyWhereThereAreCallsAndShowFooterSums)
     EXPECT_TRUE(tree.model()->hasChildren(tree.model()->index(0, 0)));
     EXPECT_EQ(grouped.footerText(grouped.columnIndex("colSessionsNumCalls")), "3");
     EXPECT_EQ(grouped.footerText(grouped.columnIndex("colSessionsTotalCost")), "7.5000");
+    window->grSessions->setActiveLevel(1);
     const ui::GridView& ungrouped = *window->grdbtvSessionsCalls;
     EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsCallTotal")), "7.9500");
     EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsCallLengthR")), "0:03:03");
 
     // Clicking a call in an open session makes that session the current one.
+    window->grSessions->setActiveLevel(0);
     grouped.setExpanded(1, true);
     ASSERT_TRUE(grouped.detailView(1));
     window->dsetSessions.first();
@@ -222,6 +228,7 @@ TEST_F(CallsTest, CurrencyChoiceBindsEveryMoneyColumnAndRateOneForcesEuro)
     const ui::GridModel* detail = calls.grdbtvSessions->detailView(0)->model();
 
     calls.rbLocal->click();
+    calls.grSessions->setActiveLevel(1);
     EXPECT_EQ(Column(calls.grdbtvSessions->model(), "colSessionsTotalCost"), QStringList{"3.0000"});
     EXPECT_EQ(Column(detail, "colCallsSellingPrice"), QStringList{"3.0000"});
     EXPECT_EQ(Column(detail, "colCallsCallTotal"), QStringList{"3.3000"});
@@ -279,6 +286,8 @@ TEST_F(CallsTest, ChangedCallsRereadsTheGroupedTabOnly)
 {
     Insert(Session(1, 1, "2024-03-05 09:00:00", 1, 1) + Call(1, 1, "2024-03-05 09:01:00", 1));
     TfCalls& calls = Open();
+    EXPECT_EQ(Ungrouped(), QStringList{"004911"});
+    calls.grSessions->setActiveLevel(0);
     calls.grdbtvSessions->setExpanded(0, true);
     TfMain& main = *shop.main();
     db::Query insert(main.dbDialnook, main.trDefaultUpdate());

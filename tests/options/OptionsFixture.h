@@ -4,7 +4,7 @@
 #include "app/main.h"
 #include "app/optionsContainer.h"
 #include "options/options.h"
-#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
@@ -57,9 +57,11 @@ protected:
                 login->edPassword->setText("pw");
                 return int(QDialog::Accepted);
             }
-            auto& options = dynamic_cast<TfOptions&>(dialog);
-            const int result = scripts.isEmpty() ? int(QDialog::Rejected) : scripts.takeFirst()(options);
-            options.hide();
+            auto* options = dynamic_cast<TfOptions*>(&dialog);
+            if (!options)
+                return otherDialogs ? otherDialogs(dialog) : int(QDialog::Rejected);
+            const int result = scripts.isEmpty() ? int(QDialog::Rejected) : scripts.takeFirst()(*options);
+            options->hide();
             return result;
         });
     }
@@ -131,11 +133,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
-    static void Choose(ui::LookupComboBox* list, const QString& text)
+    // As a pick in the drop-down.
+    static void Choose(ui::DbLookupComboBox* list, const QString& text)
     {
         const int row = list->findText(text);
         ASSERT_GE(row, 0) << text.toStdString();
         list->setCurrentIndex(row);
+        emit list->activated(row);
     }
 
     static void Retype(QLineEdit* field, const QString& text)
@@ -156,6 +160,7 @@ protected:
     NoticeProbe probe;
     std::unique_ptr<TfOptions> options;
     QList<Script> scripts;
+    ui::ModalDialogs::Runner otherDialogs;   // the dialogs the options dialog opens
     QList<bool> recalculations;
     int lastResult = -1;
     ui::ModalDialogs::Runner previous;

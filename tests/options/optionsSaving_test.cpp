@@ -3,6 +3,7 @@
 #include "app/messages.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -252,6 +253,27 @@ TEST_F(OptionsSavingTest, RefreshPeriodBelowFifteenIsCheckedOnLeavingTheFieldAnd
         boxes.boxes.clear();
         Store().BoothsRefreshPeriod = 30;
     }
+}
+
+
+TEST_F(OptionsSavingTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpenWithTheCurrencyUnsaved)
+{
+    Start();
+    // A folder where the file should be: no write can replace it, whoever runs the test.
+    QFile::remove(shop.file(".ini"));
+    ASSERT_TRUE(QDir().mkdir(shop.file(".ini")));
+    const QString store = StoreText();
+    Open([](TfOptions& d) {
+        Retype(d.edExchangeRate, "2");
+        return Ok(d);
+    });
+    EXPECT_NE(lastResult, QDialog::Accepted);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.texts().first().startsWith("Cannot write the settings file")) << boxes.texts().first().toStdString();
+    EXPECT_EQ(StoreText(), store);
+    EXPECT_EQ(ConfigRow("exchange_rate"), "1.085");
+    EXPECT_TRUE(recalculations.isEmpty());
+    QDir().rmdir(shop.file(".ini"));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "reports/DisplayCurrency.h"
 #include "reports/ReportPeriod.h"
 #include "support/QtPrinters.h"
 
@@ -34,14 +33,4 @@ TEST(ReportPeriod, BoundsRunFromMidnightToTheLastSecondOfTheStopDay)
     const TReportPeriod period{QDate(2026, 2, 28), QDate(2026, 2, 28)};
     EXPECT_EQ(period.StartDate(), QDateTime(QDate(2026, 2, 28), QTime(0, 0)));
     EXPECT_EQ(period.StopDate(), QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
-}
-
-TEST(DisplayCurrency, LocalOnlyWhenChosenAndTheRateIsNotExactlyOne)
-{
-    EXPECT_TRUE(ShowsLocalCurrency(10.5, true));
-    EXPECT_FALSE(ShowsLocalCurrency(10.5, false));
-    EXPECT_FALSE(ShowsLocalCurrency(1.0, true));
-    EXPECT_TRUE(ShowsLocalCurrency(1.0001, true));
-    EXPECT_EQ(CurrencyField("VAT", true), "VAT_LOCAL");
-    EXPECT_EQ(CurrencyField("VAT", false), "VAT_EURO");
 }

@@ -1,0 +1,79 @@
+// One poll of 500 booths: the whole refresh of the booths window against the simulator
+// (credit, states and the tiles), and the states alone put onto 500 tiles, every tile
+// changing its state at each poll (goal: 5 ms).
+#include "booths/booth.h"
+#include "booths/boothStatePictures.h"
+#include "booths/booths.h"
+#include "booths/boothsContainer.h"
+#include "BoothsBenchShop.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Booths = 500;
+
+// Every booth's state, rotating through free, in use, in call and disabled by `shift`.
+TBoothsStatesList States(int AShift)
+{
+    TBoothsStatesList list;
+    for (int i = 0; i < Booths; ++i) {
+        TBoothStateItem& entry = *list.Items(list.Add());
+        entry.ID = 101 + i;
+        entry.State = (i + AShift) % 4;
+        if (entry.State == TBooth::StateInCall) {
+            entry.CalledStation = QStringLiteral("4930%1").arg(i);
+            entry.RouteName = QStringLiteral("Germany - Berlin");
+            entry.SessionTime = i;
+        }
+    }
+    return list;
+}
+
+void StatesOntoTiles(benchmark::State& state)
+{
+    TBoothsContainer board(nullptr, BoothStatePictures());
+    board.resize(1600, 1000);
+    board.show();
+    for (int i = 0; i < Booths; ++i)
+        board.AddBooth()->BoothItem->ID = 101 + i;
+    const TBoothsStatesList polls[] = {States(0), States(1), States(2), States(3)};
+    int poll = 0;
+    for (auto _ : state) {
+        board.ShowStates(polls[poll]);
+        poll = (poll + 1) % 4;
+    }
+    QApplication::processEvents();
+}
+
+void WholeRefresh(benchmark::State& state)
+{
+    BoothsBenchShop shop(Booths);
+    TfBooths& window = shop.Open();
+    // Half the booths in use, a fifth of them in a call.
+    for (int i = 0; i < Booths; i += 2)
+        shop.sim.control(QStringLiteral("booth"), {{QStringLiteral("id"), QString::number(101 + i)}, {QStringLiteral("cancall"), QStringLiteral("1")}});
+    window.UpdateStates();
+    for (int i = 0; i < Booths; i += 10)
+        shop.sim.control(QStringLiteral("call"), {{QStringLiteral("id"), QString::number(101 + i)}});
+    for (auto _ : state)
+        window.UpdateStates();
+    if (window.ActiveBoothsCount() != Booths / 2)
+        state.SkipWithError("the board does not show the booths in use");
+}
+
+} // namespace
+
+BENCHMARK(StatesOntoTiles)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(WholeRefresh)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,314 @@
+// The calls window over 200,000 calls in 20,000 sessions: opening it on the range
+// (three queries, the first screen painted, every footer sum), beside the bare fetch of
+// the calls into plain structs in the same run (the floor); and the export of 65,535
+// rows of its "Ungrouped" tab to .xls and to .xlsx.
+
+#include "app/login.h"
+#include "app/main.h"
+#include "history/Calls.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MasterDetailView.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/xls/BiffWorkbook.h"
+#include "platform/xls/XlsxWorkbook.h"
+#include "support/BareFirebird.h"
+#include "support/ShopFixture.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCalls = 200000;
+constexpr int kCallsPerSession = 10;
+constexpr int kFirstDayCalls = 65535;   // the export's range
+const QDate kDay(2024, 5, 1);
+
+std::size_t heapInUse()
+{
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+QDateTime connectTime(int call)
+{
+    return call < kFirstDayCalls ? QDateTime(kDay, QTime(0, 0)).addSecs(call)
+                                 : QDateTime(kDay.addDays(1), QTime(0, 0)).addMSecs(qint64(call - kFirstDayCalls) * 500);
+}
+
+// The shop with its history, started once for the process.
+ShopFixture& shop()
+{
+    static ShopFixture* fixture = [] {
+        auto* f = new ShopFixture;
+        f->addOperator("root", "pw", true);
+        db::Database db;
+        db.setDatabaseName(f->database().path());
+        db.setUserName(TempDatabase::user());
+        db.setPassword(TempDatabase::password());
+        db.open();
+        db::Query session(db, db.defaultUpdateTransaction());
+        session.setSql("insert into SESSIONS values (:ID, 1, :BOOTH, 0, :START, :START, 10, :NUM, 10.5, 21)");
+        db::Query call(db, db.defaultUpdateTransaction());
+        call.setSql("insert into CALLS values (:ID, :SESSION, :NUM, :T, :S, :R, :S, :R, :NAME, :P, :P, :P, :P, :P, :P, :P, :P)");
+        for (int i = 0; i < kCalls; ++i) {
+            if (i % kCallsPerSession == 0) {
+                session.setParam("ID", i / kCallsPerSession + 1);
+                session.setParam("BOOTH", i % 16 + 1);
+                session.setParam("START", connectTime(i));
+                session.setParam("NUM", QStringLiteral("booth%1").arg(i % 16 + 1, 2, 10, QChar('0')));
+                session.exec();
+            }
+            call.setParam("ID", i + 1);
+            call.setParam("SESSION", i / kCallsPerSession + 1);
+            call.setParam("NUM", QStringLiteral("0030%1").arg(i, 10, 10, QChar('0')));
+            call.setParam("T", connectTime(i));
+            call.setParam("S", i % 3600);
+            call.setParam("R", QTime(0, 0).addSecs(i % 3600));
+            call.setParam("NAME", QStringLiteral("Destination %1").arg(i % 500));
+            call.setParam("P", 0.001 * i);
+            call.exec();
+        }
+        db.defaultUpdateTransaction().commit();
+        db.close();
+        ui::ModalDialogs::setRunner([](QDialog& dialog) {
+            auto& login = dynamic_cast<TfLogin&>(dialog);
+            login.edUsername->setText("root");
+            login.edPassword->setText("pw");
+            return int(QDialog::Accepted);
+        });
+        f->start();
+        return f;
+    }();
+    return *fixture;
+}
+
+const char* const kUngroupedSelect =
+    "select calls.call_id, calls.session_id, calls.called_num, calls.connect_time, calls.call_length_s,"
+    " calls.call_length_r, calls.bill_length_s, calls.bill_length_r, calls.route_name, calls.purchasing_price_euro,"
+    " calls.selling_price_euro, calls.connection_fee_euro, calls.purchasing_price_local, calls.selling_price_local,"
+    " calls.connection_fee_local, calls.vat_euro, calls.vat_local, sessions.operator_id, sessions.booth_num,"
+    " operators.username, (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,"
+    " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL from calls"
+    " join sessions on (calls.session_id = sessions.session_id)"
+    " join operators on (sessions.operator_id = operators.operator_id)";
+
+struct CallRow
+{
+    int callId, sessionId, callLengthS, billLengthS, operatorId;
+    std::string calledNum, routeName, boothNum, username;
+    ISC_TIMESTAMP connectTime;
+    ISC_TIME callLengthR, billLengthR;
+    double amounts[10];
+};
+
+// The ungrouped query's rows into plain structs through the bare OO API.
+void FetchFloor(benchmark::State& state)
+{
+    BareFirebird fb(shop().database().path());
+    auto& st = fb.status();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        Firebird::ITransaction* tr = fb.startTransaction();
+        Firebird::IStatement* statement =
+            fb.attachment()->prepare(&st, tr, 0, kUngroupedSelect, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        Firebird::IMessageMetadata* meta = statement->getOutputMetadata(&st);
+        std::vector<unsigned> at;
+        for (unsigned i = 0; i < meta->getCount(&st); ++i)
+            at.push_back(meta->getOffset(&st, i));
+        std::vector<unsigned char> buffer(meta->getMessageLength(&st));
+        const auto text = [&](unsigned field) {
+            ISC_USHORT size;
+            std::memcpy(&size, &buffer[at[field]], sizeof size);
+            return std::string(reinterpret_cast<const char*>(&buffer[at[field] + sizeof size]), size);
+        };
+        const std::size_t before = heapInUse();
+        std::vector<CallRow> rows;
+        Firebird::IResultSet* cursor = statement->openCursor(&st, tr, nullptr, nullptr, meta, 0);
+        while (cursor->fetchNext(&st, buffer.data()) == Firebird::IStatus::RESULT_OK) {
+            CallRow& r = rows.emplace_back();
+            std::memcpy(&r.callId, &buffer[at[0]], 4);
+            std::memcpy(&r.sessionId, &buffer[at[1]], 4);
+            r.calledNum = text(2);
+            std::memcpy(&r.connectTime, &buffer[at[3]], 8);
+            std::memcpy(&r.callLengthS, &buffer[at[4]], 4);
+            std::memcpy(&r.callLengthR, &buffer[at[5]], 4);
+            std::memcpy(&r.billLengthS, &buffer[at[6]], 4);
+            std::memcpy(&r.billLengthR, &buffer[at[7]], 4);
+            r.routeName = text(8);
+            for (int i = 0; i < 8; ++i)
+                std::memcpy(&r.amounts[i], &buffer[at[9 + i]], 8);
+            std::memcpy(&r.operatorId, &buffer[at[17]], 4);
+            r.boothNum = text(18);
+            r.username = text(19);
+            std::memcpy(&r.amounts[8], &buffer[at[20]], 8);
+            std::memcpy(&r.amounts[9], &buffer[at[21]], 8);
+        }
+        kept = heapInUse() - before;
+        cursor->close(&st);
+        meta->release();
+        statement->free(&st);
+        tr->commit(&st);
+        if (rows.size() != kCalls) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+        state.PauseTiming();
+        rows = {};
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_row"] = double(kept) / kCalls;
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+
+// From the command to a painted window with every footer: the window opens on today's
+// empty range, then the user picks the two days and presses Refresh.
+void OpenCallsWindow(benchmark::State& state)
+{
+    TfMain& main = *shop().main();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        auto* window = new TfCalls(main);
+        window->resize(996, 506);
+        window->show();
+        window->edStartDate->setDate(kDay);
+        window->edStopDate->setDate(kDay.addDays(1));
+        window->btnRefreshClick();
+        QApplication::processEvents();
+        for (int column = 0; column < window->grdbtvSessions->columnCount(); ++column)
+            benchmark::DoNotOptimize(window->grdbtvSessions->footerText(column));
+        kept = heapInUse() - before;
+        if (window->dsetCalls.rowCount() != kCalls) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+        state.PauseTiming();
+        delete window;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_call"] = double(kept) / kCalls;
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+
+// The "Ungrouped" tab looked at for the first time after that Refresh: its list is read,
+// painted and summed.
+void ShowUngroupedTab(benchmark::State& state)
+{
+    TfMain& main = *shop().main();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* window = new TfCalls(main);
+        window->resize(996, 506);
+        window->show();
+        window->edStartDate->setDate(kDay);
+        window->edStopDate->setDate(kDay.addDays(1));
+        window->btnRefreshClick();
+        QApplication::processEvents();
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        window->grSessions->setActiveLevel(1);
+        QApplication::processEvents();
+        for (int column = 0; column < window->grdbtvSessionsCalls->columnCount(); ++column)
+            benchmark::DoNotOptimize(window->grdbtvSessionsCalls->footerText(column));
+        kept = heapInUse() - before;
+        state.PauseTiming();
+        const bool complete = window->dsetSessionsCalls.rowCount() == kCalls;
+        delete window;
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!complete) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+    }
+    state.counters["bytes_per_call"] = double(kept) / kCalls;
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+
+void ExpandAndCollapseASession(benchmark::State& state)
+{
+    TfMain& main = *shop().main();
+    TfCalls window(main);
+    window.resize(996, 506);
+    window.show();
+    window.edStartDate->setDate(kDay);
+    window.edStopDate->setDate(kDay.addDays(1));
+    window.btnRefreshClick();
+    QApplication::processEvents();
+    int row = 0;
+    for (auto _ : state) {
+        window.grdbtvSessions->setExpanded(row, true);
+        QApplication::processEvents();
+        window.grdbtvSessions->setExpanded(row, false);
+        row = (row + 997) % (kCalls / kCallsPerSession);
+    }
+}
+
+template <class Book>
+void ExportUngrouped(benchmark::State& state, const char* extension)
+{
+    TfMain& main = *shop().main();
+    TfCalls window(main);
+    window.show();
+    window.edStartDate->setDate(kDay);
+    window.edStopDate->setDate(kDay);
+    window.btnRefreshClick();
+    window.grSessions->setActiveLevel(1);
+    if (window.dsetSessionsCalls.rowCount() != kFirstDayCalls) {
+        state.SkipWithError("wrong row count");
+        return;
+    }
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        Book book(dir.filePath(QStringLiteral("calls") + extension));
+        window.grdbtvSessionsCalls->exportTo(book);
+        book.save();
+    }
+    state.SetItemsProcessed(state.iterations() * kFirstDayCalls);
+}
+
+void ExportXls(benchmark::State& state)
+{
+    ExportUngrouped<xls::BiffWorkbook>(state, ".xls");
+}
+
+void ExportXlsx(benchmark::State& state)
+{
+    ExportUngrouped<xls::XlsxWorkbook>(state, ".xlsx");
+}
+
+} // namespace
+
+BENCHMARK(FetchFloor)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCallsWindow)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowUngroupedTab)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpandAndCollapseASession)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportXls)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportXlsx)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    shop();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete &shop();
+    db::Database::shutdownProvider();
+    return 0;
+}

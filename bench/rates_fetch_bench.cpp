@@ -1,0 +1,181 @@
+// Fetching 50,000 routes from the simulator into a rate group that already holds
+// 50,000, stage by stage (transfer, client parse, delete + insert + commit in one
+// transaction, index statistics, grid reload), beside the bare-API insert of the same
+// 50,000 rows as the floor of the database stage.
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/GridView.h"
+#include "rates/ratesReplacement.h"
+#include "service/XMLRPC.h"
+#include "support/BareFirebird.h"
+#include "support/ServiceSim.h"
+#include "support/TempDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+constexpr int kRoutes = 50000;
+constexpr int kGroup = 1;
+constexpr double kExchangeRate = 1.5;
+
+struct Shop
+{
+    ServiceSim sim{{QStringLiteral("--routes"), QString::number(kRoutes)}};
+    TXMLRPC client{nullptr, sim.url()};
+    TempDatabase temp;
+    db::Database database;
+
+    Shop()
+    {
+        client.Authorize(sim.login, sim.password);
+        temp.isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'bench', 0); commit;");
+        database.setDatabaseName(temp.path());
+        database.setUserName(TempDatabase::user());
+        database.setPassword(TempDatabase::password());
+        database.open();
+    }
+};
+
+Shop& Shared()
+{
+    static Shop shop;
+    return shop;
+}
+
+double Milliseconds(QElapsedTimer& timer)
+{
+    const double ms = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    return ms;
+}
+
+void FetchIntoFullGroup(benchmark::State& state)
+{
+    Shop& shop = Shared();
+    TRatesList first;
+    shop.client.GetRates(first);
+    ReplaceRates(shop.database, kGroup, first, kExchangeRate);   // the group already holds 50,000
+
+    db::DataSet rates(shop.database);
+    rates.setSelectSql(QStringLiteral("SELECT * FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID ORDER BY ROUTE_NAME"));
+    rates.setParam(QStringLiteral("ARatesGroupID"), kGroup);
+    ui::DataSource source(&rates);
+    ui::GridView grid;
+    grid.setDataSource(&source);
+    for (const char* field : {"ROUTE_NAME", "ROUTE", "PURCHASING_PRICE_EURO", "SELLING_PRICE_EURO", "MARGIN_EURO",
+                              "MARGIN_PERCENT", "CONNECTION_FEE_EURO"})
+        grid.addColumn({QString::fromLatin1(field), QString::fromLatin1(field), QString::fromLatin1(field), 0,
+                        ui::Display::Money, {}});
+    grid.setFooterVisible(true);
+    grid.resize(900, 600);
+    grid.show();
+
+    double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        shop.client.Transfer(QStringLiteral("rates"), QStringLiteral("session_id=") + shop.client.SessionID());
+        transfer += Milliseconds(timer);
+        TRatesList list;
+        shop.client.GetRates(list);   // transfer again, then the client's parse and list
+        parse += Milliseconds(timer);
+        ReplaceRates(shop.database, kGroup, list, kExchangeRate);
+        store += Milliseconds(timer);
+        RefreshRatesStatistics(shop.database);
+        statistics += Milliseconds(timer);
+        rates.close();
+        rates.open();
+        grid.footerText(0);
+        QCoreApplication::processEvents();
+        reload += Milliseconds(timer);
+        if (rates.rowCount() != kRoutes)
+            state.SkipWithError("the group does not hold the fetched routes");
+    }
+    const double n = double(state.iterations());
+    state.counters["transfer_ms"] = transfer / n;
+    state.counters["parse_ms"] = (parse - transfer) / n;   // GetRates less its own transfer
+    state.counters["store_ms"] = store / n;
+    state.counters["statistics_ms"] = statistics / n;
+    state.counters["reload_ms"] = reload / n;
+    state.counters["beside_transfer_ms"] = (parse - transfer + store + statistics + reload) / n;
+    state.SetItemsProcessed(state.iterations() * kRoutes);
+}
+
+// The floor of the store stage: the same rows through the bare OO API, one transaction.
+void InsertFloor(benchmark::State& state)
+{
+    TRatesList list;
+    Shared().client.GetRates(list);
+    TempDatabase temp;
+    temp.isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'floor', 0); commit;");
+    BareFirebird fb(temp.path());
+    auto& st = fb.status();
+    Firebird::ITransaction* tr = fb.startTransaction();
+    Firebird::IStatement* statement = fb.attachment()->prepare(
+        &st, tr, 0,
+        "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO,"
+        " MARGIN_EURO, CONNECTION_FEE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, MARGIN_LOCAL,"
+        " CONNECTION_FEE_LOCAL, MARGIN_PERCENT) values (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0)",
+        3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    Firebird::IMessageMetadata* meta = statement->getInputMetadata(&st);
+    std::vector<unsigned char> buffer(meta->getMessageLength(&st), 0);
+    std::vector<unsigned> offsets;
+    for (unsigned i = 0; i < meta->getCount(&st); ++i)
+        offsets.push_back(meta->getOffset(&st, i));
+    const auto putText = [&](unsigned field, const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        const auto size = ISC_USHORT(bytes.size());
+        std::memcpy(&buffer[offsets[field]], &size, sizeof size);
+        std::memcpy(&buffer[offsets[field] + sizeof size], bytes.constData(), size);
+    };
+    const auto putDouble = [&](unsigned field, double value) { std::memcpy(&buffer[offsets[field]], &value, sizeof value); };
+    for (auto _ : state) {
+        for (int i = 0; i < list.Count(); ++i) {
+            const TRateItem& item = *list.Items(i);
+            const ISC_LONG group = kGroup;
+            std::memcpy(&buffer[offsets[0]], &group, sizeof group);
+            putText(1, item.Route);
+            putText(2, item.Name);
+            putDouble(3, item.Price);
+            putDouble(4, item.Price);
+            putDouble(5, item.Price * kExchangeRate);
+            putDouble(6, item.Price * kExchangeRate);
+            statement->execute(&st, tr, meta, buffer.data(), nullptr, nullptr);
+        }
+        tr->commit(&st);
+        tr = fb.startTransaction();
+        // Empty again outside the timing, so every run inserts into the same state.
+        state.PauseTiming();
+        fb.attachment()->execute(&st, tr, 0, "delete from RATES", 3, nullptr, nullptr, nullptr, nullptr);
+        tr->commit(&st);
+        tr = fb.startTransaction();
+        state.ResumeTiming();
+    }
+    tr->rollback(&st);
+    meta->release();
+    statement->free(&st);
+    state.SetItemsProcessed(state.iterations() * list.Count());
+}
+
+} // namespace
+
+BENCHMARK(InsertFloor)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FetchIntoFullGroup)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Shared().database.close();
+    db::Database::shutdownProvider();
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "options/OptionsFixture.h"
+
+#include "app/messages.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "rates/RecalculateRates.h"
+
+#include <QRadioButton>
+
+namespace {
+
+// The options dialog wired to the real recalculation dialog, as the program body wires them.
+class OptionsRecalculationTest : public OptionsTest
+{
+protected:
+    void SetUp() override
+    {
+        OptionsTest::SetUp();
+        fRecalculateRates = &recalculation;
+        Config({{"currency_id", "2"}, {"currency_code", "USD"}, {"exchange_rate", "1.085"}});
+        shop.database().isql(
+            "insert into RATES (RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
+            " SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL, CONNECTION_FEE_EURO,"
+            " CONNECTION_FEE_LOCAL, MARGIN_PERCENT) values (1, 1, '4420', 'London', 0.05, 0.0543, 0.1, 0.1085,"
+            " 0.05, 0.0542, 0, 0, 100); commit;");
+        otherDialogs = [this](QDialog& dialog) {
+            shownDialogs.append(dialog.objectName());
+            return int(QDialog::Accepted);
+        };
+    }
+
+    void TearDown() override
+    {
+        OptionsTest::TearDown();
+        fRecalculateRates = nullptr;
+    }
+
+    void StartWired()
+    {
+        Start();
+        options->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
+    }
+
+    double SellingPriceLocal()
+    {
+        db::Query read(fMain->dbDialnook, fMain->trDefault());
+        read.setSql("select SELLING_PRICE_LOCAL from RATES where RATE_ID = 1");
+        read.exec();
+        read.next();
+        const double price = read.value("SELLING_PRICE_LOCAL").toDouble();
+        read.close();
+        return price;
+    }
+
+    TfRecalculateRates recalculation;
+    QStringList shownDialogs;
+};
+
+TEST_F(OptionsRecalculationTest, ANewRateForTheSameCurrencyAsksWhichPricesToKeep)
+{
+    StartWired();
+    Open([](TfOptions& d) {
+        Retype(d.edExchangeRate, "2");
+        return Ok(d);
+    });
+    EXPECT_EQ(shownDialogs, QStringList({"TfRecalculateRates"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Done."}));
+    EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.2) << "the euro prices kept, as the dialog offers first";
+    EXPECT_EQ(probe.messages, QList<int>({WM_USER}));
+}
+
+TEST_F(OptionsRecalculationTest, ANewCurrencyKeepsTheEuroPricesWithoutAsking)
+{
+    StartWired();
+    recalculation.Recalculate(true);   // an earlier choice of the run must not matter here
+    recalculation.rbKeepLocal->setChecked(true);
+    boxes.boxes.clear();
+    shownDialogs.clear();
+    Open([](TfOptions& d) {
+        Choose(d.lcbCurrency, "Pound Sterling (GBP)");
+        Retype(d.edExchangeRate, "0.5");
+        return Ok(d);
+    });
+    EXPECT_TRUE(shownDialogs.isEmpty());
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.05);
+    EXPECT_EQ(fMain->OptionsContainer->ReadValue("currency_code"), "GBP");
+}
+
+} // namespace

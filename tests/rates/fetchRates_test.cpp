@@ -1,0 +1,164 @@
+#include "app/main.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/GridView.h"
+#include "rates/rates.h"
+#include "service/XMLRPC.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingServer.h"
+#include "tests/rates/RatesFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Exchange rate 1.5; group 1 holds two rates, one of them with a margin.
+class FetchRatesTest : public RatesFixture
+{
+protected:
+    void SetUp() override
+    {
+        RatesFixture::SetUp();
+        Configure("ABC", 1.5);
+        AddGroup(1, "Standard", 20);
+        AddGroup(2, "Empty", 0);
+        AddRate(1, "0049", "Germany", 0.25, 0.375);
+        AddRate(1, "0044", "United Kingdom", 0.5, 0.75);
+        FOldRates = {"0044", "0049"};
+    }
+
+    // The group's old rates, exactly as before: routes and the priced row's amounts.
+    void ExpectOldRates(const std::string& name)
+    {
+        const QMap<QString, QVariantMap> stored = StoredRates(1);
+        EXPECT_EQ(stored.keys(), FOldRates) << name;
+        EXPECT_DOUBLE_EQ(stored["0049"]["SELLING_PRICE_EURO"].toDouble(), 0.3) << name;
+        EXPECT_DOUBLE_EQ(stored["0049"]["MARGIN_PERCENT"].toDouble(), 20) << name;
+        EXPECT_EQ(fRates->dsetRates.rowCount(), 2) << name;
+    }
+
+    // Gives the Germany rate a margin through the program's own list, as the editor would.
+    void PriceGermany(TfRates& rates)
+    {
+        rates.dsetRates.locate("ROUTE", "0049");
+        rates.dsetRates.setValue("SELLING_PRICE_EURO", 0.3);
+        rates.dsetRates.setValue("MARGIN_EURO", 0.05);
+        rates.dsetRates.setValue("MARGIN_PERCENT", 20.0);
+        rates.dsetRates.post();
+    }
+
+    QStringList FOldRates;
+};
+
+TEST_F(FetchRatesTest, IntoAnEmptyGroupWithoutAskingEveryRowPricedAtPurchase)
+{
+    TfRates& rates = OpenRates();
+    rates.lcbRatesGroup->setValue(2);
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    const QMap<QString, QVariantMap> stored = StoredRates(2);
+    ASSERT_GT(stored.size(), 6000);
+    EXPECT_EQ(rates.dsetRates.rowCount(), stored.size());
+    EXPECT_EQ(rates.grdbtvRates->footerText(0), QStringLiteral("Total: %1").arg(stored.size()));
+    int wrong = 0;
+    for (const QVariantMap& r : stored) {
+        const double euro = r["PURCHASING_PRICE_EURO"].toDouble();
+        wrong += r["SELLING_PRICE_EURO"].toDouble() != euro || r["PURCHASING_PRICE_LOCAL"].toDouble() != euro * 1.5
+                 || r["SELLING_PRICE_LOCAL"].toDouble() != euro * 1.5 || r["MARGIN_EURO"].toDouble() != 0
+                 || r["MARGIN_LOCAL"].toDouble() != 0 || r["CONNECTION_FEE_EURO"].toDouble() != 0
+                 || r["CONNECTION_FEE_LOCAL"].toDouble() != 0 || r["MARGIN_PERCENT"].toDouble() != 0;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_DOUBLE_EQ(stored["001"]["PURCHASING_PRICE_EURO"].toDouble(), 0.1562);
+    EXPECT_EQ(stored["001"]["ROUTE_NAME"], QVariant("United States"));
+    EXPECT_EQ(StoredRates(1).size(), 2);
+}
+
+TEST_F(FetchRatesTest, IntoAFullGroupOnlyAfterYes)
+{
+    TfRates& rates = OpenRates();
+    PriceGermany(rates);
+    boxes.answers = {ui::MessageBoxes::Answer::Cancel};
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{"All current rates will be deleted! Are you sure?"});
+    EXPECT_EQ(boxes.boxes[0].buttons, ui::MessageBoxes::Buttons::YesCancel);
+    ExpectOldRates("after Cancel");
+
+    boxes.boxes.clear();
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_EQ(boxes.texts(), (QStringList{"All current rates will be deleted! Are you sure?", "Done."}));
+    const QMap<QString, QVariantMap> stored = StoredRates(1);
+    EXPECT_GT(stored.size(), 6000);
+    EXPECT_DOUBLE_EQ(stored["0049"]["MARGIN_PERCENT"].toDouble(), 0);
+}
+
+TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
+{
+    TfRates& rates = OpenRates();
+    PriceGermany(rates);
+
+    // The service answers half a reply.
+    sim->control("fault", {{"kind", "truncated"}, {"action", "rates"}});
+    rates.aRatesChangeFetch->trigger();
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(boxes.texts()[1].startsWith("XMLRPC.GetRates: ")) << boxes.texts()[1].toStdString();
+    ExpectOldRates("truncated reply");
+
+    // The service lists no rate at all: nothing happens, nothing is said.
+    RecordingServer empty;
+    empty.standing.body = "<response><status>0</status><rates></rates></response>";
+    const QString url = shop.main()->XMLRPC->URL;
+    shop.main()->XMLRPC->URL = empty.url();
+    boxes.boxes.clear();
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{"All current rates will be deleted! Are you sure?"});
+    ExpectOldRates("no rates");
+
+    // The database refuses a row: a route longer than the column's 40 characters.
+    empty.standing.body = "<response><status>0</status><rates>"
+                          "<rate><route>0033</route><name>France</name><price>0.1</price></rate>"
+                          "<rate><route>0034" + QByteArray(40, '5') + "</route><name>Spain</name><price>0.1</price></rate>"
+                          "</rates></response>";
+    boxes.boxes.clear();
+    rates.aRatesChangeFetch->trigger();
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_FALSE(boxes.texts().contains("Done."));
+    EXPECT_TRUE(boxes.texts()[1].contains("truncation")) << boxes.texts()[1].toStdString();
+    ExpectOldRates("refused row");
+    shop.main()->XMLRPC->URL = url;
+}
+
+// A thousand good routes before the one the database refuses: nothing of the fetch stays.
+class FetchRatesRefusedTest : public FetchRatesTest
+{
+protected:
+    void SetUp() override
+    {
+        QFile table(folder.filePath("routes.csv"));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 999; ++i)
+            table.write(QStringLiteral("00%1;Route %1;0.1\n").arg(1000 + i).toUtf8());
+        table.write("00" + QByteArray(45, '7') + ";Too long;0.1\n");
+        table.close();
+        simOptions = {"--rates", table.fileName()};
+        FetchRatesTest::SetUp();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(FetchRatesRefusedTest, DatabaseFailureAtTheThousandthRowKeepsTheGroup)
+{
+    TfRates& rates = OpenRates();
+    PriceGermany(rates);
+    rates.aRatesChangeFetch->trigger();
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_NE(boxes.texts()[1], "Done.");
+    ExpectOldRates("thousandth row refused");
+    EXPECT_EQ(Count("select count(*) from RATES"), 2);
+}
+
+} // namespace
