@@ -45,10 +45,12 @@ QString Lines(std::initializer_list<const char*> lines)
     return text.join(QLatin1Char('\n'));
 }
 
+// Left joins to OPERATORS: a session keeps whatever operator id it was started with, also
+// one of a shop without operators (0) or of an operator deleted since, and is billed all the same.
 const QString SessionsSql = Lines({
     "SELECT", " SESSION_ID,", " SESSIONS.OPERATOR_ID,", " OPERATORS.USERNAME,", " BOOTH_ID,", " LAST_CDR_ID,",
     " START_DATE,", " STOP_DATE,", " NUM_CALLS,", " BOOTH_NUM,", " TOTAL_COST_EURO,", " TOTAL_COST_LOCAL", "FROM",
-    " SESSIONS", "JOIN OPERATORS ON (SESSIONS.OPERATOR_ID = OPERATORS.OPERATOR_ID)",
+    " SESSIONS", "LEFT JOIN OPERATORS ON (SESSIONS.OPERATOR_ID = OPERATORS.OPERATOR_ID)",
     "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate", "and NUM_CALLS > 0", "ORDER BY START_DATE"});
 
 const QString CallsSql = Lines({
@@ -69,7 +71,7 @@ const QString SessionsCallsSql = Lines({
     " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,",
     " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL", "from calls",
     "join sessions on (calls.session_id = sessions.session_id)",
-    "join operators on (sessions.operator_id = operators.operator_id)",
+    "left join operators on (sessions.operator_id = operators.operator_id)",
     "WHERE calls.connect_time >= :AStartDate and calls.connect_time <= :AStopDate "});
 
 using ui::Display;

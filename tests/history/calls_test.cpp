@@ -193,6 +193,17 @@ TEST_F(CallsTest, SessionOverMidnightStaysWholeUnderItsStartDayOnlyWhenGrouped)
     EXPECT_EQ(Ungrouped(), QStringList{"004912"});
 }
 
+TEST_F(CallsTest, SessionsOfAnOperatorWithoutARowAreShown)
+{
+    // Operator 0 (a shop without operators) and 77 (deleted since) have no OPERATORS row.
+    Insert(Session(1, 0, "2024-03-05 09:00:00", 1, 1.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
+           Session(2, 77, "2024-03-05 10:00:00", 1, 2) + Call(2, 2, "2024-03-05 10:01:00", 2));
+    Open();
+    EXPECT_EQ(Sessions(), QStringList({"booth00", "booth077"}));
+    EXPECT_EQ(Grouped(0), QStringList{"004911"});
+    EXPECT_EQ(Ungrouped(), QStringList({"004911", "004912"}));
+}
+
 TEST_F(CallsTest, SessionRowsOpenOnlyWhereThereAreCallsAndShowFooterSums)
 {
     Insert(Session(1, 1, "2024-03-05 09:00:00", 2, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
