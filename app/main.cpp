@@ -216,7 +216,10 @@ void TfMain::FitToWorkArea()
 bool TfMain::OpenDatabase()
 {
     const settings::IniFile ini(ShopFile(QStringLiteral(".ini")));
-    dbDialnook.setDatabaseName(ShopFile(QStringLiteral(".fdb")));
+    // A shop on a Firebird server names its database ("host:/path/shop.fdb"); a counter on
+    // its own keeps the file beside the program.
+    const QString server = ini.readString(QStringLiteral("config"), QStringLiteral("dbname"));
+    dbDialnook.setDatabaseName(server.isEmpty() ? ShopFile(QStringLiteral(".fdb")) : server);
     dbDialnook.setUserName(ini.readString(QStringLiteral("config"), QStringLiteral("dbuser"), QStringLiteral("SYSDBA")));
     dbDialnook.setPassword(ini.readString(QStringLiteral("config"), QStringLiteral("dbpassword"), QStringLiteral("tulipfarm")));
     try {
