@@ -1,6 +1,7 @@
 #include "app/main.h"
 
 #include "app/Operator.h"
+#include "app/backupDatabase.h"
 #include "app/login.h"
 #include "app/messages.h"
 #include "app/optionsContainer.h"
@@ -123,6 +124,10 @@ void TfMain::CreateActions()
     action(aHistoryCalls, "C&alls", "History", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryCallsExecute);
     action(aHelpAbout, "&About", "Help", "help-about", QStyle::SP_MessageBoxInformation, nullptr);
+    action(aDialnookBackup, "Back &up database", "Dialnook", "document-save", QStyle::SP_DialogSaveButton,
+           &TfMain::aDialnookBackupExecute);
+    aDialnookBackup->setText(tr("Back &up database…"));   // the caption above is Latin-1 only
+    aDialnookBackup->setEnabled(false);
     // Nothing but Exit until the sign-in has decided what this run may do.
     for (QAction* command : {aDialnookBooths, aDialnookAdminRates, aDialnookAdminOperators, aDialnookAdminOptions,
                              aHistoryCalls, aHelpAbout})
@@ -137,6 +142,7 @@ void TfMain::CreateMenus()
     administrator->addAction(aDialnookAdminOperators);
     administrator->addAction(aDialnookAdminRates);
     administrator->addAction(aDialnookAdminOptions);
+    dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookExit);
     QMenu* history = menuBar()->addMenu(QStringLiteral("&History"));
@@ -314,6 +320,8 @@ void TfMain::SignInAndEnableCommands()
     aDialnookAdminOperators->setEnabled(signedIn && admin);
     aDialnookAdminRates->setEnabled(signedIn && admin);
     aDialnookAdminOptions->setEnabled(admin);
+    // A backup needs no service: only the database and an administrator.
+    aDialnookBackup->setEnabled(admin);
 }
 
 void TfMain::EndProgram()
@@ -406,6 +414,11 @@ void TfMain::aDialnookAdminOptionsExecute()
 void TfMain::aDialnookExitExecute()
 {
     close();
+}
+
+void TfMain::aDialnookBackupExecute()
+{
+    TBackupDatabase::Execute(this, dbDialnook, QFileInfo(FExecutablePath).absolutePath());
 }
 
 void TfMain::aHistoryCallsExecute()

@@ -57,6 +57,7 @@ public:
     QAction* aDialnookAdminOperators = nullptr;
     QAction* aDialnookAdminOptions = nullptr;
     QAction* aDialnookExit = nullptr;
+    QAction* aDialnookBackup = nullptr;
     QAction* aHistoryCalls = nullptr;
     QAction* aHelpAbout = nullptr;
 
@@ -91,6 +92,7 @@ private:
     void aDialnookAdminOperatorsExecute();
     void aDialnookAdminOptionsExecute();
     void aDialnookExitExecute();
+    void aDialnookBackupExecute();
     void aHistoryCallsExecute();
     void FIBEventAlerterEventAlert(const QString& name);
 
