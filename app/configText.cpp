@@ -32,11 +32,8 @@ bool ConfigTextToBoolean(const QString& text, bool& value)
 
 bool ConfigTextToDouble(const QString& text, double& value)
 {
-    bool ok = false;
-    const double parsed = QLocale().toDouble(LocalizeDecimalSeparator(text.trimmed()), &ok);
-    if (ok)
-        value = parsed;
-    return ok;
+    // Stored under a point or a comma locale: either separator reads the same.
+    return PlainDecimalToFloat(text.trimmed(), u",.", value);
 }
 
 QString ConfigIntegerText(int value)
@@ -51,6 +48,8 @@ QString ConfigBooleanText(bool value)
 
 QString ConfigDoubleText(double value)
 {
-    QString text = QString::number(value, 'g', 15);
+    // Fifteen significant digits, but never an exponent, which the reader refuses.
+    const double rounded = QString::number(value, 'g', 15).toDouble();
+    QString text = QString::number(rounded, 'f', QLocale::FloatingPointShortest);
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }

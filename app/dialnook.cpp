@@ -1,13 +1,19 @@
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "app/scriptedRun.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
+#include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "rates/RecalculateRates.h"
+#include "rates/editRate.h"
+#include "rates/editRates.h"
+#include "rates/ratesGroupAddEdit.h"
 #include "service/indicator.h"
 
 #include <memory>
@@ -24,6 +30,7 @@ int main(int argc, char** argv)
         ui::MessageBoxes::plain(QStringLiteral("Only one instance of Dialnook is allowed to run."));
         return 1;
     }
+    TerminationSignals terminationSignals;
 
     int result = 0;
     {
@@ -38,15 +45,34 @@ int main(int argc, char** argv)
         auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
+        auto ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>();
+        fRatesGroupAddEdit = ratesGroupAddEdit.get();
+        auto editRate = std::make_unique<TfEditRate>();
+        fEditRate = editRate.get();
+        ui::WindowRegistry::add(fEditRate);
+        auto editRates = std::make_unique<TfEditRates>();
+        fEditRates = editRates.get();
+        auto recalculateRates = std::make_unique<TfRecalculateRates>();
+        fRecalculateRates = recalculateRates.get();
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
+        auto options = std::make_unique<TfOptions>(*main);
+        fOptions = options.get();
+        ui::WindowRegistry::add(fOptions);
         InstallScriptedRun(main.get());
+        // Closing every window also ends a login or a box that is waiting for an answer.
+        QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);
         main->show();
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
+        fOptions = nullptr;
+        fRatesGroupAddEdit = nullptr;
+        fEditRate = nullptr;
+        fEditRates = nullptr;
+        fRecalculateRates = nullptr;
         fIndicator = nullptr;
     }
     // The embedded engine must be shut down while the application still exists.

@@ -6,7 +6,10 @@
 #include "app/messages.h"
 #include "app/optionsContainer.h"
 #include "app/tools.h"
+#include "booths/booths.h"
+#include "history/Calls.h"
 #include "operators/operators.h"
+#include "options/options.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/EventAlerter.h"
@@ -21,6 +24,8 @@
 #include "platform/ui/PictureMdiArea.h"
 #include "platform/ui/PropStorage.h"
 #include "platform/ui/ScreenFit.h"
+#include "rates/rates.h"
+#include "reports/reports.h"
 #include "service/XMLRPC.h"
 #include "service/indicator.h"
 
@@ -123,6 +128,8 @@ void TfMain::CreateActions()
     action(aDialnookExit, "E&xit", "Dialnook", "application-exit", QStyle::SP_DialogCloseButton, &TfMain::aDialnookExitExecute);
     action(aHistoryCalls, "C&alls", "History", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryCallsExecute);
+    action(aHistoryReports, "&Reports", "History", "x-office-presentation", QStyle::SP_FileDialogInfoView,
+           &TfMain::aHistoryReportsExecute);
     action(aHelpAbout, "&About", "Help", "help-about", QStyle::SP_MessageBoxInformation, nullptr);
     action(aDialnookBackup, "Back &up database", "Dialnook", "document-save", QStyle::SP_DialogSaveButton,
            &TfMain::aDialnookBackupExecute);
@@ -130,7 +137,7 @@ void TfMain::CreateActions()
     aDialnookBackup->setEnabled(false);
     // Nothing but Exit until the sign-in has decided what this run may do.
     for (QAction* command : {aDialnookBooths, aDialnookAdminRates, aDialnookAdminOperators, aDialnookAdminOptions,
-                             aHistoryCalls, aHelpAbout})
+                             aHistoryCalls, aHistoryReports, aHelpAbout})
         command->setEnabled(false);
 }
 
@@ -147,6 +154,7 @@ void TfMain::CreateMenus()
     dialnook->addAction(aDialnookExit);
     QMenu* history = menuBar()->addMenu(QStringLiteral("&History"));
     history->addAction(aHistoryCalls);
+    history->addAction(aHistoryReports);
     history->addAction(QStringLiteral("&Payments"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(aHelpAbout);
@@ -157,7 +165,7 @@ void TfMain::CreateToolBar()
     auto* toolBar = new ui::LargeButtonsToolBar(QStringLiteral("Dialnook"), this);
     toolBar->addGroup({aDialnookBooths});
     toolBar->addGroup({aDialnookAdminOperators, aDialnookAdminRates, aDialnookAdminOptions});
-    toolBar->addGroup({aHistoryCalls});
+    toolBar->addGroup({aHistoryCalls, aHistoryReports});
     toolBar->addAtRightEnd({aDialnookExit});
     addToolBar(Qt::TopToolBarArea, toolBar);
 }
@@ -317,6 +325,7 @@ void TfMain::SignInAndEnableCommands()
     const bool admin = CurrentOperator->IsAdmin;
     aDialnookBooths->setEnabled(signedIn);
     aHistoryCalls->setEnabled(signedIn);
+    aHistoryReports->setEnabled(signedIn);
     aDialnookAdminOperators->setEnabled(signedIn && admin);
     aDialnookAdminRates->setEnabled(signedIn && admin);
     aDialnookAdminOptions->setEnabled(admin);
@@ -331,6 +340,10 @@ void TfMain::EndProgram()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
+    if (fBooths && !fBooths->ConfirmDropPendingStops()) {
+        event->ignore();
+        return;
+    }
     ui::guarded([this] { FormClose(); });
     event->accept();
 }
@@ -385,10 +398,31 @@ void TfMain::aDialnookBoothsExecute()
         ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         return;
     }
+    if (!fBooths) {
+        QMdiSubWindow* child = MdiArea->addSubWindow(new TfBooths(*this));
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(524, 451);
+        new ui::PropStorage(child, QStringLiteral("TfBooths"));
+        ui::WindowRegistry::add(fBooths);
+    }
+    fBooths->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fBooths->parentWidget()));
 }
 
 void TfMain::aDialnookAdminRatesExecute()
 {
+    if (!fRates) {
+        auto form = std::make_unique<TfRates>(*this);
+        if (!form->Opened())
+            return;
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(760, 520);
+        new ui::PropStorage(child, QStringLiteral("TfRates"));
+        ui::WindowRegistry::add(fRates);
+    }
+    fRates->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fRates->parentWidget()));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()
@@ -409,6 +443,8 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    if (fOptions)
+        fOptions->Execute();
 }
 
 void TfMain::aDialnookExitExecute()
@@ -423,4 +459,30 @@ void TfMain::aDialnookBackupExecute()
 
 void TfMain::aHistoryCallsExecute()
 {
+    if (!fCalls) {
+        auto* form = new TfCalls(*this);
+        QMdiSubWindow* child = MdiArea->addSubWindow(form);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(996, 506);
+        new ui::PropStorage(child, QStringLiteral("TfCalls"));
+        ui::WindowRegistry::add(fCalls);
+    }
+    fCalls->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fCalls->parentWidget()));
+}
+
+void TfMain::aHistoryReportsExecute()
+{
+    if (!fReports) {
+        auto form = std::make_unique<TfReports>(*this);
+        if (!form->Opened())
+            return;
+        QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->resize(900, 600);
+        new ui::PropStorage(child, QStringLiteral("TfReports"));
+        ui::WindowRegistry::add(fReports);
+    }
+    fReports->show();
+    MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fReports->parentWidget()));
 }

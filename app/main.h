@@ -59,6 +59,7 @@ public:
     QAction* aDialnookExit = nullptr;
     QAction* aDialnookBackup = nullptr;
     QAction* aHistoryCalls = nullptr;
+    QAction* aHistoryReports = nullptr;
     QAction* aHelpAbout = nullptr;
 
 signals:
@@ -94,6 +95,7 @@ private:
     void aDialnookExitExecute();
     void aDialnookBackupExecute();
     void aHistoryCallsExecute();
+    void aHistoryReportsExecute();
     void FIBEventAlerterEventAlert(const QString& name);
 
     QString FExecutablePath;

@@ -67,6 +67,29 @@ void TOptionsContainer::WriteValue(const QString& key, const QString& value)
     }
 }
 
+void TOptionsContainer::WriteValues(const QList<QPair<QString, QString>>& values)
+{
+    // Not trDefaultUpdate: a data set posting meanwhile would commit half of these keys.
+    db::Transaction own(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Query write(FDatabase, own);
+    write.setSql(QStringLiteral("update or insert into config (config_key, config_value) values (:key, :value) "
+                                "matching (config_key)"));
+    try {
+        for (const auto& [key, value] : values) {
+            write.setParam(QStringLiteral("key"), key);
+            write.setParam(QStringLiteral("value"), value);
+            write.exec();
+            write.close();
+        }
+        own.commit();
+    } catch (...) {
+        write.close();
+        if (own.isActive())
+            own.rollback();
+        throw;
+    }
+}
+
 QString TOptionsContainer::StoredPassword(const QString& stored)
 {
     FPasswordUnreadable = false;

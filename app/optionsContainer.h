@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -24,6 +26,8 @@ public:
 
     QString ReadValue(const QString& key);
     void WriteValue(const QString& key, const QString& value);
+    // Writes several keys in one transaction of their own: all of them or none.
+    void WriteValues(const QList<QPair<QString, QString>>& values);
 
     int GraceTime = 0;
     int BillingStep1 = 1;

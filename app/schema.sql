@@ -90,10 +90,11 @@ CREATE TABLE SESSIONS (
     BOOTH_NUM         VARCHAR(50),
     TOTAL_COST_EURO   DOUBLE PRECISION,
     TOTAL_COST_LOCAL  DOUBLE PRECISION,
-    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID),
-    /* no cascade: an operator who has served customers keeps his history */
-    CONSTRAINT FK_SESSIONS_OPERATOR FOREIGN KEY (OPERATOR_ID)
-        REFERENCES OPERATORS (OPERATOR_ID)
+    /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
+       operator rows runs as operator 0, and a signed-in operator's row may be
+       deleted meanwhile; the booth's session must be stored all the same.
+       OPERATORS_BUD keeps an operator with sessions from being deleted. */
+    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID)
 );
 
 /* The _R columns are times of day and so hold lengths below 24 hours;
@@ -127,6 +128,8 @@ CREATE TABLE CALLS (
 CREATE INDEX IX_SESSIONS_STOP_DATE ON SESSIONS (STOP_DATE);
 /* the calls window lists sessions and calls of a date range */
 CREATE INDEX IX_SESSIONS_START_DATE ON SESSIONS (START_DATE);
+/* OPERATORS_BUD looks up an operator's sessions */
+CREATE INDEX IX_SESSIONS_OPERATOR ON SESSIONS (OPERATOR_ID);
 CREATE INDEX IX_CALLS_CONNECT_TIME ON CALLS (CONNECT_TIME);
 /* the call pricing looks each prefix of a number up within one group */
 CREATE INDEX IX_RATES_GROUP_ROUTE ON RATES (RATES_GROUP_ID, ROUTE);
@@ -151,6 +154,23 @@ ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
 AS
 BEGIN
     POST_EVENT 'ChangedCalls';
+END^
+
+SET TERM ; ^
+
+/* No cascade: an operator who has served customers keeps his history. */
+CREATE EXCEPTION E_OPERATOR_HAS_SESSIONS
+    'This operator has sessions and cannot be deleted.';
+
+SET TERM ^ ;
+
+CREATE TRIGGER OPERATORS_BUD FOR OPERATORS
+ACTIVE BEFORE UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+    IF ((DELETING OR NEW.OPERATOR_ID <> OLD.OPERATOR_ID)
+        AND EXISTS (SELECT 1 FROM SESSIONS WHERE OPERATOR_ID = OLD.OPERATOR_ID)) THEN
+        EXCEPTION E_OPERATOR_HAS_SESSIONS;
 END^
 
 SET TERM ; ^

@@ -21,14 +21,48 @@ QString LocalizeDecimalSeparator(const QString& text)
     return result;
 }
 
+namespace {
+
+// Digits with at most one separator and an optional leading minus, nothing else: no
+// group separators, blanks, exponents, "nan" or "inf", whatever the locale would allow.
+bool IsPlainDecimal(const QString& text, QStringView separators)
+{
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    bool separatorSeen = false;
+    bool digitSeen = false;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digitSeen = true;
+        else if (separators.contains(c) && !separatorSeen)
+            separatorSeen = true;
+        else
+            return false;
+    }
+    return digitSeen;
+}
+
+} // namespace
+
+bool PlainDecimalToFloat(const QString& text, QStringView separators, double& value)
+{
+    if (!IsPlainDecimal(text, separators))
+        return false;
+    QString dotted = text;
+    for (const QChar separator : separators)
+        dotted.replace(separator, QLatin1Char('.'));
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(dotted, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
 double DotStrToFloat(const QString& text)
 {
-    QString localized = text;
-    if (const auto point = localized.indexOf(QLatin1Char('.')); point >= 0)
-        localized.replace(point, 1, QLocale().decimalPoint());
-    bool ok = false;
-    const double value = QLocale().toDouble(localized.trimmed(), &ok);
-    if (!ok)
+    double value = 0;
+    if (!PlainDecimalToFloat(text, u".", value))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
     return value;
 }

@@ -21,6 +21,10 @@ QString LocalizeDecimalSeparator(const QString& text);
 // The service writes decimals with a point whatever the locale; throws EConvertError.
 double DotStrToFloat(const QString& text);
 
+// A finite decimal written as digits with one of the given separators at most and an
+// optional leading minus; false (value untouched) for anything else, under any locale.
+bool PlainDecimalToFloat(const QString& text, QStringView separators, double& value);
+
 // Seconds to add to local time to get universal time (positive west of Greenwich).
 int GetTimeZoneBias();
 

@@ -20,7 +20,6 @@ class Shop
 public:
     Shop()
     {
-        temp.isql("alter table SESSIONS drop constraint FK_SESSIONS_OPERATOR; commit;");
         fill();
         folder = QFileInfo(temp.path()).absolutePath();
         QFile::copy(QStringLiteral(DIALNOOK_PROGRAM), folder + "/dialnook");

@@ -125,8 +125,10 @@ bool TfOperators::HasCurrentOperator() const
 void TfOperators::aOperatorsAddExecute()
 {
     dsetOperators.append();
-    // An untouched administrator box means an operator, not a missing value.
+    // An untouched administrator box means an operator, and an untouched user name an
+    // empty one, not missing values the table refuses.
     dsetOperators.setValue(QStringLiteral("IS_ADMIN"), 0);
+    dsetOperators.setValue(QStringLiteral("USERNAME"), QStringLiteral(""));
     if (fOperatorAddEdit->Execute(TfOperatorAddEdit::ModeNew, &dsourceOperators) != QDialog::Accepted) {
         dsetOperators.cancel();
         return;

@@ -54,6 +54,11 @@ insert into CONFIG (config_key, config_value) values ('username', $(sql_text "$s
 insert into CONFIG (config_key, config_value) values ('password', $(sql_text "$sim_password"));
 commit;
 SQL
+scripts/demo-history.sh "$shop/dialnook.fdb"
+
+# A ready price list: the simulator's own routes and prices, sold with a margin, in the rates
+# group "Standard", which becomes the working rates group.
+scripts/demo-rates.sh "$shop/dialnook.fdb" build/tools/service-sim/routes.csv
 
 cat <<TEXT
 Shop folder: $shop

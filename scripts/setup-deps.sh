@@ -11,6 +11,8 @@ packages=(
   libsodium-dev libsimpleini-dev libicu-dev libpugixml-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-charts-dev libxlsxwriter-dev
+  # Qt Charts' CMake package looks for the OpenGL modules, which qt6-charts-dev does not pull in
+  libqt6opengl6-dev
   python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core
   clang libclang-rt-14-dev dpkg-dev
   adwaita-icon-theme

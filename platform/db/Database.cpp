@@ -20,6 +20,11 @@ QSet<Database*>& liveDatabases()
     return set;
 }
 
+int refuseSignalShutdown(const int reason, const int, void*)
+{
+    return reason == fb_shutrsn_signal ? 1 : 0;
+}
+
 void registerShutdownOnce()
 {
     static bool registered = false;
@@ -130,6 +135,15 @@ void Database::shutdownProvider()
     for (Database* database : liveDatabases())
         database->close();
     fb_shutdown(0, fb_shutrsn_app_stopped);
+}
+
+bool Database::keepEngineOnTerminationSignals()
+{
+    static bool registered = false;
+    ISC_STATUS_ARRAY status = {};
+    if (!registered)
+        registered = fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr) == 0;
+    return registered;
 }
 
 } // namespace db

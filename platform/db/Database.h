@@ -55,6 +55,12 @@ public:
     // more than once.
     static void shutdownProvider();
 
+    // The client shuts its engine down when the process gets SIGINT or SIGTERM, under
+    // a program that keeps running on a dead connection. A program that ends itself
+    // on those signals calls this first, so that the engine stays up until it closes.
+    // False when the client refused.
+    static bool keepEngineOnTerminationSignals();
+
     struct Private;
     Private* d_func() const { return d.get(); }
 

@@ -1,6 +1,7 @@
 #include "platform/settings/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <SimpleIni.h>
@@ -44,6 +45,7 @@ bool parseInteger(const QString& text, int& value)
 struct IniFile::Private
 {
     QString path;
+    QString readError;
     CSimpleIniA ini{false, false, false};
 };
 
@@ -65,11 +67,22 @@ QString IniFile::path() const
 void IniFile::reload()
 {
     d->ini.Reset();
-    QFile file(d->path);
-    if (!file.open(QIODevice::ReadOnly))
+    d->readError.clear();
+    if (!QFileInfo::exists(d->path))
         return; // a missing file reads as all defaults
+    QFile file(d->path);
+    if (!QFileInfo(d->path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        d->readError = QStringLiteral("Cannot read the settings file %1: %2")
+                           .arg(d->path, file.error() == QFile::NoError ? QStringLiteral("not a file") : file.errorString());
+        return;
+    }
     const QByteArray data = file.readAll();
     d->ini.LoadData(data.constData(), static_cast<size_t>(data.size()));
+}
+
+QString IniFile::readError() const
+{
+    return d->readError;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const

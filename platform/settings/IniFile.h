@@ -38,6 +38,9 @@ public:
 
     // Re-reads the file from disk (another window may have written it meanwhile).
     void reload();
+    // Why the last read found a file it could not read; empty when it read the file or
+    // there was none (a missing file reads as all defaults).
+    QString readError() const;
 
 private:
     void save();

@@ -1,7 +1,5 @@
 #include "platform/ui/Grid.h"
 
-#include "platform/ui/GridView.h"
-
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -23,7 +21,7 @@ Grid::Grid(QWidget* parent) : QWidget(parent), tabs(new QTabBar(this)), views(ne
     });
 }
 
-int Grid::addLevel(GridView* view, const QString& caption)
+int Grid::addLevel(QWidget* view, const QString& caption)
 {
     views->addWidget(view);
     const int index = tabs->addTab(caption);
@@ -36,9 +34,9 @@ int Grid::levelCount() const
     return views->count();
 }
 
-GridView* Grid::level(int index) const
+QWidget* Grid::level(int index) const
 {
-    return static_cast<GridView*>(views->widget(index));
+    return views->widget(index);
 }
 
 void Grid::setActiveLevel(int index)
@@ -51,7 +49,7 @@ int Grid::activeLevel() const
     return views->currentIndex();
 }
 
-GridView* Grid::activeView() const
+QWidget* Grid::activeView() const
 {
     return level(activeLevel());
 }

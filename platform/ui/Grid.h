@@ -7,8 +7,6 @@ class QTabBar;
 
 namespace ui {
 
-class GridView;
-
 // A grid of one or more levels, each a view; with more than one level the levels are
 // offered as tabs above the grid.
 class Grid : public QWidget
@@ -17,14 +15,15 @@ class Grid : public QWidget
 public:
     explicit Grid(QWidget* parent = nullptr);
 
-    // Takes the view over; returns the level's index.
-    int addLevel(GridView* view, const QString& caption = QString());
+    // Takes the view over (a GridView, or a MasterDetailView for a level with details);
+    // returns the level's index.
+    int addLevel(QWidget* view, const QString& caption = QString());
     int levelCount() const;
-    GridView* level(int index) const;
+    QWidget* level(int index) const;
 
     void setActiveLevel(int index);
     int activeLevel() const;
-    GridView* activeView() const;
+    QWidget* activeView() const;
 
 signals:
     void activeLevelChanged(int index);

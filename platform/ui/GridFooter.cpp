@@ -5,18 +5,18 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTableView>
+#include <QAbstractItemView>
 
 namespace ui {
 
-GridFooter::GridFooter(QTableView* view, GridModel* model, QWidget* parent)
-    : QWidget(parent), view(view), model(model)
+GridFooter::GridFooter(QAbstractItemView* view, QHeaderView* header, GridModel* model, QWidget* parent)
+    : QWidget(parent), view(view), header(header), model(model)
 {
     auto repaint = [this] { update(); };
     connect(model, &GridModel::footerChanged, this, repaint);
-    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, repaint);
-    connect(view->horizontalHeader(), &QHeaderView::sectionMoved, this, repaint);
-    connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, this, repaint);
+    connect(header, &QHeaderView::sectionResized, this, repaint);
+    connect(header, &QHeaderView::sectionMoved, this, repaint);
+    connect(header, &QHeaderView::geometriesChanged, this, repaint);
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -33,8 +33,8 @@ void GridFooter::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(rect().topLeft(), rect().topRight());
     painter.setPen(palette().color(QPalette::ButtonText));
-    const QHeaderView* header = view->horizontalHeader();
-    const int left = view->frameWidth() + (view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0);
+    // The columns start where the view's viewport does, after its frame and row indicator.
+    const int left = view->viewport()->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
     for (int column = 0; column < model->columnCount(); ++column) {
         if (header->isSectionHidden(column))
             continue;

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-class QTableView;
+class QAbstractItemView;
+class QHeaderView;
 
 namespace ui {
 
@@ -13,7 +14,7 @@ class GridModel;
 class GridFooter : public QWidget
 {
 public:
-    GridFooter(QTableView* view, GridModel* model, QWidget* parent = nullptr);
+    GridFooter(QAbstractItemView* view, QHeaderView* header, GridModel* model, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -21,7 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTableView* view;
+    QAbstractItemView* view;
+    QHeaderView* header;
     GridModel* model;
 };
 

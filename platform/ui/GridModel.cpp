@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QTime>
+#include <algorithm>
 
 namespace ui {
 
@@ -116,13 +117,36 @@ void GridModel::resolveField(int column)
     fieldIndexes[column] = set ? set->fieldIndex(columns[column].field) : -1;
 }
 
+void GridModel::setRowMap(std::vector<int> dataSetRows)
+{
+    rowMap = std::move(dataSetRows);
+    mapped = true;
+    followReset();
+}
+
+int GridModel::dataSetRow(int row) const
+{
+    return mapped ? (row >= 0 && row < rows ? rowMap[std::size_t(row)] : -1) : row;
+}
+
+int GridModel::modelRow(int dataSetRow) const
+{
+    if (!mapped)
+        return dataSetRow;
+    const auto found = std::find(rowMap.begin(), rowMap.end(), dataSetRow);
+    return found == rowMap.end() || dataSetRow < 0 ? -1 : int(found - rowMap.begin());
+}
+
 void GridModel::followReset()
 {
     const Updating guard(updating);
     beginResetModel();
     const db::DataSet* set = attached;
-    rows = set && set->isActive() ? set->rowCount() : 0;
-    current = set ? set->recNo() : -1;
+    if (mapped && (!set || !set->isActive() || int(rowMap.size()) > set->rowCount()
+                   || (!rowMap.empty() && *std::max_element(rowMap.begin(), rowMap.end()) >= set->rowCount())))
+        rowMap.clear();   // the rows it named are gone
+    rows = !set || !set->isActive() ? 0 : mapped ? int(rowMap.size()) : set->rowCount();
+    current = set ? modelRow(set->recNo()) : -1;
     for (int i = 0; i < columns.size(); ++i)
         resolveField(i);
     endResetModel();
@@ -132,6 +156,8 @@ void GridModel::followReset()
 
 void GridModel::followInserted(int first, int last)
 {
+    if (mapped)
+        return;
     const Updating guard(updating);
     beginInsertRows(QModelIndex(), first, last);
     rows += last - first + 1;
@@ -143,6 +169,8 @@ void GridModel::followInserted(int first, int last)
 
 void GridModel::followRemoved(int first, int last)
 {
+    if (mapped)
+        return;
     const Updating guard(updating);
     beginRemoveRows(QModelIndex(), first, last);
     rows -= last - first + 1;
@@ -154,18 +182,19 @@ void GridModel::followRemoved(int first, int last)
     invalidateFooter();
 }
 
-void GridModel::followChanged(int row)
+void GridModel::followChanged(int dataSetRow)
 {
+    const int row = modelRow(dataSetRow);
     if (row < 0 || row >= rows || columns.isEmpty())
         return;
     emit dataChanged(index(row, 0), index(row, columns.size() - 1));
     invalidateFooter();
 }
 
-void GridModel::followCurrent(int row)
+void GridModel::followCurrent(int dataSetRow)
 {
     const int previous = current;
-    current = row;
+    current = modelRow(dataSetRow);
     if (previous >= 0 && previous < rows)
         emit headerDataChanged(Qt::Vertical, previous, previous);
     if (current >= 0 && current < rows)
@@ -185,7 +214,7 @@ QVariant GridModel::value(int row, int column) const
     const int field = fieldIndexes.value(column, -1);
     if (field < 0 || !attached || row < 0 || row >= rows)
         return {};
-    return attached->value(row, field);
+    return attached->value(dataSetRow(row), field);
 }
 
 QString GridModel::footerText(int column) const

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -32,6 +33,14 @@ public:
     void setColumnField(int index, const QString& field);
 
     QString footerText(int column) const;
+
+    // Shows only these rows of the data set, in this order (a detail level's rows of one
+    // master row). The list is for a data set that is only read: the model then follows
+    // the data set's resets only, and a reset empties the list until it is set again.
+    void setRowMap(std::vector<int> dataSetRows);
+    bool hasRowMap() const { return mapped; }
+    int dataSetRow(int row) const;    // the data set's row shown in the model's row
+    int modelRow(int dataSetRow) const;   // -1 when the model does not show it
     int currentRow() const { return current; }
     // True while the model follows the data set's rows: a view's own moves of its
     // current row then are no user's choice.
@@ -64,6 +73,8 @@ private:
     QVector<GridColumn> columns;
     QVector<int> fieldIndexes;                      // per column, -1 when the field is absent
     mutable QVector<std::optional<QString>> footers;
+    std::vector<int> rowMap;
+    bool mapped = false;
     int rows = 0;
     int current = -1;
     bool updating = false;

@@ -1,31 +1,17 @@
 #include "platform/ui/GridView.h"
 
 #include "platform/ui/DataSource.h"
+#include "platform/ui/GridExport.h"
 #include "platform/ui/GridFooter.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/NoFocusRectDelegate.h"
+#include "platform/xls/Workbook.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace ui {
-
-namespace {
-
-class NoFocusRectDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
-    }
-};
-
-} // namespace
 
 GridView::GridView(QWidget* parent)
     : QWidget(parent), rowsModel(new GridModel(this)), table(new QTableView(this))
@@ -54,7 +40,7 @@ GridView::GridView(QWidget* parent)
     columnsHeader->setSectionsClickable(false);
     columnsHeader->setStretchLastSection(false);
 
-    footer = new GridFooter(table, rowsModel, this);
+    footer = new GridFooter(table, table->horizontalHeader(), rowsModel, this);
     footer->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -106,6 +92,27 @@ int GridView::columnIndex(const QString& name) const
 void GridView::setColumnField(int index, const QString& field)
 {
     rowsModel->setColumnField(index, field);
+    emit columnsChanged();
+}
+
+void GridView::setColumnVisible(int index, bool visible)
+{
+    table->setColumnHidden(index, !visible);
+    footer->update();
+    emit columnsChanged();
+}
+
+bool GridView::isColumnVisible(int index) const
+{
+    return !table->isColumnHidden(index);
+}
+
+void GridView::exportTo(xls::Workbook& book) const
+{
+    const GridExport rows(*rowsModel, *table->horizontalHeader());
+    book.setColumns(rows.captions(), rows.widths());
+    for (int row = 0; row < rowsModel->rowCount(); ++row)
+        book.addRow(rows.texts(row));
 }
 
 void GridView::setFooterVisible(bool visible)
@@ -146,8 +153,9 @@ void GridView::moveDataSet(int row)
         return;
     DataSource* source = rowsModel->dataSource();
     db::DataSet* set = source ? source->dataSet() : nullptr;
-    if (set && set->isActive() && set->recNo() != row)
-        set->setRecNo(row);
+    const int dataSetRow = rowsModel->dataSetRow(row);
+    if (set && set->isActive() && dataSetRow >= 0 && set->recNo() != dataSetRow)
+        set->setRecNo(dataSetRow);
 }
 
 } // namespace ui

@@ -6,6 +6,10 @@
 
 class QTableView;
 
+namespace xls {
+class Workbook;
+}
+
 namespace ui {
 
 class DataSource;
@@ -30,6 +34,11 @@ public:
     int columnIndex(const QString& name) const;   // -1 when absent
     // Binds a column to another field, named in any case; cells and footer follow at once.
     void setColumnField(int index, const QString& field);
+    void setColumnVisible(int index, bool visible);
+    bool isColumnVisible(int index) const;
+
+    // The rows as shown, visible columns only, as texts: the captions, then every row.
+    void exportTo(xls::Workbook& book) const;
 
     void setFooterVisible(bool visible);
     bool isFooterVisible() const;
@@ -40,6 +49,8 @@ public:
 
 signals:
     void rowDoubleClicked(int row);
+    // A column was bound to another field, shown or hidden.
+    void columnsChanged();
 
 private:
     void showCurrentRow(int row);

@@ -1,6 +1,7 @@
 #include "platform/ui/PropStorage.h"
 
 #include "platform/settings/IniFile.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -46,6 +47,8 @@ void PropStorage::restore()
     if (storageFile().isEmpty())
         return;
     const settings::IniFile ini(storageFile());
+    if (!ini.readError().isEmpty())
+        MessageBoxes::applicationError(ini.readError());
     if (!ini.hasKey(section, QStringLiteral("<P>.Left")) || !ini.hasKey(section, QStringLiteral("<P>.Top")))
         return;
     QRect geometry = window->geometry();
@@ -76,8 +79,9 @@ void PropStorage::save()
         else
             ini.writeStrings(section, {{QStringLiteral("<P>.Left"), number(geometry.left())},
                                        {QStringLiteral("<P>.Top"), number(geometry.top())}});
-    } catch (const std::exception&) {
-        // A read-only settings file only costs the window its remembered place.
+    } catch (const std::exception& failure) {
+        // The window closes all the same; it only loses its remembered place.
+        MessageBoxes::applicationError(QString::fromUtf8(failure.what()));
     }
 }
 

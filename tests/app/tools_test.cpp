@@ -1,8 +1,10 @@
+#include "app/configText.h"
 #include "app/tools.h"
 
 #include "support/QtPrinters.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,65 @@ TEST(Tools, DecimalSeparatorsUnderCommaLocale)
     EXPECT_DOUBLE_EQ(DotStrToFloat("0.0125"), 0.0125);
     EXPECT_THROW(DotStrToFloat("abc"), EConvertError);
     EXPECT_THROW(DotStrToFloat(""), EConvertError);
+}
+
+TEST(Tools, DecimalTextIsStrictUnderEveryLocale)
+{
+    struct Case { const char* text; bool service; double serviceValue; bool store; double storeValue; };
+    const double refused = 0;
+    const Case cases[] = {
+        {"0.0125", true, 0.0125, true, 0.0125},
+        {"-2.5", true, -2.5, true, -2.5},
+        {"42", true, 42, true, 42},
+        {"5.", true, 5, true, 5},
+        {".5", true, 0.5, true, 0.5},
+        {"1,5", false, refused, true, 1.5},
+        {"1,500", false, refused, true, 1.5},
+        {"1,000.5", false, refused, false, refused},
+        {"1.000.5", false, refused, false, refused},
+        {"1e3", false, refused, false, refused},
+        {"nan", false, refused, false, refused},
+        {"inf", false, refused, false, refused},
+        {"-inf", false, refused, false, refused},
+        {"+1.5", false, refused, false, refused},
+        {" 1.5", false, refused, true, 1.5},
+        {"1.5 ", false, refused, true, 1.5},
+        {"0x10", false, refused, false, refused},
+        {"-", false, refused, false, refused},
+        {".", false, refused, false, refused},
+        {"", false, refused, false, refused},
+    };
+    const QString huge = "1" + QString(400, '0');
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale::c()}) {
+        LocaleScope scope(locale);
+        const std::string where = locale.name().toStdString() + ": ";
+        for (const auto& c : cases) {
+            if (c.service)
+                EXPECT_DOUBLE_EQ(DotStrToFloat(c.text), c.serviceValue) << where << c.text;
+            else
+                EXPECT_THROW(DotStrToFloat(c.text), EConvertError) << where << c.text;
+            double stored = -7;
+            EXPECT_EQ(ConfigTextToDouble(c.text, stored), c.store) << where << c.text;
+            EXPECT_DOUBLE_EQ(stored, c.store ? c.storeValue : -7) << where << c.text;
+        }
+        EXPECT_THROW(DotStrToFloat(huge), EConvertError) << where << "overflow";
+    }
+}
+
+TEST(Tools, StoredDecimalsReadBackWithoutAnExponent)
+{
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        LocaleScope scope(locale);
+        for (const double value : {1.95583, 0.00001, 1e20, -655.957, 1.0 / 3}) {
+            const QString text = ConfigDoubleText(value);
+            EXPECT_FALSE(text.contains('e', Qt::CaseInsensitive)) << text.toStdString();
+            double back = 0;
+            ASSERT_TRUE(ConfigTextToDouble(text, back)) << text.toStdString();
+            EXPECT_NEAR(back, value, std::abs(value) * 1e-14) << text.toStdString();
+        }
+        EXPECT_EQ(ConfigDoubleText(1.95583), locale.decimalPoint() == "," ? "1,95583" : "1.95583");
+    }
 }
 
 TEST(Tools, PasswordDigestIsLowercaseHexOfMd5)

@@ -185,6 +185,17 @@ TEST_F(OperatorsTest, AddedOperatorWithEmptyPasswordLogsInWithAnEmptyPassword)
     EXPECT_FALSE(main.CurrentOperator->IsAdmin);
 }
 
+TEST_F(OperatorsTest, UntouchedUserNameIsStoredEmpty)
+{
+    TfOperators& form = Open();
+    fillers = {Typing(QString(), "pw2")};
+    form.aOperatorsAdd->trigger();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(form.dsetOperators.rowCount(), 2);
+    EXPECT_EQ(Stored(), QStringList({"root:" + PasswordDigest("pw") + ":Root:Admin:1",
+                                     ":" + PasswordDigest("pw2") + ":<null>:<null>:0"}));
+}
+
 TEST_F(OperatorsTest, CancelledAddLeavesNoRow)
 {
     TfOperators& form = Open();
@@ -285,7 +296,8 @@ TEST_F(OperatorsTest, RefusedDeleteShowsTheServerMessageAndRereadsTheList)
     form.aOperatorsDelete->trigger();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-    EXPECT_TRUE(boxes.boxes[0].text.contains("FK_SESSIONS_OPERATOR")) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("This operator has sessions and cannot be deleted."))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(boxes.boxes[0].text.startsWith("Oops")) << "the server's own text";
     EXPECT_EQ(form.dsetOperators.rowCount(), 2) << "re-read from the database";
     EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 2);

@@ -68,11 +68,11 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
               QStringList({"CHANGE_ALL_RATES", "RECALCULATE_RATES"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS_AIUD", "RATES_BI"}));
+              QStringList({"CALLS_AIUD", "OPERATORS_BUD", "RATES_BI"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
                               " WHERE RDB$INDEX_NAME STARTING WITH 'IX_' ORDER BY 1"),
-              QStringList({"IX_CALLS_CONNECT_TIME", "IX_RATES_GROUP_ROUTE", "IX_SESSIONS_START_DATE",
-                           "IX_SESSIONS_STOP_DATE"}));
+              QStringList({"IX_CALLS_CONNECT_TIME", "IX_RATES_GROUP_ROUTE", "IX_SESSIONS_OPERATOR",
+                           "IX_SESSIONS_START_DATE", "IX_SESSIONS_STOP_DATE"}));
     EXPECT_EQ(isqlLines(file, "SELECT CODE FROM CURRENCIES WHERE DESCRIPTION = 'Euro'"), QStringList{"EUR"});
 
     const QString digest = QCryptographicHash::hash("s3cret", QCryptographicHash::Md5).toHex();

@@ -70,13 +70,31 @@ TEST_F(SchemaRules, AnOperatorWithSessionsCannotBeDeleted)
         run("DELETE FROM OPERATORS WHERE OPERATOR_ID = 1");
         FAIL() << "deleted an operator who has sessions";
     } catch (const db::DatabaseError& error) {
-        EXPECT_TRUE(error.message().contains("FOREIGN KEY")) << error.message().toStdString();
-        EXPECT_TRUE(error.message().contains("FK_SESSIONS_OPERATOR")) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains("This operator has sessions and cannot be deleted."))
+            << error.message().toStdString();
     }
+    EXPECT_THROW(run("UPDATE OPERATORS SET OPERATOR_ID = 5 WHERE OPERATOR_ID = 1"), db::DatabaseError)
+        << "moving the key would orphan the sessions as well";
+    run("UPDATE OPERATORS SET USERNAME = 'anna' WHERE OPERATOR_ID = 1");
     run("DELETE FROM OPERATORS WHERE OPERATOR_ID = 2");
 
-    EXPECT_EQ(value("SELECT CAST(LIST(USERNAME) AS VARCHAR(100)) FROM OPERATORS"), "ann");
+    EXPECT_EQ(value("SELECT CAST(LIST(USERNAME) AS VARCHAR(100)) FROM OPERATORS"), "anna");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CALLS"), 2);
+}
+
+// A shop without operator rows runs as operator 0, and a signed-in operator's row may be
+// deleted while the booth runs: the booth's session must be stored all the same.
+TEST_F(SchemaRules, ASessionStoresAnyOperatorId)
+{
+    addShop();
+    run("DELETE FROM OPERATORS WHERE OPERATOR_ID = 2");
+    for (const int operatorId : {0, 2, 99}) {
+        run("INSERT INTO SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
+            " VALUES (:O + 1000, :O, 7, 100, CURRENT_TIMESTAMP)",
+            {{"O", operatorId}});
+        EXPECT_EQ(value("SELECT COUNT(*) FROM SESSIONS WHERE OPERATOR_ID = " + QString::number(operatorId)), 1)
+            << operatorId;
+    }
 }
 
 TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
@@ -93,9 +111,9 @@ TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
          "INSERT INTO OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) VALUES (3, 'ann', '', 0)"},
         {"role other than 0 or 1",
          "INSERT INTO OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) VALUES (3, 'cy', '', 2)"},
-        {"session of an unknown operator",
+        {"session without an operator",
          "INSERT INTO SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
-         " VALUES (2, 99, 7, 100, CURRENT_TIMESTAMP)"},
+         " VALUES (2, NULL, 7, 100, CURRENT_TIMESTAMP)"},
         {"session without start", "INSERT INTO SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID)"
                                   " VALUES (2, 1, 7, 100)"},
         {"call of an unknown session", "UPDATE CALLS SET SESSION_ID = 99"},

@@ -7,6 +7,7 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -95,6 +96,33 @@ TEST(PropStorage, RestoresWhatItWroteAndSkipsWithoutStoredPosition)
     ui::PropStorage storage(&again, "TfTest");
     again.show();
     EXPECT_EQ(again.geometry().size(), QSize(320, 240));
+    ui::PropStorage::setIniFileName(QString());
+}
+
+// A settings file that cannot be read or written is reported, and the window opens and
+// closes all the same.
+TEST(PropStorage, ReportsASettingsFileItCannotReadOrWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dialnook.ini");
+    ASSERT_TRUE(QDir().mkpath(path));
+    ui::PropStorage::setIniFileName(path);
+    ui::MessageRecorder boxes;
+    {
+        QWidget window;
+        ui::PropStorage storage(&window, "TfTest");
+        window.show();
+        EXPECT_TRUE(window.isVisible());
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+        EXPECT_TRUE(boxes.boxes[0].text.contains(path)) << boxes.boxes[0].text.toStdString();
+        EXPECT_TRUE(window.close());
+        EXPECT_FALSE(window.isVisible());
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_TRUE(boxes.boxes[1].text.startsWith("Cannot write the settings file " + path))
+            << boxes.boxes[1].text.toStdString();
+    }
+    EXPECT_EQ(boxes.boxes.size(), 2) << "written once, reported once";
     ui::PropStorage::setIniFileName(QString());
 }
 

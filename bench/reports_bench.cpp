@@ -1,0 +1,177 @@
+// One year of a busy shop, 1,000,000 calls in 250,000 sessions: each summary of the
+// reports window for the whole year and for one day, beside a bare count of the same
+// calls (the floor any summary of them stands on), in the same run.
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "reports/SummaryQueries.h"
+#include "support/TempDatabase.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Sessions every 126 seconds through 2025, four calls each on 300 routes, three
+// operators and twelve booths; every session's total is the sum of its calls.
+const char* const YearOfCalls = R"SQL(
+insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (1, 'root', 'x', 1);
+insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (2, 'ann', 'x', 0);
+insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (3, 'bob', 'x', 0);
+commit;
+set term ^;
+execute block as
+  declare s integer = 0;
+  declare c integer = 0;
+  declare k integer;
+  declare t timestamp;
+  declare b integer;
+  declare p double precision;
+  declare total double precision;
+begin
+  while (s < 250000) do
+  begin
+    s = s + 1;
+    t = dateadd(second, s * 126 - 120, timestamp '2025-01-01 00:00:00');
+    b = mod(s * 31, 12) + 1;
+    total = 0;
+    k = 0;
+    while (k < 4) do
+    begin
+      k = k + 1;
+      p = mod((c + k) * 13, 97) / 100e0;
+      total = total + p * 1.2 + 0.1;
+    end
+    insert into SESSIONS values (:s, mod(:s, 3) + 1, 100 + :b, 0, :t, dateadd(second, 1200, :t), 4,
+      'booth' || lpad(:b, 2, '0'), :total, :total * 2);
+    k = 0;
+    while (k < 4) do
+    begin
+      c = c + 1;
+      k = k + 1;
+      p = mod(c * 13, 97) / 100e0;
+      insert into CALLS values (:c, :s, '4930123456', dateadd(second, :k * 240, :t), 100, '00:01:40', 120,
+        '00:02:00', 'Route ' || mod(:c * 17, 300), :p * 0.5, :p, :p, :p * 2, 0.1, 0.2, :p * 0.2, :p * 0.4);
+    end
+  end
+end^
+set term ;^
+commit;
+)SQL";
+
+db::Database& Shop()
+{
+    static TempDatabase files;
+    static std::unique_ptr<db::Database> database = [] {
+        // Loading is not what is measured: no forced writes while the year goes in.
+        QProcess gfix;
+        gfix.start("gfix", {"-write", "async", "-user", TempDatabase::user(), "-password", TempDatabase::password(),
+                            files.path()});
+        if (!gfix.waitForFinished(60000) || gfix.exitCode() != 0)
+            throw std::runtime_error("gfix failed: " + gfix.readAllStandardError().toStdString());
+        files.isql(QString::fromLatin1(YearOfCalls));
+        return files.openDatabase();
+    }();
+    return *database;
+}
+
+struct Range
+{
+    const char* name;
+    QDateTime start;
+    QDateTime stop;
+};
+
+const Range Ranges[] = {
+    {"year", QDateTime(QDate(2025, 1, 1), QTime(0, 0)), QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))},
+    {"day", QDateTime(QDate(2025, 6, 11), QTime(0, 0)), QDateTime(QDate(2025, 6, 11), QTime(23, 59, 59))},
+};
+
+void BindPeriod(db::DataSet& ARows, const Range& ARange, const TSummaryScope& AScope)
+{
+    ARows.setParam("AStartDate", ARange.start);
+    ARows.setParam("AStopDate", ARange.stop);
+    if (AScope.OwnSessionsOnly)
+        ARows.setParam("AOperatorID", 2);
+}
+
+// Opening the summary as the window does: the grouped rows read into its data set.
+void BM_Summary(benchmark::State& state, TSummaryKind AKind, const Range& ARange, const TSummaryScope& AScope)
+{
+    db::DataSet rows(Shop());
+    rows.setSelectSql(SummarySql(AKind, AScope));
+    BindPeriod(rows, ARange, AScope);
+    for (auto _ : state) {
+        rows.close();
+        rows.open();
+        benchmark::DoNotOptimize(rows.rowCount());
+    }
+    state.counters["rows"] = rows.rowCount();
+}
+
+void BM_CountCalls(benchmark::State& state, const Range& ARange)
+{
+    db::DataSet rows(Shop());
+    rows.setSelectSql(PeriodCallsCountSql());
+    BindPeriod(rows, ARange, {});
+    for (auto _ : state) {
+        rows.close();
+        rows.open();
+        benchmark::DoNotOptimize(rows.value(0, "CALLS_COUNT"));
+    }
+    state.counters["calls"] = rows.value(0, "CALLS_COUNT").toDouble();
+}
+
+const char* Name(TSummaryKind AKind)
+{
+    switch (AKind) {
+    case TSummaryKind::Shifts:
+        return "Shifts";
+    case TSummaryKind::Days:
+        return "Days";
+    case TSummaryKind::Booths:
+        return "Booths";
+    case TSummaryKind::Destinations:
+        return "Destinations";
+    case TSummaryKind::Hours:
+        return "Hours";
+    }
+    return "";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const TSummaryScope administrator{false, true};
+    const TSummaryScope operatorOwn{true, false};
+    for (const Range& range : Ranges) {
+        const bool year = QLatin1String(range.name) == QLatin1String("year");
+        auto tune = [year](benchmark::internal::Benchmark* b) {
+            b->Unit(benchmark::kMillisecond);
+            if (year)
+                b->Iterations(3);
+        };
+        tune(benchmark::RegisterBenchmark((std::string("CountCalls/") + range.name).c_str(),
+                                          [&range](benchmark::State& s) { BM_CountCalls(s, range); }));
+        for (TSummaryKind kind : AllSummaries)
+            tune(benchmark::RegisterBenchmark((std::string(Name(kind)) + "/" + range.name).c_str(),
+                                              [kind, &range, administrator](benchmark::State& s) {
+                                                  BM_Summary(s, kind, range, administrator);
+                                              }));
+        tune(benchmark::RegisterBenchmark((std::string("ShiftsOfOneOperator/") + range.name).c_str(),
+                                          [&range, operatorOwn](benchmark::State& s) {
+                                              BM_Summary(s, TSummaryKind::Shifts, range, operatorOwn);
+                                          }));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

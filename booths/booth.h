@@ -1,0 +1,75 @@
+#pragma once
+
+#include "booths/pendingStop.h"
+#include "service/BoothsList.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QList>
+#include <QPixmap>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QToolButton;
+class TBoothHost;
+
+// The tile of one booth on the board: a picture button showing the booth's state and a
+// column of labels. Clicking the button starts or stops the booth through its host.
+class TBooth : public QFrame
+{
+    Q_OBJECT
+public:
+    enum { StateFree = 0, StateInUse = 1, StateInCall = 2, StateDisabled = 3, StateUnknown = 10 };
+
+    TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost = nullptr);
+
+    void SetIndex(int AIndex);
+    void SetBoothNum(const QString& ABoothNum);
+    void SetState(int AState);
+    void SetStarted(const QDateTime& AStarted);
+    void SetNumber(const QString& ANumber);
+    void SetCountry(const QString& ACountry);
+    void SetSessionTime(int ASeconds);
+    void ButtonClick();
+
+    int BoothIndex() const { return FBoothIndex; }
+    QString BoothNum() const { return FBoothNum; }
+    int State() const { return FState; }
+
+    // Bound by the booths window right after the tile is made; kept for the tile's life.
+    std::shared_ptr<TBoothItem> BoothItem = std::make_shared<TBoothItem>();
+
+    // A stop the service has answered whose calls are not stored yet. While it waits the
+    // tile says so and a click retries storing it.
+    std::optional<TPendingStop> PendingStop;
+    // The tile's own session is still open although the service may show the booth free
+    // (a stop that failed after the service had stopped the booth): a click stops it.
+    bool StopOwed() const { return BoothItem->LocalSessionID != 0 && FState != StateInUse && FState != StateInCall; }
+    // Shows whether a stop waits; the flows call it whenever they change either.
+    void UpdateNotice();
+
+    QToolButton* btnBooth = nullptr;
+    QLabel* lbIndex = nullptr;
+    QLabel* lbBoothNum = nullptr;
+    QLabel* lbState = nullptr;
+    QLabel* lbStarted = nullptr;
+    QLabel* lbNumber = nullptr;
+    QLabel* lbCountry = nullptr;
+    QLabel* lbSessionTime = nullptr;
+    QLabel* lbNotice = nullptr;
+
+private:
+    QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
+    static QString StateName(int AState);
+    void UpdateAccessibleName();
+
+    TBoothHost* FHost;
+    QList<QPixmap> FPictures;
+    int FBoothIndex = 0;
+    QString FBoothNum;
+    int FState = StateUnknown;
+    QDateTime FStarted;
+    QString FNumber;
+    QString FCountry;
+};

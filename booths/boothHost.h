@@ -1,0 +1,15 @@
+#pragma once
+
+class TBooth;
+
+// What a booth tile reaches of the window that holds it: the click flows and the count
+// of booths in use. The booths window implements it; tile tests put a counter in its place.
+class TBoothHost
+{
+public:
+    virtual ~TBoothHost() = default;
+
+    virtual void BoothClick(TBooth& ABooth) = 0;
+    // +1 when a tile goes from Free to In use, -1 when it goes back.
+    virtual void ActiveBoothsChange(int ADelta) = 0;
+};

@@ -1,0 +1,400 @@
+#include "booths/booths.h"
+
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "app/tools.h"
+#include "booths/booth.h"
+#include "booths/boothFlows.h"
+#include "booths/boothStatePictures.h"
+#include "booths/boothsContainer.h"
+#include "booths/rateLookup.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "service/XMLRPC.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfBooths* fBooths = nullptr;
+
+TfBooths::TfBooths(TfMain& AMain, QWidget* AParent)
+    : QWidget(AParent), dsetSessions(AMain.dbDialnook), dsetCalls(AMain.dbDialnook), FMain(AMain),
+      FFlows(std::make_unique<TBoothFlows>(*this))
+{
+    fBooths = this;
+    setObjectName(QStringLiteral("TfBooths"));
+    setWindowTitle(tr("Booths"));
+    QFont font(QStringLiteral("Verdana"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    resize(524, 451);
+
+    dsetSessions.setObjectName(QStringLiteral("dsetSessions"));
+    dsetSessions.setReadTransaction(AMain.trDefault());
+    dsetSessions.setUpdateTransaction(AMain.trDefaultUpdate());
+    dsetSessions.setSelectSql(QStringLiteral(
+        "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
+        " TOTAL_COST_EURO, TOTAL_COST_LOCAL FROM SESSIONS WHERE  STOP_DATE IS NULL"));
+    dsetSessions.setInsertSql(QStringLiteral(
+        "INSERT INTO SESSIONS(SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
+        " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) VALUES( :SESSION_ID, :OPERATOR_ID, :BOOTH_ID, :LAST_CDR_ID,"
+        " :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO, :TOTAL_COST_LOCAL)"));
+    dsetSessions.setUpdateSql(QStringLiteral(
+        "UPDATE SESSIONS SET OPERATOR_ID = :OPERATOR_ID, BOOTH_ID = :BOOTH_ID, LAST_CDR_ID = :LAST_CDR_ID,"
+        " START_DATE = :START_DATE, STOP_DATE = :STOP_DATE, NUM_CALLS = :NUM_CALLS, BOOTH_NUM = :BOOTH_NUM,"
+        " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL WHERE  SESSION_ID = :OLD_SESSION_ID"));
+    dsetSessions.setDeleteSql(QStringLiteral("DELETE FROM SESSIONS WHERE  SESSION_ID = :OLD_SESSION_ID"));
+    dsetSessions.setRefreshSql(QStringLiteral(
+        "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
+        " TOTAL_COST_EURO, TOTAL_COST_LOCAL FROM SESSIONS WHERE   SESSIONS.SESSION_ID = :OLD_SESSION_ID"));
+    dsetSessions.setKeyField(QStringLiteral("SESSION_ID"));
+    dsetSessions.setGeneratorName(QStringLiteral("GEN_SESSION_ID"));
+
+    // The invoice templates name this data set.
+    dsetCalls.setObjectName(QStringLiteral("dsetCalls"));
+    dsetCalls.setReadTransaction(AMain.trDefault());
+    dsetCalls.setUpdateTransaction(AMain.trDefaultUpdate());
+    dsetCalls.setSelectSql(QStringLiteral(
+        "SELECT CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+        " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, CONNECTION_FEE_EURO,"
+        " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL,"
+        " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,"
+        " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL"
+        " FROM CALLS WHERE  SESSION_ID = :ASessionID ORDER BY CALL_ID"));
+    dsetCalls.setKeyField(QStringLiteral("CALL_ID"));
+    dsetCalls.setParam(QStringLiteral("ASessionID"), 0);
+
+    // The program ends by closing the connection before its windows are destroyed.
+    connect(&AMain.dbDialnook, &db::Database::aboutToClose, this, [this] { FRateLookup.reset(); });
+
+    ilBoothStates = BoothStatePictures();
+    UpdateTimer.setInterval(1000);
+    connect(&UpdateTimer, &QTimer::timeout, this, [this] { OnUpdateTimer(); });
+
+    CreateActions();
+    FormCreate();
+}
+
+TfBooths::~TfBooths()
+{
+    if (Board)
+        Board->Clear();
+    if (fBooths == this)
+        fBooths = nullptr;
+}
+
+void TfBooths::CreateActions()
+{
+    aRefresh = new QAction(ui::themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload), tr("&Refresh"), this);
+    aClose = new QAction(ui::themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), tr("&Close"), this);
+    connect(aRefresh, &QAction::triggered, this, [this] { aRefreshExecute(); });
+    connect(aClose, &QAction::triggered, this, [this] { aCloseExecute(); });
+}
+
+void TfBooths::CreateToolBar()
+{
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Booths"), this);
+    toolBar->addGroup({aRefresh});
+    const auto addStatic = [toolBar](QLabel*& target, const QString& text) {
+        target = new QLabel(text, toolBar);
+        target->setIndent(50);
+        toolBar->addWidget(target);
+    };
+    addStatic(stCredit, tr("Credit:"));
+    addStatic(stCreditLimit, tr("Credit limit:"));
+    toolBar->addAtRightEnd({aClose});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(Board, 1);
+}
+
+void TfBooths::FormCreate()
+{
+    Board = new TBoothsContainer(this, ilBoothStates, this);
+    CreateToolBar();
+    FCountdown = FMain.OptionsContainer->BoothsRefreshPeriod;
+    FRefreshCaption = aRefresh->text();
+    UpdateTimer.stop();
+    SetActiveBoothsCount(0);
+}
+
+void TfBooths::showEvent(QShowEvent* AEvent)
+{
+    QWidget::showEvent(AEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    ui::guarded([this] { FormShow(); });
+}
+
+void TfBooths::FormShow()
+{
+    try {
+        dsetCalls.close();
+        dsetCalls.open();
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
+        aCloseExecute();
+        return;
+    }
+    FRatesGroupID = FMain.OptionsContainer->DefaultRatesGroupId;
+    FRateLookup = std::make_unique<TRateLookup>(FMain.dbDialnook, FMain.trDefault(), FRatesGroupID);
+
+    TBoothsItemsList list;
+    try {
+        FMain.XMLRPC->GetBooths(list);
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        TBooth* booth = Board->AddBooth();
+        booth->BoothItem = list.Items(i);
+        booth->SetBoothNum(booth->BoothItem->Username);
+        booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
+                                                                                   : TBooth::StateFree);
+    }
+    list.Clear();
+    if (!TakeBackSessions())
+        return;
+
+    const QString ids = FreeBoothIDs();
+    if (!ids.isEmpty()) {
+        try {
+            FMain.XMLRPC->BoothsInit(ids, false);
+        } catch (const std::exception& failure) {
+            ui::MessageBoxes::information(QStringLiteral("fBooths.FormShow: ") + QString::fromUtf8(failure.what()));
+        }
+    }
+    RefreshGuarded();
+}
+
+bool TfBooths::TakeBackSessions()
+{
+    try {
+        dsetSessions.open();
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
+        aCloseExecute();
+        return false;
+    }
+    int row = 0;
+    while (row < dsetSessions.rowCount()) {
+        dsetSessions.setRecNo(row);
+        TBooth* booth = Board->BoothById(dsetSessions.value(QStringLiteral("BOOTH_ID")).toInt());
+        if (booth && booth->BoothItem->CanCall) {
+            TBoothItem& item = *booth->BoothItem;
+            item.LastCDRID = dsetSessions.value(QStringLiteral("LAST_CDR_ID")).toInt();
+            item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
+            item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
+            booth->SetState(TBooth::StateInUse);
+            booth->UpdateNotice();
+            ++row;
+            continue;
+        }
+        // The row after a deleted one moves up to this position.
+        dsetSessions.remove();
+        ui::MessageBoxes::information(booth ? tr("Corrupted session, deleted.") : tr("Booth not found, session deleted."));
+    }
+    return true;
+}
+
+QString TfBooths::FreeBoothIDs() const
+{
+    QStringList ids;
+    for (int i = 0; i < Board->Count(); ++i)
+        if (Board->Booths(i)->State() == TBooth::StateFree)
+            ids.append(QStringLiteral("id[]=") + QString::number(Board->Booths(i)->BoothItem->ID));
+    return ids.join(QLatin1Char('&'));
+}
+
+void TfBooths::UpdateStates()
+{
+    aRefresh->setEnabled(false);
+    UpdateTimer.stop();
+    FCountdown = FMain.OptionsContainer->BoothsRefreshPeriod;
+    try {
+        double credit = 0;
+        double creditLimit = 0;
+        FMain.XMLRPC->Credit(credit, creditLimit);
+        const bool inEuro = FMain.OptionsContainer->ShowCreditInEuro;
+        stCredit->setText(CreditText(tr("Credit: "), credit, inEuro));
+        stCreditLimit->setText(CreditText(tr("Credit limit: "), creditLimit, inEuro));
+        PollStates();
+    } catch (...) {
+        // A failed poll leaves the board as the last good one showed it, and the
+        // polling goes on: booths in use must not freeze on a passing failure.
+        SetActiveBoothsCount(FActiveBoothsCount);
+        throw;
+    }
+    SetActiveBoothsCount(FActiveBoothsCount);
+}
+
+QString TfBooths::CreditText(const QString& ACaption, double AValue, bool AInEuro) const
+{
+    QString unit = QStringLiteral("\u20AC");
+    if (!AInEuro) {
+        unit = FMain.OptionsContainer->CurrencyCode;
+        AValue = VarRoundTo(AValue * FMain.OptionsContainer->ExchangeRate, -4).toDouble();
+    }
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ACaption + locale.toString(AValue, 'g', 15) + QLatin1Char(' ') + unit;
+}
+
+void TfBooths::PollStates()
+{
+    TBoothsStatesList list;
+    FMain.XMLRPC->BoothsStates(list);
+    for (int i = 0; i < list.Count(); ++i) {
+        const TBoothStateItem& entry = *list.Items(i);
+        TBooth* booth = Board->BoothById(entry.ID);
+        if (!booth)
+            continue;
+        if (entry.State == TBooth::StateInCall) {
+            booth->SetNumber(entry.CalledStation);
+            booth->SetCountry(entry.RouteName);
+            booth->SetSessionTime(entry.SessionTime);
+        }
+        booth->SetState(entry.State);
+    }
+}
+
+void TfBooths::SetActiveBoothsCount(int ACount)
+{
+    const bool polling = ACount > 0;
+    if (!polling)
+        UpdateTimer.stop();
+    else if (!UpdateTimer.isActive())
+        UpdateTimer.start();
+    aRefresh->setEnabled(polling);
+    if (!polling)
+        aRefresh->setText(FRefreshCaption);
+    if (ACount < 0)
+        throw std::runtime_error("ActiveBoothsCount negative!");
+    FActiveBoothsCount = ACount;
+}
+
+void TfBooths::ActiveBoothsChange(int ADelta)
+{
+    SetActiveBoothsCount(FActiveBoothsCount + ADelta);
+}
+
+void TfBooths::BoothClick(TBooth& ABooth)
+{
+    FFlows->ButtonClick(ABooth);
+}
+
+TRateLookup& TfBooths::RateLookup()
+{
+    if (!FRateLookup)
+        FRateLookup = std::make_unique<TRateLookup>(FMain.dbDialnook, FMain.trDefault(), FRatesGroupID);
+    return *FRateLookup;
+}
+
+void TfBooths::OnUpdateTimer()
+{
+    aRefresh->setText(FRefreshCaption + QStringLiteral(" (") + QString::number(FCountdown) + QLatin1Char(')'));
+    if (FCountdown != 0) {
+        --FCountdown;
+        return;
+    }
+    // A start or stop is waiting on the service: poll on the next tick instead of
+    // reporting the client's refusal.
+    if (FMain.XMLRPC->Busy())
+        return;
+    RefreshGuarded();
+}
+
+void TfBooths::RefreshGuarded()
+{
+    try {
+        UpdateStates();
+    } catch (const std::exception& failure) {
+        ShowRefreshFailure(QString::fromUtf8(failure.what()));
+    }
+}
+
+void TfBooths::ShowRefreshFailure(const QString& AMessage)
+{
+    if (FRefreshFailureShown)
+        return;
+    FRefreshFailureShown = true;
+    QPointer<TfBooths> self(this);
+    ui::MessageBoxes::applicationError(AMessage);
+    if (self)
+        FRefreshFailureShown = false;
+}
+
+void TfBooths::aRefreshExecute()
+{
+    RefreshGuarded();
+}
+
+void TfBooths::aCloseExecute()
+{
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        child->close();
+    else
+        close();
+}
+
+bool TfBooths::ConfirmDropPendingStops()
+{
+    QStringList waiting;
+    for (int i = 0; i < Board->Count(); ++i)
+        if (Board->Booths(i)->PendingStop)
+            waiting.append(Board->Booths(i)->BoothNum());
+    if (waiting.isEmpty())
+        return true;
+    return ui::MessageBoxes::confirm(
+        tr("The calls of %1 are not stored yet and will be lost. Close anyway?").arg(waiting.join(QStringLiteral(", "))));
+}
+
+void TfBooths::closeEvent(QCloseEvent* AEvent)
+{
+    // A start or stop waiting on the service still needs this window when it returns.
+    if (FFlows->Running() || !ConfirmDropPendingStops()) {
+        AEvent->ignore();
+        return;
+    }
+    ui::guarded([this] { FormClose(); });
+    AEvent->accept();
+}
+
+void TfBooths::FormClose()
+{
+    const QString ids = FreeBoothIDs();
+    if (ids.isEmpty())
+        return;
+    try {
+        FMain.XMLRPC->BoothsInit(ids, FMain.OptionsContainer->AllowCallsOnClose);
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::information(QStringLiteral("fBooths.FormClose: ") + QString::fromUtf8(failure.what()));
+    }
+}
+
+bool TfBooths::event(QEvent* AEvent)
+{
+    if (AEvent->type() == ui::MessageEvent::eventType()) {
+        if (static_cast<ui::MessageEvent*>(AEvent)->message() == WM_CREDIT_CURRENCY_CHANGED)
+            RefreshGuarded();
+        return true;
+    }
+    return QWidget::event(AEvent);
+}

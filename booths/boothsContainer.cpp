@@ -1,0 +1,76 @@
+#include "booths/boothsContainer.h"
+
+#include "booths/booth.h"
+
+#include <QResizeEvent>
+#include <stdexcept>
+
+TBoothsContainer::TBoothsContainer(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost)
+    : QScrollArea(AOwner), FPictures(APictures), FHost(AHost), FBoard(new QWidget)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setWidgetResizable(false);
+    FBoard->setAutoFillBackground(true);
+    QPalette white = FBoard->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FBoard->setPalette(white);
+    setPalette(white);
+    setWidget(FBoard);
+}
+
+TBooth* TBoothsContainer::AddBooth()
+{
+    auto* booth = new TBooth(FBoard, FPictures, FHost);
+    FBooths.append(booth);
+    booth->SetIndex(Count());
+    booth->show();
+    ArrangeBooths();
+    return booth;
+}
+
+TBooth* TBoothsContainer::Booths(int AIndex) const
+{
+    if (AIndex < 0 || AIndex >= Count())
+        throw std::out_of_range("Index out of bounds");
+    return FBooths.at(AIndex);
+}
+
+TBooth* TBoothsContainer::BoothById(int AID) const
+{
+    TBooth* found = nullptr;
+    for (TBooth* booth : FBooths)
+        if (booth->BoothItem->ID == AID)
+            found = booth;
+    return found;
+}
+
+void TBoothsContainer::Clear()
+{
+    FBooths.clear();
+}
+
+int TBoothsContainer::BoothsPerRow(int AWidth)
+{
+    return std::max(1, AWidth / CellWidth);
+}
+
+void TBoothsContainer::resizeEvent(QResizeEvent* AEvent)
+{
+    QScrollArea::resizeEvent(AEvent);
+    ArrangeBooths();
+}
+
+void TBoothsContainer::ArrangeBooths()
+{
+    const int perRow = BoothsPerRow(width());
+    int right = 0;
+    int bottom = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const int left = (i % perRow) * CellWidth + Margin;
+        const int top = (i / perRow) * CellHeight + Margin;
+        FBooths.at(i)->move(left, top);
+        right = std::max(right, left + CellWidth);
+        bottom = std::max(bottom, top + CellHeight);
+    }
+    FBoard->resize(right, bottom);
+}

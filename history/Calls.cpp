@@ -1,0 +1,464 @@
+#include "history/Calls.h"
+
+#include "app/Operator.h"
+#include "app/displayCurrency.h"
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "history/PrintPreview.h"
+#include "history/callsRange.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MasterDetailView.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/xls/BiffWorkbook.h"
+#include "platform/xls/ExportFileName.h"
+#include "platform/xls/XlsxWorkbook.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <memory>
+
+TfCalls* fCalls = nullptr;
+
+namespace {
+
+QString Lines(std::initializer_list<const char*> lines)
+{
+    QStringList text;
+    for (const char* line : lines)
+        text.append(QString::fromLatin1(line));
+    return text.join(QLatin1Char('\n'));
+}
+
+const QString SessionsSql = Lines({
+    "SELECT", " SESSION_ID,", " SESSIONS.OPERATOR_ID,", " OPERATORS.USERNAME,", " BOOTH_ID,", " LAST_CDR_ID,",
+    " START_DATE,", " STOP_DATE,", " NUM_CALLS,", " BOOTH_NUM,", " TOTAL_COST_EURO,", " TOTAL_COST_LOCAL", "FROM",
+    " SESSIONS", "JOIN OPERATORS ON (SESSIONS.OPERATOR_ID = OPERATORS.OPERATOR_ID)",
+    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate", "and NUM_CALLS > 0", "ORDER BY START_DATE"});
+
+const QString CallsSql = Lines({
+    "SELECT", " CALL_ID,", " CALLS.SESSION_ID,", " CALLED_NUM,", " CONNECT_TIME,", " CALL_LENGTH_S,", " CALL_LENGTH_R,",
+    " BILL_LENGTH_S,", " BILL_LENGTH_R,", " ROUTE_NAME,", " PURCHASING_PRICE_EURO,", " SELLING_PRICE_EURO,",
+    " CONNECTION_FEE_EURO,", " PURCHASING_PRICE_LOCAL,", " SELLING_PRICE_LOCAL,", " CONNECTION_FEE_LOCAL,", " VAT_EURO,",
+    " VAT_LOCAL,", " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,",
+    " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL", "FROM", " CALLS ",
+    "INNER JOIN SESSIONS ON (CALLS.SESSION_ID = SESSIONS.SESSION_ID)",
+    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate "});
+
+const QString SessionsCallsSql = Lines({
+    "select", " calls.call_id,", " calls.session_id,", " calls.called_num,", " calls.connect_time,",
+    " calls.call_length_s,", " calls.call_length_r,", " calls.bill_length_s,", " calls.bill_length_r,",
+    " calls.route_name,", " calls.purchasing_price_euro,", " calls.selling_price_euro,", " calls.connection_fee_euro,",
+    " calls.purchasing_price_local,", " calls.selling_price_local,", " calls.connection_fee_local,", " calls.vat_euro,",
+    " calls.vat_local,", " sessions.operator_id,", " sessions.booth_num,", " operators.username,",
+    " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,",
+    " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL", "from calls",
+    "join sessions on (calls.session_id = sessions.session_id)",
+    "join operators on (sessions.operator_id = operators.operator_id)",
+    "WHERE calls.connect_time >= :AStartDate and calls.connect_time <= :AStopDate "});
+
+using ui::Display;
+using Kind = ui::FooterSummary::Kind;
+
+struct TColumn
+{
+    const char* Name;
+    const char* Caption;
+    const char* Field;
+    int Width;
+    Display Kind = Display::Text;
+    ui::FooterSummary Footer = {};
+};
+
+const ui::FooterSummary Sum = {Kind::Sum, {}};
+
+// Money columns start on their euro fields; SelectCurrency binds them by the choice.
+const TColumn SessionsColumns[] = {
+    {"colSessionsOperator", "Operator", "USERNAME", 80},
+    {"colSessionsBoothNumber", "Booth", "BOOTH_NUM", 99},
+    {"colSessionsStartDate", "Start", "START_DATE", 137},
+    {"colSessionsStopDate", "Stop", "STOP_DATE", 129},
+    {"colSessionsNumCalls", "Calls", "NUM_CALLS", 64, Display::Text, {Kind::Sum, QStringLiteral("####")}},
+    {"colSessionsTotalCost", "Total cost", "total_cost_euro", 0, Display::Money, Sum},
+};
+
+const TColumn CallsColumns[] = {
+    {"colCallsCalledNumber", "Called number", "CALLED_NUM", 103},
+    {"colCallsRouteName", "Destination", "ROUTE_NAME", 195},
+    {"colCallsConnectTime", "Start", "CONNECT_TIME", 131},
+    {"colCallsSessionLength", "Length", "CALL_LENGTH_R", 0, Display::TimeOfDay},
+    {"colCallsPurchasingPrice", "Purchasing price", "purchasing_price_euro", 0, Display::Money},
+    {"colCallsBillLength", "Bill Length", "BILL_LENGTH_R", 0, Display::TimeOfDay},
+    {"colCallsSellingPrice", "Selling price", "selling_price_euro", 0, Display::Money},
+    {"colCallsConnectionFee", "Connection fee", "connection_fee_euro", 0, Display::Money},
+    {"colCallsVAT", "VAT", "vat_euro", 0, Display::Money},
+    {"colCallsCallTotal", "Total", "total_euro", 0, Display::Money},
+};
+
+const TColumn SessionsCallsColumns[] = {
+    {"colSessionsCallsUsername", "Operator", "USERNAME", 82},
+    {"colSessionsCallsBoothNum", "Booth", "BOOTH_NUM", 69},
+    {"colSessionsCallsCalledNum", "Called number", "CALLED_NUM", 93},
+    {"colSessionsCallsRouteName", "Destination", "ROUTE_NAME", 127},
+    {"colSessionsCallsConnectTime", "Start", "CONNECT_TIME", 131},
+    {"colSessionsCallsCallLengthR", "Length", "CALL_LENGTH_R", 73, Display::TimeOfDay, Sum},
+    {"colSessionsCallsPurchasingPrice", "Purchasing price", "purchasing_price_euro", 57, Display::Money, Sum},
+    {"colSessionsCallsBillLengthR", "Bill length", "BILL_LENGTH_R", 66, Display::TimeOfDay, Sum},
+    {"colSessionsCallsSellingPrice", "Selling price", "selling_price_euro", 63, Display::Money, Sum},
+    {"colSessionsCallsConnectionFee", "Connection fee", "connection_fee_euro", 0, Display::Money, Sum},
+    {"colSessionsCallsVAT", "VAT", "vat_euro", 0, Display::Money, Sum},
+    {"colSessionsCallsCallTotal", "Total cost", "total_euro", 0, Display::Money, Sum},
+};
+
+// Each money column with its euro and local field.
+struct TMoneyBinding
+{
+    const char* Column;
+    const char* Euro;
+    const char* Local;
+};
+
+const TMoneyBinding SessionsMoney[] = {{"colSessionsTotalCost", "total_cost_euro", "total_cost_local"}};
+
+const TMoneyBinding CallsMoney[] = {
+    {"colCallsPurchasingPrice", "purchasing_price_euro", "purchasing_price_local"},
+    {"colCallsSellingPrice", "selling_price_euro", "selling_price_local"},
+    {"colCallsConnectionFee", "connection_fee_euro", "connection_fee_local"},
+    {"colCallsVAT", "vat_euro", "vat_local"},
+    {"colCallsCallTotal", "total_euro", "total_local"},
+};
+
+const TMoneyBinding SessionsCallsMoney[] = {
+    {"colSessionsCallsPurchasingPrice", "purchasing_price_euro", "purchasing_price_local"},
+    {"colSessionsCallsSellingPrice", "selling_price_euro", "selling_price_local"},
+    {"colSessionsCallsConnectionFee", "connection_fee_euro", "connection_fee_local"},
+    {"colSessionsCallsVAT", "vat_euro", "vat_local"},
+    {"colSessionsCallsCallTotal", "total_euro", "total_local"},
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TfCalls", text);
+}
+
+template <class View, std::size_t N>
+void AddColumns(View* view, const TColumn (&columns)[N])
+{
+    for (const TColumn& c : columns)
+        view->addColumn({QString::fromLatin1(c.Name), Translated(c.Caption), QString::fromLatin1(c.Field), c.Width,
+                         c.Kind, c.Footer});
+}
+
+template <class View, std::size_t N>
+void Bind(View* view, const TMoneyBinding (&bindings)[N], bool local)
+{
+    for (const TMoneyBinding& b : bindings)
+        view->setColumnField(view->columnIndex(QString::fromLatin1(b.Column)),
+                             QString::fromLatin1(local ? b.Local : b.Euro));
+}
+
+// Switches a data set's filter off again however the print ended.
+class FilterOff
+{
+public:
+    explicit FilterOff(db::DataSet& set) : set(set) {}
+    ~FilterOff()
+    {
+        ui::guarded([this] {
+            set.setFiltered(false);
+            set.setFilter(QString());
+        });
+    }
+
+private:
+    db::DataSet& set;
+};
+
+} // namespace
+
+TfCalls::TfCalls(TfMain& main, QWidget* parent)
+    : QWidget(parent)
+    , dsetSessions(main.dbDialnook)
+    , dsetCalls(main.dbDialnook)
+    , dsetSessionsCalls(main.dbDialnook)
+    , dsourceSessions(&dsetSessions)
+    , dsourceCalls(&dsetCalls)
+    , dsourceSessionsCalls(&dsetSessionsCalls)
+    , FMain(main)
+{
+    fCalls = this;
+    setObjectName(QStringLiteral("TfCalls"));
+    setWindowTitle(tr("Calls"));
+    setFont(QFont(QStringLiteral("Verdana")));
+    resize(996, 506);
+    CreateDataSets();
+    CreateActions();
+    CreateFilterPanel();
+    CreateGrid();
+}
+
+TfCalls::~TfCalls()
+{
+    if (fCalls == this)
+        fCalls = nullptr;
+}
+
+void TfCalls::CreateDataSets()
+{
+    const std::pair<db::DataSet*, const QString*> sets[] = {
+        {&dsetSessions, &SessionsSql}, {&dsetCalls, &CallsSql}, {&dsetSessionsCalls, &SessionsCallsSql}};
+    for (const auto& [set, sql] : sets) {
+        set->setReadTransaction(FMain.trDefault());
+        set->setUpdateTransaction(FMain.trDefaultUpdate());
+        set->setSelectSql(*sql);
+    }
+    dsetSessions.setObjectName(QStringLiteral("dsetSessions"));
+    dsetSessions.setKeyField(QStringLiteral("SESSION_ID"));
+    // The invoice template names its calls by this name.
+    dsetCalls.setObjectName(QStringLiteral("dsetCalls"));
+    dsetCalls.setKeyField(QStringLiteral("CALL_ID"));
+    dsetSessionsCalls.setObjectName(QStringLiteral("dsetSessionsCalls"));
+    dsetSessionsCalls.setKeyField(QStringLiteral("CALL_ID"));
+}
+
+void TfCalls::CreateActions()
+{
+    auto action = [this](QAction*& target, const char* caption, const QString& icon, QStyle::StandardPixmap fallback,
+                         void (TfCalls::*handler)()) {
+        target = new QAction(ui::themeIcon(icon, fallback), Translated(caption), this);
+        target->setProperty("category", QStringLiteral("Calls"));
+        connect(target, &QAction::triggered, this, [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+    };
+    action(aPrintInvoice, "&Print invoice", QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
+           &TfCalls::aPrintInvoiceExecute);
+    action(aExportToExcel, "&Export to Excel", QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
+           &TfCalls::aExportToExcelExecute);
+    action(aClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfCalls::aCloseExecute);
+
+    SaveDialog = new QFileDialog(this);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setDefaultSuffix(QStringLiteral("xls"));
+    SaveDialog->setNameFilters({tr("Excel files (*.xls)"), tr("Excel 2007 workbook (*.xlsx)")});
+}
+
+void TfCalls::CreateFilterPanel()
+{
+    pnlBottom = new QWidget(this);
+    pnlBottom->setFixedHeight(49);
+    auto* from = new QLabel(tr("From:"), pnlBottom);
+    edStartDate = new QDateEdit(pnlBottom);
+    auto* to = new QLabel(tr("To:"), pnlBottom);
+    edStopDate = new QDateEdit(pnlBottom);
+    for (QDateEdit* date : {edStartDate, edStopDate}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    }
+    from->setBuddy(edStartDate);
+    to->setBuddy(edStopDate);
+    btnRefresh = new QPushButton(tr("Refresh"), pnlBottom);
+    btnRefresh->setFlat(true);
+    lbCurrencyLegend = new QLabel(tr("Show prices in:"), pnlBottom);
+    rbEuro = new QRadioButton(tr("EUR"), pnlBottom);
+    rbLocal = new QRadioButton(tr("Local"), pnlBottom);
+    rbEuro->setChecked(true);
+
+    auto* row = new QHBoxLayout(pnlBottom);
+    row->addWidget(from);
+    row->addWidget(edStartDate);
+    row->addSpacing(8);
+    row->addWidget(to);
+    row->addWidget(edStopDate);
+    row->addSpacing(8);
+    row->addWidget(btnRefresh);
+    row->addSpacing(24);
+    row->addWidget(lbCurrencyLegend);
+    row->addWidget(rbEuro);
+    row->addWidget(rbLocal);
+    row->addStretch();
+
+    connect(btnRefresh, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnRefreshClick(); }); });
+    for (QRadioButton* choice : {rbEuro, rbLocal})
+        connect(choice, &QRadioButton::clicked, this, [this] { ui::guarded([this] { SelectCurrency(); }); });
+}
+
+void TfCalls::CreateGrid()
+{
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
+    toolBar->addGroup({aPrintInvoice, aExportToExcel});
+    toolBar->addAtRightEnd({aClose});
+
+    grdbtvSessions = new ui::MasterDetailView;
+    grdbtvSessions->setDataSource(&dsourceSessions);
+    AddColumns(grdbtvSessions, SessionsColumns);
+    grdbtvSessions->setFooterVisible(true);
+
+    grdbtvCalls = new ui::GridView;
+    grdbtvCalls->setDataSource(&dsourceCalls);
+    AddColumns(grdbtvCalls, CallsColumns);
+    grdbtvSessions->setDetail(grdbtvCalls, QStringLiteral("SESSION_ID"), QStringLiteral("SESSION_ID"));
+
+    grdbtvSessionsCalls = new ui::GridView;
+    grdbtvSessionsCalls->setDataSource(&dsourceSessionsCalls);
+    AddColumns(grdbtvSessionsCalls, SessionsCallsColumns);
+    grdbtvSessionsCalls->setFooterVisible(true);
+
+    grSessions = new ui::Grid(this);
+    grSessions->addLevel(grdbtvSessions, tr("Grouped"));
+    grSessions->addLevel(grdbtvSessionsCalls, tr("Ungrouped"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(pnlBottom);
+    layout->addWidget(grSessions, 1);
+}
+
+void TfCalls::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    ui::guarded([this] { FormShow(); });
+}
+
+void TfCalls::FormShow()
+{
+    if (!FMain.CurrentOperator || !FMain.CurrentOperator->IsAdmin) {
+        // What the shop paid for a call is for administrators only.
+        grdbtvCalls->setColumnVisible(grdbtvCalls->columnIndex(QStringLiteral("colCallsPurchasingPrice")), false);
+        grdbtvSessionsCalls->setColumnVisible(
+            grdbtvSessionsCalls->columnIndex(QStringLiteral("colSessionsCallsPurchasingPrice")), false);
+    }
+    edStartDate->setDate(QDate::currentDate());
+    edStopDate->setDate(QDate::currentDate());
+    WMSettingsChanged();
+    SelectCurrency();
+    btnRefreshClick();
+}
+
+void TfCalls::Reopen(db::DataSet& ADataSet)
+{
+    ADataSet.close();
+    ADataSet.open();
+}
+
+void TfCalls::btnRefreshClick()
+{
+    const TCallsRange range = CallsRange(edStartDate->date(), edStopDate->date());
+    for (db::DataSet* set : {&dsetSessions, &dsetCalls, &dsetSessionsCalls}) {
+        set->setParam(QStringLiteral("AStartDate"), range.AStartDate);
+        set->setParam(QStringLiteral("AStopDate"), range.AStopDate);
+        Reopen(*set);
+    }
+}
+
+void TfCalls::SelectCurrency()
+{
+    const bool local = !rbEuro->isChecked();
+    Bind(grdbtvSessions, SessionsMoney, local);
+    Bind(grdbtvCalls, CallsMoney, local);
+    Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
+    if (QWidget* view = grSessions->activeView())
+        view->setFocus();
+}
+
+void TfCalls::WMSettingsChanged()
+{
+    const TOptionsContainer& options = *FMain.OptionsContainer;
+    rbLocal->setText(options.CurrencyCode);
+    const bool offered = LocalCurrencyOffered(options.ExchangeRate);
+    lbCurrencyLegend->setVisible(offered);
+    rbEuro->setVisible(offered);
+    rbLocal->setVisible(offered);
+    if (!offered) {
+        rbEuro->setChecked(true);
+        SelectCurrency();
+    }
+}
+
+void TfCalls::WMDatabaseEvent(qintptr AParam)
+{
+    if (AParam != CHANGED_CALLS_PARAM)
+        return;
+    // The ungrouped list keeps its rows until Refresh, as the shop has always had it.
+    Reopen(dsetSessions);
+    Reopen(dsetCalls);
+}
+
+void TfCalls::aPrintInvoiceExecute()
+{
+    if (!dsetSessions.isActive() || dsetSessions.recNo() < 0)
+        return;
+    const QVariant session = dsetSessions.value(QStringLiteral("session_id"));
+    if (session.isNull())
+        return;
+    dsetCalls.setFilter(QStringLiteral("session_id = ") + QString::number(session.toLongLong()));
+    dsetCalls.setFiltered(true);
+    const FilterOff off(dsetCalls);
+    try {
+        fPrintPreview->PrintInvoice(dsetCalls);
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+    }
+}
+
+void TfCalls::aExportToExcelExecute()
+{
+    if (ui::ModalDialogs::exec(*SaveDialog) != QDialog::Accepted)
+        return;
+    const QString chosen = SaveDialog->selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return;
+    const bool xlsx = SaveDialog->selectedNameFilter() == tr("Excel 2007 workbook (*.xlsx)");
+    const QString fileName = xls::withExtension(chosen, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
+    std::unique_ptr<xls::Workbook> book;
+    if (xlsx)
+        book = std::make_unique<xls::XlsxWorkbook>(fileName);
+    else
+        book = std::make_unique<xls::BiffWorkbook>(fileName);
+    if (grSessions->activeView() == grdbtvSessions)
+        grdbtvSessions->exportTo(*book);
+    else
+        grdbtvSessionsCalls->exportTo(*book);
+    book->save();
+}
+
+void TfCalls::aCloseExecute()
+{
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        child->close();
+    else
+        close();
+}
+
+bool TfCalls::event(QEvent* event)
+{
+    if (event->type() != ui::MessageEvent::eventType())
+        return QWidget::event(event);
+    const auto* message = static_cast<ui::MessageEvent*>(event);
+    ui::guarded([this, message] {
+        if (message->message() == WM_CURRENCY_CHANGED)
+            WMSettingsChanged();
+        else if (message->message() == WM_DATABASE_EVENT)
+            WMDatabaseEvent(message->wParam());
+    });
+    return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSource.h"
+
+#include <QWidget>
+
+class QAction;
+class QDateEdit;
+class QFileDialog;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TfMain;
+
+namespace ui {
+class Grid;
+class GridView;
+class MasterDetailView;
+}
+
+// The shop's history: the booth sessions of a date range with their calls, grouped
+// under their sessions or one call a row, with every amount in euro or in the local
+// currency; reprints a session's invoice and exports what it shows to a spreadsheet.
+// Read-only. An MDI child created by the main window's command, at most one at a
+// time; fCalls points at it until it is destroyed.
+class TfCalls : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfCalls(TfMain& main, QWidget* parent = nullptr);
+    ~TfCalls() override;
+
+    void btnRefreshClick();
+    void SelectCurrency();
+    void WMSettingsChanged();
+    void WMDatabaseEvent(qintptr AParam);
+    void aPrintInvoiceExecute();
+    void aExportToExcelExecute();
+    void aCloseExecute();
+
+    db::DataSet dsetSessions;
+    db::DataSet dsetCalls;
+    db::DataSet dsetSessionsCalls;
+    ui::DataSource dsourceSessions;
+    ui::DataSource dsourceCalls;
+    ui::DataSource dsourceSessionsCalls;
+
+    QWidget* pnlBottom = nullptr;
+    QDateEdit* edStartDate = nullptr;
+    QDateEdit* edStopDate = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    QLabel* lbCurrencyLegend = nullptr;
+    QRadioButton* rbEuro = nullptr;
+    QRadioButton* rbLocal = nullptr;
+    ui::Grid* grSessions = nullptr;
+    ui::MasterDetailView* grdbtvSessions = nullptr;
+    ui::GridView* grdbtvCalls = nullptr;
+    ui::GridView* grdbtvSessionsCalls = nullptr;
+    QAction* aPrintInvoice = nullptr;
+    QAction* aExportToExcel = nullptr;
+    QAction* aClose = nullptr;
+    QFileDialog* SaveDialog = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateDataSets();
+    void CreateActions();
+    void CreateFilterPanel();
+    void CreateGrid();
+    void FormShow();
+    void Reopen(db::DataSet& ADataSet);
+
+    TfMain& FMain;
+    bool FShown = false;
+};
+
+extern TfCalls* fCalls;

@@ -1,0 +1,512 @@
+#include "options/options.h"
+
+#include "app/configText.h"
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "options/optionsEntry.h"
+#include "options/optionsNotices.h"
+#include "platform/db/DataSet.h"
+#include "platform/settings/IniFile.h"
+#include "platform/settings/ListCodec.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PropStorage.h"
+#include "service/XMLRPC.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <exception>
+#include <stdexcept>
+
+TfOptions* fOptions = nullptr;
+
+namespace {
+
+const QString InvoiceSection = QStringLiteral("invoice");
+
+QString EuroSign()
+{
+    return QString(QChar(0x20AC));
+}
+
+// The disclaimer as a list of lines: an empty box is no line at all, and a final line
+// break ends the last line rather than starting an empty one.
+QStringList DisclaimerLines(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QLineEdit* SecondsField(QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setAlignment(Qt::AlignRight);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d+")), field));
+    return field;
+}
+
+QLabel* Label(const QString& caption, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// Bold captions over plain contents.
+QGroupBox* Group(const QString& caption, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    QFont bold = parent->font();
+    bold.setBold(true);
+    group->setFont(bold);
+    return group;
+}
+
+void PlainContents(QGroupBox* group, const QFont& font)
+{
+    for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setFont(font);
+}
+
+} // namespace
+
+TfOptions::TfOptions(TfMain& AMain, QWidget* AParent) : QDialog(AParent), FMain(AMain)
+{
+    setObjectName(QStringLiteral("TfOptions"));
+    setWindowTitle(tr("Options"));
+}
+
+TfOptions::~TfOptions()
+{
+    if (fOptions == this)
+        fOptions = nullptr;
+}
+
+void TfOptions::CreateControls()
+{
+    if (btnOk)
+        return;
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(QFont(QStringLiteral("Verdana")));
+    dsetCurrencies = std::make_unique<db::DataSet>(FMain.dbDialnook);
+    dsetCurrencies->setSelectSql(QStringLiteral("SELECT\n CURRENCY_ID,\n DESCRIPTION || ' (' || CODE || ')' as Currency,\n"
+                                                " DESCRIPTION,\n CODE\nFROM\n CURRENCIES \nORDER BY DESCRIPTION"));
+    dsetRatesGroups = std::make_unique<db::DataSet>(FMain.dbDialnook);
+    dsetRatesGroups->setSelectSql(QStringLiteral("SELECT\n RATES_GROUP_ID,\n GROUP_NAME\nFROM\n RATES_GROUPS "));
+
+    auto* layout = new QVBoxLayout(this);
+    for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(), CreateInvoice()}) {
+        PlainContents(group, font());
+        layout->addWidget(group);
+    }
+    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    connect(btnOk, &QPushButton::clicked, this, &TfOptions::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+
+    connect(lcbCurrency, &ui::LookupComboBox::keyValueChanged, this, &TfOptions::lcbCurrencyPropertiesChange);
+    connect(btnUpdateNow, &QPushButton::clicked, this, &TfOptions::btnUpdateNowClick);
+    for (QRadioButton* button : {rbEuro, rbLocal, rbCreditCurrencyEuro, rbCreditCurrencyLocal})
+        connect(button, &QRadioButton::toggled, this, &TfOptions::OnInvoiceCurrencyClick);
+    edRefreshPeriod->installEventFilter(this);
+
+    resize(529, 584);
+    new ui::PropStorage(this, QStringLiteral("TfOptions"));
+}
+
+QGroupBox* TfOptions::CreateBillingParameters()
+{
+    gbBillingParameters = Group(tr(" Billing parameters "), this);
+    edGraceTime = SecondsField(gbBillingParameters);
+    edBillingStep1 = SecondsField(gbBillingParameters);
+    edBillingStep2 = SecondsField(gbBillingParameters);
+    auto* grid = new QGridLayout(gbBillingParameters);
+    grid->addWidget(Label(tr("&Grace time:"), edGraceTime, gbBillingParameters), 0, 0);
+    grid->addWidget(edGraceTime, 0, 1);
+    grid->addWidget(new QLabel(tr("seconds"), gbBillingParameters), 0, 4);
+    grid->addWidget(Label(tr("&Billing step:"), edBillingStep1, gbBillingParameters), 1, 0);
+    grid->addWidget(edBillingStep1, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("/"), gbBillingParameters), 1, 2);
+    grid->addWidget(edBillingStep2, 1, 3);
+    grid->addWidget(new QLabel(tr("seconds"), gbBillingParameters), 1, 4);
+    grid->setColumnStretch(5, 1);
+    return gbBillingParameters;
+}
+
+QGroupBox* TfOptions::CreateAccount()
+{
+    gbAccount = Group(tr(" WEB account "), this);
+    edUsername = new QLineEdit(gbAccount);
+    edPassword = new QLineEdit(gbAccount);
+    edPassword->setEchoMode(QLineEdit::Password);
+    auto* grid = new QGridLayout(gbAccount);
+    grid->addWidget(Label(tr("User&name:"), edUsername, gbAccount), 0, 0);
+    grid->addWidget(edUsername, 0, 1);
+    grid->addWidget(Label(tr("&Password:"), edPassword, gbAccount), 1, 0);
+    grid->addWidget(edPassword, 1, 1);
+    return gbAccount;
+}
+
+QGroupBox* TfOptions::CreateCurrency()
+{
+    gbCurrency = Group(tr(" Currency "), this);
+    lcbCurrency = new ui::LookupComboBox(gbCurrency);
+    lcbCurrency->setListSource(dsetCurrencies.get(), QStringLiteral("CURRENCY_ID"), QStringLiteral("CURRENCY"),
+                               tr("Currencies"));
+    lbEUR = new QLabel(tr("1 EUR ="), gbCurrency);
+    edExchangeRate = new QLineEdit(gbCurrency);
+    edExchangeRate->setAlignment(Qt::AlignRight);
+    lbWorkingCurrency = new QLabel(QStringLiteral("EUR"), gbCurrency);
+    btnUpdateNow = new QPushButton(tr("&Update now"), gbCurrency);
+    auto* grid = new QGridLayout(gbCurrency);
+    grid->addWidget(Label(tr("&Currency:"), lcbCurrency, gbCurrency), 0, 0);
+    grid->addWidget(lcbCurrency, 0, 1, 1, 4);
+    grid->addWidget(lbEUR, 1, 0);
+    grid->addWidget(edExchangeRate, 1, 1);
+    grid->addWidget(lbWorkingCurrency, 1, 2);
+    grid->addWidget(btnUpdateNow, 1, 3);
+    grid->setColumnStretch(4, 1);
+    return gbCurrency;
+}
+
+QGroupBox* TfOptions::CreateMisc()
+{
+    gbMisc = Group(tr(" Misc "), this);
+    edRefreshPeriod = SecondsField(gbMisc);
+    lcbRatesGroup = new ui::LookupComboBox(gbMisc);
+    lcbRatesGroup->setListSource(dsetRatesGroups.get(), QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
+                                 tr("Rates group name"));
+    cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after close Booths window"), gbMisc);
+    cbConfirmBoothActions = new QCheckBox(tr("C&onfirm booth actions"), gbMisc);
+    rbCreditCurrencyEuro = new QRadioButton(tr("EUR"), gbMisc);
+    rbCreditCurrencyLocal = new QRadioButton(tr("Local"), gbMisc);
+    auto* grid = new QGridLayout(gbMisc);
+    grid->addWidget(Label(tr("&Refresh period:"), edRefreshPeriod, gbMisc), 0, 0);
+    grid->addWidget(edRefreshPeriod, 0, 1);
+    grid->addWidget(new QLabel(tr("seconds"), gbMisc), 0, 2);
+    grid->addWidget(Label(tr("Working &rates:"), lcbRatesGroup, gbMisc), 1, 0);
+    grid->addWidget(lcbRatesGroup, 1, 1, 1, 3);
+    grid->addWidget(cbAllowCallsOnClose, 2, 0, 1, 4);
+    grid->addWidget(cbConfirmBoothActions, 3, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("Show credit in:"), gbMisc), 4, 0);
+    grid->addWidget(rbCreditCurrencyEuro, 4, 1);
+    grid->addWidget(rbCreditCurrencyLocal, 4, 2);
+    grid->setColumnStretch(3, 1);
+    return gbMisc;
+}
+
+QGroupBox* TfOptions::CreateInvoice()
+{
+    gbInvoice = Group(tr(" Invoice "), this);
+    rbEuro = new QRadioButton(tr("EUR"), gbInvoice);
+    rbLocal = new QRadioButton(tr("Local"), gbInvoice);
+    edCurrencySign = new QLineEdit(gbInvoice);
+    lbCurrencySign = Label(tr("Currency &sign:"), edCurrencySign, gbInvoice);
+    edCompanyName = new QLineEdit(gbInvoice);
+    edCompanyAddress = new QLineEdit(gbInvoice);
+    edDisclaimer = new QPlainTextEdit(gbInvoice);
+    edDisclaimer->setTabChangesFocus(true);
+    auto* grid = new QGridLayout(gbInvoice);
+    grid->addWidget(new QLabel(tr("Invoice currency:"), gbInvoice), 0, 0);
+    grid->addWidget(rbEuro, 0, 1);
+    grid->addWidget(rbLocal, 0, 2);
+    grid->addWidget(lbCurrencySign, 1, 0);
+    grid->addWidget(edCurrencySign, 1, 1, 1, 2);
+    grid->addWidget(Label(tr("C&ompany name:"), edCompanyName, gbInvoice), 2, 0);
+    grid->addWidget(edCompanyName, 2, 1, 1, 3);
+    grid->addWidget(Label(tr("Co&mpany address:"), edCompanyAddress, gbInvoice), 3, 0);
+    grid->addWidget(edCompanyAddress, 3, 1, 1, 3);
+    grid->addWidget(Label(tr("&Disclaimer:"), edDisclaimer, gbInvoice), 4, 0, Qt::AlignTop);
+    grid->addWidget(edDisclaimer, 4, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
+    return gbInvoice;
+}
+
+int TfOptions::Execute()
+{
+    if (!FMain.OptionsContainer)
+        return QDialog::Rejected;
+    CreateControls();
+    if (!FormShow())
+        return QDialog::Rejected;
+    setResult(0);
+    return ui::ModalDialogs::exec(*this);
+}
+
+bool TfOptions::FormShow()
+{
+    TOptionsContainer& store = *FMain.OptionsContainer;
+    try {
+        dsetRatesGroups->close();
+        dsetRatesGroups->open();
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetRatesGroups.Open\r\n") + QString::fromUtf8(failure.what()));
+        return false;
+    }
+    lcbRatesGroup->setKeyValue(store.DefaultRatesGroupId);
+    try {
+        if (!dsetCurrencies->isActive())
+            dsetCurrencies->open();
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetCurrencies.Open\r\n") + QString::fromUtf8(failure.what()));
+        return false;
+    }
+    bool euroFound = false;
+    bool storedCurrencyFound = false;
+    for (int row = 0; row < dsetCurrencies->rowCount(); ++row) {
+        const int id = dsetCurrencies->value(row, QStringLiteral("CURRENCY_ID")).toInt();
+        if (!euroFound && dsetCurrencies->value(row, QStringLiteral("DESCRIPTION")).toString() == QLatin1String("Euro")) {
+            FEuroCurrencyId = id;
+            euroFound = true;
+        }
+        storedCurrencyFound = storedCurrencyFound || id == store.CurrencyId;
+    }
+    if (!euroFound)
+        ui::MessageBoxes::error(tr("Unable to find default Euro currency!"));
+    if (!storedCurrencyFound)
+        store.CurrencyId = FEuroCurrencyId;
+    lcbCurrency->setKeyValue(store.CurrencyId);
+    edExchangeRate->setText(ConfigDoubleText(store.ExchangeRate));
+    edGraceTime->setText(QString::number(store.GraceTime));
+    edBillingStep1->setText(QString::number(store.BillingStep1));
+    edBillingStep2->setText(QString::number(store.BillingStep2));
+    edRefreshPeriod->setText(QString::number(store.BoothsRefreshPeriod));
+    edUsername->setText(store.Username);
+    edPassword->setText(store.Password);
+    cbAllowCallsOnClose->setChecked(store.AllowCallsOnClose);
+    cbConfirmBoothActions->setChecked(store.ConfirmBoothActions);
+    (store.ShowCreditInEuro ? rbCreditCurrencyEuro : rbCreditCurrencyLocal)->setChecked(true);
+    FOldExchangeRate = store.ExchangeRate;
+    FOldCurrencyCode = store.CurrencyCode;
+    FOldShowCreditInEuro = store.ShowCreditInEuro;
+    LoadInvoiceSettings();
+    OnInvoiceCurrencyClick();
+    edGraceTime->setFocus();
+    return true;
+}
+
+void TfOptions::LoadInvoiceSettings()
+{
+    const settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    (ini.readBool(InvoiceSection, QStringLiteral("UseEuro"), true) ? rbEuro : rbLocal)->setChecked(true);
+    edCurrencySign->setText(ini.readString(InvoiceSection, QStringLiteral("CurrencySign")));
+    edCompanyName->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyName")));
+    edCompanyAddress->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyAddress")));
+    edDisclaimer->setPlainText(settings::decodeList(ini.readString(InvoiceSection, QStringLiteral("Disclaimer")))
+                                   .join(QLatin1Char('\n')));
+}
+
+void TfOptions::btnOkClick()
+{
+    ui::guarded([this] {
+        TOptionsEntry entry;
+        if (!CheckEntry(entry))
+            return;
+        const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
+        Save(entry);
+        const TOptionsContainer& store = *FMain.OptionsContainer;
+        const TOptionsNotices notices =
+            TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
+        accept();
+        // The other windows relabel even when the recalculation failed: the new currency is saved.
+        std::exception_ptr failure;
+        if (notices.Recalculate) {
+            try {
+                if (!RecalculateRates)
+                    throw std::runtime_error(tr("The rates could not be recalculated for the new exchange rate. "
+                                                "Recalculate them in the Rates window.")
+                                                 .toStdString());
+                RecalculateRates(notices.AskRecalculate);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        if (notices.SettingsChanged)
+            QCoreApplication::postEvent(&FMain, new ui::MessageEvent(WM_CURRENCY_CHANGED, 0, 0));
+        if (notices.CreditCurrencyChanged)
+            QCoreApplication::postEvent(&FMain, new ui::MessageEvent(WM_CREDIT_CURRENCY_CHANGED, 0, 0));
+        if (failure)
+            std::rethrow_exception(failure);
+    });
+}
+
+bool TfOptions::CheckEntry(TOptionsEntry& AEntry)
+{
+    const auto problem = TOptionsEntry::Read(edGraceTime->text(), edBillingStep1->text(), edBillingStep2->text(),
+                                             edExchangeRate->text(), AEntry);
+    if (!problem)
+        return true;
+    ui::MessageBoxes::warning(problem->message);
+    QLineEdit* const fields[] = {edGraceTime, edBillingStep1, edBillingStep2, edExchangeRate};
+    fields[static_cast<int>(problem->field)]->setFocus();
+    fields[static_cast<int>(problem->field)]->selectAll();
+    return false;
+}
+
+void TfOptions::Save(const TOptionsEntry& AEntry)
+{
+    TOptionsContainer& store = *FMain.OptionsContainer;
+    int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
+    if (refreshPeriod < MinBoothsRefreshPeriod) {
+        ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
+        refreshPeriod = MinBoothsRefreshPeriod;
+    }
+    // A lookup without a selection has nothing to say: the stored value stays.
+    const QVariant currencyId = lcbCurrency->keyValue();
+    const QVariant ratesGroupId = lcbRatesGroup->keyValue();
+    const int newCurrencyId = currencyId.isNull() ? store.CurrencyId : currencyId.toInt();
+    const QString newCurrencyCode =
+        SelectedCurrencyFound() ? lcbCurrency->selectedValue(QStringLiteral("CODE")).toString() : store.CurrencyCode;
+    const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
+
+    // In CONFIG at once, before anything else changes: the recalculation that follows
+    // commits every local price for this currency and rate straight away.
+    try {
+        store.WriteValues({{QStringLiteral("currency_id"), ConfigIntegerText(newCurrencyId)},
+                           {QStringLiteral("currency_code"), newCurrencyCode},
+                           {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
+                           {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}});
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(
+            (tr("The currency and exchange rate were not saved: ") + QString::fromUtf8(failure.what())).toStdString());
+    }
+
+    settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    ini.writeStrings(InvoiceSection,
+                     {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+                      {QStringLiteral("CurrencySign"), edCurrencySign->text()},
+                      {QStringLiteral("CompanyName"), edCompanyName->text()},
+                      {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
+                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
+
+    store.GraceTime = AEntry.GraceTime;
+    store.BillingStep1 = AEntry.BillingStep1;
+    store.BillingStep2 = AEntry.BillingStep2;
+    store.BoothsRefreshPeriod = refreshPeriod;
+    store.Username = edUsername->text();
+    store.Password = edPassword->text();
+    if (!ratesGroupId.isNull())
+        store.DefaultRatesGroupId = ratesGroupId.toInt();
+    store.CurrencyId = newCurrencyId;
+    store.AllowCallsOnClose = cbAllowCallsOnClose->isChecked();
+    store.ConfirmBoothActions = cbConfirmBoothActions->isChecked();
+    store.CurrencyCode = newCurrencyCode;
+    store.ExchangeRate = AEntry.ExchangeRate;
+    store.ShowCreditInEuro = showCreditInEuro;
+    if (FMain.XMLRPC)
+        FMain.XMLRPC->URL = store.RpcUrl;
+}
+
+bool TfOptions::SelectedCurrencyFound() const
+{
+    return dsetCurrencies && dsetCurrencies->isActive() && !lcbCurrency->keyValue().isNull();
+}
+
+bool TfOptions::SelectedIsEuro() const
+{
+    return lcbCurrency->keyValue() == QVariant(FEuroCurrencyId);
+}
+
+void TfOptions::lcbCurrencyPropertiesChange()
+{
+    if (!SelectedCurrencyFound())
+        return;
+    const QString code = lcbCurrency->selectedValue(QStringLiteral("CODE")).toString();
+    const bool euro = SelectedIsEuro();
+    lbWorkingCurrency->setText(code);
+    if (euro)
+        edExchangeRate->setText(QStringLiteral("1"));
+    for (QWidget* control : std::initializer_list<QWidget*>{btnUpdateNow, lbEUR, lbWorkingCurrency, edExchangeRate})
+        control->setEnabled(!euro);
+    for (QRadioButton* local : {rbLocal, rbCreditCurrencyLocal}) {
+        local->setText(code);
+        local->setVisible(!euro);
+    }
+    if (euro) {
+        rbEuro->setChecked(true);
+        rbCreditCurrencyEuro->setChecked(true);
+    }
+    OnInvoiceCurrencyClick();
+}
+
+void TfOptions::btnUpdateNowClick()
+{
+    ui::guarded([this] {
+        if (!SelectedCurrencyFound() || !FMain.XMLRPC || !FMain.XMLRPC->Authorized())
+            return;
+        const double rate = FMain.XMLRPC->GetExchangeRate(lcbCurrency->selectedValue(QStringLiteral("CODE")).toString());
+        edExchangeRate->setText(ConfigDoubleText(rate));
+    });
+}
+
+void TfOptions::OnInvoiceCurrencyClick()
+{
+    // Euro invoices always carry the euro sign; local ones the sign the administrator types.
+    const bool euro = rbEuro->isChecked();
+    if (euro)
+        edCurrencySign->setText(EuroSign());
+    lbCurrencySign->setVisible(!euro);
+    edCurrencySign->setVisible(!euro);
+}
+
+void TfOptions::edRefreshPeriodExit()
+{
+    if (RefreshPeriodOf(edRefreshPeriod->text()) >= MinBoothsRefreshPeriod)
+        return;
+    ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
+    edRefreshPeriod->setText(QString::number(MinBoothsRefreshPeriod));
+    // Not from inside the focus change that is still running.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (isVisible())
+                edRefreshPeriod->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TfOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edRefreshPeriod && event->type() == QEvent::FocusOut) {
+        // Only a move to another control of the dialog: a box opening or the dialog
+        // closing takes the focus too, and must not warn.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            ui::guarded([this] { edRefreshPeriodExit(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfOptions::showEvent(QShowEvent* event)
+{
+    // A position kept from an earlier run wins over centring on the main window.
+    const settings::IniFile ini(ui::PropStorage::iniFileName());
+    if (!ini.hasKey(QStringLiteral("TfOptions"), QStringLiteral("<P>.Left")))
+        move(FMain.geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

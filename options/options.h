@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class TfMain;
+struct TOptionsEntry;
+
+namespace db {
+class DataSet;
+}
+
+namespace ui {
+class LookupComboBox;
+}
+
+// The shop's working options: billing, the service account, the local currency and its
+// exchange rate, the booth board, the working rates and the invoice texts. Created at
+// start-up and reused; its controls are built at the first opening, so the program
+// starts without paying for a dialog most runs never open.
+class TfOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfOptions(TfMain& AMain, QWidget* AParent = nullptr);
+    ~TfOptions() override;
+
+    // Loads every control, shows the dialog modally and, with OK, saves; returns the result.
+    int Execute();
+
+    // Rewrites every rate's prices for the new exchange rate; AAsk lets the administrator
+    // choose which prices to keep.
+    std::function<void(bool AAsk)> RecalculateRates;
+
+    QGroupBox* gbBillingParameters = nullptr;
+    QLineEdit* edGraceTime = nullptr;
+    QLineEdit* edBillingStep1 = nullptr;
+    QLineEdit* edBillingStep2 = nullptr;
+    QGroupBox* gbAccount = nullptr;
+    QLineEdit* edUsername = nullptr;
+    QLineEdit* edPassword = nullptr;
+    QGroupBox* gbCurrency = nullptr;
+    ui::LookupComboBox* lcbCurrency = nullptr;
+    QLabel* lbEUR = nullptr;
+    QLineEdit* edExchangeRate = nullptr;
+    QLabel* lbWorkingCurrency = nullptr;
+    QPushButton* btnUpdateNow = nullptr;
+    QGroupBox* gbMisc = nullptr;
+    QLineEdit* edRefreshPeriod = nullptr;
+    ui::LookupComboBox* lcbRatesGroup = nullptr;
+    QCheckBox* cbAllowCallsOnClose = nullptr;
+    QCheckBox* cbConfirmBoothActions = nullptr;
+    QRadioButton* rbCreditCurrencyEuro = nullptr;
+    QRadioButton* rbCreditCurrencyLocal = nullptr;
+    QGroupBox* gbInvoice = nullptr;
+    QRadioButton* rbEuro = nullptr;
+    QRadioButton* rbLocal = nullptr;
+    QLabel* lbCurrencySign = nullptr;
+    QLineEdit* edCurrencySign = nullptr;
+    QLineEdit* edCompanyName = nullptr;
+    QLineEdit* edCompanyAddress = nullptr;
+    QPlainTextEdit* edDisclaimer = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    std::unique_ptr<db::DataSet> dsetCurrencies;
+    std::unique_ptr<db::DataSet> dsetRatesGroups;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QGroupBox* CreateBillingParameters();
+    QGroupBox* CreateAccount();
+    QGroupBox* CreateCurrency();
+    QGroupBox* CreateMisc();
+    QGroupBox* CreateInvoice();
+    bool FormShow();
+    void LoadInvoiceSettings();
+    void btnOkClick();
+    bool CheckEntry(TOptionsEntry& AEntry);
+    void Save(const TOptionsEntry& AEntry);
+    void lcbCurrencyPropertiesChange();
+    void btnUpdateNowClick();
+    void OnInvoiceCurrencyClick();
+    void edRefreshPeriodExit();
+    bool SelectedCurrencyFound() const;
+    bool SelectedIsEuro() const;
+
+    TfMain& FMain;
+    int FEuroCurrencyId = 0;
+    double FOldExchangeRate = 1.0;
+    QString FOldCurrencyCode;
+    bool FOldShowCreditInEuro = true;
+};
+
+extern TfOptions* fOptions;

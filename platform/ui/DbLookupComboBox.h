@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+#include <QPointer>
+#include <QVariant>
+
+class QStandardItemModel;
+
+namespace ui {
+
+class DataSource;
+
+// A fixed list (no free text) over the rows of a data source: it shows one field of
+// each row and stands for another, the key. Its value is a key or null; it follows the
+// rows as they are added, changed or removed, and keeps its value meanwhile. The
+// drop-down shows the list field under a caption and can be resized.
+class DbLookupComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DbLookupComboBox(QWidget* parent = nullptr);
+
+    void setListSource(DataSource* source, const QString& keyField, const QString& listField,
+                       const QString& caption = QString());
+
+    QVariant value() const { return current; }
+    // Emits valueChanged when the value differs from the one held.
+    void setValue(const QVariant& value);
+
+signals:
+    // The value changed, chosen by the user or set by the program.
+    void valueChanged(const QVariant& value);
+
+private:
+    void rebuild();
+    void showValue();
+
+    QPointer<DataSource> source;
+    QString keyField;
+    QString listField;
+    QStandardItemModel* items;
+    QVariant current;
+};
+
+} // namespace ui

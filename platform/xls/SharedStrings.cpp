@@ -1,0 +1,120 @@
+#include "platform/xls/SharedStrings.h"
+
+#include "platform/xls/BiffRecords.h"
+
+namespace xls {
+
+namespace {
+
+constexpr int kMaxRecordData = 8224;
+constexpr int kStringsPerBucketStep = 8;
+constexpr int kMaxBuckets = 128;
+constexpr int kMaxCellText = 32767;   // the longest text a spreadsheet cell holds
+
+} // namespace
+
+SharedStrings::SharedStrings()
+{
+    payloads.append(QByteArray(8, '\0'));   // total and unique counts, filled in when written
+}
+
+quint32 SharedStrings::add(const QString& text)
+{
+    ++references;
+    const QString cell = text.left(kMaxCellText);
+    const auto found = numbers.constFind(cell);
+    if (found != numbers.constEnd())
+        return *found;
+    const quint32 number = quint32(numbers.size());
+    numbers.insert(cell, number);
+    append(cell);
+    return number;
+}
+
+void SharedStrings::startContinue()
+{
+    payloads.append(QByteArray());
+    payloads.last().reserve(kMaxRecordData);
+}
+
+// A string's header (length and flags) stays in one record with at least its first
+// character; the rest may run on into CONTINUE records, each starting with the flags
+// again, and never splitting a character.
+void SharedStrings::append(const QString& text)
+{
+    bool wide = false;
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) {
+            wide = true;
+            break;
+        }
+    const int charBytes = wide ? 2 : 1;
+    if (payloads.last().size() + 3 + (text.isEmpty() ? 0 : charBytes) > kMaxRecordData)
+        startContinue();
+    if (numbers.size() % kStringsPerBucketStep == 1)   // the string just numbered is 0, 8, 16, ...
+        everyEighth.append({int(payloads.size() - 1), int(payloads.last().size())});
+    QByteArray* out = &payloads.last();
+    putU16(*out, quint16(text.size()));
+    putU8(*out, wide ? 1 : 0);
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const qsizetype room = (kMaxRecordData - out->size()) / charBytes;
+        if (room == 0) {
+            startContinue();
+            out = &payloads.last();
+            putU8(*out, wide ? 1 : 0);
+            continue;
+        }
+        const qsizetype count = std::min(room, text.size() - done);
+        for (qsizetype i = done; i < done + count; ++i) {
+            if (wide)
+                putU16(*out, text[i].unicode());
+            else
+                out->append(char(text[i].unicode()));
+        }
+        done += count;
+    }
+}
+
+int SharedStrings::extSstBuckets() const
+{
+    const int step = (int(everyEighth.size()) + kMaxBuckets - 1) / kMaxBuckets;
+    return step == 0 ? 0 : (int(everyEighth.size()) + step - 1) / step;
+}
+
+qsizetype SharedStrings::recordsSize() const
+{
+    qsizetype size = 0;
+    for (const QByteArray& payload : payloads)
+        size += 4 + payload.size();
+    return size + 4 + 2 + 8 * extSstBuckets();
+}
+
+QByteArray SharedStrings::records(quint32 streamOffset) const
+{
+    QByteArray out;
+    out.reserve(recordsSize());
+    QVector<quint32> recordStarts;
+    QByteArray first = payloads.first();
+    QByteArray counts;
+    putU32(counts, references);
+    putU32(counts, quint32(numbers.size()));
+    first.replace(0, 8, counts);
+    for (int i = 0; i < payloads.size(); ++i) {
+        recordStarts.append(streamOffset + quint32(out.size()));
+        putRecord(out, i == 0 ? kSst : kContinue, i == 0 ? first : payloads[i]);
+    }
+    const int step = everyEighth.isEmpty() ? 1 : (int(everyEighth.size()) + kMaxBuckets - 1) / kMaxBuckets;
+    QByteArray index;
+    putU16(index, quint16(kStringsPerBucketStep * step));
+    for (int i = 0; i < everyEighth.size(); i += step) {
+        const Place& p = everyEighth[i];
+        putU32(index, recordStarts[p.record] + 4 + quint32(p.offset));
+        putU16(index, quint16(4 + p.offset));
+        putU16(index, 0);
+    }
+    putRecord(out, kExtSst, index);
+    return out;
+}
+
+} // namespace xls

@@ -1,0 +1,91 @@
+#include "rates/RecalculateRates.h"
+
+#include "app/main.h"
+#include "app/optionsContainer.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ModalDialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfRecalculateRates* fRecalculateRates = nullptr;
+
+TfRecalculateRates::TfRecalculateRates(QWidget* AParent) : QDialog(AParent)
+{
+    setObjectName(QStringLiteral("TfRecalculateRates"));
+    setWindowTitle(tr("Recalculate needed!"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void TfRecalculateRates::CreateControls()
+{
+    if (lbInfo)
+        return;
+    setFont(QFont(QStringLiteral("Verdana")));
+    lbInfo = new QLabel(tr("Due to exchange rate changing we need to recalculate rates."), this);
+    lbInfo->setWordWrap(true);
+    rbKeepEuro = new QRadioButton(tr("Keep prices in Euro unchanged"), this);
+    rbKeepEuro->setChecked(true);
+    rbKeepLocal = new QRadioButton(tr("Keep prices in local currency unchanged"), this);
+    btnRecalculate = new QPushButton(tr("Recalculate"), this);
+    btnRecalculate->setDefault(true);
+    connect(btnRecalculate, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnRecalculate);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lbInfo);
+    layout->addWidget(rbKeepEuro);
+    layout->addWidget(rbKeepLocal);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 160)));
+}
+
+int TfRecalculateRates::Method() const
+{
+    return !rbKeepEuro || rbKeepEuro->isChecked() ? MethodKeepEuro : MethodKeepLocal;
+}
+
+void TfRecalculateRates::Recalculate(bool AAsk)
+{
+    int method = MethodKeepEuro;
+    if (AAsk) {
+        CreateControls();
+        // No way out but a choice of method: however the dialog closes, the rates follow.
+        ui::ModalDialogs::exec(*this);
+        method = Method();
+    }
+    RunProcedure(method);
+    if (AAsk)
+        ui::MessageBoxes::information(tr("Done."));
+}
+
+// One statement in a transaction of its own: committed only when the procedure has
+// rewritten every rate, rolled back (by the transaction's end) when it failed.
+void TfRecalculateRates::RunProcedure(int AMethod)
+{
+    db::Transaction trRecalculate(fMain->dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                      QStringLiteral("concurrency")});
+    db::Query spRecalculateRates(fMain->dbDialnook, trRecalculate);
+    spRecalculateRates.setSql(QStringLiteral("EXECUTE PROCEDURE RECALCULATE_RATES (?EXCHANGE_RATE, ?METHOD)"));
+    spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), fMain->OptionsContainer->ExchangeRate);
+    spRecalculateRates.setParam(QStringLiteral("METHOD"), AMethod);
+    spRecalculateRates.exec();
+    spRecalculateRates.close();
+    trRecalculate.commit();
+}
+
+void TfRecalculateRates::showEvent(QShowEvent* event)
+{
+    CreateControls();
+    if (fMain)
+        move(fMain->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

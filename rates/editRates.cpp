@@ -1,0 +1,213 @@
+#include "rates/editRates.h"
+
+#include "app/main.h"
+#include "app/optionsContainer.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/MoneyEdit.h"
+#include "rates/rates.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfEditRates* fEditRates = nullptr;
+
+namespace {
+
+double Typed(const ui::MoneyEdit* AEdit)
+{
+    return AEdit->value().toDouble();   // an empty box counts as 0
+}
+
+} // namespace
+
+TfEditRates::TfEditRates(QWidget* AParent) : QDialog(AParent)
+{
+    setObjectName(QStringLiteral("TfEditRates"));
+    setWindowTitle(tr("Change all rates"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void TfEditRates::CreateControls()
+{
+    if (btnOk)
+        return;
+    setFont(QFont(QStringLiteral("Verdana")));
+    lbCurrency = new QLabel(tr("Currency:"), this);
+    rbEuro = new QRadioButton(tr("EUR"), this);
+    rbLocal = new QRadioButton(this);
+    auto* currencies = new QButtonGroup(this);
+    currencies->addButton(rbEuro);
+    currencies->addButton(rbLocal);
+
+    rbSellingPrice = new QRadioButton(tr("&Selling price"), this);
+    rbMargin = new QRadioButton(tr("&Margin"), this);
+    rbMarginPercent = new QRadioButton(tr("&Margin (%)"), this);
+    auto* methods = new QButtonGroup(this);
+    for (QRadioButton* method : {rbSellingPrice, rbMargin, rbMarginPercent})
+        methods->addButton(method);
+    cbConnectionFee = new QCheckBox(tr("&Connection fee"), this);
+
+    edSellingPrice = new ui::MoneyEdit(this);
+    edMargin = new ui::MoneyEdit(this);
+    edMarginPercent = new ui::MoneyEdit(this);
+    edMarginPercent->setFormats(QString(), QString());
+    edConnectionFee = new ui::MoneyEdit(this);
+    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{rbSellingPrice, rbMargin, rbMarginPercent,
+                                                                          cbConnectionFee})
+        connect(choice, &QAbstractButton::clicked, this, [this, choice] {
+            UpdateEnabling();
+            // The box a click has just enabled is the one to type into.
+            const std::pair<QAbstractButton*, ui::MoneyEdit*> boxes[] = {{rbSellingPrice, edSellingPrice},
+                                                                         {rbMargin, edMargin},
+                                                                         {rbMarginPercent, edMarginPercent},
+                                                                         {cbConnectionFee, edConnectionFee}};
+            for (const auto& [button, box] : boxes)
+                if (button == choice && box->isEnabled())
+                    box->setFocus();
+        });
+
+    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    connect(btnOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOkClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* currency = new QHBoxLayout;
+    currency->addWidget(lbCurrency);
+    currency->addWidget(rbEuro);
+    currency->addWidget(rbLocal);
+    currency->addStretch(1);
+
+    auto* values = new QGridLayout;
+    const std::pair<QAbstractButton*, ui::MoneyEdit*> rows[] = {{rbSellingPrice, edSellingPrice},
+                                                                {rbMargin, edMargin},
+                                                                {rbMarginPercent, edMarginPercent},
+                                                                {cbConnectionFee, edConnectionFee}};
+    int row = 0;
+    for (const auto& [button, box] : rows) {
+        values->addWidget(button, row, 0);
+        values->addWidget(box, row, 1);
+        ++row;
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(currency);
+    layout->addLayout(values);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(330, 220)));
+}
+
+int TfEditRates::Execute()
+{
+    CreateControls();
+    FormShow();
+    return ui::ModalDialogs::exec(*this);
+}
+
+void TfEditRates::FormShow()
+{
+    rbLocal->setText(fRates ? fRates->rbLocal->text() : fMain->OptionsContainer->CurrencyCode);
+    rbEuro->setChecked(true);
+    rbMargin->setChecked(true);
+    cbConnectionFee->setChecked(false);
+    for (ui::MoneyEdit* box : {edSellingPrice, edMargin, edMarginPercent, edConnectionFee})
+        box->setValue(0.0);
+    rbLocal->setVisible(fMain->OptionsContainer->ExchangeRate != 1);
+    UpdateEnabling();
+    edMargin->setFocus();
+}
+
+void TfEditRates::UpdateEnabling()
+{
+    edSellingPrice->setEnabled(rbSellingPrice->isChecked());
+    edMargin->setEnabled(rbMargin->isChecked());
+    edMarginPercent->setEnabled(rbMarginPercent->isChecked());
+    edConnectionFee->setEnabled(cbConnectionFee->isChecked());
+}
+
+double TfEditRates::KoefEuro() const
+{
+    return rbEuro->isChecked() ? 1 : 1 / fMain->OptionsContainer->ExchangeRate;
+}
+
+double TfEditRates::KoefLocal() const
+{
+    return rbEuro->isChecked() ? fMain->OptionsContainer->ExchangeRate : 1;
+}
+
+int TfEditRates::Method() const
+{
+    return rbSellingPrice->isChecked() ? MethodSellingPrice : rbMargin->isChecked() ? MethodMargin : MethodMarginPercent;
+}
+
+double TfEditRates::Value() const
+{
+    return Typed(Method() == MethodSellingPrice ? edSellingPrice : Method() == MethodMargin ? edMargin : edMarginPercent);
+}
+
+double TfEditRates::ConnectionFee() const
+{
+    return cbConnectionFee->isChecked() ? Typed(edConnectionFee) : -1;
+}
+
+void TfEditRates::btnOkClick()
+{
+    accept();
+    RunChange();
+}
+
+// One procedure call in a transaction of its own, committed only when it succeeded; the
+// rates list shows what is stored either way.
+void TfEditRates::RunChange()
+{
+    bool done = false;
+    try {
+        db::Transaction trChangeAll(fMain->dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                        QStringLiteral("concurrency")});
+        db::Query spChangeAllRates(fMain->dbDialnook, trChangeAll);
+        spChangeAllRates.setSql(QStringLiteral(
+            "EXECUTE PROCEDURE CHANGE_ALL_RATES (?RATES_GROUP_ID, ?KOEF_EURO, ?KOEF_LOCAL, ?METHOD, ?AVALUE, "
+            "?CONNECTION_FEE)"));
+        spChangeAllRates.setParam(QStringLiteral("RATES_GROUP_ID"), fRates->lcbRatesGroup->value());
+        spChangeAllRates.setParam(QStringLiteral("KOEF_EURO"), KoefEuro());
+        spChangeAllRates.setParam(QStringLiteral("KOEF_LOCAL"), KoefLocal());
+        spChangeAllRates.setParam(QStringLiteral("METHOD"), Method());
+        spChangeAllRates.setParam(QStringLiteral("AVALUE"), Value());
+        spChangeAllRates.setParam(QStringLiteral("CONNECTION_FEE"), ConnectionFee());
+        spChangeAllRates.exec();
+        spChangeAllRates.close();
+        trChangeAll.commit();
+        done = true;
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(failure.message());
+    }
+    fRates->ReloadRates();
+    if (done)
+        ui::MessageBoxes::information(tr("Done."));
+}
+
+void TfEditRates::showEvent(QShowEvent* event)
+{
+    CreateControls();
+    if (fMain)
+        move(fMain->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

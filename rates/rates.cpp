@@ -1,0 +1,455 @@
+#include "rates/rates.h"
+
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DbLabel.h"
+#include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "rates/RecalculateRates.h"
+#include "rates/editRate.h"
+#include "rates/editRates.h"
+#include "rates/ratesGroupAddEdit.h"
+#include "rates/ratesReplacement.h"
+#include "service/XMLRPC.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TfRates* fRates = nullptr;
+
+namespace {
+
+const QString RateId = QStringLiteral("RATE_ID");
+const QString RatesGroupId = QStringLiteral("RATES_GROUP_ID");
+
+} // namespace
+
+TfRates::TfRates(TfMain& main, QWidget* parent)
+    : QWidget(parent), dsetRatesGroups(main.dbDialnook), dsetRates(main.dbDialnook),
+      dsourceRatesGroups(&dsetRatesGroups), dsourceRates(&dsetRates), FMain(main)
+{
+    fRates = this;
+    setObjectName(QStringLiteral("TfRates"));
+    setWindowTitle(tr("Rates"));
+    setFont(QFont(QStringLiteral("Arial")));
+    CreateDataSets();
+    CreateActions();
+    CreateControls();
+    FormCreate();
+}
+
+TfRates::~TfRates()
+{
+    if (fRates == this)
+        fRates = nullptr;
+}
+
+void TfRates::CreateDataSets()
+{
+    for (db::DataSet* set : {&dsetRatesGroups, &dsetRates}) {
+        set->setReadTransaction(FMain.trDefault());
+        set->setUpdateTransaction(FMain.trDefaultUpdate());
+    }
+    dsetRatesGroups.setSelectSql(QStringLiteral("SELECT RATES_GROUP_ID, GROUP_NAME, VAT FROM RATES_GROUPS"));
+    dsetRatesGroups.setInsertSql(QStringLiteral(
+        "INSERT INTO RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) VALUES (:RATES_GROUP_ID, :GROUP_NAME, :VAT)"));
+    dsetRatesGroups.setUpdateSql(QStringLiteral(
+        "UPDATE RATES_GROUPS SET GROUP_NAME = :GROUP_NAME, VAT = :VAT WHERE RATES_GROUP_ID = :OLD_RATES_GROUP_ID"));
+    dsetRatesGroups.setDeleteSql(QStringLiteral("DELETE FROM RATES_GROUPS WHERE RATES_GROUP_ID = :OLD_RATES_GROUP_ID"));
+    dsetRatesGroups.setRefreshSql(QStringLiteral(
+        "SELECT RATES_GROUP_ID, GROUP_NAME, VAT FROM RATES_GROUPS WHERE RATES_GROUP_ID = :OLD_RATES_GROUP_ID"));
+    dsetRatesGroups.setKeyField(RatesGroupId);
+    dsetRatesGroups.setGeneratorName(QStringLiteral("GEN_RATES_GROUP_ID"));
+
+    const QString columns = QStringLiteral(
+        "RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, MARGIN_EURO,"
+        " CONNECTION_FEE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, MARGIN_LOCAL, CONNECTION_FEE_LOCAL,"
+        " MARGIN_PERCENT");
+    dsetRates.setSelectSql(QStringLiteral("SELECT ") + columns
+                           + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID ORDER BY ROUTE_NAME"));
+    dsetRates.setUpdateSql(QStringLiteral(
+        "UPDATE RATES SET RATES_GROUP_ID = :RATES_GROUP_ID, ROUTE = :ROUTE, ROUTE_NAME = :ROUTE_NAME,"
+        " PURCHASING_PRICE_EURO = :PURCHASING_PRICE_EURO, SELLING_PRICE_EURO = :SELLING_PRICE_EURO,"
+        " MARGIN_EURO = :MARGIN_EURO, CONNECTION_FEE_EURO = :CONNECTION_FEE_EURO,"
+        " PURCHASING_PRICE_LOCAL = :PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL = :SELLING_PRICE_LOCAL,"
+        " MARGIN_LOCAL = :MARGIN_LOCAL, CONNECTION_FEE_LOCAL = :CONNECTION_FEE_LOCAL,"
+        " MARGIN_PERCENT = :MARGIN_PERCENT WHERE RATE_ID = :OLD_RATE_ID"));
+    dsetRates.setRefreshSql(QStringLiteral("SELECT ") + columns
+                            + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID AND RATE_ID = :OLD_RATE_ID"));
+    dsetRates.setKeyField(RateId);
+}
+
+void TfRates::CreateActions()
+{
+    auto action = [this](QAction*& target, const QString& caption, const QString& icon,
+                         QStyle::StandardPixmap fallback, void (TfRates::*handler)()) {
+        target = new QAction(ui::themeIcon(icon, fallback), caption, this);
+        target->setProperty("category", QStringLiteral("Rates"));
+        connect(target, &QAction::triggered, this, [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+    };
+    action(aRatesGroupAdd, tr("&Add group"), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder,
+           &TfRates::aRatesGroupAddExecute);
+    action(aRatesGroupDelete, tr("&Delete group"), QStringLiteral("edit-delete"), QStyle::SP_TrashIcon,
+           &TfRates::aRatesGroupDeleteExecute);
+    action(aRatesGroupEdit, tr("&Edit group"), QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView,
+           &TfRates::aRatesGroupEditExecute);
+    action(aRatesChangeFetch, tr("&Fetch rates"), QStringLiteral("go-down"), QStyle::SP_ArrowDown,
+           &TfRates::aRatesChangeFetchExecute);
+    action(aRatesChangeAll, tr("Change &all rates"), QStringLiteral("edit-select-all"), QStyle::SP_FileDialogListView,
+           &TfRates::aRatesChangeAllExecute);
+    action(aRatesChangeSingle, tr("Change &single rate"), QStringLiteral("document-edit"),
+           QStyle::SP_FileDialogContentsView, &TfRates::aRatesChangeSingleExecute);
+    action(aRatesRecalculate, tr("&Recalculate rates"), QStringLiteral("view-refresh"), QStyle::SP_BrowserReload,
+           &TfRates::aRatesRecalculateExecute);
+    action(aRatesClose, tr("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
+           &TfRates::aRatesCloseExecute);
+}
+
+void TfRates::CreateControls()
+{
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Rates"), this);
+    toolBar->addGroup({aRatesGroupAdd, aRatesGroupDelete, aRatesGroupEdit});
+    toolBar->addGroup({aRatesChangeFetch, aRatesChangeAll, aRatesChangeSingle});
+    toolBar->addGroup({aRatesRecalculate});
+    toolBar->addAtRightEnd({aRatesClose});
+
+    lcbRatesGroup = new ui::DbLookupComboBox(this);
+    lcbRatesGroup->setMinimumWidth(200);
+    lcbRatesGroup->setListSource(&dsourceRatesGroups, QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
+                                 tr("Rates group name"));
+    connect(lcbRatesGroup, &ui::DbLookupComboBox::valueChanged, this,
+            [this] { ui::guarded([this] { lcbRatesGroupPropertiesEditValueChanged(); }); });
+    auto* lbRatesGroup = new QLabel(tr("Rates group:"), this);
+    lbRatesGroup->setBuddy(lcbRatesGroup);
+    dblbVAT = new ui::DbLabel(this);
+    dblbVAT->bind(&dsourceRatesGroups, QStringLiteral("VAT"));
+    lbCurrencyLegend = new QLabel(tr("Show prices in:"), this);
+    rbEUR = new QRadioButton(tr("EUR"), this);
+    rbEUR->setChecked(true);
+    rbLocal = new QRadioButton(this);
+    for (QRadioButton* currency : {rbEUR, rbLocal})
+        connect(currency, &QRadioButton::clicked, this, [this] { OnChangeCurrency(); });
+    lbExchangeRate = new QLabel(this);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(8, 6, 8, 6);
+    top->addWidget(lbRatesGroup);
+    top->addWidget(lcbRatesGroup);
+    top->addSpacing(12);
+    top->addWidget(new QLabel(tr("VAT:"), this));
+    top->addWidget(dblbVAT);
+    top->addWidget(new QLabel(tr("%"), this));
+    top->addSpacing(12);
+    top->addWidget(lbCurrencyLegend);
+    top->addWidget(rbEUR);
+    top->addWidget(rbLocal);
+    top->addSpacing(12);
+    top->addWidget(lbExchangeRate);
+    top->addStretch(1);
+
+    CreateGrid();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addLayout(top);
+    layout->addWidget(grRates, 1);
+}
+
+void TfRates::CreateGrid()
+{
+    grdbtvRates = new ui::GridView;
+    grdbtvRates->setDataSource(&dsourceRates);
+    auto column = [this](const char* name, const QString& caption, const char* field, int width, ui::Display display,
+                         ui::FooterSummary footer = {}) {
+        ui::GridColumn c;
+        c.name = QString::fromLatin1(name);
+        c.caption = caption;
+        c.field = QString::fromLatin1(field);
+        c.width = width;
+        c.display = display;
+        c.footer = footer;
+        grdbtvRates->addColumn(c);
+    };
+    column("colRouteName", tr("Route name"), "ROUTE_NAME", 220, ui::Display::Text,
+           {ui::FooterSummary::Kind::Count, tr("Total: #####")});
+    column("colRoute", tr("Route"), "ROUTE", 90, ui::Display::Text);
+    column("colPurchasingPrice", tr("Purchasing price"), "purchasing_price_euro", 110, ui::Display::Money);
+    column("colSellingPrice", tr("Selling price"), "selling_price_euro", 100, ui::Display::Money);
+    column("colMargin", tr("Margin"), "margin_euro", 90, ui::Display::Money);
+    column("colMarginPercent", tr("Margin, %"), "MARGIN_PERCENT", 80, ui::Display::OneDecimal);
+    column("colConnectionFee", tr("Connection fee"), "connection_fee_euro", 110, ui::Display::Money);
+    grdbtvRates->setFooterVisible(true);
+    connect(grdbtvRates, &ui::GridView::rowDoubleClicked, this,
+            [this] { ui::guarded([this] { aRatesChangeSingleExecute(); }); });
+
+    grRates = new ui::Grid(this);
+    grRates->setFont(QFont(QStringLiteral("Verdana")));
+    grRates->addLevel(grdbtvRates);
+}
+
+bool TfRates::OpenList(db::DataSet& AList, const char* AName)
+{
+    try {
+        AList.open();
+        return true;
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + failure.message());
+        return false;
+    }
+}
+
+void TfRates::FormCreate()
+{
+    if (!OpenList(dsetRatesGroups, "dsetRatesGroups") || !OpenList(dsetRates, "dsetRates"))
+        return;
+    FOpened = true;
+    if (!dsetRatesGroups.isEmpty())
+        lcbRatesGroup->setValue(dsetRatesGroups.value(0, RatesGroupId));
+    SettingsChanged();
+}
+
+void TfRates::lcbRatesGroupPropertiesEditValueChanged()
+{
+    if (!GroupLocated()) {
+        dsetRates.close();
+        return;
+    }
+    dsetRates.setParam(QStringLiteral("ARatesGroupID"), lcbRatesGroup->value());
+    ReloadRates();
+}
+
+bool TfRates::GroupLocated()
+{
+    const QVariant group = lcbRatesGroup->value();
+    return !group.isNull() && dsetRatesGroups.isActive() && dsetRatesGroups.locate(RatesGroupId, group);
+}
+
+void TfRates::ReloadRates()
+{
+    const QVariant rate = dsetRates.isActive() && dsetRates.recNo() >= 0 ? dsetRates.value(RateId) : QVariant();
+    dsetRates.close();
+    dsetRates.open();
+    if (!rate.isNull())
+        dsetRates.locate(RateId, rate);
+}
+
+void TfRates::BindMoneyColumns(bool AEuro)
+{
+    const QString suffix = AEuro ? QStringLiteral("_euro") : QStringLiteral("_local");
+    const std::pair<const char*, const char*> columns[] = {{"colPurchasingPrice", "purchasing_price"},
+                                                           {"colSellingPrice", "selling_price"},
+                                                           {"colMargin", "margin"},
+                                                           {"colConnectionFee", "connection_fee"}};
+    for (const auto& [column, field] : columns)
+        grdbtvRates->setColumnField(grdbtvRates->columnIndex(QString::fromLatin1(column)),
+                                    QString::fromLatin1(field) + suffix);
+}
+
+void TfRates::OnChangeCurrency()
+{
+    BindMoneyColumns(rbEUR->isChecked());
+    grdbtvRates->tableView()->setFocus();
+}
+
+void TfRates::SettingsChanged()
+{
+    const TOptionsContainer& options = *FMain.OptionsContainer;
+    rbLocal->setText(options.CurrencyCode);
+    QLocale general;
+    general.setNumberOptions(QLocale::OmitGroupSeparator);
+    lbExchangeRate->setText(tr("1 EUR = ") + general.toString(options.ExchangeRate, 'g', 15) + QLatin1Char(' ')
+                            + options.CurrencyCode);
+    // A rate of exactly 1 means the shop works in euro only.
+    const bool local = options.ExchangeRate != 1;
+    for (QWidget* widget : std::initializer_list<QWidget*>{rbEUR, rbLocal, lbExchangeRate, lbCurrencyLegend})
+        widget->setVisible(local);
+    if (!local) {
+        rbEUR->setChecked(true);
+        BindMoneyColumns(true);
+    }
+    ReloadRates();
+}
+
+bool TfRates::CloseEditor()
+{
+    return !fEditRate || !fEditRate->isVisible() || fEditRate->close();
+}
+
+bool TfRates::PostGroup()
+{
+    try {
+        dsetRatesGroups.post();
+        return true;
+    } catch (const db::DatabaseError& failure) {
+        // Said why, and dropped: a refused row left pending would be posted by the next move.
+        ui::MessageBoxes::error(failure.message());
+        dsetRatesGroups.cancel();
+        return false;
+    }
+}
+
+void TfRates::aRatesGroupAddExecute()
+{
+    if (!CloseEditor())
+        return;
+    dsetRatesGroups.append();
+    if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeAdd, &dsourceRatesGroups) != QDialog::Accepted) {
+        dsetRatesGroups.cancel();
+        return;
+    }
+    if (!PostGroup())
+        return;
+    lcbRatesGroup->setValue(dsetRatesGroups.value(RatesGroupId));
+    FetchRates();
+}
+
+void TfRates::aRatesGroupEditExecute()
+{
+    if (!CloseEditor() || !dsetRatesGroups.isActive() || dsetRatesGroups.isNull(RatesGroupId))
+        return;
+    dsetRatesGroups.edit();
+    if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeEdit, &dsourceRatesGroups) != QDialog::Accepted) {
+        dsetRatesGroups.cancel();
+        return;
+    }
+    if (PostGroup())
+        lcbRatesGroup->setValue(dsetRatesGroups.value(RatesGroupId));
+}
+
+void TfRates::aRatesGroupDeleteExecute()
+{
+    if (!CloseEditor() || !dsetRatesGroups.isActive() || dsetRatesGroups.isNull(RatesGroupId))
+        return;
+    if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeDelete, &dsourceRatesGroups) != QDialog::Accepted)
+        return;
+    try {
+        dsetRatesGroups.remove();
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(failure.message());
+        return;
+    }
+    lcbRatesGroup->setValue(dsetRatesGroups.recNo() >= 0 ? dsetRatesGroups.value(RatesGroupId) : QVariant());
+}
+
+int TfRates::StoredRatesCount()
+{
+    db::Query count(FMain.dbDialnook, FMain.trDefault());
+    count.setSql(QStringLiteral("SELECT COUNT(*) FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
+    count.setParam(QStringLiteral("ARatesGroupID"), lcbRatesGroup->value());
+    count.exec();
+    const int rows = count.next() ? count.value(0).toInt() : 0;
+    count.close();
+    return rows;
+}
+
+void TfRates::aRatesChangeFetchExecute()
+{
+    if (!GroupLocated())
+        return;
+    if (StoredRatesCount() == 0
+        || ui::MessageBoxes::ask(tr("All current rates will be deleted! Are you sure?"),
+                                 ui::MessageBoxes::Buttons::YesCancel)
+               == ui::MessageBoxes::Answer::Yes)
+        FetchRates();
+}
+
+void TfRates::FetchRates()
+{
+    if (!CloseEditor())
+        return;
+    TRatesList list;
+    try {
+        FMain.XMLRPC->GetRates(list);
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
+    }
+    if (list.Count() == 0)
+        return;
+    try {
+        ReplaceRates(FMain.dbDialnook, lcbRatesGroup->value().toInt(), list, FMain.OptionsContainer->ExchangeRate);
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(failure.message());
+        return;
+    }
+    list.Clear();
+    try {
+        RefreshRatesStatistics(FMain.dbDialnook);
+    } catch (const db::DatabaseError& failure) {
+        // The new rates are stored; only the lookups' speed suffers until the next fetch.
+        ui::MessageBoxes::warning(failure.message());
+    }
+    lcbRatesGroupPropertiesEditValueChanged();
+    ui::MessageBoxes::information(tr("Done."));
+}
+
+void TfRates::aRatesChangeAllExecute()
+{
+    if (!GroupLocated() || !CloseEditor())
+        return;
+    fEditRates->Execute();
+}
+
+void TfRates::aRatesChangeSingleExecute()
+{
+    if (!GroupLocated() || !dsetRates.isActive() || dsetRates.recNo() < 0 || dsetRates.isNull(RateId))
+        return;
+    fEditRate->ShowEditor(&dsourceRates);
+}
+
+void TfRates::aRatesRecalculateExecute()
+{
+    if (!GroupLocated() || !CloseEditor())
+        return;
+    try {
+        fRecalculateRates->Recalculate(FMain.OptionsContainer->ExchangeRate != 1);
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(failure.message());
+    }
+    ReloadRates();
+}
+
+void TfRates::aRatesCloseExecute()
+{
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        child->close();
+    else
+        close();
+}
+
+void TfRates::closeEvent(QCloseEvent* event)
+{
+    bool closed = false;
+    ui::guarded([&] { closed = CloseEditor(); });
+    if (closed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfRates::event(QEvent* event)
+{
+    if (event->type() == ui::MessageEvent::eventType()) {
+        if (static_cast<ui::MessageEvent*>(event)->message() == WM_CURRENCY_CHANGED)
+            ui::guarded([this] { SettingsChanged(); });
+        return true;
+    }
+    return QWidget::event(event);
+}

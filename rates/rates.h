@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSource.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QRadioButton;
+class TfMain;
+
+namespace ui {
+class DbLabel;
+class DbLookupComboBox;
+class Grid;
+class GridView;
+}
+
+// The rate groups and the rates of the selected group, in euro or in the local
+// currency, with every change of them: groups, fetching the service's prices, one
+// rate, all rates, recalculation. An MDI child created by the main window's command,
+// at most one at a time; fRates points at it until it is destroyed.
+class TfRates : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfRates(TfMain& main, QWidget* parent = nullptr);
+    ~TfRates() override;
+
+    // False when a list could not be read: the failure has been shown and the window
+    // must not be shown.
+    bool Opened() const { return FOpened; }
+
+    // Reads the selected group's rates again, staying on the same rate where it can.
+    void ReloadRates();
+    // Replaces the selected group's rates by the service's current prices, without asking.
+    void FetchRates();
+
+    db::DataSet dsetRatesGroups;
+    db::DataSet dsetRates;
+    ui::DataSource dsourceRatesGroups;
+    ui::DataSource dsourceRates;
+    ui::DbLookupComboBox* lcbRatesGroup = nullptr;
+    ui::DbLabel* dblbVAT = nullptr;
+    QLabel* lbCurrencyLegend = nullptr;
+    QRadioButton* rbEUR = nullptr;
+    QRadioButton* rbLocal = nullptr;
+    QLabel* lbExchangeRate = nullptr;
+    ui::Grid* grRates = nullptr;
+    ui::GridView* grdbtvRates = nullptr;
+    QAction* aRatesGroupAdd = nullptr;
+    QAction* aRatesGroupDelete = nullptr;
+    QAction* aRatesGroupEdit = nullptr;
+    QAction* aRatesChangeFetch = nullptr;
+    QAction* aRatesChangeAll = nullptr;
+    QAction* aRatesChangeSingle = nullptr;
+    QAction* aRatesRecalculate = nullptr;
+    QAction* aRatesClose = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateDataSets();
+    void CreateActions();
+    void CreateControls();
+    void CreateGrid();
+    void FormCreate();
+    bool OpenList(db::DataSet& AList, const char* AName);
+
+    void lcbRatesGroupPropertiesEditValueChanged();
+    void OnChangeCurrency();
+    void SettingsChanged();
+    void BindMoneyColumns(bool AEuro);
+    bool GroupLocated();
+    bool CloseEditor();
+    int StoredRatesCount();
+
+    void aRatesGroupAddExecute();
+    void aRatesGroupDeleteExecute();
+    void aRatesGroupEditExecute();
+    void aRatesChangeFetchExecute();
+    void aRatesChangeAllExecute();
+    void aRatesChangeSingleExecute();
+    void aRatesRecalculateExecute();
+    void aRatesCloseExecute();
+    bool PostGroup();
+
+    TfMain& FMain;
+    bool FOpened = false;
+};
+
+extern TfRates* fRates;

@@ -1,0 +1,112 @@
+#include "rates/ratesGroupAddEdit.h"
+
+#include "app/main.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/DbLineEdit.h"
+#include "platform/ui/DbMoneyEdit.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PictureLabel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfRatesGroupAddEdit* fRatesGroupAddEdit = nullptr;
+
+TfRatesGroupAddEdit::TfRatesGroupAddEdit(QWidget* AParent) : QDialog(AParent)
+{
+    setObjectName(QStringLiteral("TfRatesGroupAddEdit"));
+    setWindowTitle(tr("Rates group"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void TfRatesGroupAddEdit::CreateControls()
+{
+    if (btnOk)
+        return;
+    setFont(QFont(QStringLiteral("Verdana")));
+    imgAdd = ui::pictureLabel(this, QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder);
+    imgEdit = ui::pictureLabel(this, QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView);
+    imgDelete = ui::pictureLabel(this, QStringLiteral("edit-delete"), QStyle::SP_TrashIcon);
+
+    dbedRatesGroupName = new ui::DbLineEdit(this);
+    dbedRatesGroupName->setMaxLength(100);
+    lbRatesGroupName = new QLabel(tr("Rates group &name:"), this);
+    lbRatesGroupName->setBuddy(dbedRatesGroupName);
+    edVAT = new ui::DbMoneyEdit(this);
+    edVAT->setFormats(QString(), QString());
+    edVAT->setDecimals(-1);
+    lbVAT = new QLabel(tr("VAT:"), this);
+    lbVAT->setBuddy(edVAT);
+    lbPercent = new QLabel(tr("%"), this);
+
+    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(lbRatesGroupName, 0, 0, 1, 3);
+    fields->addWidget(dbedRatesGroupName, 1, 0, 1, 3);
+    fields->addWidget(lbVAT, 2, 0);
+    fields->addWidget(edVAT, 2, 1);
+    fields->addWidget(lbPercent, 2, 2);
+
+    auto* pictures = new QGridLayout;
+    for (QLabel* picture : {imgAdd, imgEdit, imgDelete})
+        pictures->addWidget(picture, 0, 0, Qt::AlignTop);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(pictures);
+    body->addLayout(fields, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(388, 170)));
+}
+
+int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
+{
+    CreateControls();
+    imgAdd->setVisible(AMode == ModeAdd);
+    imgEdit->setVisible(AMode == ModeEdit);
+    imgDelete->setVisible(AMode == ModeDelete);
+    setWindowTitle(AMode == ModeAdd    ? tr("New rates group")
+                   : AMode == ModeEdit ? tr("Edit rates group")
+                                       : tr("Delete rates group?"));
+    dbedRatesGroupName->bind(ADataSource, QStringLiteral("group_name"));
+    edVAT->bind(ADataSource, QStringLiteral("vat"));
+    dbedRatesGroupName->setEnabled(AMode != ModeDelete);
+    // Asking whether to delete a group must not change its VAT on the way.
+    edVAT->setEnabled(AMode != ModeDelete);
+    if (dbedRatesGroupName->isEnabled())
+        dbedRatesGroupName->setFocus();
+    else
+        btnOk->setFocus();
+    const int result = ui::ModalDialogs::exec(*this);
+    // Whatever was typed before a Cancel would otherwise be posted by the next move of the list.
+    db::DataSet* set = ADataSource ? ADataSource->dataSet() : nullptr;
+    if (result != QDialog::Accepted && set && set->state() == db::DataSet::Edit)
+        set->cancel();
+    return result;
+}
+
+void TfRatesGroupAddEdit::showEvent(QShowEvent* event)
+{
+    CreateControls();
+    if (fMain)
+        move(fMain->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,175 @@
+#include "reports/ReportChart.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/FieldDisplay.h"
+#include "reports/DisplayCurrency.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBarSeries>
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QHorizontalBarSeries>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int TopDestinationsCharted = 10;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("TfReports", text);
+}
+
+QString Category(const QVariant& AValue)
+{
+    return ui::displayText(ui::Display::Text, AValue);
+}
+
+// One series over the rows: a category field and a value field per row.
+TChartData ByRow(const QString& ATitle, const QString& ASeries, const db::DataSet& ARows, const QString& ACategory,
+                 const QString& AValue, int ALimit)
+{
+    TChartData data;
+    data.Title = ATitle;
+    TChartData::TSeries series{ASeries, {}};
+    for (int row = 0; row < ARows.rowCount() && row < ALimit; ++row) {
+        data.Categories.append(Category(ARows.value(row, ACategory)));
+        series.Values.append(ARows.value(row, AValue).toDouble());
+    }
+    data.Series.append(series);
+    return data;
+}
+
+TChartData TakingsByOperatorAndDay(const db::DataSet& ARows, const QString& ATakings, const QString& ATitle)
+{
+    TChartData data;
+    data.Title = ATitle;
+    data.Stacked = true;
+    QStringList operators;
+    for (int row = 0; row < ARows.rowCount(); ++row) {
+        const QString day = Category(ARows.value(row, QStringLiteral("WORK_DAY")));
+        const QString name = ARows.value(row, QStringLiteral("USERNAME")).toString();
+        if (!data.Categories.contains(day))
+            data.Categories.append(day);
+        if (!operators.contains(name))
+            operators.append(name);
+    }
+    for (const QString& name : operators)
+        data.Series.append({name, QList<qreal>(data.Categories.size(), 0)});
+    for (int row = 0; row < ARows.rowCount(); ++row) {
+        const int day = data.Categories.indexOf(Category(ARows.value(row, QStringLiteral("WORK_DAY"))));
+        const int name = operators.indexOf(ARows.value(row, QStringLiteral("USERNAME")).toString());
+        data.Series[name].Values[day] += ARows.value(row, ATakings).toDouble();
+    }
+    return data;
+}
+
+TChartData CallsPerHour(const db::DataSet& ARows)
+{
+    TChartData data;
+    data.Title = tr("Calls per hour");
+    TChartData::TSeries calls{tr("Calls"), QList<qreal>(24, 0)};
+    for (int hour = 0; hour < 24; ++hour)
+        data.Categories.append(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
+    for (int row = 0; row < ARows.rowCount(); ++row) {
+        const int hour = ARows.value(row, QStringLiteral("HOUR_OF_DAY")).toInt();
+        if (hour >= 0 && hour < 24)
+            calls.Values[hour] = ARows.value(row, QStringLiteral("CALLS_COUNT")).toDouble();
+    }
+    data.Series.append(calls);
+    return data;
+}
+
+} // namespace
+
+TChartData TChartData::Of(TSummaryKind AKind, const db::DataSet& ARows, bool ALocal, const QString& ACurrency)
+{
+    const QString takings = CurrencyField(QStringLiteral("TAKINGS"), ALocal);
+    const QString takingsName = tr("Takings, %1").arg(ACurrency);
+    switch (AKind) {
+    case TSummaryKind::Shifts:
+        return TakingsByOperatorAndDay(ARows, takings, tr("Takings per day and operator, %1").arg(ACurrency));
+    case TSummaryKind::Days:
+        return ByRow(tr("Takings per day, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("WORK_DAY"), takings,
+                     ARows.rowCount());
+    case TSummaryKind::Booths:
+        return ByRow(tr("Takings per booth, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("BOOTH_NUM"),
+                     takings, ARows.rowCount());
+    case TSummaryKind::Destinations: {
+        TChartData data = ByRow(tr("Top destinations, %1").arg(ACurrency), takingsName, ARows,
+                                QStringLiteral("ROUTE_NAME"), takings, TopDestinationsCharted);
+        data.Horizontal = true;
+        return data;
+    }
+    case TSummaryKind::Hours:
+        return CallsPerHour(ARows);
+    }
+    return {};
+}
+
+QChart* CreateReportChart(const TChartData& AData)
+{
+    auto* chart = new QChart;
+    chart->setTitle(AData.Title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setVisible(AData.Series.size() > 1);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    QAbstractBarSeries* series = nullptr;
+    if (AData.Horizontal)
+        series = new QHorizontalBarSeries;
+    else if (AData.Stacked)
+        series = new QStackedBarSeries;
+    else
+        series = new QBarSeries;
+    // A horizontal chart draws its first category at the bottom: the best goes on top.
+    const bool reversed = AData.Horizontal;
+    QStringList categories = AData.Categories;
+    if (reversed)
+        std::reverse(categories.begin(), categories.end());
+    for (const TChartData::TSeries& values : AData.Series) {
+        auto* set = new QBarSet(values.Name);
+        QList<qreal> ordered = values.Values;
+        if (reversed)
+            std::reverse(ordered.begin(), ordered.end());
+        set->append(ordered);
+        series->append(set);
+    }
+    chart->addSeries(series);
+
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    auto* valueAxis = new QValueAxis;
+    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    valueAxis->setMin(0);
+    chart->addAxis(categoryAxis, AData.Horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(valueAxis, AData.Horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(categoryAxis);
+    series->attachAxis(valueAxis);
+    // An empty period has nothing to scale to.
+    if (valueAxis->max() > 0)
+        valueAxis->applyNiceNumbers();
+    else
+        valueAxis->setRange(0, 1);
+    return chart;
+}
+
+QImage ReportChartImage(const TChartData& AData, const QSize& ASize)
+{
+    QGraphicsScene scene;
+    QChart* chart = CreateReportChart(AData);
+    chart->setTitle(QString());   // the printed report gives it as text
+    scene.addItem(chart);   // the scene owns and deletes it
+    chart->resize(ASize);
+    chart->setBackgroundRoundness(0);
+    QImage image(ASize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), ASize), QRectF(QPointF(0, 0), ASize));
+    return image;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The five summaries of the reports window. Each is one grouped select over the
+// sessions stopped within a period (parameters :AStartDate and :AStopDate) and their
+// calls: a session and all its calls count on the day it started, as the calls
+// window groups them, so every summary of one period adds up to the same takings.
+enum class TSummaryKind { Shifts, Days, Booths, Destinations, Hours };
+
+constexpr TSummaryKind AllSummaries[] = {TSummaryKind::Shifts, TSummaryKind::Days, TSummaryKind::Booths,
+                                         TSummaryKind::Destinations, TSummaryKind::Hours};
+
+struct TSummaryScope
+{
+    // Only the sessions of the operator given as :AOperatorID.
+    bool OwnSessionsOnly = false;
+    // Purchasing cost and margin (COST_*, MARGIN_*), for administrators only.
+    bool WithPurchasing = false;
+};
+
+// Every amount comes twice, as NAME_EURO and NAME_LOCAL. Takings are what the
+// customers paid: selling price, connection fee and VAT of the calls, the sums each
+// session's total and invoice are made of. Margin is the takings less VAT and cost.
+QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope);
+
+// The number of calls of the same sessions, the floor any summary of them stands on.
+QString PeriodCallsCountSql();

@@ -1,0 +1,396 @@
+#include "reports/reports.h"
+
+#include "app/Operator.h"
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/settings/IniFile.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataSource.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
+#include "reports/DisplayCurrency.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportOutput.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+TfReports* fReports = nullptr;
+
+namespace {
+
+const QSize PrintedChartSize(1000, 380);
+
+int IndexOf(TSummaryKind AKind)
+{
+    return static_cast<int>(AKind);
+}
+
+} // namespace
+
+TfReports::TfReports(TfMain& main, QWidget* parent) : QWidget(parent), FMain(main)
+{
+    fReports = this;
+    setObjectName(QStringLiteral("TfReports"));
+    setWindowTitle(tr("Reports"));
+    setFont(QFont(QStringLiteral("Verdana")));
+    FScope.WithPurchasing = main.CurrentOperator && main.CurrentOperator->IsAdmin;
+    FScope.OwnSessionsOnly = !FScope.WithPurchasing;
+
+    CreateActions();
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Reports"), this);
+    toolBar->addGroup({aPrint, aSaveAsPdf});
+    toolBar->addAtRightEnd({aClose});
+    auto* pnlFilter = new QWidget(this);
+    CreateFilterPanel(pnlFilter);
+    CreateSummaries();
+    chvChart = new QChartView(this);
+    chvChart->setRenderHint(QPainter::Antialiasing);
+    chvChart->setMinimumHeight(180);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(grReports);
+    splitter->addWidget(chvChart);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(pnlFilter);
+    layout->addWidget(splitter, 1);
+
+    FormCreate();
+}
+
+TfReports::~TfReports()
+{
+    // The grids let go of the rows before the data sets are destroyed.
+    for (TSummary& summary : FSummaries)
+        summary.Source->setDataSet(nullptr);
+    if (fReports == this)
+        fReports = nullptr;
+}
+
+void TfReports::CreateActions()
+{
+    auto action = [this](QAction*& target, const QString& caption, const QString& icon, QStyle::StandardPixmap fallback,
+                         void (TfReports::*handler)()) {
+        target = new QAction(ui::themeIcon(icon, fallback), caption, this);
+        target->setProperty("category", QStringLiteral("Reports"));
+        connect(target, &QAction::triggered, this, [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+    };
+    action(aPrint, tr("&Print"), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
+           &TfReports::aPrintExecute);
+    action(aSaveAsPdf, tr("Save as P&DF"), QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
+           &TfReports::aSaveAsPdfExecute);
+    action(aClose, tr("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfReports::aCloseExecute);
+}
+
+void TfReports::CreateFilterPanel(QWidget* APanel)
+{
+    cbPeriod = new QComboBox(APanel);
+    cbPeriod->addItems({tr("Today"), tr("Yesterday"), tr("This week"), tr("This month"), tr("Dates")});
+    auto* lbPeriod = new QLabel(tr("&Period:"), APanel);
+    lbPeriod->setBuddy(cbPeriod);
+    edStartDate = new QDateEdit(APanel);
+    edStopDate = new QDateEdit(APanel);
+    auto* lbFrom = new QLabel(tr("From:"), APanel);
+    auto* lbTo = new QLabel(tr("To:"), APanel);
+    lbFrom->setBuddy(edStartDate);
+    lbTo->setBuddy(edStopDate);
+    for (QDateEdit* edit : {edStartDate, edStopDate}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    }
+    btnRefresh = new QPushButton(tr("Refresh"), APanel);
+    btnRefresh->setFlat(true);
+    lbCurrencyLegend = new QLabel(tr("Show prices in:"), APanel);
+    rbEuro = new QRadioButton(tr("EUR"), APanel);
+    rbLocal = new QRadioButton(tr("Local"), APanel);
+    rbEuro->setChecked(true);
+
+    auto* layout = new QHBoxLayout(APanel);
+    for (QWidget* control : std::initializer_list<QWidget*>{lbPeriod, cbPeriod, lbFrom, edStartDate, lbTo, edStopDate,
+                                                            btnRefresh})
+        layout->addWidget(control);
+    layout->addStretch();
+    layout->addWidget(lbCurrencyLegend);
+    layout->addWidget(rbEuro);
+    layout->addWidget(rbLocal);
+
+    connect(cbPeriod, &QComboBox::activated, this, [this] { ui::guarded([this] { cbPeriodChange(); }); });
+    connect(btnRefresh, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnRefreshClick(); }); });
+    for (QDateEdit* edit : {edStartDate, edStopDate})
+        connect(edit, &QDateEdit::userDateChanged, this, [this] { DatesEdited(); });
+    for (QRadioButton* choice : {rbEuro, rbLocal})
+        connect(choice, &QRadioButton::clicked, this, [this] { ui::guarded([this] { SelectCurrency(); }); });
+}
+
+void TfReports::CreateSummaries()
+{
+    grReports = new ui::Grid(this);
+    grReports->setFont(QFont(QStringLiteral("Verdana")));
+    for (TSummaryKind kind : AllSummaries) {
+        TSummary& summary = FSummaries[IndexOf(kind)];
+        summary.Rows = std::make_unique<db::DataSet>(FMain.dbDialnook);
+        summary.Rows->setObjectName(QStringLiteral("dset") + SummaryCaption(kind));
+        summary.Rows->setReadTransaction(FMain.trDefault());
+        summary.Rows->setSelectSql(SummarySql(kind, FScope));
+        summary.Source = new ui::DataSource(summary.Rows.get(), this);
+        summary.View = new ui::GridView;
+        summary.View->setDataSource(summary.Source);
+        summary.Columns = SummaryColumns(kind, FScope);
+        for (const TSummaryColumn& column : summary.Columns)
+            summary.View->addColumn(column.Column);
+        summary.View->setFooterVisible(true);
+        grReports->addLevel(summary.View, SummaryCaption(kind));
+    }
+    connect(grReports, &ui::Grid::activeLevelChanged, this, [this] { ui::guarded([this] { LoadShown(); }); });
+}
+
+void TfReports::FormCreate()
+{
+    ShowDates({QDate::currentDate(), QDate::currentDate()});
+    WMSettingsChanged();
+    try {
+        btnRefreshClick();
+        FOpened = true;
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::plain(QStringLiteral("Oops! %1.Open\r\n%2")
+                                    .arg(Summary(ShownSummary()).objectName(), QString::fromUtf8(failure.what())));
+    }
+}
+
+db::DataSet& TfReports::Summary(TSummaryKind AKind)
+{
+    return *FSummaries[IndexOf(AKind)].Rows;
+}
+
+ui::GridView& TfReports::View(TSummaryKind AKind)
+{
+    return *FSummaries[IndexOf(AKind)].View;
+}
+
+TSummaryKind TfReports::ShownSummary() const
+{
+    return AllSummaries[qBound(0, grReports->activeLevel(), int(std::size(AllSummaries)) - 1)];
+}
+
+void TfReports::ShowSummary(TSummaryKind AKind)
+{
+    grReports->setActiveLevel(IndexOf(AKind));
+    LoadShown();
+}
+
+TReportPeriod TfReports::Period() const
+{
+    return {edStartDate->date(), edStopDate->date()};
+}
+
+bool TfReports::ShowsLocal() const
+{
+    return ShowsLocalCurrency(FMain.OptionsContainer ? FMain.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
+}
+
+QString TfReports::CurrencyName() const
+{
+    return ShowsLocal() ? rbLocal->text() : rbEuro->text();
+}
+
+void TfReports::cbPeriodChange()
+{
+    const auto kind = static_cast<TReportPeriod::TKind>(cbPeriod->currentIndex());
+    if (kind == TReportPeriod::Dates)
+        return;
+    btnRefreshClick();
+}
+
+void TfReports::ShowDates(const TReportPeriod& APeriod)
+{
+    const QSignalBlocker quietStart(edStartDate);
+    const QSignalBlocker quietStop(edStopDate);
+    edStartDate->setDate(APeriod.From);
+    edStopDate->setDate(APeriod.To);
+}
+
+void TfReports::DatesEdited()
+{
+    cbPeriod->setCurrentIndex(TReportPeriod::Dates);
+}
+
+void TfReports::btnRefreshClick()
+{
+    // A named period is read again as of now, so a window left open overnight shows
+    // the new day.
+    const auto kind = static_cast<TReportPeriod::TKind>(cbPeriod->currentIndex());
+    if (kind != TReportPeriod::Dates)
+        ShowDates(TReportPeriod::Of(kind, QDate::currentDate(), QLocale().firstDayOfWeek()));
+    for (TSummary& summary : FSummaries)
+        summary.Stale = true;
+    LoadShown();
+}
+
+void TfReports::LoadShown()
+{
+    Load(ShownSummary());
+    DrawChart();
+}
+
+// Only the summary in view is read; the others when their tab is chosen, so a change
+// of period or a stored call costs one grouped select.
+void TfReports::Load(TSummaryKind AKind)
+{
+    TSummary& summary = FSummaries[IndexOf(AKind)];
+    if (!summary.Stale)
+        return;
+    const TReportPeriod period = Period();
+    db::DataSet& rows = *summary.Rows;
+    rows.close();
+    rows.setParam(QStringLiteral("AStartDate"), period.StartDate());
+    rows.setParam(QStringLiteral("AStopDate"), period.StopDate());
+    if (FScope.OwnSessionsOnly)
+        rows.setParam(QStringLiteral("AOperatorID"), FMain.CurrentOperator ? FMain.CurrentOperator->OperatorId : 0);
+    rows.open();
+    summary.Stale = false;
+}
+
+void TfReports::SelectCurrency()
+{
+    const bool local = ShowsLocal();
+    for (TSummary& summary : FSummaries)
+        for (int column = 0; column < summary.Columns.size(); ++column)
+            if (!summary.Columns[column].Amount.isEmpty())
+                summary.View->setColumnField(column, CurrencyField(summary.Columns[column].Amount, local));
+    DrawChart();
+}
+
+void TfReports::WMSettingsChanged()
+{
+    const TOptionsContainer* options = FMain.OptionsContainer.get();
+    rbLocal->setText(options ? options->CurrencyCode : QString());
+    const bool hasLocal = options && options->ExchangeRate != 1.0;
+    lbCurrencyLegend->setVisible(hasLocal);
+    rbEuro->setVisible(hasLocal);
+    rbLocal->setVisible(hasLocal);
+    if (!hasLocal)
+        rbEuro->setChecked(true);
+    SelectCurrency();
+}
+
+void TfReports::WMDatabaseEvent(qintptr AWParam)
+{
+    if (AWParam != CHANGED_CALLS_PARAM)
+        return;
+    for (TSummary& summary : FSummaries)
+        summary.Stale = true;
+    LoadShown();
+}
+
+bool TfReports::event(QEvent* AEvent)
+{
+    if (AEvent->type() == ui::MessageEvent::eventType()) {
+        const auto* message = static_cast<ui::MessageEvent*>(AEvent);
+        ui::guarded([this, message] {
+            if (message->message() == WM_DATABASE_EVENT)
+                WMDatabaseEvent(message->wParam());
+            else if (message->message() == WM_CURRENCY_CHANGED)
+                WMSettingsChanged();
+        });
+        return true;
+    }
+    return QWidget::event(AEvent);
+}
+
+TChartData TfReports::ShownChart()
+{
+    return TChartData::Of(ShownSummary(), Summary(ShownSummary()), ShowsLocal(), CurrencyName());
+}
+
+void TfReports::DrawChart()
+{
+    QChart* previous = chvChart->chart();
+    chvChart->setChart(CreateReportChart(ShownChart()));
+    delete previous;
+}
+
+void TfReports::BuildDocument(QTextDocument& ADocument)
+{
+    const settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    const QLocale locale;
+    const TReportPeriod period = Period();
+    TReportHeading heading;
+    heading.CompanyName = ini.readString(QStringLiteral("invoice"), QStringLiteral("CompanyName"));
+    heading.CompanyAddress = ini.readString(QStringLiteral("invoice"), QStringLiteral("CompanyAddress"));
+    heading.Title = tr("%1 report").arg(SummaryCaption(ShownSummary()));
+    if (FScope.OwnSessionsOnly && FMain.CurrentOperator)
+        heading.Title += tr(", operator %1").arg(FMain.CurrentOperator->Username);
+    heading.Period = tr("Period: %1 to %2")
+                         .arg(locale.toString(period.From, QLocale::ShortFormat),
+                              locale.toString(period.To, QLocale::ShortFormat));
+    heading.Currency = tr("Amounts in %1").arg(CurrencyName());
+    const TChartData chart = ShownChart();
+    BuildReportDocument(ADocument, heading, View(ShownSummary()), chart.Title, ReportChartImage(chart, PrintedChartSize));
+    ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
+}
+
+void TfReports::aPrintExecute()
+{
+    QTextDocument document;
+    BuildDocument(document);
+    PreviewReport(document, this);
+}
+
+QString TfReports::PdfFileName() const
+{
+    const TReportPeriod period = Period();
+    return QStringLiteral("%1-%2-%3.pdf")
+        .arg(SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
+}
+
+void TfReports::aSaveAsPdfExecute()
+{
+    QFileDialog dialog(this, tr("Save as PDF"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(PdfFileName());
+    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QTextDocument document;
+    BuildDocument(document);
+    try {
+        SaveReportPdf(document, dialog.selectedFiles().constFirst());
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+    }
+}
+
+void TfReports::aCloseExecute()
+{
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        child->close();
+    else
+        close();
+}

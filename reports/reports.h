@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+#include "reports/ReportChart.h"
+#include "reports/ReportPeriod.h"
+#include "reports/SummaryColumns.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QAction;
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextDocument;
+class TfMain;
+
+namespace ui {
+class DataSource;
+class Grid;
+class GridView;
+}
+
+// What the shop took in a period: the shifts, days, booths, destinations and hours of
+// the sessions stopped in it, each a grid with its totals and a chart, printed or saved
+// as a PDF. An MDI child created by the main window's command, at most one at a time;
+// fReports points at it until it is destroyed. It never changes the database.
+class TfReports : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfReports(TfMain& main, QWidget* parent = nullptr);
+    ~TfReports() override;
+
+    // False when the first summary could not be read: the failure has been shown and
+    // the window must not be shown.
+    bool Opened() const { return FOpened; }
+
+    db::DataSet& Summary(TSummaryKind AKind);
+    ui::GridView& View(TSummaryKind AKind);
+    TSummaryKind ShownSummary() const;
+    void ShowSummary(TSummaryKind AKind);
+    TReportPeriod Period() const;
+    bool ShowsLocal() const;
+    TChartData ShownChart();
+    // The shown summary as printed: heading, table with totals, chart.
+    void BuildDocument(QTextDocument& ADocument);
+
+    QComboBox* cbPeriod = nullptr;
+    QDateEdit* edStartDate = nullptr;
+    QDateEdit* edStopDate = nullptr;
+    QPushButton* btnRefresh = nullptr;
+    QLabel* lbCurrencyLegend = nullptr;
+    QRadioButton* rbEuro = nullptr;
+    QRadioButton* rbLocal = nullptr;
+    ui::Grid* grReports = nullptr;
+    QChartView* chvChart = nullptr;
+    QAction* aPrint = nullptr;
+    QAction* aSaveAsPdf = nullptr;
+    QAction* aClose = nullptr;
+
+    void btnRefreshClick();
+    void cbPeriodChange();
+    void SelectCurrency();
+    void WMSettingsChanged();
+    void WMDatabaseEvent(qintptr AWParam);
+    void aPrintExecute();
+    void aSaveAsPdfExecute();
+    void aCloseExecute();
+
+protected:
+    bool event(QEvent* AEvent) override;
+
+private:
+    struct TSummary
+    {
+        std::unique_ptr<db::DataSet> Rows;
+        ui::DataSource* Source = nullptr;
+        ui::GridView* View = nullptr;
+        QList<TSummaryColumn> Columns;
+        bool Stale = true;
+    };
+
+    void CreateActions();
+    void CreateFilterPanel(QWidget* APanel);
+    void CreateSummaries();
+    void FormCreate();
+    void Load(TSummaryKind AKind);
+    void LoadShown();
+    void DrawChart();
+    void DatesEdited();
+    void ShowDates(const TReportPeriod& APeriod);
+    QString CurrencyName() const;
+    QString PdfFileName() const;
+
+    TfMain& FMain;
+    TSummaryScope FScope;
+    std::array<TSummary, std::size(AllSummaries)> FSummaries;
+    bool FOpened = false;
+};
+
+extern TfReports* fReports;

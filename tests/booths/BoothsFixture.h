@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/login.h"
+#include "app/main.h"
+#include "app/optionsContainer.h"
+#include "booths/booth.h"
+#include "booths/booths.h"
+#include "booths/boothsContainer.h"
+#include "history/PrintPreview.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/ModalDialogs.h"
+#include "support/QtPrinters.h"
+#include "support/ServiceSim.h"
+#include "support/ShopFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+// A shop signed in to the simulator (three booths, 101 to 103, named booth01 to booth03)
+// with a working rates group 1 ("0049" at 0.60 a minute, "004930" at 1.20, fee 0.10, VAT 20),
+// logged in as an administrator, without confirmations. Every invoice shown is recorded
+// as its text and closed.
+class BoothsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shop.addOperator("root", "pw", true, "Root", "Admin");
+        shop.connectService(sim);
+        shop.database().isql(
+            "insert into RATES_GROUPS values (1, 'Standard', 20);"
+            "insert into RATES_GROUPS values (2, 'Other', 0);"
+            "insert into RATES (RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
+            " SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL,"
+            " MARGIN_PERCENT) values (1, 1, '0049', 'Germany', 0.3, 0.6, 0.6, 1.2, 0.3, 0.6, 0.1, 0.2, 100);"
+            "insert into RATES (RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
+            " SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL,"
+            " MARGIN_PERCENT) values (2, 1, '004930', 'Berlin', 0.6, 1.2, 1.2, 2.4, 0.6, 1.2, 0.1, 0.2, 100);"
+            "insert into CONFIG values ('default_rates_group_id', '1');"
+            "insert into CONFIG values ('confirm_booth_actions', '0');"
+            "commit;");
+        QFile::copy(TempDatabase::sourceDir() + "/templates/invoice-euro.rtf", folder() + "/invoice-euro.rtf");
+        preview.SetInvoiceFiles({folder(), shop.file(".ini")});
+        fPrintPreview = &preview;
+        previousRunner = ui::ModalDialogs::setRunner([](QDialog& dialog) {
+            auto* login = dynamic_cast<TfLogin*>(&dialog);
+            if (!login)
+                return int(QDialog::Rejected);
+            login->edUsername->setText("root");
+            login->edPassword->setText("pw");
+            return int(QDialog::Accepted);
+        });
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (!preview.isVisible())
+                return;
+            invoices.append(preview.RxRichEdit.toPlainText());
+            preview.btnCloseClick();
+        });
+        closer.start(5);
+    }
+
+    void TearDown() override
+    {
+        closer.stop();
+        shop.stop();
+        fPrintPreview = nullptr;
+        ui::ModalDialogs::setRunner(std::move(previousRunner));
+    }
+
+    QString folder() const { return QFileInfo(shop.executablePath()).absolutePath(); }
+
+    // Starts the program; `options` may change the settings before the window opens.
+    TfMain& StartShop(const std::function<void(TOptionsContainer&)>& options = {})
+    {
+        TfMain& main = shop.start();
+        EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
+        EXPECT_TRUE(main.aDialnookBooths->isEnabled()) << boxes.texts().join("; ").toStdString();
+        if (options)
+            options(*main.OptionsContainer);
+        boxes.boxes.clear();
+        return main;
+    }
+
+    TfBooths& Open(const std::function<void(TOptionsContainer&)>& options = {})
+    {
+        StartShop(options).aDialnookBooths->trigger();
+        if (!fBooths)
+            throw std::runtime_error("the booths window did not open");
+        return *fBooths;
+    }
+
+    TBooth& Tile(int index) const { return *fBooths->Board->Booths(index); }
+
+    void Click(int index) { Tile(index).btnBooth->click(); }
+
+    // A call of `seconds` made from a started booth, recorded at once by the service.
+    void Call(int boothId, const QString& number, int seconds)
+    {
+        sim.control("call", {{"id", QString::number(boothId)}, {"number", number}});
+        sim.control("hangup", {{"id", QString::number(boothId)}, {"length", QString::number(seconds)}});
+    }
+
+    // Rows of a query as "a|b|c", read in a transaction of their own (what is committed).
+    QStringList Rows(const QString& sql)
+    {
+        db::Database& database = shop.main()->dbDialnook;
+        db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Query query(database, read);
+        query.setSql(sql);
+        query.exec();
+        QStringList rows;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.fieldCount(); ++i)
+                fields.append(query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
+            rows.append(fields.join('|'));
+        }
+        query.close();
+        read.commit();
+        return rows;
+    }
+
+    // Runs a statement in a transaction of its own and commits it.
+    void Execute(const QString& sql)
+    {
+        db::Database& database = shop.main()->dbDialnook;
+        db::Transaction write(database, {"write", "nowait", "concurrency"});
+        db::Query query(database, write);
+        query.setSql(sql);
+        query.exec();
+        write.commit();
+    }
+
+    QString Texts() const { return boxes.texts().join("; "); }
+
+    ServiceSim sim{{"--booths", "3"}};
+    ShopFixture shop;
+    ui::MessageRecorder boxes;
+    TfPrintPreview preview;
+    QTimer closer;
+    QStringList invoices;
+    ui::ModalDialogs::Runner previousRunner;
+};

@@ -1,0 +1,182 @@
+#include "booths/booth.h"
+#include "booths/boothHost.h"
+#include "booths/boothStatePictures.h"
+#include "booths/boothsContainer.h"
+#include "support/FailureOf.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts what a tile tells its window.
+class CountingHost : public TBoothHost
+{
+public:
+    void BoothClick(TBooth&) override { ++clicks; }
+    void ActiveBoothsChange(int ADelta) override { count += ADelta; }
+    int clicks = 0;
+    int count = 0;
+};
+
+struct StateStep
+{
+    int state;
+    const char* label;
+    int count;
+};
+
+struct StateCase
+{
+    const char* name;
+    QList<StateStep> steps;
+};
+
+} // namespace
+
+TEST(BoothTile, StateTableMovesTheCountOnlyBetweenFreeAndInUse)
+{
+    const StateCase cases[] = {
+        {"start and stop", {{0, "Free", 0}, {1, "In use", 1}, {0, "Free", 0}}},
+        {"through a call", {{0, "Free", 0}, {1, "In use", 1}, {2, "In call", 1}, {1, "In use", 1}, {0, "Free", 0}}},
+        {"a call straight from free and back", {{0, "Free", 0}, {2, "In call", 0}, {0, "Free", 0}}},
+        {"disabled and back", {{0, "Free", 0}, {3, "Disabled", 0}, {0, "Free", 0}}},
+        {"not yet known to in use", {{1, "In use", 0}, {0, "Free", -1}}},
+        {"unknown states change nothing", {{0, "Free", 0}, {7, "Free", 0}, {99, "Free", 0}, {-1, "Free", 0}}},
+    };
+    const QList<QPixmap> pictures = BoothStatePictures();
+    for (const StateCase& c : cases) {
+        CountingHost host;
+        TBooth booth(nullptr, pictures, &host);
+        booth.SetBoothNum("booth01");
+        for (const StateStep& step : c.steps) {
+            booth.SetState(step.state);
+            EXPECT_EQ(booth.lbState->text(), step.label) << c.name << ", state " << step.state;
+            EXPECT_EQ(host.count, step.count) << c.name << ", state " << step.state;
+            EXPECT_EQ(booth.btnBooth->accessibleName(), QStringLiteral("booth01: ") + step.label) << c.name;
+        }
+    }
+}
+
+TEST(BoothTile, LabelsFollowTheState)
+{
+    TBooth booth(nullptr, BoothStatePictures());
+    EXPECT_EQ(booth.State(), TBooth::StateUnknown);
+    EXPECT_EQ(booth.lbState->text(), "State:");
+    EXPECT_EQ(booth.lbStarted->text(), "Started:");
+    booth.SetIndex(12);
+    EXPECT_EQ(booth.lbIndex->text(), "#12");
+
+    booth.BoothItem->StartDate = QDateTime(QDate(2024, 3, 5), QTime(14, 30));
+    booth.SetState(1);
+    EXPECT_FALSE(booth.lbStarted->text().isEmpty());
+    booth.SetNumber("4930123");
+    booth.SetCountry("Germany");
+    booth.SetSessionTime(75);
+    booth.SetState(2);
+    EXPECT_EQ(booth.lbNumber->text(), "4930123") << "the caller's texts stay for a call";
+    EXPECT_EQ(booth.lbCountry->text(), "Germany");
+    EXPECT_TRUE(booth.lbSessionTime->text().contains("01:15")) << booth.lbSessionTime->text().toStdString();
+
+    booth.SetState(1);
+    EXPECT_TRUE(booth.lbNumber->text().isEmpty());
+    EXPECT_TRUE(booth.lbSessionTime->text().isEmpty());
+    booth.SetState(0);
+    EXPECT_TRUE(booth.lbStarted->text().isEmpty());
+    EXPECT_FALSE(booth.BoothItem->StartDate.isValid()) << "a free booth has no start";
+}
+
+TEST(BoothTile, SameStateChangesNothingUntilUnknownIsReported)
+{
+    TBooth booth(nullptr, BoothStatePictures());
+    booth.SetState(2);
+    booth.SetNumber("111");
+    booth.SetState(2);
+    EXPECT_EQ(booth.lbNumber->text(), "111");
+    booth.lbState->setText("touched");
+    booth.SetState(2);
+    EXPECT_EQ(booth.lbState->text(), "touched") << "setting the state it has changes no label";
+
+    booth.SetState(10);
+    EXPECT_EQ(booth.State(), TBooth::StateUnknown);
+    EXPECT_EQ(booth.lbState->text(), "touched") << "state 10 changes nothing visible";
+    booth.SetState(2);
+    EXPECT_EQ(booth.lbState->text(), "In call") << "after 10 the same state applies in full";
+}
+
+TEST(BoothTile, DisabledTileTakesNoClicksUntilAPollFreesIt)
+{
+    CountingHost host;
+    TBooth booth(nullptr, BoothStatePictures(), &host);
+    booth.btnBooth->click();
+    EXPECT_EQ(host.clicks, 0) << "a tile not yet known ignores clicks";
+    booth.SetState(3);
+    EXPECT_FALSE(booth.btnBooth->isEnabled());
+    booth.btnBooth->click();
+    EXPECT_EQ(host.clicks, 0);
+    booth.SetState(0);
+    booth.btnBooth->click();
+    EXPECT_EQ(host.clicks, 1);
+}
+
+TEST(BoothTile, StatePicturesAreFourDistinctPictures)
+{
+    const QList<QPixmap> pictures = BoothStatePictures();
+    ASSERT_EQ(pictures.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(pictures[i].toImage(), pictures[j].toImage()) << i << " and " << j;
+}
+
+TEST(BoothsBoard, RowsFollowTheWidth)
+{
+    const struct
+    {
+        int width;
+        int perRow;
+    } cases[] = {{300, 1}, {629, 1}, {630, 2}, {700, 2}, {945, 3}, {1259, 3}};
+    for (const auto& c : cases) {
+        TBoothsContainer board(nullptr, BoothStatePictures());
+        board.resize(c.width, 400);
+        for (int i = 0; i < 7; ++i)
+            board.AddBooth();
+        EXPECT_EQ(TBoothsContainer::BoothsPerRow(c.width), c.perRow) << c.width;
+        for (int i = 0; i < 7; ++i) {
+            const QPoint at = board.Booths(i)->pos();
+            EXPECT_EQ(at, QPoint((i % c.perRow) * 315 + 5, (i / c.perRow) * 185 + 5)) << "width " << c.width << ", tile " << i;
+            EXPECT_EQ(board.Booths(i)->size(), QSize(310, 180));
+        }
+    }
+}
+
+TEST(BoothsBoard, WideningReflowsAtOnce)
+{
+    TBoothsContainer board(nullptr, BoothStatePictures());
+    board.resize(300, 400);
+    board.show();
+    board.AddBooth();
+    TBooth* second = board.AddBooth();
+    EXPECT_EQ(second->pos(), QPoint(5, 190));
+    board.resize(700, 400);
+    EXPECT_EQ(second->pos(), QPoint(320, 5));
+}
+
+TEST(BoothsBoard, FindsTilesByPositionAndBoothId)
+{
+    TBoothsContainer board(nullptr, BoothStatePictures());
+    TBooth* first = board.AddBooth();
+    TBooth* second = board.AddBooth();
+    TBooth* third = board.AddBooth();
+    first->BoothItem->ID = 101;
+    second->BoothItem->ID = 102;
+    third->BoothItem->ID = 102;
+    EXPECT_EQ(board.Count(), 3);
+    EXPECT_EQ(third->BoothIndex(), 3);
+    EXPECT_EQ(board.Booths(0), first);
+    EXPECT_EQ(FailureOf([&] { board.Booths(3); }), "Index out of bounds");
+    EXPECT_EQ(FailureOf([&] { board.Booths(-1); }), "Index out of bounds");
+    EXPECT_EQ(board.BoothById(101), first);
+    EXPECT_EQ(board.BoothById(102), third) << "the last match wins";
+    EXPECT_EQ(board.BoothById(999), nullptr);
+}

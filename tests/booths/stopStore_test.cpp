@@ -1,0 +1,129 @@
+#include "booths/pendingStop.h"
+#include "booths/stopStore.h"
+#include "platform/db/DatabaseError.h"
+#include "schema/SchemaFixture.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+// A stored stop of booth 101 with session 5 open, and an earlier customer's closed
+// session 4 of the same booth and an open session 6 of booth 102.
+class StopStore : public SchemaFixture
+{
+protected:
+    StopStore()
+    {
+        run("insert into OPERATORS values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0)");
+        run("insert into SESSIONS values (4, 1, 101, 3, '2024-03-05 13:00:00', '2024-03-05 13:30:00', 1, 'booth01', 9, 18)");
+        run("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"
+            " values (5, 1, 101, 7, '2024-03-05 14:00:00', 'booth01')");
+        run("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"
+            " values (6, 1, 102, 7, '2024-03-05 14:00:00', 'booth02')");
+        run("set generator GEN_SESSION_ID to 6");
+    }
+
+    static TPendingStop Stop(int sessionID, int calls)
+    {
+        TPendingStop stop;
+        stop.SessionID = sessionID;
+        stop.BoothID = 101;
+        stop.BoothNum = "booth01";
+        stop.OperatorID = 1;
+        stop.LastCDRID = 7;
+        stop.StartDate = QDateTime(QDate(2024, 3, 5), QTime(14, 0));
+        stop.StopDate = QDateTime(QDate(2024, 3, 5), QTime(14, 45));
+        for (int i = 0; i < calls; ++i) {
+            TCallItem call;
+            call.CalledNum = QString::number(4989000 + i);
+            call.ConnectTime = QDateTime(QDate(2024, 3, 5), QTime(14, 10 + i));
+            call.SessionLength = 60 + i;
+            stop.Calls.append(call);
+            TCallRow row;
+            row.CalledNum = call.CalledNum;
+            row.ConnectTime = call.ConnectTime;
+            row.CallLengthS = call.SessionLength;
+            row.BillLengthS = 60 * (i + 1);
+            row.SellingPriceEuro = 1;
+            stop.Rows.append(row);
+        }
+        stop.Priced = true;
+        stop.TotalEuro = calls;
+        stop.TotalLocal = 2 * calls;
+        return stop;
+    }
+
+    QStringList Sessions()
+    {
+        QStringList out;
+        for (const QVariantMap& row : rows("select SESSION_ID, BOOTH_ID, coalesce(NUM_CALLS, -1) as N,"
+                                           " coalesce(TOTAL_COST_EURO, -1) as T, STOP_DATE from SESSIONS order by SESSION_ID"))
+            out << QStringLiteral("%1:%2:%3:%4:%5").arg(row["SESSION_ID"].toInt()).arg(row["BOOTH_ID"].toInt())
+                       .arg(row["N"].toInt()).arg(row["T"].toDouble()).arg(row["STOP_DATE"].isNull() ? "open" : "closed");
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(StopStore, ClosesTheBoothsOwnOpenSessionWithItsCalls)
+{
+    const TStoredStop stored = StoreStop(*database, Stop(5, 2));
+    EXPECT_EQ(stored.SessionID, 5);
+    EXPECT_FALSE(stored.NewSession);
+    EXPECT_EQ(Sessions(), QStringList({"4:101:1:9:closed", "5:101:2:2:closed", "6:102:-1:-1:open"}));
+    EXPECT_EQ(value("select count(*) from CALLS where SESSION_ID = 5").toInt(), 2);
+    EXPECT_EQ(value("select BILL_LENGTH_R from CALLS where CALLED_NUM = '4989001'").toTime(), QTime(0, 2));
+}
+
+TEST_F(StopStore, NeverStoresUnderASessionThatIsClosedOrAnotherBooths)
+{
+    const struct
+    {
+        const char* name;
+        int sessionID;
+    } cases[] = {{"no session of its own", 0}, {"the earlier customer's closed session", 4},
+                 {"another booth's open session", 6}, {"a session that is not there", 99}};
+    int next = 7;
+    for (const auto& c : cases) {
+        const TStoredStop stored = StoreStop(*database, Stop(c.sessionID, 1));
+        EXPECT_TRUE(stored.NewSession) << c.name;
+        EXPECT_EQ(stored.SessionID, next) << c.name;
+        EXPECT_EQ(value("select count(*) from CALLS where SESSION_ID = :S", {{"S", next}}).toInt(), 1) << c.name;
+        EXPECT_EQ(value("select LAST_CDR_ID from SESSIONS where SESSION_ID = :S", {{"S", next}}).toInt(), 7) << c.name;
+        ++next;
+    }
+    EXPECT_EQ(Sessions().mid(0, 3), QStringList({"4:101:1:9:closed", "5:101:-1:-1:open", "6:102:-1:-1:open"}));
+    EXPECT_EQ(value("select count(*) from CALLS where SESSION_ID in (4, 5, 6)").toInt(), 0);
+}
+
+TEST_F(StopStore, WithoutCallsDeletesOnlyTheBoothsOwnOpenSession)
+{
+    TStoredStop stored = StoreStop(*database, Stop(6, 0));
+    EXPECT_TRUE(stored.SessionUnknown) << "booth 102's session is not booth 101's to delete";
+    stored = StoreStop(*database, Stop(4, 0));
+    EXPECT_TRUE(stored.SessionUnknown) << "a closed session is never deleted";
+    stored = StoreStop(*database, Stop(5, 0));
+    EXPECT_FALSE(stored.SessionUnknown);
+    EXPECT_EQ(Sessions(), QStringList({"4:101:1:9:closed", "6:102:-1:-1:open"}));
+}
+
+TEST_F(StopStore, AFailedWriteStoresNothing)
+{
+    TPendingStop stop = Stop(5, 3);
+    stop.Rows[2].CalledNum = QString(41, '9');   // longer than CALLED_NUM holds
+    EXPECT_THROW(StoreStop(*database, stop), db::DatabaseError);
+    EXPECT_EQ(value("select count(*) from CALLS").toInt(), 0);
+    EXPECT_EQ(Sessions()[1], "5:101:-1:-1:open");
+}
+
+TEST_F(StopStore, LengthsOfADayOrMoreKeepTheirSecondsWithoutATimeOfDay)
+{
+    TPendingStop stop = Stop(5, 1);
+    stop.Rows[0].CallLengthS = 86399;
+    stop.Rows[0].BillLengthS = 86400;
+    StoreStop(*database, stop);
+    const QVariantMap row = rows("select CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S, BILL_LENGTH_R from CALLS").value(0);
+    EXPECT_EQ(row["CALL_LENGTH_R"].toTime(), QTime(23, 59, 59));
+    EXPECT_EQ(row["BILL_LENGTH_S"].toInt(), 86400);
+    EXPECT_TRUE(row["BILL_LENGTH_R"].isNull());
+}

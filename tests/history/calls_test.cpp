@@ -1,0 +1,454 @@
+#include "app/login.h"
+#include "app/main.h"
+#include "app/messages.h"
+#include "app/optionsContainer.h"
+#include "history/Calls.h"
+#include "history/PrintPreview.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridModel.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/MasterDetailView.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
+#include "support/ServiceSim.h"
+#include "support/ShopFixture.h"
+#include "support/SpreadsheetReader.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDate kDay(2024, 3, 5);
+
+// A session of operator 1 (root) or 2 (ann) with its number of calls and totals.
+QString Session(int id, int op, const char* start, int calls, double totalEuro = 0)
+{
+    return QStringLiteral("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE,"
+                          " NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL)"
+                          " values (%1, %2, 1, 0, '%3', '%3', %4, 'booth0%2', %5, %6);")
+        .arg(id)
+        .arg(op)
+        .arg(QString::fromLatin1(start))
+        .arg(calls)
+        .arg(totalEuro)
+        .arg(totalEuro * 2);
+}
+
+// A call whose selling price is `euro` (twice that in local currency), bought at half.
+QString Call(int id, int session, const char* connect, double euro)
+{
+    return QStringLiteral("insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R,"
+                          " BILL_LENGTH_S, BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
+                          " SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)"
+                          " values (%1, %2, '00491%1', '%3', 61, '00:01:01', 120, '00:02:00', 'Route %1',"
+                          " %4, %5, %6, %7, 0.1, 0.2, 0.05, 0.1);")
+        .arg(id)
+        .arg(session)
+        .arg(QString::fromLatin1(connect))
+        .arg(euro / 2)
+        .arg(euro)
+        .arg(euro)
+        .arg(euro * 2);
+}
+
+class CallsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        shop.addOperator("root", "pw", true);
+        shop.addOperator("ann", "pw", false);
+        previousRunner = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
+            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
+                login->edUsername->setText(user);
+                login->edPassword->setText("pw");
+                return int(QDialog::Accepted);
+            }
+            return answer ? answer(dialog) : int(QDialog::Rejected);
+        });
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        shop.stop();
+        ui::ModalDialogs::setRunner(std::move(previousRunner));
+        QLocale::setDefault(previousLocale);
+    }
+
+    // Starts the program as the user and opens the calls window on the day's rows.
+    TfCalls& Open(const char* as = "root", double exchangeRate = 2.0)
+    {
+        user = as;
+        shop.database().isql(QStringLiteral("insert into CONFIG values ('exchange_rate', '%1');"
+                                            "insert into CONFIG values ('currency_code', 'MKD'); commit;")
+                                 .arg(exchangeRate));
+        TfMain& main = shop.start();
+        EXPECT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
+        QLocale::setDefault(QLocale::c());
+        shop.boxes.boxes.clear();
+        window = new TfCalls(main);
+        window->show();
+        Load(kDay, kDay);
+        return *window;
+    }
+
+    void Load(QDate from, QDate to)
+    {
+        window->edStartDate->setDate(from);
+        window->edStopDate->setDate(to);
+        window->btnRefresh->click();
+    }
+
+    void Insert(const QString& sql) { shop.database().isql(sql + "commit;"); }
+
+    // The texts a view's column shows, top to bottom.
+    static QStringList Column(const ui::GridModel* model, const QString& name)
+    {
+        QStringList texts;
+        const int column = model->columnIndex(name);
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->data(model->index(row, column), Qt::DisplayRole).toString());
+        return texts;
+    }
+
+    QStringList Sessions() const { return Column(window->grdbtvSessions->model(), "colSessionsBoothNumber"); }
+    QStringList Ungrouped() const { return Column(window->grdbtvSessionsCalls->model(), "colSessionsCallsCalledNum"); }
+    // The called numbers under the grouped tab's session, opening it.
+    QStringList Grouped(int sessionRow) const
+    {
+        window->grdbtvSessions->setExpanded(sessionRow, true);
+        const ui::GridView* detail = window->grdbtvSessions->detailView(sessionRow);
+        return detail ? Column(detail->model(), "colCallsCalledNumber") : QStringList{"<not expandable>"};
+    }
+
+    // Answers the save dialog with a file name and a file type.
+    void SaveAs(const QString& path, const QString& filter)
+    {
+        answer = [=](QDialog& dialog) {
+            auto& save = dynamic_cast<QFileDialog&>(dialog);
+            save.selectNameFilter(filter);
+            save.selectFile(path);
+            return int(QDialog::Accepted);
+        };
+    }
+
+    ShopFixture shop;
+    TfCalls* window = nullptr;
+    const char* user = "root";
+    std::function<int(QDialog&)> answer;
+    ui::ModalDialogs::Runner previousRunner;
+    const QLocale previousLocale;
+};
+
+TEST_F(CallsTest, RangeRunsFromTheStartDaysMidnightToTheStopDaysLastWholeSecond)
+{
+    Insert(Session(1, 1, "2024-03-04 23:59:59", 1) + Call(1, 1, "2024-03-04 23:59:59", 1) +
+           Session(2, 1, "2024-03-05 00:00:00", 1) + Call(2, 2, "2024-03-05 00:00:00", 1) +
+           Session(3, 1, "2024-03-05 23:59:59", 1) + Call(3, 3, "2024-03-05 23:59:59", 1) +
+           Session(4, 1, "2024-03-05 23:59:59.5", 1) + Call(4, 4, "2024-03-05 23:59:59.5", 1) +
+           Session(5, 1, "2024-03-06 00:00:00", 1) + Call(5, 5, "2024-03-06 00:00:00", 1));
+    Open();
+    EXPECT_EQ(Sessions(), QStringList({"booth01", "booth01"}));
+    EXPECT_EQ(Column(window->grdbtvSessions->model(), "colSessionsStartDate").size(), 2);
+    EXPECT_EQ(Ungrouped(), QStringList({"004912", "004913"}));
+
+    Load(kDay.addDays(1), kDay);
+    EXPECT_TRUE(Sessions().isEmpty()) << "a start after the stop gives empty lists";
+    EXPECT_TRUE(Ungrouped().isEmpty());
+    EXPECT_TRUE(shop.boxes.boxes.isEmpty());
+}
+
+TEST_F(CallsTest, SessionOverMidnightStaysWholeUnderItsStartDayOnlyWhenGrouped)
+{
+    Insert(Session(1, 1, "2024-03-05 23:50:00", 2, 3.5) + Call(1, 1, "2024-03-05 23:55:00", 1.5) +
+           Call(2, 1, "2024-03-06 00:05:00", 2) + Session(2, 1, "2024-03-05 10:00:00", 0));
+    Open();
+    ASSERT_EQ(Sessions(), QStringList{"booth01"}) << "a session without calls is never shown";
+    EXPECT_EQ(Grouped(0), QStringList({"004911", "004912"}));
+    EXPECT_EQ(Ungrouped(), QStringList{"004911"});
+
+    Load(kDay.addDays(1), kDay.addDays(1));
+    EXPECT_TRUE(Sessions().isEmpty());
+    EXPECT_EQ(Ungrouped(), QStringList{"004912"});
+}
+
+TEST_F(CallsTest, SessionRowsOpenOnlyWhereThereAreCallsAndShowFooterSums)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 2, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
+           Call(2, 1, "2024-03-05 09:02:00", 2) + Session(2, 2, "2024-03-05 10:00:00", 1, 4) +
+           Call(3, 2, "2024-03-05 10:01:00", 4));
+    Open();
+    ui::MasterDetailView& grouped = *window->grdbtvSessions;
+    QTreeView& tree = *grouped.treeView();
+    EXPECT_TRUE(tree.model()->hasChildren(tree.model()->index(0, 0)));
+    EXPECT_EQ(grouped.footerText(grouped.columnIndex("colSessionsNumCalls")), "3");
+    EXPECT_EQ(grouped.footerText(grouped.columnIndex("colSessionsTotalCost")), "7.5000");
+    const ui::GridView& ungrouped = *window->grdbtvSessionsCalls;
+    EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsCallTotal")), "7.9500");
+    EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsCallLengthR")), "0:03:03");
+
+    // Clicking a call in an open session makes that session the current one.
+    grouped.setExpanded(1, true);
+    ASSERT_TRUE(grouped.detailView(1));
+    window->dsetSessions.first();
+    grouped.detailView(1)->tableView()->selectRow(0);
+    EXPECT_EQ(window->dsetSessions.recNo(), 1);
+}
+
+TEST_F(CallsTest, CurrencyChoiceBindsEveryMoneyColumnAndRateOneForcesEuro)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 1, 1.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5));
+    TfCalls& calls = Open();
+    EXPECT_EQ(calls.rbLocal->text(), "MKD");
+    EXPECT_FALSE(calls.rbLocal->isHidden());
+    ASSERT_EQ(Grouped(0).size(), 1);
+    const ui::GridModel* detail = calls.grdbtvSessions->detailView(0)->model();
+
+    calls.rbLocal->click();
+    EXPECT_EQ(Column(calls.grdbtvSessions->model(), "colSessionsTotalCost"), QStringList{"3.0000"});
+    EXPECT_EQ(Column(detail, "colCallsSellingPrice"), QStringList{"3.0000"});
+    EXPECT_EQ(Column(detail, "colCallsCallTotal"), QStringList{"3.3000"});
+    EXPECT_EQ(Column(calls.grdbtvSessionsCalls->model(), "colSessionsCallsPurchasingPrice"), QStringList{"1.5000"});
+    const ui::GridView& ungrouped = *calls.grdbtvSessionsCalls;
+    EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsVAT")), "0.1000");
+
+    const struct
+    {
+        double rate;
+        bool offered;
+        const char* total;
+    } cases[] = {{1.0000001, true, "3.0000"}, {1.0, false, "1.5000"}, {3.0, true, "1.5000"}};
+    for (const auto& c : cases) {
+        shop.main()->OptionsContainer->ExchangeRate = c.rate;
+        QCoreApplication::postEvent(&calls, new ui::MessageEvent(WM_CURRENCY_CHANGED, 0, 0));
+        QCoreApplication::sendPostedEvents(&calls);
+        EXPECT_EQ(!calls.rbLocal->isHidden(), c.offered) << c.rate;
+        EXPECT_EQ(!calls.lbCurrencyLegend->isHidden(), c.offered) << c.rate;
+        EXPECT_EQ(Column(calls.grdbtvSessions->model(), "colSessionsTotalCost"), QStringList{c.total}) << c.rate;
+    }
+    EXPECT_TRUE(calls.rbEuro->isChecked()) << "the rate of 1 put euro back, and nothing chose local since";
+}
+
+TEST_F(CallsTest, OperatorWithoutAdministratorRightsNeverSeesPurchasingPrices)
+{
+    Insert(Session(1, 2, "2024-03-05 09:00:00", 1, 1.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5));
+    for (const char* who : {"ann", "root"}) {
+        SCOPED_TRACE(who);
+        const bool admin = QByteArray(who) == "root";
+        TfCalls& calls = Open(who);
+        const int column = calls.grdbtvSessionsCalls->columnIndex("colSessionsCallsPurchasingPrice");
+        EXPECT_EQ(calls.grdbtvSessionsCalls->isColumnVisible(column), admin);
+        EXPECT_EQ(calls.grdbtvCalls->isColumnVisible(calls.grdbtvCalls->columnIndex("colCallsPurchasingPrice")), admin);
+        calls.grdbtvSessions->setExpanded(0, true);
+        ASSERT_TRUE(calls.grdbtvSessions->detailView(0));
+        const ui::GridView& detail = *calls.grdbtvSessions->detailView(0);
+        EXPECT_EQ(detail.isColumnVisible(detail.columnIndex("colCallsPurchasingPrice")), admin);
+
+        QTemporaryDir dir;
+        SaveAs(dir.filePath("calls.xls"), "Excel files (*.xls)");
+        calls.grSessions->setActiveLevel(1);
+        calls.aExportToExcel->trigger();
+        const QList<SpreadsheetSheet> sheets = readSpreadsheet(dir.filePath("calls.xls"));
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_EQ(sheets[0].rows[0].contains("Purchasing price"), admin);
+        delete window;
+        window = nullptr;
+        shop.stop();
+        shop.database().isql("delete from CONFIG; commit;");
+    }
+}
+
+TEST_F(CallsTest, ChangedCallsRereadsTheGroupedTabOnly)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 1, 1) + Call(1, 1, "2024-03-05 09:01:00", 1));
+    TfCalls& calls = Open();
+    calls.grdbtvSessions->setExpanded(0, true);
+    TfMain& main = *shop.main();
+    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    for (const QString& sql : {Session(2, 2, "2024-03-05 11:00:00", 1, 2), Call(2, 2, "2024-03-05 11:01:00", 2),
+                               Call(3, 1, "2024-03-05 09:30:00", 3)}) {
+        insert.setSql(sql.chopped(1));
+        insert.exec();
+    }
+    main.trDefaultUpdate().commit();
+
+    QCoreApplication::postEvent(&calls, new ui::MessageEvent(WM_DATABASE_EVENT, 0, 0));
+    QCoreApplication::sendPostedEvents(&calls);
+    EXPECT_EQ(Sessions().size(), 1) << "only ChangedCalls re-reads";
+
+    QCoreApplication::postEvent(&calls, new ui::MessageEvent(WM_DATABASE_EVENT, CHANGED_CALLS_PARAM, 0));
+    QCoreApplication::sendPostedEvents(&calls);
+    EXPECT_EQ(Sessions(), QStringList({"booth01", "booth02"}));
+    ASSERT_TRUE(calls.grdbtvSessions->isExpanded(0)) << "the open session stays open";
+    EXPECT_EQ(Column(calls.grdbtvSessions->detailView(0)->model(), "colCallsCalledNumber"),
+              QStringList({"004911", "004913"}));
+    EXPECT_EQ(Ungrouped(), QStringList{"004911"});
+
+    calls.btnRefresh->click();
+    EXPECT_EQ(Ungrouped().size(), 3);
+}
+
+class CallsPrintTest : public CallsTest
+{
+protected:
+    void SetUp() override
+    {
+        CallsTest::SetUp();
+        QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/invoice-euro.rtf", files.filePath("invoice-euro.rtf"));
+        preview.SetInvoiceFiles({files.path(), files.filePath("dialnook.ini")});
+        fPrintPreview = &preview;
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (preview.isVisible()) {
+                ++shown;
+                preview.btnCloseClick();
+            }
+        });
+        closer.start(0);
+    }
+
+    void TearDown() override
+    {
+        fPrintPreview = nullptr;
+        CallsTest::TearDown();
+    }
+
+    QString Printed() const
+    {
+        QFile filled(files.filePath("temp.rtf"));
+        return filled.open(QIODevice::ReadOnly) ? QString::fromLatin1(filled.readAll()) : QString();
+    }
+
+    QTemporaryDir files;
+    TfPrintPreview preview;
+    QTimer closer;
+    int shown = 0;
+};
+
+TEST_F(CallsPrintTest, PrintsTheGroupedTabsSessionWhicheverTabIsActive)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 1, 1) + Call(1, 1, "2024-03-05 09:01:00", 1) +
+           Session(2, 1, "2024-03-05 10:00:00", 2, 2) + Call(2, 2, "2024-03-05 10:01:00", 1) +
+           Call(3, 2, "2024-03-05 10:02:00", 1));
+    TfCalls& calls = Open();
+    calls.dsetSessions.setRecNo(1);
+    calls.grSessions->setActiveLevel(1);
+    calls.dsetSessionsCalls.first();   // the focused call belongs to the other session
+    calls.aPrintInvoice->trigger();
+    EXPECT_EQ(shown, 1);
+    const QString printed = Printed();
+    EXPECT_TRUE(printed.contains("004912") && printed.contains("004913")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("004911"));
+    EXPECT_FALSE(calls.dsetCalls.isFiltered());
+    EXPECT_EQ(calls.dsetCalls.rowCount(), 3) << "every call shows again";
+    EXPECT_TRUE(shop.boxes.boxes.isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+}
+
+TEST_F(CallsPrintTest, EmptyListPrintsNothingAndAFailureIsShown)
+{
+    TfCalls& calls = Open();
+    calls.aPrintInvoice->trigger();
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(QFile::exists(files.filePath("temp.rtf")));
+    EXPECT_TRUE(shop.boxes.boxes.isEmpty());
+
+    QFile::remove(files.filePath("invoice-euro.rtf"));
+    TfMain& main = *shop.main();
+    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    for (const QString& sql : {Session(1, 1, "2024-03-05 09:00:00", 1, 1), Call(1, 1, "2024-03-05 09:01:00", 1)}) {
+        insert.setSql(sql.chopped(1));
+        insert.exec();
+    }
+    main.trDefaultUpdate().commit();
+    calls.btnRefresh->click();
+    calls.aPrintInvoice->trigger();
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(shop.boxes.boxes.size(), 1);
+    EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(shop.boxes.boxes[0].text.contains("invoice-euro.rtf")) << shop.boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(calls.dsetCalls.isFiltered());
+}
+
+TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 2, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
+           Call(2, 1, "2024-03-05 09:02:00", 2) + Session(2, 2, "2024-03-05 10:00:00", 1, 4) +
+           Call(3, 2, "2024-03-05 10:01:00", 4));
+    TfCalls& calls = Open();
+    QTemporaryDir dir;
+
+    // Ungrouped, typed as .txt: written as .xls, every cell as the grid shows it.
+    SaveAs(dir.filePath("x.txt"), "Excel files (*.xls)");
+    calls.grSessions->setActiveLevel(1);
+    calls.aExportToExcel->trigger();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.txt")));
+    QList<SpreadsheetSheet> sheets = readSpreadsheet(dir.filePath("x.xls"));
+    ASSERT_EQ(sheets.size(), 1);
+    const ui::GridModel* model = calls.grdbtvSessionsCalls->model();
+    ASSERT_EQ(sheets[0].rows.size(), 4);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        EXPECT_EQ(sheets[0].rows[0].value(column), model->column(column).caption);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(sheets[0].rows[row + 1].value(column), model->data(model->index(row, column), Qt::DisplayRole).toString())
+                << "row " << row << " column " << column;
+    }
+    EXPECT_EQ(sheets[0].rows[1].value(model->columnIndex("colSessionsCallsSellingPrice")), "1.5000");
+
+    // Grouped, as .xlsx: the sessions, and the calls of the one open session beneath it.
+    SaveAs(dir.filePath("y.txt"), "Excel 2007 workbook (*.xlsx)");
+    calls.grSessions->setActiveLevel(0);
+    calls.grdbtvSessions->setExpanded(1, true);
+    calls.aExportToExcel->trigger();
+    sheets = readSpreadsheet(dir.filePath("y.xlsx"));
+    ASSERT_EQ(sheets.size(), 1);
+    const QList<QStringList>& rows = sheets[0].rows;
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", "Total cost"}));
+    EXPECT_EQ(rows[1].value(1), "booth01");
+    EXPECT_EQ(rows[2].value(1), "booth02");
+    EXPECT_EQ(rows[3].mid(0, 3), QStringList({"", "Called number", "Destination"}));
+    EXPECT_EQ(rows[4].mid(0, 3), QStringList({"", "004913", "Route 3"}));
+
+    // Cancelled: nothing is written.
+    answer = [](QDialog&) { return int(QDialog::Rejected); };
+    calls.aExportToExcel->trigger();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(CallsTest, CallsCommandOpensOneWindow)
+{
+    ServiceSim sim;
+    shop.connectService(sim);
+    user = "ann";
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.aHistoryCalls->isEnabled()) << shop.boxes.texts().join("; ").toStdString();
+    main.aHistoryCalls->trigger();
+    TfCalls* first = fCalls;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->windowTitle(), "Calls");
+    main.aHistoryCalls->trigger();
+    EXPECT_EQ(fCalls, first);
+    EXPECT_EQ(main.MdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(first->edStartDate->date(), QDate::currentDate());
+    first->aClose->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fCalls, nullptr);
+}
+
+} // namespace

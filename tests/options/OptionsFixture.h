@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/login.h"
+#include "app/main.h"
+#include "app/optionsContainer.h"
+#include "options/options.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/MessageRecorder.h"
+#include "platform/ui/ModalDialogs.h"
+#include "support/QtPrinters.h"
+#include "support/ShopFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+// Stands for any other window of the program: keeps the notices the main window relays.
+class NoticeProbe : public QWidget
+{
+public:
+    QList<int> messages;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == ui::MessageEvent::eventType()) {
+            messages.append(static_cast<ui::MessageEvent*>(event)->message());
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+
+// A shop with an administrator, two rates groups and the options dialog as the program
+// body makes it. Each opening of the dialog runs the next script, which works the
+// dialog as a person would and returns its result.
+class OptionsTest : public ::testing::Test
+{
+protected:
+    using Script = std::function<int(TfOptions&)>;
+
+    void SetUp() override
+    {
+        shop.addOperator("root", "pw", true);
+        shop.database().isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Retail', 20);"
+                             "insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (2, 'Night', 20); commit;");
+        previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
+            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
+                login->edUsername->setText("root");
+                login->edPassword->setText("pw");
+                return int(QDialog::Accepted);
+            }
+            auto& options = dynamic_cast<TfOptions&>(dialog);
+            const int result = scripts.isEmpty() ? int(QDialog::Rejected) : scripts.takeFirst()(options);
+            options.hide();
+            return result;
+        });
+    }
+
+    void TearDown() override
+    {
+        Stop();
+        ui::ModalDialogs::setRunner(std::move(previous));
+    }
+
+    // Ends the program as the main window's close does; the dialog goes first, its
+    // data sets run on the main window's connection.
+    void Stop()
+    {
+        options.reset();
+        shop.stop();
+    }
+
+    // Rows of CONFIG before start-up, as "key", "value" pairs.
+    void Config(const QList<QPair<QString, QString>>& rows)
+    {
+        QString sql;
+        for (const auto& [key, value] : rows)
+            sql += QStringLiteral("update or insert into CONFIG (config_key, config_value) values ('%1', '%2') "
+                                  "matching (config_key);")
+                       .arg(key, value);
+        shop.database().isql(sql + "commit;");
+    }
+
+    // Starts the program as the administrator, forgetting the start-up's boxes (the
+    // shop's service address answers nothing, so the sign-in fails).
+    TfMain& Start()
+    {
+        TfMain& main = shop.start();
+        EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
+        EXPECT_TRUE(main.aDialnookAdminOptions->isEnabled());
+        options = std::make_unique<TfOptions>(main);
+        fOptions = options.get();
+        options->RecalculateRates = [this](bool ask) { recalculations.append(ask); };
+        ui::WindowRegistry::add(&probe);
+        boxes.boxes.clear();
+        return main;
+    }
+
+    // Opens the dialog through its command and delivers the notices it posted.
+    int Open(Script script)
+    {
+        scripts.append(std::move(script));
+        fMain->aDialnookAdminOptions->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        return lastResult = options->result();
+    }
+
+    TOptionsContainer& Store() { return *fMain->OptionsContainer; }
+
+    QByteArray SettingsFile() const
+    {
+        QFile file(shop.file(".ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The dialog on screen and active, for what depends on the keyboard focus.
+    static void ShowActive(TfOptions& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    static void Choose(ui::LookupComboBox* list, const QString& text)
+    {
+        const int row = list->findText(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        list->setCurrentIndex(row);
+    }
+
+    static void Retype(QLineEdit* field, const QString& text)
+    {
+        field->selectAll();
+        field->del();
+        QTest::keyClicks(field, text);
+    }
+
+    static int Ok(TfOptions& dialog)
+    {
+        dialog.btnOk->click();
+        return dialog.result();
+    }
+
+    ShopFixture shop;
+    ui::MessageRecorder& boxes = shop.boxes;
+    NoticeProbe probe;
+    std::unique_ptr<TfOptions> options;
+    QList<Script> scripts;
+    QList<bool> recalculations;
+    int lastResult = -1;
+    ui::ModalDialogs::Runner previous;
+};

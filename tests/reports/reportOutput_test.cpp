@@ -1,0 +1,98 @@
+#include "platform/ui/NumberFormat.h"
+#include "reports/ReportsFixture.h"
+#include "support/QtPrinters.h"
+
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// The text of a PDF as poppler reads it, in reading order.
+QString PdfText(const QString& AFileName)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", AFileName, "-"});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return "pdftotext failed: " + QString::fromUtf8(pdftotext.readAllStandardError());
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+} // namespace
+
+class ReportOutputTest : public ReportsTest
+{
+protected:
+    // Saves the shown summary through the file dialog as the user would.
+    QString SaveAsPdf(const QString& AName)
+    {
+        const QString file = folder.filePath(AName);
+        answer = [file](QDialog& dialog) {
+            auto* files = dynamic_cast<QFileDialog*>(&dialog);
+            if (!files)
+                return int(QDialog::Rejected);
+            files->selectFile(file);
+            return int(QDialog::Accepted);
+        };
+        reports->aSaveAsPdf->trigger();
+        return file;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportOutputTest, ShiftReportPdfCarriesTheCompanyThePeriodTheTotalsAndTheChart)
+{
+    shop.writeSettings("[config]\nrpcurl=http://127.0.0.1:9/rpc\n"
+                       "[invoice]\nCompanyName=Tulip Callshop\nCompanyAddress=12 Canal Street, Leiden\n");
+    Open("root");
+    const QString text = PdfText(SaveAsPdf("shift.pdf"));
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    for (const QString& expected :
+         {QString("Tulip Callshop"), QString("12 Canal Street, Leiden"), QString("Shifts report"),
+          QLocale().toString(QDate(2026, 3, 9), QLocale::ShortFormat), QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat),
+          QString("Amounts in EUR"), QString("Margin"), ui::formatFloat(ui::MoneyFormat, 8.52),
+          ui::formatFloat(ui::MoneyFormat, 1.42), ui::formatFloat(ui::MoneyFormat, 2.0), ui::formatFloat(ui::MoneyFormat, 5.10),
+          QString("Takings per day and operator, EUR")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+}
+
+TEST_F(ReportOutputTest, OperatorsPdfHasNoPurchasingFigure)
+{
+    Open("ann");
+    reports->ShowSummary(TSummaryKind::Days);
+    const QString text = PdfText(SaveAsPdf("days.pdf"));
+    EXPECT_TRUE(text.contains("Days report, operator ann")) << text.toStdString();
+    EXPECT_TRUE(text.contains(ui::formatFloat(ui::MoneyFormat, 6.84))) << text.toStdString();
+    EXPECT_FALSE(text.contains("Purcha") || text.contains("Margin")) << text.toStdString();
+}
+
+TEST_F(ReportOutputTest, UnwritablePdfIsExplainedAndCancelledDialogWritesNothing)
+{
+    Open("root");
+    SaveAsPdf("no-such-folder/shift.pdf");
+    ASSERT_EQ(shop.boxes.boxes.size(), 1);
+    EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith("Cannot write")) << shop.boxes.boxes[0].text.toStdString();
+
+    answer = [](QDialog&) { return int(QDialog::Rejected); };
+    reports->aSaveAsPdf->trigger();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ReportOutputTest, PrintShowsTheReportInAPreview)
+{
+    Open("root");
+    reports->ShowSummary(TSummaryKind::Hours);
+    int pages = 0;
+    answer = [&pages](QDialog& dialog) {
+        if (auto* preview = dialog.findChild<QPrintPreviewWidget*>(); dynamic_cast<QPrintPreviewDialog*>(&dialog) && preview) {
+            preview->updatePreview();
+            pages = preview->pageCount();
+        }
+        return int(QDialog::Accepted);
+    };
+    reports->aPrint->trigger();
+    EXPECT_GE(pages, 1);
+}

@@ -1,0 +1,144 @@
+#include "app/optionsContainer.h"
+#include "platform/ui/FieldDisplay.h"
+#include "platform/ui/NumberFormat.h"
+#include "reports/ReportsFixture.h"
+#include "support/QtPrinters.h"
+
+#include <QRadioButton>
+
+namespace {
+
+QString M(double AValue)
+{
+    return ui::formatFloat(ui::MoneyFormat, AValue);
+}
+
+QString Min(double AValue)
+{
+    return ui::formatFloat(ui::OneDecimalFormat, AValue);
+}
+
+QString Day(int ADay)
+{
+    return ui::displayText(ui::Display::Text, QDate(2026, 3, ADay));
+}
+
+QString At(int ADay, const char* ATime)
+{
+    return ui::displayText(ui::Display::Text, QDateTime(QDate(2026, 3, ADay), QTime::fromString(ATime)));
+}
+
+QString Row(const QStringList& ACells)
+{
+    return ACells.join('|');
+}
+
+struct SummaryCase
+{
+    TSummaryKind Kind;
+    QStringList Rows;
+    QString Footer;
+};
+
+} // namespace
+
+// Figures worked out by hand from the fixture; a session and all its calls count on the
+// day it started, the open session nowhere.
+TEST_F(ReportsTest, EverySummaryOfThreeDaysMatchesTheHandComputedFigures)
+{
+    Open("root");
+    const SummaryCase cases[] = {
+        {TSummaryKind::Shifts,
+         {Row({"ann", Day(9), At(9, "09:10:00"), At(10, "00:20:00"), "2", "4", Min(16), M(5.52), M(0.92), M(1.45), M(3.15)}),
+          Row({"bob", Day(9), At(9, "14:00:00"), At(9, "14:30:00"), "1", "1", Min(5), M(1.32), M(0.22), M(0.25), M(0.85)}),
+          Row({"ann", Day(10), At(10, "16:00:00"), At(10, "16:40:00"), "1", "1", Min(4), M(1.08), M(0.18), M(0.20), M(0.70)}),
+          Row({"bob", Day(10), At(10, "10:00:00"), At(10, "10:05:00"), "1", "0", Min(0), M(0), M(0), M(0), M(0)}),
+          Row({"ann", Day(11), At(11, "23:59:59"), At(12, "00:10:00"), "1", "1", Min(1), M(0.24), M(0.04), M(0.05), M(0.15)}),
+          Row({"bob", Day(11), At(11, "11:00:00"), At(11, "11:20:00"), "1", "1", Min(1), M(0.36), M(0.06), M(0.05), M(0.25)})},
+         Row({"", "", "", "", "7", "8", Min(27), M(8.52), M(1.42), M(2.00), M(5.10)})},
+        {TSummaryKind::Days,
+         {Row({Day(9), At(9, "09:10:00"), At(10, "00:20:00"), "3", "5", Min(21), M(6.84), M(1.14), M(1.70), M(4.00)}),
+          Row({Day(10), At(10, "10:00:00"), At(10, "16:40:00"), "2", "1", Min(4), M(1.08), M(0.18), M(0.20), M(0.70)}),
+          Row({Day(11), At(11, "11:00:00"), At(12, "00:10:00"), "2", "2", Min(2), M(0.60), M(0.10), M(0.10), M(0.40)})},
+         Row({"", "", "", "7", "8", Min(27), M(8.52), M(1.42), M(2.00), M(5.10)})},
+        {TSummaryKind::Booths,
+         {Row({"booth01", "2", "2", Min(3), M(0.84), Min(9.9)}),
+          Row({"booth02", "3", "3", Min(10), M(2.76), Min(32.4)}),
+          Row({"booth03", "2", "3", Min(14), M(4.92), Min(57.7)})},
+         Row({"", "7", "8", Min(27), M(8.52), Min(100)})},
+        {TSummaryKind::Destinations,
+         {Row({"Morocco", "2", Min(13), M(4.68), M(0.36)}),
+          Row({"Germany", "3", Min(8), M(2.28), M(0.285)}),
+          Row({"France", "3", Min(6), M(1.56), M(0.26)})},
+         Row({"", "8", Min(27), M(8.52), ""})},
+        {TSummaryKind::Hours,
+         {Row({"00:00", "2", Min(11), M(3.84)}), Row({"09:00", "2", Min(3), M(0.84)}),
+          Row({"11:00", "1", Min(1), M(0.36)}), Row({"14:00", "1", Min(5), M(1.32)}),
+          Row({"16:00", "1", Min(4), M(1.08)}), Row({"23:00", "1", Min(3), M(1.08)})},
+         Row({"", "8", Min(27), M(8.52)})},
+    };
+    for (const SummaryCase& c : cases) {
+        EXPECT_EQ(Rows(c.Kind), c.Rows) << SummaryCaption(c.Kind).toStdString();
+        EXPECT_EQ(Footer(c.Kind), c.Footer) << SummaryCaption(c.Kind).toStdString();
+    }
+}
+
+TEST_F(ReportsTest, AnOperatorSeesOnlyOwnSessionsAndNoPurchasingFigureAnywhere)
+{
+    Open("ann");
+    EXPECT_EQ(Rows(TSummaryKind::Shifts),
+              QStringList({Row({"ann", Day(9), At(9, "09:10:00"), At(10, "00:20:00"), "2", "4", Min(16), M(5.52), M(0.92)}),
+                           Row({"ann", Day(10), At(10, "16:00:00"), At(10, "16:40:00"), "1", "1", Min(4), M(1.08), M(0.18)}),
+                           Row({"ann", Day(11), At(11, "23:59:59"), At(12, "00:10:00"), "1", "1", Min(1), M(0.24), M(0.04)})}));
+    EXPECT_EQ(Footer(TSummaryKind::Booths), Row({"", "4", "6", Min(21), M(6.84), Min(100)}));
+    EXPECT_EQ(Footer(TSummaryKind::Destinations), Row({"", "6", Min(21), M(6.84), ""}));
+    for (TSummaryKind kind : AllSummaries) {
+        const QStringList captions = Captions(kind);
+        EXPECT_FALSE(captions.contains("Purchasing cost") || captions.contains("Margin")) << captions.join(',').toStdString();
+        // Not even selected: nothing the window prints or charts can show them.
+        EXPECT_EQ(reports->Summary(kind).fieldIndex("COST_EURO"), -1);
+        EXPECT_EQ(reports->Summary(kind).fieldIndex("MARGIN_EURO"), -1);
+    }
+}
+
+// The stop day is read up to 23:59:59, as the calls window reads it.
+TEST_F(ReportsTest, PeriodTakesTheLastSecondOfTheStopDayAndNotTheNext)
+{
+    const struct
+    {
+        QDate From, To;
+        QStringList Days;
+    } cases[] = {
+        {QDate(2026, 3, 11), QDate(2026, 3, 11), {Row({Day(11), At(11, "11:00:00"), At(12, "00:10:00"), "2", "2"})}},
+        {QDate(2026, 3, 12), QDate(2026, 3, 12), {Row({Day(12), At(12, "00:00:00"), At(12, "00:05:00"), "1", "1"})}},
+        {QDate(2026, 3, 12), QDate(2026, 3, 11), {}},
+    };
+    Open("root");
+    for (const auto& c : cases) {
+        ShowDates(c.From, c.To);
+        QStringList days;
+        for (const QString& row : Rows(TSummaryKind::Days))
+            days.append(row.section('|', 0, 4));
+        EXPECT_EQ(days, c.Days) << c.From.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShowsEuro)
+{
+    TfReports& window = Open("root");
+    shop.main()->OptionsContainer->ExchangeRate = 2;
+    shop.main()->OptionsContainer->CurrencyCode = "MAD";
+    window.WMSettingsChanged();
+    ASSERT_FALSE(window.rbLocal->isHidden());
+    EXPECT_EQ(window.rbLocal->text(), "MAD");
+
+    window.rbLocal->click();
+    EXPECT_EQ(Footer(TSummaryKind::Shifts), Row({"", "", "", "", "7", "8", Min(27), M(17.04), M(2.84), M(4.00), M(10.20)}));
+    EXPECT_EQ(Rows(TSummaryKind::Destinations).value(0), Row({"Morocco", "2", Min(13), M(9.36), M(0.72)}));
+    EXPECT_TRUE(window.ShownChart().Title.endsWith("MAD")) << window.ShownChart().Title.toStdString();
+
+    shop.main()->OptionsContainer->ExchangeRate = 1;
+    window.WMSettingsChanged();
+    EXPECT_TRUE(window.rbLocal->isHidden());
+    EXPECT_EQ(Footer(TSummaryKind::Hours), Row({"", "8", Min(27), M(8.52)}));
+}

@@ -1,0 +1,58 @@
+#include "support/SpreadsheetReader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <stdexcept>
+
+namespace {
+
+// Debian's interpreter, the one its python3-xlrd and python3-openpyxl packages belong to.
+const char* const kPython = "/usr/bin/python3";
+
+const char* const kScript = R"(
+import json, sys
+path = sys.argv[1]
+sheets = []
+if path.endswith('.xlsx'):
+    import openpyxl
+    book = openpyxl.load_workbook(path, read_only=True)
+    for ws in book.worksheets:
+        rows = [['' if v is None else str(v) for v in row] for row in ws.iter_rows(values_only=True)]
+        sheets.append({'name': ws.title, 'rows': rows})
+else:
+    import xlrd
+    book = xlrd.open_workbook(path)
+    for sh in book.sheets():
+        rows = [[str(v) for v in sh.row_values(r)] for r in range(sh.nrows)]
+        sheets.append({'name': sh.name, 'rows': rows})
+for s in sheets:
+    for r in s['rows']:
+        while r and r[-1] == '':
+            r.pop()
+json.dump(sheets, sys.stdout)
+)";
+
+} // namespace
+
+QList<SpreadsheetSheet> readSpreadsheet(const QString& path)
+{
+    QProcess python;
+    python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromLatin1(kScript), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        throw std::runtime_error(("reading " + path + " failed: " + QString::fromUtf8(python.readAllStandardError())).toStdString());
+    QList<SpreadsheetSheet> sheets;
+    for (const QJsonValue& sheet : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        SpreadsheetSheet s;
+        s.name = sheet[QStringLiteral("name")].toString();
+        for (const QJsonValue& row : sheet[QStringLiteral("rows")].toArray()) {
+            QStringList cells;
+            for (const QJsonValue& cell : row.toArray())
+                cells.append(cell.toString());
+            s.rows.append(cells);
+        }
+        sheets.append(s);
+    }
+    return sheets;
+}
