@@ -2,6 +2,7 @@
 #include "app/TerminationSignals.h"
 #include "app/login.h"
 #include "app/main.h"
+#include "app/scriptedRun.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "options/options.h"
@@ -15,32 +16,7 @@
 #include "rates/ratesGroupAddEdit.h"
 #include "service/indicator.h"
 
-#include <QFile>
 #include <memory>
-
-namespace {
-
-// Scripted runs (the end-to-end tests and the start-up benchmark) set DIALNOOK_BOX_LOG:
-// boxes are then written to that file and answered with their default button instead of
-// waiting for somebody at the counter, and DIALNOOK_EXIT_WHEN_IDLE closes the program as
-// soon as start-up has finished.
-void InstallScriptedRun(TfMain* main)
-{
-    const QString log = qEnvironmentVariable("DIALNOOK_BOX_LOG");
-    if (!log.isEmpty()) {
-        ui::MessageBoxes::setPresenter([log](const ui::MessageBoxes::Box& box) {
-            QFile file(log);
-            if (file.open(QIODevice::Append))
-                file.write(box.text.toUtf8() + '\n');
-            return box.buttons == ui::MessageBoxes::Buttons::Ok ? ui::MessageBoxes::Answer::Ok
-                                                                : ui::MessageBoxes::Answer::Yes;
-        });
-    }
-    if (main && qEnvironmentVariableIsSet("DIALNOOK_EXIT_WHEN_IDLE"))
-        QObject::connect(main, &TfMain::Idle, main, &QWidget::close, Qt::QueuedConnection);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

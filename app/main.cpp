@@ -1,6 +1,7 @@
 #include "app/main.h"
 
 #include "app/Operator.h"
+#include "app/backupDatabase.h"
 #include "app/login.h"
 #include "app/messages.h"
 #include "app/optionsContainer.h"
@@ -130,6 +131,10 @@ void TfMain::CreateActions()
     action(aHistoryReports, "&Reports", "History", "x-office-presentation", QStyle::SP_FileDialogInfoView,
            &TfMain::aHistoryReportsExecute);
     action(aHelpAbout, "&About", "Help", "help-about", QStyle::SP_MessageBoxInformation, nullptr);
+    action(aDialnookBackup, "Back &up database", "Dialnook", "document-save", QStyle::SP_DialogSaveButton,
+           &TfMain::aDialnookBackupExecute);
+    aDialnookBackup->setText(tr("Back &up database…"));   // the caption above is Latin-1 only
+    aDialnookBackup->setEnabled(false);
     // Nothing but Exit until the sign-in has decided what this run may do.
     for (QAction* command : {aDialnookBooths, aDialnookAdminRates, aDialnookAdminOperators, aDialnookAdminOptions,
                              aHistoryCalls, aHistoryReports, aHelpAbout})
@@ -144,6 +149,7 @@ void TfMain::CreateMenus()
     administrator->addAction(aDialnookAdminOperators);
     administrator->addAction(aDialnookAdminRates);
     administrator->addAction(aDialnookAdminOptions);
+    dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookExit);
     QMenu* history = menuBar()->addMenu(QStringLiteral("&History"));
@@ -227,7 +233,10 @@ void TfMain::FitToWorkArea()
 bool TfMain::OpenDatabase()
 {
     const settings::IniFile ini(ShopFile(QStringLiteral(".ini")));
-    dbDialnook.setDatabaseName(ShopFile(QStringLiteral(".fdb")));
+    // A shop on a Firebird server names its database ("host:/path/shop.fdb"); a counter on
+    // its own keeps the file beside the program.
+    const QString server = ini.readString(QStringLiteral("config"), QStringLiteral("dbname"));
+    dbDialnook.setDatabaseName(server.isEmpty() ? ShopFile(QStringLiteral(".fdb")) : server);
     dbDialnook.setUserName(ini.readString(QStringLiteral("config"), QStringLiteral("dbuser"), QStringLiteral("SYSDBA")));
     dbDialnook.setPassword(ini.readString(QStringLiteral("config"), QStringLiteral("dbpassword"), QStringLiteral("tulipfarm")));
     try {
@@ -326,6 +335,8 @@ void TfMain::SignInAndEnableCommands()
     aDialnookAdminOperators->setEnabled(signedIn && admin);
     aDialnookAdminRates->setEnabled(signedIn && admin);
     aDialnookAdminOptions->setEnabled(admin);
+    // A backup needs no service: only the database and an administrator.
+    aDialnookBackup->setEnabled(admin);
 }
 
 void TfMain::EndProgram()
@@ -436,6 +447,11 @@ void TfMain::aDialnookAdminOptionsExecute()
 void TfMain::aDialnookExitExecute()
 {
     close();
+}
+
+void TfMain::aDialnookBackupExecute()
+{
+    TBackupDatabase::Execute(this, dbDialnook, QFileInfo(FExecutablePath).absolutePath());
 }
 
 void TfMain::aHistoryCallsExecute()

@@ -57,6 +57,7 @@ public:
     QAction* aDialnookAdminOperators = nullptr;
     QAction* aDialnookAdminOptions = nullptr;
     QAction* aDialnookExit = nullptr;
+    QAction* aDialnookBackup = nullptr;
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
     QAction* aHelpAbout = nullptr;
@@ -94,6 +95,7 @@ private:
     void aDialnookAdminOperatorsExecute();
     void aDialnookAdminOptionsExecute();
     void aDialnookExitExecute();
+    void aDialnookBackupExecute();
     void aHistoryCallsExecute();
     void aHistoryReportsExecute();
     void FIBEventAlerterEventAlert(const QString& name);

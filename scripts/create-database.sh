@@ -17,6 +17,10 @@ Environment:
   DIALNOOK_DB_USER, DIALNOOK_DB_PASSWORD  database user and password
                                           (default SYSDBA / tulipfarm)
   DIALNOOK_ISQL                           path of isql-fb (default: PATH)
+  DIALNOOK_SCHEMA                         the schema script (default: app/schema.sql
+                                          of this source tree)
+  DIALNOOK_ADMIN_PASSWORD                 the administrator's password, for
+                                          callers that asked for it themselves
 USAGE
 }
 
@@ -75,9 +79,12 @@ checked "DIALNOOK_DB_PASSWORD" "$db_password"
 
 isql=${DIALNOOK_ISQL:-$(command -v isql-fb || true)}
 [[ -n $isql && -x $isql ]] || fail "isql-fb not found; install firebird3.0-utils (scripts/setup-deps.sh)."
-schema="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/app/schema.sql"
+schema=${DIALNOOK_SCHEMA:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/app/schema.sql"}
 [[ -r $schema ]] || fail "cannot read $schema."
 
+if ((!have_password)) && [[ -n ${DIALNOOK_ADMIN_PASSWORD:-} ]]; then
+    password=$DIALNOOK_ADMIN_PASSWORD; have_password=1
+fi
 if ((!have_password)); then
     [[ -t 0 ]] || fail "no --password given and no terminal to ask for one."
     read -r -s -p "Password for $admin: " password; echo >&2

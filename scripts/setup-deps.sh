@@ -16,6 +16,7 @@ packages=(
   python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core
   clang libclang-rt-14-dev dpkg-dev
   adwaita-icon-theme
+  firebird3.0-server
 )
 
 missing=()

@@ -102,6 +102,15 @@ struct Ending<Firebird::IEvents>
 };
 
 template <>
+struct Ending<Firebird::IService>
+{
+    static void end(Firebird::IService* p)
+    {
+        closeOrRelease(p, [](auto* s, auto* st) { s->detach(st); });
+    }
+};
+
+template <>
 struct Ending<Firebird::IXpbBuilder>
 {
     static void end(Firebird::IXpbBuilder* p) { p->dispose(); }

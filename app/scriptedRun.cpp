@@ -1,0 +1,5 @@
+#include "app/scriptedRun.h"
+
+void InstallScriptedRun(TfMain*)
+{
+}

@@ -1,0 +1,36 @@
+# What the Debian package installs and how CPack builds it (scripts/package.sh).
+# Programs live in /usr/lib/dialnook and are copied into each shop folder by
+# dialnook-new-shop, because a shop's files sit beside its program.
+# Packaging builds only what it installs (scripts/package.sh), not the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+install(TARGETS dialnook dialnook-service-sim RUNTIME DESTINATION lib/dialnook)
+install(PROGRAMS scripts/create-database.sh DESTINATION lib/dialnook)
+# The simulator reads its rate table beside itself.
+install(FILES tools/service-sim/routes.csv DESTINATION lib/dialnook)
+install(FILES templates/invoice-euro.rtf templates/invoice-local.rtf app/schema.sql
+        DESTINATION share/dialnook)
+install(PROGRAMS packaging/dialnook packaging/dialnook-new-shop DESTINATION bin)
+install(PROGRAMS scripts/backup.sh DESTINATION bin RENAME dialnook-backup)
+install(FILES packaging/dialnook.desktop DESTINATION share/applications)
+install(FILES packaging/dialnook.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dialnook)
+set(CPACK_PACKAGE_VENDOR "Dialnook")
+set(CPACK_PACKAGE_CONTACT "Dialnook maintainers <dialnook@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Callshop counter: booths, call pricing, invoices")
+set(CPACK_PACKAGE_DESCRIPTION "Front-office program for the counter PC of a callshop: starts and
+stops the telephone booths, prices each call with the shop's own rates, keeps the
+sessions and calls in a Firebird database and prints the customer's invoice.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Libraries the programs link come from dpkg-shlibdeps; what they load or run at run
+# time is named here: the embedded engine, isql-fb and gbak, Qt's platform plugins and
+# the fonts and icons the windows draw with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, fonts-dejavu-core, coreutils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme")
+include(CPack)

@@ -1,0 +1,2 @@
+select ':notparam', ":quoted" from t where a = :a -- :comment
+ and b = ? /* :c */ and c = ?

@@ -1,0 +1,1 @@
+select * from RATES where RATES_GROUP_ID = :ARatesGroupID and ROUTE in (:r1, :R1, ?r2)
