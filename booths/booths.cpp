@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "service/XMLRPC.h"
@@ -22,7 +23,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -344,10 +344,7 @@ void TfBooths::aRefreshExecute()
 
 void TfBooths::aCloseExecute()
 {
-    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        child->close();
-    else
-        close();
+    ui::closeMdiChild(this);
 }
 
 bool TfBooths::ConfirmDropPendingStops()

@@ -12,6 +12,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MasterDetailView.h"
+#include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
@@ -25,7 +26,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -461,10 +461,7 @@ void TfCalls::aExportToExcelExecute()
 
 void TfCalls::aCloseExecute()
 {
-    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        child->close();
-    else
-        close();
+    ui::closeMdiChild(this);
 }
 
 bool TfCalls::event(QEvent* event)

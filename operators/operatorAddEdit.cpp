@@ -5,9 +5,9 @@
 #include "platform/ui/DbLineEdit.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ModeDialogLayout.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,24 +71,7 @@ TfOperatorAddEdit::TfOperatorAddEdit(QWidget* parent) : QDialog(parent)
     fields->addWidget(dbedLastName, 3, 1);
     fields->addWidget(dbcbAdministrator, 4, 1);
 
-    auto* pictures = new QGridLayout;
-    for (QLabel* picture : {imgAdd, ImgEdit, imgDelete})
-        pictures->addWidget(picture, 0, 0, Qt::AlignTop);
-
-    auto* body = new QHBoxLayout;
-    body->addLayout(pictures);
-    body->addLayout(fields, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(388, 207)));
+    ui::layOutModeDialog(this, fields, {imgAdd, ImgEdit, imgDelete}, btnOk, btnCancel, QSize(388, 207));
 }
 
 int TfOperatorAddEdit::Execute(int AMode, ui::DataSource* ADataSource)

@@ -7,11 +7,11 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -167,10 +167,7 @@ void TfOperators::aOperatorsDeleteExecute()
 
 void TfOperators::aOperatorsCloseExecute()
 {
-    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        child->close();
-    else
-        close();
+    ui::closeMdiChild(this);
 }
 
 void TfOperators::Store()

@@ -11,6 +11,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "rates/RecalculateRates.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
@@ -434,10 +434,7 @@ void TfRates::aRatesRecalculateExecute()
 
 void TfRates::aRatesCloseExecute()
 {
-    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        child->close();
-    else
-        close();
+    ui::closeMdiChild(this);
 }
 
 void TfRates::closeEvent(QCloseEvent* event)

@@ -6,14 +6,13 @@
 #include "platform/ui/DbLineEdit.h"
 #include "platform/ui/DbMoneyEdit.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ModeDialogLayout.h"
 #include "platform/ui/PictureLabel.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 TfRatesGroupAddEdit* fRatesGroupAddEdit = nullptr;
 
@@ -57,24 +56,7 @@ void TfRatesGroupAddEdit::CreateControls()
     fields->addWidget(edVAT, 2, 1);
     fields->addWidget(lbPercent, 2, 2);
 
-    auto* pictures = new QGridLayout;
-    for (QLabel* picture : {imgAdd, imgEdit, imgDelete})
-        pictures->addWidget(picture, 0, 0, Qt::AlignTop);
-
-    auto* body = new QHBoxLayout;
-    body->addLayout(pictures);
-    body->addLayout(fields, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(388, 170)));
+    ui::layOutModeDialog(this, fields, {imgAdd, imgEdit, imgDelete}, btnOk, btnCancel, QSize(388, 170));
 }
 
 int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource)

@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
@@ -27,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -394,8 +394,5 @@ void TfReports::aSaveAsPdfExecute()
 
 void TfReports::aCloseExecute()
 {
-    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        child->close();
-    else
-        close();
+    ui::closeMdiChild(this);
 }
