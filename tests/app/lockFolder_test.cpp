@@ -86,8 +86,9 @@ TEST(SingleInstanceLock, LivesInAFolderOfTheUsersOwn)
             ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &info), 0) << c.name;
             EXPECT_EQ(info.st_mode & 0777, 0700u) << c.name;
         }
-        if (c.folder.isEmpty())
+        if (c.folder.isEmpty()) {
             EXPECT_TRUE(QDir(own).entryList(QDir::Files).isEmpty()) << c.name << ": nothing written there";
+        }
     }
 }
 

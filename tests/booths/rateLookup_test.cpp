@@ -41,8 +41,9 @@ TEST_F(RateLookupTest, LongestRouteOfTheWorkingGroupWins)
     for (const auto& c : cases) {
         const std::optional<TRateValues> rate = lookup.Find(c.number);
         ASSERT_EQ(rate.has_value(), c.sellingEuro.has_value()) << c.number;
-        if (rate)
+        if (rate) {
             EXPECT_EQ(rate->SellingPriceEuro, *c.sellingEuro) << c.number;
+        }
     }
 }
 

@@ -53,7 +53,7 @@ protected:
     {
         QLocale::setDefault(QLocale::c());
         const QDir templates(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates");
-        for (const QString& name : {"invoice-euro.rtf", "invoice-local.rtf"})
+        for (const char* name : {"invoice-euro.rtf", "invoice-local.rtf"})
             QFile::copy(templates.filePath(name), shop.filePath(name));
         preview.SetInvoiceFiles({shop.path(), shop.filePath("dialnook.ini")});
         preview.PrinterInstalled = [] { return true; };
