@@ -22,9 +22,9 @@ target=$1 seconds=$2
 [[ -d tests/fuzz/corpus/$target ]] || { echo "fuzz.sh: no fuzz target $target (see --help)." >&2; exit 2; }
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "fuzz.sh: SECONDS must be a whole number." >&2; exit 2; }
 
-build=build-asan   # the sanitized tree of scripts/test.sh
+build=build-asan   # the sanitized tree of scripts/test-sanitized.sh
 jobs=${DIALNOOK_JOBS:-$(nproc)}
-scripts/setup-deps.sh
+scripts/setup-deps.sh --checked-builds
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIALNOOK_SANITIZE=ON \
     -DDIALNOOK_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target "fuzz_$target"

@@ -14,10 +14,14 @@ packages=(
   # Qt Charts' CMake package looks for the OpenGL modules, which qt6-charts-dev does not pull in
   libqt6opengl6-dev
   python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core
-  clang libclang-rt-14-dev dpkg-dev
+  dpkg-dev
   adwaita-icon-theme
   firebird3.0-server
 )
+# The sanitized and fuzzing builds (scripts/test-sanitized.sh, scripts/fuzz.sh) use clang.
+if [ "${1:-}" = "--checked-builds" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

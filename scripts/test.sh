@@ -1,21 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds the same
-# suite with clang under AddressSanitizer and UndefinedBehaviorSanitizer in a second tree
-# (build-asan) and runs it again there.
+# Installs what is missing, builds everything and runs every test (the fuzz corpora are
+# replayed as tests too). The same suite under the sanitizers is scripts/test-sanitized.sh:
+# it takes longer than a CI run may.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 scripts/setup-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-# The same tree has libFuzzer's coverage, so scripts/fuzz.sh reuses it.
-CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIALNOOK_SANITIZE=ON \
-    -DDIALNOOK_FUZZ=ON >/dev/null
-cmake --build build-asan -j"$(nproc)"
-cd build-asan
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
-export UBSAN_OPTIONS=print_stacktrace=1
-export ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1
-ctest --output-on-failure -j"$(nproc)"
