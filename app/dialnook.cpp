@@ -37,6 +37,9 @@ int main(int argc, char** argv)
         // Created in this order, the first one becoming the main window; the dialogs are
         // created hidden and reused all run long.
         auto main = std::make_unique<TfMain>();
+        auto options = std::make_unique<TfOptions>(*main);
+        fOptions = options.get();
+        ui::WindowRegistry::add(fOptions);
         auto login = std::make_unique<TfLogin>();
         fLogin = login.get();
         ui::WindowRegistry::add(fLogin);
@@ -57,9 +60,6 @@ int main(int argc, char** argv)
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
-        auto options = std::make_unique<TfOptions>(*main);
-        fOptions = options.get();
-        ui::WindowRegistry::add(fOptions);
         fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.
