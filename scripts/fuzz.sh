@@ -10,9 +10,9 @@ usage() {
 Usage: fuzz.sh TARGET SECONDS
 
 TARGET is one of: rtf_reader template_filler service_reply disclaimer settings_file
-sql_params. Builds it in build-asan/ (clang) and runs it for SECONDS. New inputs go to
-build-asan/fuzz-corpus/TARGET; an input that crashed, hung or used too much memory is
-written to build-asan/fuzz-artifacts/TARGET/: once the fault is fixed, add it to
+sql_params. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
+build-fuzz/fuzz-corpus/TARGET; an input that crashed, hung or used too much memory is
+written to build-fuzz/fuzz-artifacts/TARGET/: once the fault is fixed, add it to
 tests/fuzz/corpus/TARGET so every test run replays it.
 USAGE
 }
@@ -22,7 +22,7 @@ target=$1 seconds=$2
 [[ -d tests/fuzz/corpus/$target ]] || { echo "fuzz.sh: no fuzz target $target (see --help)." >&2; exit 2; }
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "fuzz.sh: SECONDS must be a whole number." >&2; exit 2; }
 
-build=build-asan   # the sanitized tree of scripts/test-sanitized.sh
+build=build-fuzz
 jobs=${DIALNOOK_JOBS:-$(nproc)}
 scripts/setup-deps.sh --checked-builds
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIALNOOK_SANITIZE=ON \

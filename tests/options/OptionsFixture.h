@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Stands for any other window of the program: keeps the notices the main window relays.
 class NoticeProbe : public QWidget
@@ -100,7 +101,7 @@ protected:
         EXPECT_TRUE(main.aDialnookAdminOptions->isEnabled());
         options = std::make_unique<TfOptions>(main);
         fOptions = options.get();
-        options->RecalculateRates = [this](bool ask) { recalculations.append(ask); };
+        options->RecalculateRates = [this](bool ask) { recalculations.push_back(ask); };
         ui::WindowRegistry::add(&probe);
         boxes.boxes.clear();
         return main;
@@ -161,7 +162,9 @@ protected:
     std::unique_ptr<TfOptions> options;
     QList<Script> scripts;
     ui::ModalDialogs::Runner otherDialogs;   // the dialogs the options dialog opens
-    QList<bool> recalculations;
+    // Not QList<bool>: Qt 6.4 compares two empty ones with memcmp on null pointers, which
+    // UndefinedBehaviorSanitizer stops.
+    std::vector<bool> recalculations;
     int lastResult = -1;
     ui::ModalDialogs::Runner previous;
 };

@@ -43,7 +43,7 @@ TEST_F(OptionsSavingTest, CurrencyChangesSetOffTheRecalculationAndTheNoticesThey
         const char* currency;   // null: unchanged
         const char* rate;       // null: unchanged
         bool creditInLocal;
-        QList<bool> recalculations;   // one entry per run: whether it asked
+        std::vector<bool> recalculations;   // one entry per run: whether it asked
         QList<int> notices;
     };
     const Case cases[] = {
@@ -159,7 +159,7 @@ TEST_F(OptionsSavingTest, CancelLeavesTheSettingsFileAndTheStoreAsTheyWere)
     EXPECT_EQ(SettingsFile(), file);
     EXPECT_EQ(StoreText(), store);
     EXPECT_EQ(ConfigRow("currency_code"), "USD");
-    EXPECT_TRUE(recalculations.isEmpty());
+    EXPECT_TRUE(recalculations.empty());
     EXPECT_TRUE(probe.messages.isEmpty());
 }
 
@@ -272,7 +272,7 @@ TEST_F(OptionsSavingTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpenWith
     EXPECT_TRUE(boxes.texts().first().startsWith("Cannot write the settings file")) << boxes.texts().first().toStdString();
     EXPECT_EQ(StoreText(), store);
     EXPECT_EQ(ConfigRow("exchange_rate"), "1.085");
-    EXPECT_TRUE(recalculations.isEmpty());
+    EXPECT_TRUE(recalculations.empty());
     QDir().rmdir(shop.file(".ini"));
 }
 
