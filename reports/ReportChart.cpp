@@ -3,12 +3,12 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldDisplay.h"
 #include "reports/AmountField.h"
+#include "reports/ReportsTr.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBarSeries>
 #include <QChart>
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QHorizontalBarSeries>
 #include <QPainter>
@@ -18,11 +18,6 @@
 namespace {
 
 constexpr int TopDestinationsCharted = 10;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TfReports", text);
-}
 
 QString Category(const QVariant& AValue)
 {
@@ -71,8 +66,8 @@ TChartData TakingsByOperatorAndDay(const db::DataSet& ARows, const QString& ATak
 TChartData CallsPerHour(const db::DataSet& ARows)
 {
     TChartData data;
-    data.Title = tr("Calls per hour");
-    TChartData::TSeries calls{tr("Calls"), QList<qreal>(24, 0)};
+    data.Title = ReportsTr("Calls per hour");
+    TChartData::TSeries calls{ReportsTr("Calls"), QList<qreal>(24, 0)};
     for (int hour = 0; hour < 24; ++hour)
         data.Categories.append(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
     for (int row = 0; row < ARows.rowCount(); ++row) {
@@ -89,18 +84,18 @@ TChartData CallsPerHour(const db::DataSet& ARows)
 TChartData TChartData::Of(TSummaryKind AKind, const db::DataSet& ARows, bool ALocal, const QString& ACurrency)
 {
     const QString takings = CurrencyField(QStringLiteral("TAKINGS"), ALocal);
-    const QString takingsName = tr("Takings, %1").arg(ACurrency);
+    const QString takingsName = ReportsTr("Takings, %1").arg(ACurrency);
     switch (AKind) {
     case TSummaryKind::Shifts:
-        return TakingsByOperatorAndDay(ARows, takings, tr("Takings per day and operator, %1").arg(ACurrency));
+        return TakingsByOperatorAndDay(ARows, takings, ReportsTr("Takings per day and operator, %1").arg(ACurrency));
     case TSummaryKind::Days:
-        return ByRow(tr("Takings per day, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("WORK_DAY"), takings,
+        return ByRow(ReportsTr("Takings per day, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("WORK_DAY"), takings,
                      ARows.rowCount());
     case TSummaryKind::Booths:
-        return ByRow(tr("Takings per booth, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("BOOTH_NUM"),
+        return ByRow(ReportsTr("Takings per booth, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("BOOTH_NUM"),
                      takings, ARows.rowCount());
     case TSummaryKind::Destinations: {
-        TChartData data = ByRow(tr("Top destinations, %1").arg(ACurrency), takingsName, ARows,
+        TChartData data = ByRow(ReportsTr("Top destinations, %1").arg(ACurrency), takingsName, ARows,
                                 QStringLiteral("ROUTE_NAME"), takings, TopDestinationsCharted);
         data.Horizontal = true;
         return data;

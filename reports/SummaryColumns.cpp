@@ -1,21 +1,15 @@
 #include "reports/SummaryColumns.h"
 
 #include "reports/AmountField.h"
-
-#include <QCoreApplication>
+#include "reports/ReportsTr.h"
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TfReports", text);
-}
 
 TSummaryColumn Text(const char* name, const char* caption, const char* field, int width)
 {
     TSummaryColumn c;
     c.Column.name = QString::fromLatin1(name);
-    c.Column.caption = tr(caption);
+    c.Column.caption = ReportsTr(caption);
     c.Column.field = QString::fromLatin1(field);
     c.Column.width = width;
     return c;
@@ -92,15 +86,15 @@ QString SummaryCaption(TSummaryKind AKind)
 {
     switch (AKind) {
     case TSummaryKind::Shifts:
-        return tr("Shifts");
+        return ReportsTr("Shifts");
     case TSummaryKind::Days:
-        return tr("Days");
+        return ReportsTr("Days");
     case TSummaryKind::Booths:
-        return tr("Booths");
+        return ReportsTr("Booths");
     case TSummaryKind::Destinations:
-        return tr("Destinations");
+        return ReportsTr("Destinations");
     case TSummaryKind::Hours:
-        return tr("Hours");
+        return ReportsTr("Hours");
     }
     return {};
 }

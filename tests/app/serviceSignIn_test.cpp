@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString AccountWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
 const QString RatesWarning = QStringLiteral("Select working rates in Options dialog");
 
 // A shop signed in (or not) to the simulator with the account stored in its configuration,

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString SignInWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
-
 // Answers the login dialog from a list of (user name, password) attempts; an attempt
 // with no user name cancels.
 class LoginScript
@@ -78,7 +76,7 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     ASSERT_TRUE(main.Started());
     EXPECT_EQ(login.shown, 5);
     ASSERT_EQ(shop.boxes.texts().size(), 1) << "no message for a refused attempt";
-    EXPECT_TRUE(shop.boxes.texts()[0].startsWith(SignInWarning + "\r\n"));
+    EXPECT_TRUE(shop.boxes.texts()[0].startsWith(AccountWarning + "\r\n"));
     EXPECT_EQ(main.CurrentOperator->Username, "anna");
     EXPECT_TRUE(main.CurrentOperator->IsAdmin);
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");

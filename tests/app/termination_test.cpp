@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString SignInWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
-
 QString ReadFile(const QString& path)
 {
     QFile file(path);
@@ -27,7 +25,7 @@ TEST(Termination, SignalAtTheIdleMainWindowEndsTheProgramCleanly)
         ProgramRun run(shop, QStringLiteral(DIALNOOK_PROGRAM),
                        QStringLiteral("dialnook-term-%1-%2").arg(QCoreApplication::applicationPid()).arg(signal));
         run.start();
-        ASSERT_TRUE(run.waitForBox(SignInWarning, 30000)) << run.boxLog().toStdString();
+        ASSERT_TRUE(run.waitForBox(AccountWarning, 30000)) << run.boxLog().toStdString();
         ::kill(static_cast<pid_t>(run.process.processId()), signal);
         ASSERT_TRUE(run.process.waitForFinished(10000)) << "still running after signal " << signal;
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << signal;

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Shown
+struct ShownRate
 {
     QString local;
     bool localVisible = false;
@@ -42,7 +42,7 @@ protected:
     {
         return [=, this](QDialog& dialog) {
             auto& d = static_cast<TfEditRates&>(dialog);
-            Shown s;
+            ShownRate s;
             s.local = d.rbLocal->text();
             s.localVisible = !d.rbLocal->isHidden();
             const std::pair<const char*, QAbstractButton*> buttons[] = {
@@ -79,7 +79,7 @@ protected:
 
     QVariantMap Stored(int group = 1) { return StoredRates(group)["0049"]; }
 
-    QList<Shown> shown;
+    QList<ShownRate> shown;
 };
 
 TEST_F(EditRatesTest, EveryOpeningStartsFromTheDefaultsAndCancelRunsNothing)
@@ -97,7 +97,7 @@ TEST_F(EditRatesTest, EveryOpeningStartsFromTheDefaultsAndCancelRunsNothing)
     EXPECT_EQ(shown[0].koefLocal, 1);
     fRates->aRatesChangeAll->trigger();
     ASSERT_EQ(shown.size(), 2);
-    for (const Shown& s : shown) {
+    for (const ShownRate& s : shown) {
         EXPECT_EQ(s.local, "ABC");
         EXPECT_TRUE(s.localVisible);
         EXPECT_EQ(s.checked, (QStringList{"EUR", "margin"}));

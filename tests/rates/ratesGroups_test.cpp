@@ -16,7 +16,7 @@
 namespace {
 
 // What the group dialog showed when it was executed.
-struct Shown
+struct ShownGroup
 {
     QString title;
     QString picture;
@@ -40,7 +40,7 @@ protected:
     {
         return [=, this](QDialog& dialog) {
             auto& d = static_cast<TfRatesGroupAddEdit&>(dialog);
-            Shown s;
+            ShownGroup s;
             s.title = d.windowTitle();
             for (const auto& [picture, label] : {std::pair{"add", d.imgAdd}, std::pair{"edit", d.imgEdit},
                                                  std::pair{"delete", d.imgDelete}})
@@ -71,7 +71,7 @@ protected:
         return groups;
     }
 
-    QList<Shown> shown;
+    QList<ShownGroup> shown;
 };
 
 TEST_F(RatesGroupsTest, AddingAGroupFetchesItsRatesWithoutAsking)

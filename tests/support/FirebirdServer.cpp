@@ -11,7 +11,7 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& what)
+[[noreturn]] void failServer(const QString& what)
 {
     throw std::runtime_error(what.toStdString());
 }
@@ -20,7 +20,7 @@ quint16 freeLoopbackPort()
 {
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, 0))
-        fail(QStringLiteral("no free loopback port: ") + probe.errorString());
+        failServer(QStringLiteral("no free loopback port: ") + probe.errorString());
     return probe.serverPort();
 }
 
@@ -48,9 +48,9 @@ QProcessEnvironment privateEnvironment(const QString& root)
 FirebirdServer::FirebirdServer()
 {
     if (!m_root.isValid())
-        fail(QStringLiteral("cannot make a folder for the private Firebird server"));
+        failServer(QStringLiteral("cannot make a folder for the private Firebird server"));
     if (!QFile::exists(QStringLiteral(DIALNOOK_FIREBIRD_SERVER)))
-        fail(QStringLiteral(DIALNOOK_FIREBIRD_SERVER " is missing; install firebird3.0-server (scripts/setup-deps.sh)."));
+        failServer(QStringLiteral(DIALNOOK_FIREBIRD_SERVER " is missing; install firebird3.0-server (scripts/setup-deps.sh)."));
     m_password = QString::number(QRandomGenerator::system()->generate64(), 36);
     QDir(m_root.path()).mkpath(QStringLiteral("lock"));
     // The port is only probed free: another program may take it before the server does.
@@ -62,7 +62,7 @@ FirebirdServer::FirebirdServer()
         start();
     }
     if (m_server.state() != QProcess::Running)
-        fail(QStringLiteral("the private Firebird server did not start:\n") + QString::fromUtf8(m_server.readAll()));
+        failServer(QStringLiteral("the private Firebird server did not start:\n") + QString::fromUtf8(m_server.readAll()));
 }
 
 FirebirdServer::~FirebirdServer()
@@ -92,7 +92,7 @@ void FirebirdServer::writeConfiguration()
                                 .arg(m_root.filePath(QStringLiteral("security3.fdb")))
                                 .toUtf8();
     if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate) || conf.write(text) != text.size())
-        fail(QStringLiteral("cannot write ") + conf.fileName());
+        failServer(QStringLiteral("cannot write ") + conf.fileName());
     QFile(m_root.filePath(QStringLiteral("databases.conf"))).open(QIODevice::WriteOnly);
     QFile::link(QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0/firebird.msg"),
                 m_root.filePath(QStringLiteral("firebird.msg")));
@@ -107,7 +107,7 @@ void FirebirdServer::createSecurityDatabase()
     isql.start(QStringLiteral(DIALNOOK_ISQL), {QStringLiteral("-q"), QStringLiteral("-bail"),
                                                QStringLiteral("-user"), user()});
     if (!isql.waitForStarted())
-        fail(QStringLiteral("cannot start " DIALNOOK_ISQL ": ") + isql.errorString());
+        failServer(QStringLiteral("cannot start " DIALNOOK_ISQL ": ") + isql.errorString());
     isql.write(QStringLiteral("create database '%1';\n"
                               "create user SYSDBA password '%2' using plugin Srp;\n"
                               "commit;\n")
@@ -116,7 +116,7 @@ void FirebirdServer::createSecurityDatabase()
     isql.closeWriteChannel();
     isql.waitForFinished(60000);
     if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0)
-        fail(QStringLiteral("cannot make the private security database:\n") + QString::fromUtf8(isql.readAll()));
+        failServer(QStringLiteral("cannot make the private security database:\n") + QString::fromUtf8(isql.readAll()));
 }
 
 void FirebirdServer::start()
@@ -125,7 +125,7 @@ void FirebirdServer::start()
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(QStringLiteral(DIALNOOK_FIREBIRD_SERVER), {});
     if (!m_server.waitForStarted())
-        fail(QStringLiteral("cannot start " DIALNOOK_FIREBIRD_SERVER ": ") + m_server.errorString());
+        failServer(QStringLiteral("cannot start " DIALNOOK_FIREBIRD_SERVER ": ") + m_server.errorString());
     const QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && m_server.state() == QProcess::Running) {
         if (accepts(m_port))

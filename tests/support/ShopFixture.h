@@ -11,6 +11,9 @@ class TfLogin;
 class TfMain;
 class ServiceSim;
 
+// What start-up says in a shop whose service account is missing or refused.
+inline const QString AccountWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
+
 // A shop folder made for one test: the database beside a pretend executable, its
 // settings file, and the main window with its login dialog, started as the program
 // starts them. Rows are put into the database before start-up (the embedded engine

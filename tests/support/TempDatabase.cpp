@@ -9,7 +9,7 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& message)
+[[noreturn]] void failDatabase(const QString& message)
 {
     throw std::runtime_error(("TempDatabase: " + message).toStdString());
 }
@@ -25,13 +25,13 @@ QString runIsql(const QString& input)
     isql.setProcessChannelMode(QProcess::MergedChannels);
     isql.start(QStringLiteral(DIALNOOK_ISQL), {QStringLiteral("-q"), QStringLiteral("-bail")});
     if (!isql.waitForStarted())
-        fail("cannot start " DIALNOOK_ISQL ": " + isql.errorString());
+        failDatabase("cannot start " DIALNOOK_ISQL ": " + isql.errorString());
     isql.write(input.toUtf8());
     isql.closeWriteChannel();
     isql.waitForFinished(-1);
     const QString output = QString::fromUtf8(isql.readAll());
     if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0)
-        fail("isql-fb failed:\n" + output);
+        failDatabase("isql-fb failed:\n" + output);
     return output;
 }
 
@@ -48,12 +48,12 @@ public:
     Template()
     {
         if (!m_dir.isValid())
-            fail("cannot make a temporary folder: " + m_dir.errorString());
+            failDatabase("cannot make a temporary folder: " + m_dir.errorString());
         m_path = m_dir.filePath(QStringLiteral("template.fdb"));
         const QString schemaPath = TempDatabase::sourceDir() + "/app/schema.sql";
         QFile schema(schemaPath);
         if (!schema.open(QIODevice::ReadOnly))
-            fail("cannot read " + schemaPath + ": " + schema.errorString());
+            failDatabase("cannot read " + schemaPath + ": " + schema.errorString());
         runIsql(connectPrefix(QStringLiteral("CREATE DATABASE"), m_path)
                 + " PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;\n" + QString::fromUtf8(schema.readAll()));
     }
@@ -70,10 +70,10 @@ TempDatabase::TempDatabase()
 {
     static const Template emptyDatabase;
     if (!m_dir.isValid())
-        fail("cannot make a temporary folder: " + m_dir.errorString());
+        failDatabase("cannot make a temporary folder: " + m_dir.errorString());
     m_path = m_dir.filePath(QStringLiteral("dialnook.fdb"));
     if (!QFile::copy(emptyDatabase.path(), m_path))
-        fail("cannot copy the empty database to " + m_path);
+        failDatabase("cannot copy the empty database to " + m_path);
 }
 
 QString TempDatabase::user()
