@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int SecondsPerDay = 24 * 3600;
+// CALLS.CALLED_NUM holds this many characters. The number comes from the service: a longer
+// one would fail the write on every retry, and the stop's calls could never be stored.
+constexpr int CalledNumWidth = 40;
 
 // The _R columns are times of day: a length of a day or more has no such form.
 QVariant TimeOfLength(int ASeconds)
@@ -108,7 +111,7 @@ void InsertCalls(db::Database& ADatabase, db::Transaction& ATransaction, const T
     insert.prepare();
     insert.setParam(QStringLiteral("ASessionID"), ASessionID);
     for (const TCallRow& row : AStop.Rows) {
-        insert.setParam(QStringLiteral("CALLED_NUM"), row.CalledNum);
+        insert.setParam(QStringLiteral("CALLED_NUM"), row.CalledNum.left(CalledNumWidth));
         insert.setParam(QStringLiteral("CONNECT_TIME"), row.ConnectTime);
         insert.setParam(QStringLiteral("CALL_LENGTH_S"), row.CallLengthS);
         insert.setParam(QStringLiteral("CALL_LENGTH_R"), TimeOfLength(row.CallLengthS));

@@ -110,10 +110,18 @@ TEST_F(StopStore, WithoutCallsDeletesOnlyTheBoothsOwnOpenSession)
 TEST_F(StopStore, AFailedWriteStoresNothing)
 {
     TPendingStop stop = Stop(5, 3);
-    stop.Rows[2].CalledNum = QString(41, '9');   // longer than CALLED_NUM holds
+    stop.Rows[2].RouteName = QString(151, 'x');   // longer than ROUTE_NAME holds
     EXPECT_THROW(StoreStop(*database, stop), db::DatabaseError);
     EXPECT_EQ(value("select count(*) from CALLS").toInt(), 0);
     EXPECT_EQ(Sessions()[1], "5:101:-1:-1:open");
+}
+
+TEST_F(StopStore, ANumberLongerThanItsColumnIsStoredCutRatherThanFailingTheStop)
+{
+    TPendingStop stop = Stop(5, 1);
+    stop.Rows[0].CalledNum = QString(40, '4') + "56789";
+    StoreStop(*database, stop);
+    EXPECT_EQ(value("select CALLED_NUM from CALLS").toString(), QString(40, '4'));
 }
 
 TEST_F(StopStore, LengthsOfADayOrMoreKeepTheirSecondsWithoutATimeOfDay)
