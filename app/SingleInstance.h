@@ -14,6 +14,9 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     bool Acquired() const { return FHandle >= 0; }
+    // Why the lock was not taken when no other copy holds it: the folder for it is missing,
+    // not the user's alone, or cannot be written. Empty when taken or held by another copy.
+    QString Problem() const { return FProblem; }
 
     // The lock's name for the running executable.
     static QString ExecutableLockName();
@@ -23,4 +26,5 @@ public:
 
 private:
     int FHandle = -1;
+    QString FProblem;
 };

@@ -27,7 +27,8 @@ int main(int argc, char** argv)
 
     SingleInstance guard(SingleInstance::ExecutableLockName());
     if (!guard.Acquired()) {
-        ui::MessageBoxes::plain(QStringLiteral("Only one instance of Dialnook is allowed to run."));
+        ui::MessageBoxes::plain(guard.Problem().isEmpty() ? QStringLiteral("Only one instance of Dialnook is allowed to run.")
+                                                          : guard.Problem());
         return 1;
     }
     TerminationSignals terminationSignals;

@@ -88,6 +88,9 @@ TEST(SingleInstanceLock, LivesInAFolderOfTheUsersOwn)
         }
         if (c.folder.isEmpty()) {
             EXPECT_TRUE(QDir(own).entryList(QDir::Files).isEmpty()) << c.name << ": nothing written there";
+            EXPECT_TRUE(lock.Problem().contains(own + " is not")) << c.name << ": " << lock.Problem().toStdString();
+        } else {
+            EXPECT_TRUE(lock.Problem().isEmpty()) << c.name;
         }
     }
 }
