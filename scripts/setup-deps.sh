@@ -18,9 +18,10 @@ packages=(
   adwaita-icon-theme
   firebird3.0-server
 )
-# The sanitized and fuzzing builds (scripts/test-sanitized.sh, scripts/fuzz.sh) use clang.
+# The sanitized and fuzzing builds (scripts/test-sanitized.sh, scripts/fuzz.sh) use clang;
+# llvm-14 brings llvm-symbolizer, without which a sanitizer's report names no function or line.
 if [ "${1:-}" = "--checked-builds" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev llvm-14)
 fi
 
 missing=()
