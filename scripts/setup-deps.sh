@@ -19,9 +19,9 @@ packages=(
   firebird3.0-server
 )
 # The sanitized and fuzzing builds (scripts/test-sanitized.sh, scripts/fuzz.sh) use clang;
-# llvm-14 brings llvm-symbolizer, without which a sanitizer's report names no function or line.
+# llvm brings llvm-symbolizer, without which a sanitizer's report names no function or line.
 if [ "${1:-}" = "--checked-builds" ]; then
-  packages+=(clang libclang-rt-14-dev llvm-14)
+  packages+=(clang libclang-rt-14-dev llvm)
 fi
 
 missing=()
