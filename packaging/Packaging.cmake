@@ -32,5 +32,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, fonts-dejavu-core, coreutils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme")
+# A message tool lets the menu's launcher say in a window that the user has no shop yet.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, zenity | kdialog | x11-utils")
 include(CPack)

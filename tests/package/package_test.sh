@@ -60,7 +60,14 @@ check "a mistyped second password makes no shop" \
     bash -c '! printf "one\ntwo\n" | "$1" "$2" --admin boss --service "$3" 2>/dev/null && test ! -e "$2"' \
     _ "$usr/bin/dialnook-new-shop" "$HOME/typo-shop" "$address"
 check "the launcher explains that there is no shop yet" \
-    bash -c '"$1" 2>&1 | grep -q dialnook-new-shop' _ "$usr/bin/dialnook"
+    bash -c 'env -u DISPLAY -u WAYLAND_DISPLAY "$1" 2>&1 | grep -q dialnook-new-shop' _ "$usr/bin/dialnook"
+# From the desktop's menu (a display, no terminal) it says so in a window as well.
+mkdir -p "$root/tools"
+printf '#!/bin/sh\necho "$@" >"%s"\n' "$root/zenity.args" >"$root/tools/zenity"
+chmod +x "$root/tools/zenity"
+check "the launcher shows it in a window when started from the menu" \
+    bash -c 'PATH="$2:$PATH" DISPLAY=:0 "$1" 2>/dev/null; grep -q "no shop yet" "$3"' \
+    _ "$usr/bin/dialnook" "$root/tools" "$root/zenity.args"
 
 shop=$HOME/shop
 printf 'c0unter pass\nc0unter pass\n' | "$usr/bin/dialnook-new-shop" "$shop" --admin boss --service "$address"
