@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MasterDetailView.h"
@@ -304,6 +305,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    ui::pinLocalTimeZone();   // as the program's application object does
     shop();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,12 +2,20 @@
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QFileInfo>
 #include <exception>
 
 namespace ui {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    pinLocalTimeZone();
+}
+
+void pinLocalTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,4 +1,5 @@
 #include "platform/settings/IniFile.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/MessageRecorder.h"
@@ -7,13 +8,41 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+// Pinning the time zone changes how often the C library reads it, never what a local time
+// means; a TZ the user chose is left alone.
+TEST(LocalTimeZone, IsPinnedOnlyWhenUnsetAndKeepsLocalTimes)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QDateTime summer(QDate(2024, 7, 1), QTime(14, 0)), winter(QDate(2024, 1, 15), QTime(9, 30));
+    qunsetenv("TZ");
+    const qint64 summerBefore = summer.toMSecsSinceEpoch(), winterBefore = winter.toMSecsSinceEpoch();
+
+    ui::pinLocalTimeZone();
+    EXPECT_EQ(qgetenv("TZ"), QFile::exists("/etc/localtime") ? QByteArray(":/etc/localtime") : QByteArray());
+    EXPECT_EQ(summer.toMSecsSinceEpoch(), summerBefore);
+    EXPECT_EQ(winter.toMSecsSinceEpoch(), winterBefore);
+    for (const QByteArray& chosen : {QByteArray("Asia/Tbilisi"), QByteArray("")}) {
+        qputenv("TZ", chosen);
+        ui::pinLocalTimeZone();
+        EXPECT_EQ(qgetenv("TZ"), chosen);
+    }
+
+    if (wasSet)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+}
 
 TEST(ScreenFit, CutsEachDimensionOnItsOwn)
 {
