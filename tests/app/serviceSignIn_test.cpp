@@ -1,5 +1,5 @@
 #include "app/main.h"
-#include "app/optionsContainer.h"
+#include "shop/optionsContainer.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ModalDialogs.h"
