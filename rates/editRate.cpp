@@ -46,7 +46,8 @@ std::optional<double> Rounded(const std::optional<double>& AValue, int ADigit)
 
 } // namespace
 
-TfEditRate::TfEditRate(TShop& AShop, QWidget* AParent) : QWidget(AParent, Qt::Tool | Qt::WindowStaysOnTopHint), FShop(AShop)
+TfEditRate::TfEditRate(TShop& AShop, QWidget* AParent)
+    : QWidget(AParent, Qt::Tool | Qt::WindowStaysOnTopHint), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfEditRate"));
     setWindowTitle(tr("Edit rate"));
