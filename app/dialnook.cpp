@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         // Created in this order, the first one becoming the main window; the dialogs are
         // created hidden and reused all run long.
         auto main = std::make_unique<TfMain>();
-        auto options = std::make_unique<TfOptions>(*main);
+        auto options = std::make_unique<TfOptions>(main->Shop());
         fOptions = options.get();
         ui::WindowRegistry::add(fOptions);
         auto login = std::make_unique<TfLogin>();
@@ -46,17 +46,17 @@ int main(int argc, char** argv)
         ui::WindowRegistry::add(fLogin);
         fIndicator = new TfIndicator(main.get());
         ui::WindowRegistry::add(fIndicator);
-        auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>();
+        auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>(main->Shop());
         fOperatorAddEdit = operatorAddEdit.get();
         ui::WindowRegistry::add(fOperatorAddEdit);
-        auto ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>();
+        auto ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>(main->Shop());
         fRatesGroupAddEdit = ratesGroupAddEdit.get();
-        auto editRate = std::make_unique<TfEditRate>();
+        auto editRate = std::make_unique<TfEditRate>(main->Shop());
         fEditRate = editRate.get();
         ui::WindowRegistry::add(fEditRate);
-        auto editRates = std::make_unique<TfEditRates>();
+        auto editRates = std::make_unique<TfEditRates>(main->Shop());
         fEditRates = editRates.get();
-        auto recalculateRates = std::make_unique<TfRecalculateRates>();
+        auto recalculateRates = std::make_unique<TfRecalculateRates>(main->Shop());
         fRecalculateRates = recalculateRates.get();
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();

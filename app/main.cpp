@@ -1,11 +1,7 @@
 #include "app/main.h"
 
-#include "app/Operator.h"
 #include "app/backupDatabase.h"
 #include "app/login.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
-#include "app/tools.h"
 #include "booths/booths.h"
 #include "history/Calls.h"
 #include "operators/operators.h"
@@ -28,6 +24,10 @@
 #include "reports/reports.h"
 #include "service/XMLRPC.h"
 #include "service/indicator.h"
+#include "service/tools.h"
+#include "shop/Operator.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,9 +61,10 @@ QPixmap BackgroundPicture()
 
 } // namespace
 
-TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath)
+TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath), FShop(executablePath)
 {
     fMain = this;
+    FShop.MainWindow = this;
     setObjectName(QStringLiteral("TfMain"));
     setWindowTitle(QStringLiteral("Dialnook Pro"));
     resize(838, 594);
@@ -87,26 +88,10 @@ TfMain::~TfMain()
     FIBEventAlerter.reset();
     dsetOperators.reset();
     qCheckRates.reset();
-    OptionsContainer.reset();
-    dbDialnook.close();
+    FShop.OptionsContainer.reset();
+    FShop.dbDialnook.close();
     if (fMain == this)
         fMain = nullptr;
-}
-
-QString TfMain::ShopFile(const QString& extension) const
-{
-    const QFileInfo executable(FExecutablePath);
-    return executable.absolutePath() + QLatin1Char('/') + executable.completeBaseName() + extension;
-}
-
-db::Transaction& TfMain::trDefault()
-{
-    return dbDialnook.defaultTransaction();
-}
-
-db::Transaction& TfMain::trDefaultUpdate()
-{
-    return dbDialnook.defaultUpdateTransaction();
 }
 
 void TfMain::CreateActions()
@@ -182,9 +167,9 @@ void TfMain::CreateStatusBar()
 
 void TfMain::FormCreate()
 {
-    ui::PropStorage::setIniFileName(ShopFile(QStringLiteral(".ini")));
+    ui::PropStorage::setIniFileName(FShop.ShopFile(QStringLiteral(".ini")));
     new ui::PropStorage(this, QStringLiteral("TfMain"));
-    FIBEventAlerter = std::make_unique<db::EventAlerter>(dbDialnook);
+    FIBEventAlerter = std::make_unique<db::EventAlerter>(FShop.dbDialnook);
     FIBEventAlerter->setEvents({QStringLiteral("ChangedCalls")});
     connect(FIBEventAlerter.get(), &db::EventAlerter::eventAlert, this,
             [this](const QString& name, int) { FIBEventAlerterEventAlert(name); });
@@ -211,11 +196,11 @@ void TfMain::FormShow()
     repaint();
     if (!OpenDatabase())
         return;
-    OptionsContainer = std::make_unique<TOptionsContainer>(dbDialnook, ShopFile(QStringLiteral(".key")));
+    FShop.OptionsContainer = std::make_unique<TOptionsContainer>(FShop.dbDialnook, FShop.ShopFile(QStringLiteral(".key")));
     if (!ReadConfigSection())
         return;
-    XMLRPC = new TXMLRPC(this, OptionsContainer->RpcUrl);
-    XMLRPC->SetProgress(fIndicator);
+    FShop.XMLRPC = new TXMLRPC(this, FShop.OptionsContainer->RpcUrl);
+    FShop.XMLRPC->SetProgress(fIndicator);
     if (!LogIn())
         return;
     ShowOperator();
@@ -232,15 +217,15 @@ void TfMain::FitToWorkArea()
 
 bool TfMain::OpenDatabase()
 {
-    const settings::IniFile ini(ShopFile(QStringLiteral(".ini")));
+    const settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
     // A shop on a Firebird server names its database ("host:/path/shop.fdb"); a counter on
     // its own keeps the file beside the program.
     const QString server = ini.readString(QStringLiteral("config"), QStringLiteral("dbname"));
-    dbDialnook.setDatabaseName(server.isEmpty() ? ShopFile(QStringLiteral(".fdb")) : server);
-    dbDialnook.setUserName(ini.readString(QStringLiteral("config"), QStringLiteral("dbuser"), QStringLiteral("SYSDBA")));
-    dbDialnook.setPassword(ini.readString(QStringLiteral("config"), QStringLiteral("dbpassword"), QStringLiteral("tulipfarm")));
+    FShop.dbDialnook.setDatabaseName(server.isEmpty() ? FShop.ShopFile(QStringLiteral(".fdb")) : server);
+    FShop.dbDialnook.setUserName(ini.readString(QStringLiteral("config"), QStringLiteral("dbuser"), QStringLiteral("SYSDBA")));
+    FShop.dbDialnook.setPassword(ini.readString(QStringLiteral("config"), QStringLiteral("dbpassword"), QStringLiteral("tulipfarm")));
     try {
-        dbDialnook.open();
+        FShop.dbDialnook.open();
         if (!FIBEventAlerter->isRegistered())
             FIBEventAlerter->registerEvents();
     } catch (const std::exception& failure) {
@@ -253,10 +238,10 @@ bool TfMain::OpenDatabase()
 
 bool TfMain::ReadConfigSection()
 {
-    const settings::IniFile ini(ShopFile(QStringLiteral(".ini")));
-    OptionsContainer->RpcUrl = ini.readString(QStringLiteral("config"), QStringLiteral("rpcurl"));
-    OptionsContainer->AfricaMode = ini.readInteger(QStringLiteral("config"), QStringLiteral("africamode"), 0);
-    if (OptionsContainer->RpcUrl.isEmpty()) {
+    const settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
+    FShop.OptionsContainer->RpcUrl = ini.readString(QStringLiteral("config"), QStringLiteral("rpcurl"));
+    FShop.OptionsContainer->AfricaMode = ini.readInteger(QStringLiteral("config"), QStringLiteral("africamode"), 0);
+    if (FShop.OptionsContainer->RpcUrl.isEmpty()) {
         ui::MessageBoxes::error(QStringLiteral("RPC URL is empty!"));
         EndProgram();
         return false;
@@ -266,7 +251,7 @@ bool TfMain::ReadConfigSection()
 
 bool TfMain::LogIn()
 {
-    dsetOperators = std::make_unique<db::DataSet>(dbDialnook);
+    dsetOperators = std::make_unique<db::DataSet>(FShop.dbDialnook);
     dsetOperators->setSelectSql(
         QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
     try {
@@ -281,7 +266,7 @@ bool TfMain::LogIn()
         EndProgram();
         return false;
     }
-    CurrentOperator = std::make_unique<TOperator>(*dsetOperators);
+    FShop.CurrentOperator = std::make_unique<TOperator>(*dsetOperators);
     dsetOperators.reset();
     return true;
 }
@@ -306,8 +291,8 @@ bool TfMain::RunLoginLoop()
 
 void TfMain::ShowOperator()
 {
-    StatusPanel1->setText((CurrentOperator->IsAdmin ? QStringLiteral("Administrator: ") : QStringLiteral("Operator: "))
-                          + CurrentOperator->Username + QStringLiteral(" (") + CurrentOperator->FullName()
+    StatusPanel1->setText((FShop.CurrentOperator->IsAdmin ? QStringLiteral("Administrator: ") : QStringLiteral("Operator: "))
+                          + FShop.CurrentOperator->Username + QStringLiteral(" (") + FShop.CurrentOperator->FullName()
                           + QLatin1Char(')'));
 }
 
@@ -315,7 +300,7 @@ void TfMain::SignInAndEnableCommands()
 {
     bool signedIn = true;
     try {
-        XMLRPC->Authorize(OptionsContainer->Username, OptionsContainer->Password);
+        FShop.XMLRPC->Authorize(FShop.OptionsContainer->Username, FShop.OptionsContainer->Password);
     } catch (const std::exception& failure) {
         signedIn = false;
         // The usual cause first, then the failure's own, so a service that is down is not
@@ -328,7 +313,7 @@ void TfMain::SignInAndEnableCommands()
             if (!CheckWorkingRates())
                 ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         });
-    const bool admin = CurrentOperator->IsAdmin;
+    const bool admin = FShop.CurrentOperator->IsAdmin;
     aDialnookBooths->setEnabled(signedIn);
     aHistoryCalls->setEnabled(signedIn);
     aHistoryReports->setEnabled(signedIn);
@@ -356,8 +341,8 @@ void TfMain::closeEvent(QCloseEvent* event)
 
 void TfMain::FormClose()
 {
-    if (OptionsContainer)
-        OptionsContainer->Save();
+    if (FShop.OptionsContainer)
+        FShop.OptionsContainer->Save();
 }
 
 bool TfMain::event(QEvent* event)
@@ -380,11 +365,11 @@ void TfMain::FIBEventAlerterEventAlert(const QString& name)
 bool TfMain::CheckWorkingRates()
 {
     if (!qCheckRates) {
-        qCheckRates = std::make_unique<db::Query>(dbDialnook, trDefault());
+        qCheckRates = std::make_unique<db::Query>(FShop.dbDialnook, FShop.trDefault());
         qCheckRates->setSql(QStringLiteral("select count(*) as rates_count \nfrom rates\nwhere rates_group_id = :aRatesGroupID"));
     }
     qCheckRates->prepare();
-    qCheckRates->setParam(QStringLiteral("aRatesGroupID"), OptionsContainer->DefaultRatesGroupId);
+    qCheckRates->setParam(QStringLiteral("aRatesGroupID"), FShop.OptionsContainer->DefaultRatesGroupId);
     int count = 0;
     try {
         qCheckRates->exec();
@@ -404,7 +389,7 @@ template <class TForm>
 void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorageName)
 {
     if (!AForm) {
-        auto form = std::make_unique<TForm>(*this);
+        auto form = std::make_unique<TForm>(FShop);
         if constexpr (requires { form->Opened(); }) {
             if (!form->Opened())
                 return;
@@ -451,7 +436,7 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aDialnookBackupExecute()
 {
-    TBackupDatabase::Execute(this, dbDialnook, QFileInfo(FExecutablePath).absolutePath());
+    TBackupDatabase::Execute(this, FShop.dbDialnook, QFileInfo(FExecutablePath).absolutePath());
 }
 
 void TfMain::aHistoryCallsExecute()

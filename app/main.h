@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Database.h"
+#include "shop/shop.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -9,20 +9,16 @@
 class QAction;
 class QLabel;
 class QMdiArea;
-class TOperator;
-class TOptionsContainer;
-class TXMLRPC;
 
 namespace db {
 class DataSet;
 class EventAlerter;
 class Query;
-class Transaction;
 }
 
-// The program's frame: owns the database connection, the configuration store and the
-// logged-in operator for the whole run, starts the program up, relays notifications to
-// every other window and opens the child windows.
+// The program's frame: makes the shop's context and hands it to every window, starts the
+// program up (database, options, sign-in), relays the database's events to every other
+// window and opens the child windows.
 class TfMain : public QMainWindow
 {
     Q_OBJECT
@@ -31,22 +27,16 @@ public:
     explicit TfMain(const QString& executablePath = QCoreApplication::applicationFilePath());
     ~TfMain() override;
 
-    QString ShopFile(const QString& extension) const;
-    db::Transaction& trDefault();
-    db::Transaction& trDefaultUpdate();
+    TShop& Shop() { return FShop; }
 
     bool CheckWorkingRates();
 
     // True once start-up reached the idle main window; false while starting or when it ended the program.
     bool Started() const { return FStarted; }
 
-    db::Database dbDialnook;
     std::unique_ptr<db::EventAlerter> FIBEventAlerter;
     std::unique_ptr<db::DataSet> dsetOperators;
     std::unique_ptr<db::Query> qCheckRates;
-    std::unique_ptr<TOptionsContainer> OptionsContainer;
-    std::unique_ptr<TOperator> CurrentOperator;
-    TXMLRPC* XMLRPC = nullptr;   // owned by the main window
 
     QMdiArea* MdiArea = nullptr;
     QLabel* StatusPanel0 = nullptr;
@@ -101,6 +91,7 @@ private:
     void FIBEventAlerterEventAlert(const QString& name);
 
     QString FExecutablePath;
+    TShop FShop;
     bool FShown = false;
     bool FStarted = false;
 };

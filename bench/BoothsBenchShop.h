@@ -1,20 +1,18 @@
 #pragma once
 
 // A shop for the booth benchmarks: signed in to a simulator of N booths, the simulator's
-// whole rate table as the working rates group, logged in without questions, no invoice.
-#include "app/login.h"
-#include "app/main.h"
-#include "app/optionsContainer.h"
+// whole rate table as the working rates group, signed in without questions, no invoice.
 #include "booths/booths.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/ModalDialogs.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
 #include <QFile>
-#include <QLineEdit>
+#include <memory>
 #include <stdexcept>
 
 class BoothsBenchShop
@@ -25,36 +23,26 @@ public:
         shop.addOperator(QStringLiteral("root"), QStringLiteral("pw"), true);
         shop.connectService(sim);
         LoadRates();
-        previous = ui::ModalDialogs::setRunner([](QDialog& dialog) {
-            auto* login = dynamic_cast<TfLogin*>(&dialog);
-            if (!login)
-                return int(QDialog::Rejected);
-            login->edUsername->setText(QStringLiteral("root"));
-            login->edPassword->setText(QStringLiteral("pw"));
-            return int(QDialog::Accepted);
-        });
     }
 
     ~BoothsBenchShop()
     {
+        window.reset();
         shop.stop();
-        ui::ModalDialogs::setRunner(std::move(previous));
     }
 
     TfBooths& Open()
     {
-        TfMain& main = shop.start();
-        if (!main.Started())
-            throw std::runtime_error("the program did not start");
-        main.OptionsContainer->ConfirmBoothActions = false;
-        main.aDialnookBooths->trigger();
-        if (!fBooths)
-            throw std::runtime_error("the booths window did not open");
-        return *fBooths;
+        TShop& context = shop.open(QStringLiteral("root"), true);
+        context.OptionsContainer->ConfirmBoothActions = false;
+        window = std::make_unique<TfBooths>(context);
+        window->show();
+        return *window;
     }
 
     ServiceSim sim;
     ShopFixture shop;
+    std::unique_ptr<TfBooths> window;
 
 private:
     // The simulator's routes with a 50 % margin, a fee and VAT, in group 1.
@@ -93,6 +81,4 @@ private:
         }
         database->close();
     }
-
-    ui::ModalDialogs::Runner previous;
 };

@@ -3,14 +3,14 @@
 // against the simulator's whole rate table, and storing them with the session in one
 // transaction (goal: 50 ms). The invoice is left out (no print preview). Beside it, the
 // program's own share without the service.
-#include "app/Operator.h"
+#include "BoothsBenchShop.h"
 #include "booths/booth.h"
 #include "booths/boothsContainer.h"
 #include "booths/callPricing.h"
 #include "booths/pendingStop.h"
 #include "booths/stopStore.h"
-#include "BoothsBenchShop.h"
 #include "history/PrintPreview.h"
+#include "shop/Operator.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -48,13 +48,13 @@ void PriceAndStore100Calls(benchmark::State& state)
 {
     BoothsBenchShop shop(1);
     TfBooths& window = shop.Open();
-    TfMain& main = *shop.shop.main();
+    TShop& context = *shop.shop.context();
     const QStringList numbers = {QStringLiteral("4930123456"), QStringLiteral("447700900123"), QStringLiteral("33140000000"),
                                  QStringLiteral("12015550123"), QStringLiteral("380441234567")};
     TPendingStop stop;
     stop.BoothID = 101;
     stop.BoothNum = QStringLiteral("booth01");
-    stop.OperatorID = main.CurrentOperator->OperatorId;
+    stop.OperatorID = context.CurrentOperator->OperatorId;
     stop.StartDate = QDateTime::currentDateTime();
     stop.StopDate = stop.StartDate.addSecs(3600);
     for (int i = 0; i < 100; ++i) {
@@ -65,7 +65,7 @@ void PriceAndStore100Calls(benchmark::State& state)
         call.CallCost = 0.1;
         stop.Calls.append(call);
     }
-    const TBillingSettings settings = BillingSettingsOf(*main.OptionsContainer);
+    const TBillingSettings settings = BillingSettingsOf(*context.OptionsContainer);
     for (auto _ : state) {
         stop.Rows.clear();
         stop.TotalEuro = stop.TotalLocal = 0;
@@ -73,7 +73,7 @@ void PriceAndStore100Calls(benchmark::State& state)
             stop.Rows.append(PriceCall(call, window.RateLookup(), settings, 1.0, stop.TotalEuro, stop.TotalLocal,
                                        [](const QString&) {}));
         // No open session of its own: a new one is made, as a restored shop's first stop would.
-        if (!StoreStop(main.dbDialnook, stop).NewSession)
+        if (!StoreStop(context.dbDialnook, stop).NewSession)
             state.SkipWithError("the stop was not stored");
     }
 }

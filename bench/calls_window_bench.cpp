@@ -3,8 +3,6 @@
 // the calls into plain structs in the same run (the floor); and the export of 65,535
 // rows of its "Ungrouped" tab to .xls and to .xlsx.
 
-#include "app/login.h"
-#include "app/main.h"
 #include "history/Calls.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -13,9 +11,9 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/MasterDetailView.h"
-#include "platform/ui/ModalDialogs.h"
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/XlsxWorkbook.h"
+#include "shop/shop.h"
 #include "support/BareFirebird.h"
 #include "support/ShopFixture.h"
 
@@ -48,7 +46,7 @@ QDateTime connectTime(int call)
                                  : QDateTime(kDay.addDays(1), QTime(0, 0)).addMSecs(qint64(call - kFirstDayCalls) * 500);
 }
 
-// The shop with its history, started once for the process.
+// The shop with its history, opened once for the process.
 ShopFixture& shop()
 {
     static ShopFixture* fixture = [] {
@@ -83,13 +81,7 @@ ShopFixture& shop()
         }
         db.defaultUpdateTransaction().commit();
         db.close();
-        ui::ModalDialogs::setRunner([](QDialog& dialog) {
-            auto& login = dynamic_cast<TfLogin&>(dialog);
-            login.edUsername->setText("root");
-            login.edPassword->setText("pw");
-            return int(QDialog::Accepted);
-        });
-        f->start();
+        f->open("root");
         return f;
     }();
     return *fixture;
@@ -177,11 +169,11 @@ void FetchFloor(benchmark::State& state)
 // empty range, then the user picks the two days and presses Refresh.
 void OpenCallsWindow(benchmark::State& state)
 {
-    TfMain& main = *shop().main();
+    TShop& context = *shop().context();
     std::size_t kept = 0;
     for (auto _ : state) {
         const std::size_t before = heapInUse();
-        auto* window = new TfCalls(main);
+        auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
         window->edStartDate->setDate(kDay);
@@ -208,11 +200,11 @@ void OpenCallsWindow(benchmark::State& state)
 // painted and summed.
 void ShowUngroupedTab(benchmark::State& state)
 {
-    TfMain& main = *shop().main();
+    TShop& context = *shop().context();
     std::size_t kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* window = new TfCalls(main);
+        auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
         window->edStartDate->setDate(kDay);
@@ -242,8 +234,8 @@ void ShowUngroupedTab(benchmark::State& state)
 
 void ExpandAndCollapseASession(benchmark::State& state)
 {
-    TfMain& main = *shop().main();
-    TfCalls window(main);
+    TShop& context = *shop().context();
+    TfCalls window(context);
     window.resize(996, 506);
     window.show();
     window.edStartDate->setDate(kDay);
@@ -262,8 +254,8 @@ void ExpandAndCollapseASession(benchmark::State& state)
 template <class Book>
 void ExportUngrouped(benchmark::State& state, const char* extension)
 {
-    TfMain& main = *shop().main();
-    TfCalls window(main);
+    TShop& context = *shop().context();
+    TfCalls window(context);
     window.show();
     window.edStartDate->setDate(kDay);
     window.edStopDate->setDate(kDay);

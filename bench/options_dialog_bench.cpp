@@ -2,10 +2,10 @@
 // few runs: what the start pays for it, its first opening (controls built, data sets
 // read) and a later opening.
 
-#include "app/main.h"
 #include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ModalDialogs.h"
+#include "shop/shop.h"
 #include "support/ShopFixture.h"
 
 #include <QApplication>
@@ -16,33 +16,33 @@ namespace {
 
 std::unique_ptr<ShopFixture> shop;
 
-// One shop for the process, started without operators (so without a login).
-TfMain& Shop()
+// One shop for the process, opened without operators (so with the nameless operator).
+TShop& Shop()
 {
     if (!shop) {
         shop = std::make_unique<ShopFixture>();
         shop->database().isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Retail', 20);"
                               "commit;");
-        shop->start();
+        shop->open(QString());
     }
-    return *shop->main();
+    return *shop->context();
 }
 
 void CreateAtStartUp(benchmark::State& state)
 {
-    TfMain& main = Shop();
+    TShop& context = Shop();
     for (auto _ : state) {
-        TfOptions options(main);
+        TfOptions options(context);
         benchmark::DoNotOptimize(&options);
     }
 }
 
 void FirstOpening(benchmark::State& state)
 {
-    TfMain& main = Shop();
+    TShop& context = Shop();
     const auto previous = ui::ModalDialogs::setRunner([](QDialog&) { return int(QDialog::Rejected); });
     for (auto _ : state) {
-        TfOptions options(main);
+        TfOptions options(context);
         options.Execute();
     }
     ui::ModalDialogs::setRunner(previous);
@@ -50,9 +50,9 @@ void FirstOpening(benchmark::State& state)
 
 void LaterOpening(benchmark::State& state)
 {
-    TfMain& main = Shop();
+    TShop& context = Shop();
     const auto previous = ui::ModalDialogs::setRunner([](QDialog&) { return int(QDialog::Rejected); });
-    TfOptions options(main);
+    TfOptions options(context);
     options.Execute();
     for (auto _ : state)
         options.Execute();

@@ -1,8 +1,5 @@
 #include "booths/boothFlows.h"
 
-#include "app/Operator.h"
-#include "app/main.h"
-#include "app/optionsContainer.h"
 #include "booths/booth.h"
 #include "booths/booths.h"
 #include "booths/callPricing.h"
@@ -11,6 +8,9 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/MessageBoxes.h"
 #include "service/XMLRPC.h"
+#include "shop/Operator.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -53,7 +53,7 @@ void TBoothFlows::ButtonClick(TBooth& ABooth)
 
 bool TBoothFlows::Confirmed(const QString& AQuestion) const
 {
-    return !FWindow.Main().OptionsContainer->ConfirmBoothActions || ui::MessageBoxes::confirm(AQuestion);
+    return !FWindow.Shop().OptionsContainer->ConfirmBoothActions || ui::MessageBoxes::confirm(AQuestion);
 }
 
 void TBoothFlows::Start(TBooth& ABooth)
@@ -62,7 +62,7 @@ void TBoothFlows::Start(TBooth& ABooth)
         return;
     TBoothItem& item = *ABooth.BoothItem;
     try {
-        FWindow.Main().XMLRPC->BoothStart(item);
+        FWindow.Shop().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return;
@@ -70,7 +70,7 @@ void TBoothFlows::Start(TBooth& ABooth)
     db::DataSet& sessions = FWindow.dsetSessions;
     try {
         sessions.append();
-        sessions.setValue(QStringLiteral("OPERATOR_ID"), FWindow.Main().CurrentOperator->OperatorId);
+        sessions.setValue(QStringLiteral("OPERATOR_ID"), FWindow.Shop().CurrentOperator->OperatorId);
         sessions.setValue(QStringLiteral("BOOTH_ID"), item.ID);
         sessions.setValue(QStringLiteral("BOOTH_NUM"), ABooth.BoothNum());
         sessions.setValue(QStringLiteral("LAST_CDR_ID"), item.LastCDRID);
@@ -121,7 +121,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     TBoothItem& item = *ABooth.BoothItem;
     TCallsList calls;
     try {
-        FWindow.Main().XMLRPC->BoothStop(item, calls);
+        FWindow.Shop().XMLRPC->BoothStop(item, calls);
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         if (booth)
@@ -134,7 +134,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     stop.SessionID = item.LocalSessionID;
     stop.BoothID = item.ID;
     stop.BoothNum = ABooth.BoothNum();
-    stop.OperatorID = FWindow.Main().CurrentOperator->OperatorId;
+    stop.OperatorID = FWindow.Shop().CurrentOperator->OperatorId;
     stop.LastCDRID = item.LastCDRID;
     stop.StartDate = item.StartDate;
     stop.StopDate = item.StopDate;
@@ -150,7 +150,7 @@ bool TBoothFlows::PricePendingStop(TBooth& ABooth)
     TPendingStop& stop = *ABooth.PendingStop;
     if (stop.Priced)
         return true;
-    const TOptionsContainer& options = *FWindow.Main().OptionsContainer;
+    const TOptionsContainer& options = *FWindow.Shop().OptionsContainer;
     const TBillingSettings settings = BillingSettingsOf(options);
     stop.Rows.clear();
     stop.TotalEuro = 0;
@@ -182,7 +182,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     const TPendingStop& stop = *ABooth.PendingStop;
     TStoredStop stored;
     try {
-        stored = StoreStop(FWindow.Main().dbDialnook, stop);
+        stored = StoreStop(FWindow.Shop().dbDialnook, stop);
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
                         tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "

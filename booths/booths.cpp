@@ -1,9 +1,5 @@
 #include "booths/booths.h"
 
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
-#include "app/tools.h"
 #include "booths/booth.h"
 #include "booths/boothFlows.h"
 #include "booths/boothStatePictures.h"
@@ -18,6 +14,10 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "service/XMLRPC.h"
+#include "service/tools.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,8 +29,8 @@
 
 TfBooths* fBooths = nullptr;
 
-TfBooths::TfBooths(TfMain& AMain, QWidget* AParent)
-    : QWidget(AParent), dsetSessions(AMain.dbDialnook), dsetCalls(AMain.dbDialnook), FMain(AMain),
+TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
+    : QWidget(AParent), dsetSessions(AShop.dbDialnook), dsetCalls(AShop.dbDialnook), FShop(AShop),
       FFlows(std::make_unique<TBoothFlows>(*this))
 {
     fBooths = this;
@@ -42,8 +42,8 @@ TfBooths::TfBooths(TfMain& AMain, QWidget* AParent)
     resize(524, 451);
 
     dsetSessions.setObjectName(QStringLiteral("dsetSessions"));
-    dsetSessions.setReadTransaction(AMain.trDefault());
-    dsetSessions.setUpdateTransaction(AMain.trDefaultUpdate());
+    dsetSessions.setReadTransaction(AShop.trDefault());
+    dsetSessions.setUpdateTransaction(AShop.trDefaultUpdate());
     dsetSessions.setSelectSql(QStringLiteral(
         "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
         " TOTAL_COST_EURO, TOTAL_COST_LOCAL FROM SESSIONS WHERE  STOP_DATE IS NULL"));
@@ -64,8 +64,8 @@ TfBooths::TfBooths(TfMain& AMain, QWidget* AParent)
 
     // The invoice templates name this data set.
     dsetCalls.setObjectName(QStringLiteral("dsetCalls"));
-    dsetCalls.setReadTransaction(AMain.trDefault());
-    dsetCalls.setUpdateTransaction(AMain.trDefaultUpdate());
+    dsetCalls.setReadTransaction(AShop.trDefault());
+    dsetCalls.setUpdateTransaction(AShop.trDefaultUpdate());
     dsetCalls.setSelectSql(QStringLiteral(
         "SELECT CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
         " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, CONNECTION_FEE_EURO,"
@@ -77,7 +77,7 @@ TfBooths::TfBooths(TfMain& AMain, QWidget* AParent)
     dsetCalls.setParam(QStringLiteral("ASessionID"), 0);
 
     // The program ends by closing the connection before its windows are destroyed.
-    connect(&AMain.dbDialnook, &db::Database::aboutToClose, this, [this] { FRateLookup.reset(); });
+    connect(&AShop.dbDialnook, &db::Database::aboutToClose, this, [this] { FRateLookup.reset(); });
 
     ilBoothStates = BoothStatePictures();
     UpdateTimer.setInterval(1000);
@@ -127,7 +127,7 @@ void TfBooths::FormCreate()
 {
     Board = new TBoothsContainer(this, ilBoothStates, this);
     CreateToolBar();
-    FCountdown = FMain.OptionsContainer->BoothsRefreshPeriod;
+    FCountdown = FShop.OptionsContainer->BoothsRefreshPeriod;
     FRefreshCaption = aRefresh->text();
     UpdateTimer.stop();
     SetActiveBoothsCount(0);
@@ -152,12 +152,12 @@ void TfBooths::FormShow()
         aCloseExecute();
         return;
     }
-    FRatesGroupID = FMain.OptionsContainer->DefaultRatesGroupId;
-    FRateLookup = std::make_unique<TRateLookup>(FMain.dbDialnook, FMain.trDefault(), FRatesGroupID);
+    FRatesGroupID = FShop.OptionsContainer->DefaultRatesGroupId;
+    FRateLookup = std::make_unique<TRateLookup>(FShop.dbDialnook, FShop.trDefault(), FRatesGroupID);
 
     TBoothsItemsList list;
     try {
-        FMain.XMLRPC->GetBooths(list);
+        FShop.XMLRPC->GetBooths(list);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
         return;
@@ -176,7 +176,7 @@ void TfBooths::FormShow()
     const QString ids = FreeBoothIDs();
     if (!ids.isEmpty()) {
         try {
-            FMain.XMLRPC->BoothsInit(ids, false);
+            FShop.XMLRPC->BoothsInit(ids, false);
         } catch (const std::exception& failure) {
             ui::MessageBoxes::information(QStringLiteral("fBooths.FormShow: ") + QString::fromUtf8(failure.what()));
         }
@@ -226,12 +226,12 @@ void TfBooths::UpdateStates()
 {
     aRefresh->setEnabled(false);
     UpdateTimer.stop();
-    FCountdown = FMain.OptionsContainer->BoothsRefreshPeriod;
+    FCountdown = FShop.OptionsContainer->BoothsRefreshPeriod;
     try {
         double credit = 0;
         double creditLimit = 0;
-        FMain.XMLRPC->Credit(credit, creditLimit);
-        const bool inEuro = FMain.OptionsContainer->ShowCreditInEuro;
+        FShop.XMLRPC->Credit(credit, creditLimit);
+        const bool inEuro = FShop.OptionsContainer->ShowCreditInEuro;
         stCredit->setText(CreditText(tr("Credit: "), credit, inEuro));
         stCreditLimit->setText(CreditText(tr("Credit limit: "), creditLimit, inEuro));
         PollStates();
@@ -248,8 +248,8 @@ QString TfBooths::CreditText(const QString& ACaption, double AValue, bool AInEur
 {
     QString unit = QStringLiteral("\u20AC");
     if (!AInEuro) {
-        unit = FMain.OptionsContainer->CurrencyCode;
-        AValue = VarRoundTo(AValue * FMain.OptionsContainer->ExchangeRate, -4).toDouble();
+        unit = FShop.OptionsContainer->CurrencyCode;
+        AValue = VarRoundTo(AValue * FShop.OptionsContainer->ExchangeRate, -4).toDouble();
     }
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -259,7 +259,7 @@ QString TfBooths::CreditText(const QString& ACaption, double AValue, bool AInEur
 void TfBooths::PollStates()
 {
     TBoothsStatesList list;
-    FMain.XMLRPC->BoothsStates(list);
+    FShop.XMLRPC->BoothsStates(list);
     Board->ShowStates(list);
 }
 
@@ -291,7 +291,7 @@ void TfBooths::BoothClick(TBooth& ABooth)
 TRateLookup& TfBooths::RateLookup()
 {
     if (!FRateLookup)
-        FRateLookup = std::make_unique<TRateLookup>(FMain.dbDialnook, FMain.trDefault(), FRatesGroupID);
+        FRateLookup = std::make_unique<TRateLookup>(FShop.dbDialnook, FShop.trDefault(), FRatesGroupID);
     return *FRateLookup;
 }
 
@@ -304,7 +304,7 @@ void TfBooths::OnUpdateTimer()
     }
     // A start or stop is waiting on the service: poll on the next tick instead of
     // reporting the client's refusal.
-    if (FMain.XMLRPC->Busy())
+    if (FShop.XMLRPC->Busy())
         return;
     RefreshGuarded();
 }
@@ -376,7 +376,7 @@ void TfBooths::FormClose()
     if (ids.isEmpty())
         return;
     try {
-        FMain.XMLRPC->BoothsInit(ids, FMain.OptionsContainer->AllowCallsOnClose);
+        FShop.XMLRPC->BoothsInit(ids, FShop.OptionsContainer->AllowCallsOnClose);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::information(QStringLiteral("fBooths.FormClose: ") + QString::fromUtf8(failure.what()));
     }

@@ -13,7 +13,7 @@ class QAction;
 class QLabel;
 class TBoothFlows;
 class TBoothsContainer;
-class TfMain;
+class TShop;
 class TRateLookup;
 
 // The operator's board: one tile per booth of the shop, the account's credit, and a
@@ -24,7 +24,7 @@ class TfBooths : public QWidget, public TBoothHost
 {
     Q_OBJECT
 public:
-    explicit TfBooths(TfMain& AMain, QWidget* AParent = nullptr);
+    explicit TfBooths(TShop& AShop, QWidget* AParent = nullptr);
     ~TfBooths() override;
 
     void UpdateStates();
@@ -38,7 +38,7 @@ public:
     // True when no stop waits to be stored, or the operator agreed to drop them.
     bool ConfirmDropPendingStops();
 
-    TfMain& Main() const { return FMain; }
+    TShop& Shop() const { return FShop; }
     TRateLookup& RateLookup();
 
     void BoothClick(TBooth& ABooth) override;
@@ -76,7 +76,7 @@ private:
     void PollStates();
     void RefreshGuarded();
 
-    TfMain& FMain;
+    TShop& FShop;
     std::unique_ptr<TBoothFlows> FFlows;
     std::unique_ptr<TRateLookup> FRateLookup;
     int FRatesGroupID = 0;

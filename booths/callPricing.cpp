@@ -1,7 +1,7 @@
 #include "booths/callPricing.h"
 
-#include "app/optionsContainer.h"
 #include "booths/rateLookup.h"
+#include "shop/optionsContainer.h"
 
 #include <QCoreApplication>
 #include <algorithm>

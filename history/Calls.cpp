@@ -1,10 +1,5 @@
 #include "history/Calls.h"
 
-#include "app/Operator.h"
-#include "app/displayCurrency.h"
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "history/PrintPreview.h"
 #include "history/callsRange.h"
 #include "platform/ui/Application.h"
@@ -19,6 +14,11 @@
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
+#include "shop/Operator.h"
+#include "shop/displayCurrency.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -193,15 +193,15 @@ private:
 
 } // namespace
 
-TfCalls::TfCalls(TfMain& main, QWidget* parent)
+TfCalls::TfCalls(TShop& shop, QWidget* parent)
     : QWidget(parent)
-    , dsetSessions(main.dbDialnook)
-    , dsetCalls(main.dbDialnook)
-    , dsetSessionsCalls(main.dbDialnook)
+    , dsetSessions(shop.dbDialnook)
+    , dsetCalls(shop.dbDialnook)
+    , dsetSessionsCalls(shop.dbDialnook)
     , dsourceSessions(&dsetSessions)
     , dsourceCalls(&dsetCalls)
     , dsourceSessionsCalls(&dsetSessionsCalls)
-    , FMain(main)
+    , FShop(shop)
 {
     fCalls = this;
     setObjectName(QStringLiteral("TfCalls"));
@@ -225,8 +225,8 @@ void TfCalls::CreateDataSets()
     const std::pair<db::DataSet*, const QString*> sets[] = {
         {&dsetSessions, &SessionsSql}, {&dsetCalls, &CallsSql}, {&dsetSessionsCalls, &SessionsCallsSql}};
     for (const auto& [set, sql] : sets) {
-        set->setReadTransaction(FMain.trDefault());
-        set->setUpdateTransaction(FMain.trDefaultUpdate());
+        set->setReadTransaction(FShop.trDefault());
+        set->setUpdateTransaction(FShop.trDefaultUpdate());
         set->setSelectSql(*sql);
     }
     dsetSessions.setObjectName(QStringLiteral("dsetSessions"));
@@ -345,7 +345,7 @@ void TfCalls::showEvent(QShowEvent* event)
 
 void TfCalls::FormShow()
 {
-    if (!FMain.CurrentOperator || !FMain.CurrentOperator->IsAdmin) {
+    if (!FShop.CurrentOperator || !FShop.CurrentOperator->IsAdmin) {
         // What the shop paid for a call is for administrators only.
         grdbtvCalls->setColumnVisible(grdbtvCalls->columnIndex(QStringLiteral("colCallsPurchasingPrice")), false);
         grdbtvSessionsCalls->setColumnVisible(
@@ -390,7 +390,7 @@ void TfCalls::LoadUngroupedWhenShown()
 
 void TfCalls::SelectCurrency()
 {
-    const bool local = ShowLocalAmounts(FMain.OptionsContainer->ExchangeRate, rbLocal->isChecked());
+    const bool local = ShowLocalAmounts(FShop.OptionsContainer->ExchangeRate, rbLocal->isChecked());
     Bind(grdbtvSessions, SessionsMoney, local);
     Bind(grdbtvCalls, CallsMoney, local);
     Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
@@ -400,7 +400,7 @@ void TfCalls::SelectCurrency()
 
 void TfCalls::WMSettingsChanged()
 {
-    const TOptionsContainer& options = *FMain.OptionsContainer;
+    const TOptionsContainer& options = *FShop.OptionsContainer;
     rbLocal->setText(options.CurrencyCode);
     const bool offered = LocalCurrencyOffered(options.ExchangeRate);
     lbCurrencyLegend->setVisible(offered);

@@ -11,7 +11,7 @@ class QFileDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class TfMain;
+class TShop;
 
 namespace ui {
 class Grid;
@@ -28,7 +28,7 @@ class TfCalls : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfCalls(TfMain& main, QWidget* parent = nullptr);
+    explicit TfCalls(TShop& shop, QWidget* parent = nullptr);
     ~TfCalls() override;
 
     void btnRefreshClick();
@@ -77,7 +77,7 @@ private:
 
     bool FUngroupedPending = false;
 
-    TfMain& FMain;
+    TShop& FShop;
     bool FShown = false;
 };
 

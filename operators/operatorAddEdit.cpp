@@ -1,11 +1,11 @@
 #include "operators/operatorAddEdit.h"
 
-#include "app/main.h"
 #include "platform/ui/DbCheckBox.h"
 #include "platform/ui/DbLineEdit.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ModeDialogLayout.h"
+#include "shop/shop.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,7 +27,7 @@ QLabel* Picture(QWidget* parent, const QString& themeName, QStyle::StandardPixma
 
 } // namespace
 
-TfOperatorAddEdit::TfOperatorAddEdit(QWidget* parent) : QDialog(parent)
+TfOperatorAddEdit::TfOperatorAddEdit(TShop& AShop, QWidget* parent) : QDialog(parent), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfOperatorAddEdit"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -102,7 +102,7 @@ int TfOperatorAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
 
 void TfOperatorAddEdit::showEvent(QShowEvent* event)
 {
-    if (fMain)
-        move(fMain->geometry().center() - rect().center());
+    if (FShop.MainWindow)
+        move(FShop.MainWindow->geometry().center() - rect().center());
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TShop;
 
 namespace ui {
 class DataSource;
@@ -22,7 +23,7 @@ public:
     static constexpr int ModeEdit = 2;
     static constexpr int ModeDelete = 3;
 
-    explicit TfOperatorAddEdit(QWidget* parent = nullptr);
+    explicit TfOperatorAddEdit(TShop& AShop, QWidget* parent = nullptr);
 
     // The caller has put the data set into the state the mode needs; returns the
     // dialog's result.
@@ -45,6 +46,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    TShop& FShop;
 };
 
 extern TfOperatorAddEdit* fOperatorAddEdit;

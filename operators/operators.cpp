@@ -1,7 +1,5 @@
 #include "operators/operators.h"
 
-#include "app/main.h"
-#include "app/tools.h"
 #include "operators/operatorAddEdit.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/Grid.h"
@@ -9,6 +7,8 @@
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
+#include "service/tools.h"
+#include "shop/shop.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,16 +17,16 @@
 
 TfOperators* fOperators = nullptr;
 
-TfOperators::TfOperators(TfMain& main, QWidget* parent)
-    : QWidget(parent), dsetOperators(main.dbDialnook), dsourceOperators(&dsetOperators)
+TfOperators::TfOperators(TShop& shop, QWidget* parent)
+    : QWidget(parent), dsetOperators(shop.dbDialnook), dsourceOperators(&dsetOperators)
 {
     fOperators = this;
     setObjectName(QStringLiteral("TfOperators"));
     setWindowTitle(QStringLiteral("Operators"));
     setFont(QFont(QStringLiteral("Arial")));
 
-    dsetOperators.setReadTransaction(main.trDefault());
-    dsetOperators.setUpdateTransaction(main.trDefaultUpdate());
+    dsetOperators.setReadTransaction(shop.trDefault());
+    dsetOperators.setUpdateTransaction(shop.trDefaultUpdate());
     dsetOperators.setSelectSql(QStringLiteral(
         "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN FROM OPERATORS "));
     dsetOperators.setInsertSql(QStringLiteral(

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QAction;
-class TfMain;
+class TShop;
 
 namespace db {
 class DatabaseError;
@@ -23,7 +23,7 @@ class GridView;
 class TfOperators : public QWidget
 {
 public:
-    explicit TfOperators(TfMain& main, QWidget* parent = nullptr);
+    explicit TfOperators(TShop& shop, QWidget* parent = nullptr);
     ~TfOperators() override;
 
     // False when the list could not be read: the failure has been shown and the

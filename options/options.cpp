@@ -1,9 +1,5 @@
 #include "options/options.h"
 
-#include "app/configText.h"
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
 #include "platform/db/DataSet.h"
@@ -13,13 +9,15 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
+#include "shop/configText.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,7 +90,7 @@ void PlainContents(QGroupBox* group, QFont font)
 
 } // namespace
 
-TfOptions::TfOptions(TfMain& AMain, QWidget* AParent) : QDialog(AParent), FMain(AMain)
+TfOptions::TfOptions(TShop& AShop, QWidget* AParent) : QDialog(AParent), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfOptions"));
     setWindowTitle(tr("Options"));
@@ -110,10 +108,10 @@ void TfOptions::CreateControls()
         return;
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(QFont(QStringLiteral("Verdana")));
-    dsetCurrencies = std::make_unique<db::DataSet>(FMain.dbDialnook);
+    dsetCurrencies = std::make_unique<db::DataSet>(FShop.dbDialnook);
     dsetCurrencies->setSelectSql(QStringLiteral("SELECT\n CURRENCY_ID,\n DESCRIPTION || ' (' || CODE || ')' as Currency,\n"
                                                 " DESCRIPTION,\n CODE\nFROM\n CURRENCIES \nORDER BY DESCRIPTION"));
-    dsetRatesGroups = std::make_unique<db::DataSet>(FMain.dbDialnook);
+    dsetRatesGroups = std::make_unique<db::DataSet>(FShop.dbDialnook);
     dsetRatesGroups->setSelectSql(QStringLiteral("SELECT\n RATES_GROUP_ID,\n GROUP_NAME\nFROM\n RATES_GROUPS "));
     dsourceCurrencies = new ui::DataSource(dsetCurrencies.get(), this);
     dsourceRatesGroups = new ui::DataSource(dsetRatesGroups.get(), this);
@@ -255,7 +253,7 @@ QGroupBox* TfOptions::CreateInvoice()
 
 int TfOptions::Execute()
 {
-    if (!FMain.OptionsContainer)
+    if (!FShop.OptionsContainer)
         return QDialog::Rejected;
     CreateControls();
     if (!FormShow())
@@ -266,7 +264,7 @@ int TfOptions::Execute()
 
 bool TfOptions::FormShow()
 {
-    TOptionsContainer& store = *FMain.OptionsContainer;
+    TOptionsContainer& store = *FShop.OptionsContainer;
     try {
         dsetRatesGroups->close();
         dsetRatesGroups->open();
@@ -318,7 +316,7 @@ bool TfOptions::FormShow()
 
 void TfOptions::LoadInvoiceSettings()
 {
-    const settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    const settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
     (ini.readBool(InvoiceSection, QStringLiteral("UseEuro"), true) ? rbEuro : rbLocal)->setChecked(true);
     edCurrencySign->setText(ini.readString(InvoiceSection, QStringLiteral("CurrencySign")));
     edCompanyName->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyName")));
@@ -335,7 +333,7 @@ void TfOptions::btnOkClick()
             return;
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
         Save(entry);
-        const TOptionsContainer& store = *FMain.OptionsContainer;
+        const TOptionsContainer& store = *FShop.OptionsContainer;
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
         accept();
@@ -353,9 +351,9 @@ void TfOptions::btnOkClick()
             }
         }
         if (notices.SettingsChanged)
-            QCoreApplication::postEvent(&FMain, new ui::MessageEvent(WM_CURRENCY_CHANGED, 0, 0));
+            FShop.Notices.Post(WM_CURRENCY_CHANGED);
         if (notices.CreditCurrencyChanged)
-            QCoreApplication::postEvent(&FMain, new ui::MessageEvent(WM_CREDIT_CURRENCY_CHANGED, 0, 0));
+            FShop.Notices.Post(WM_CREDIT_CURRENCY_CHANGED);
         if (failure)
             std::rethrow_exception(failure);
     });
@@ -376,7 +374,7 @@ bool TfOptions::CheckEntry(TOptionsEntry& AEntry)
 
 void TfOptions::Save(const TOptionsEntry& AEntry)
 {
-    TOptionsContainer& store = *FMain.OptionsContainer;
+    TOptionsContainer& store = *FShop.OptionsContainer;
     int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
     if (refreshPeriod < MinBoothsRefreshPeriod) {
         ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
@@ -389,7 +387,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
     const QString newCurrencyCode = SelectedCurrencyFound() ? SelectedCurrencyCode() : store.CurrencyCode;
     const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
 
-    settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
     ini.writeStrings(InvoiceSection,
                      {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
                       {QStringLiteral("CurrencySign"), edCurrencySign->text()},
@@ -424,8 +422,8 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
     store.CurrencyCode = newCurrencyCode;
     store.ExchangeRate = AEntry.ExchangeRate;
     store.ShowCreditInEuro = showCreditInEuro;
-    if (FMain.XMLRPC)
-        FMain.XMLRPC->URL = store.RpcUrl;
+    if (FShop.XMLRPC)
+        FShop.XMLRPC->URL = store.RpcUrl;
 }
 
 int TfOptions::SelectedCurrencyRow() const
@@ -475,9 +473,9 @@ void TfOptions::lcbCurrencyPropertiesChange()
 void TfOptions::btnUpdateNowClick()
 {
     ui::guarded([this] {
-        if (!SelectedCurrencyFound() || !FMain.XMLRPC || !FMain.XMLRPC->Authorized())
+        if (!SelectedCurrencyFound() || !FShop.XMLRPC || !FShop.XMLRPC->Authorized())
             return;
-        const double rate = FMain.XMLRPC->GetExchangeRate(SelectedCurrencyCode());
+        const double rate = FShop.XMLRPC->GetExchangeRate(SelectedCurrencyCode());
         edExchangeRate->setText(ConfigDoubleText(rate));
     });
 }
@@ -524,7 +522,7 @@ void TfOptions::showEvent(QShowEvent* event)
 {
     // A position kept from an earlier run wins over centring on the main window.
     const settings::IniFile ini(ui::PropStorage::iniFileName());
-    if (!ini.hasKey(QStringLiteral("TfOptions"), QStringLiteral("<P>.Left")))
-        move(FMain.geometry().center() - rect().center());
+    if (FShop.MainWindow && !ini.hasKey(QStringLiteral("TfOptions"), QStringLiteral("<P>.Left")))
+        move(FShop.MainWindow->geometry().center() - rect().center());
     QDialog::showEvent(event);
 }

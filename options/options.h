@@ -11,7 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TfMain;
+class TShop;
 struct TOptionsEntry;
 
 namespace db {
@@ -31,7 +31,7 @@ class TfOptions : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfOptions(TfMain& AMain, QWidget* AParent = nullptr);
+    explicit TfOptions(TShop& AShop, QWidget* AParent = nullptr);
     ~TfOptions() override;
 
     // Loads every control, shows the dialog modally and, with OK, saves; returns the result.
@@ -103,7 +103,7 @@ private:
     QString SelectedCurrencyCode() const;
     bool SelectedIsEuro() const;
 
-    TfMain& FMain;
+    TShop& FShop;
     int FEuroCurrencyId = 0;
     double FOldExchangeRate = 1.0;
     QString FOldCurrencyCode;

@@ -1,6 +1,6 @@
 #include "options/optionsEntry.h"
 
-#include "app/configText.h"
+#include "shop/configText.h"
 
 #include <QCoreApplication>
 #include <cmath>

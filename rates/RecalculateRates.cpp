@@ -1,11 +1,11 @@
 #include "rates/RecalculateRates.h"
 
-#include "app/main.h"
-#include "app/optionsContainer.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@
 
 TfRecalculateRates* fRecalculateRates = nullptr;
 
-TfRecalculateRates::TfRecalculateRates(QWidget* AParent) : QDialog(AParent)
+TfRecalculateRates::TfRecalculateRates(TShop& AShop, QWidget* AParent) : QDialog(AParent), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfRecalculateRates"));
     setWindowTitle(tr("Recalculate needed!"));
@@ -71,11 +71,11 @@ void TfRecalculateRates::Recalculate(bool AAsk)
 // rewritten every rate, rolled back (by the transaction's end) when it failed.
 void TfRecalculateRates::RunProcedure(int AMethod)
 {
-    db::Transaction trRecalculate(fMain->dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
                                                       QStringLiteral("concurrency")});
-    db::Query spRecalculateRates(fMain->dbDialnook, trRecalculate);
+    db::Query spRecalculateRates(FShop.dbDialnook, trRecalculate);
     spRecalculateRates.setSql(QStringLiteral("EXECUTE PROCEDURE RECALCULATE_RATES (?EXCHANGE_RATE, ?METHOD)"));
-    spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), fMain->OptionsContainer->ExchangeRate);
+    spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), FShop.OptionsContainer->ExchangeRate);
     spRecalculateRates.setParam(QStringLiteral("METHOD"), AMethod);
     spRecalculateRates.exec();
     spRecalculateRates.close();
@@ -85,7 +85,7 @@ void TfRecalculateRates::RunProcedure(int AMethod)
 void TfRecalculateRates::showEvent(QShowEvent* event)
 {
     CreateControls();
-    if (fMain)
-        move(fMain->geometry().center() - rect().center());
+    if (FShop.MainWindow)
+        move(FShop.MainWindow->geometry().center() - rect().center());
     QDialog::showEvent(event);
 }

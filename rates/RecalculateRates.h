@@ -5,6 +5,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TShop;
 
 // Rewrites the prices of every rate of every group for the configured exchange rate,
 // keeping either the euro prices or the local ones. Created once at start and reused:
@@ -16,7 +17,7 @@ public:
     static constexpr int MethodKeepEuro = 1;
     static constexpr int MethodKeepLocal = 2;
 
-    explicit TfRecalculateRates(QWidget* AParent = nullptr);
+    explicit TfRecalculateRates(TShop& AShop, QWidget* AParent = nullptr);
 
     // Shows the dialog when AAsk (and "Done." after), else method 1 silently; throws on a database failure.
     void Recalculate(bool AAsk);
@@ -36,6 +37,8 @@ private:
     // The controls are made on first use, so creating the dialog at start costs nothing.
     void CreateControls();
     void RunProcedure(int AMethod);
+
+    TShop& FShop;
 };
 
 extern TfRecalculateRates* fRecalculateRates;

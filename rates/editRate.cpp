@@ -1,9 +1,5 @@
 #include "rates/editRate.h"
 
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
-#include "app/tools.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/Application.h"
@@ -13,6 +9,10 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PropStorage.h"
+#include "service/tools.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,7 +46,8 @@ std::optional<double> Rounded(const std::optional<double>& AValue, int ADigit)
 
 } // namespace
 
-TfEditRate::TfEditRate(QWidget* AParent) : QWidget(AParent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TfEditRate::TfEditRate(TShop& AShop, QWidget* AParent)
+    : QWidget(AParent, Qt::Tool | Qt::WindowStaysOnTopHint), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfEditRate"));
     setWindowTitle(tr("Edit rate"));
@@ -161,7 +162,7 @@ void TfEditRate::CreateControls()
 void TfEditRate::ShowEditor(ui::DataSource* ADataSource)
 {
     CreateControls();
-    FExchangeRate = fMain->OptionsContainer->ExchangeRate;
+    FExchangeRate = FShop.OptionsContainer->ExchangeRate;
     FInverseRate = 1 / FExchangeRate;
     FUpdating = true;
     FDataSource = ADataSource;
@@ -422,12 +423,12 @@ void TfEditRate::SettingsChanged()
 {
     if (!btnClose)
         return;
-    const double rate = fMain->OptionsContainer->ExchangeRate;
+    const double rate = FShop.OptionsContainer->ExchangeRate;
     if (!FClosing && rate != FExchangeRate && SettlePendingChange()) {
         FExchangeRate = rate;
         FInverseRate = 1 / rate;
     }
-    lbLocal->setText(fMain->OptionsContainer->CurrencyCode);
+    lbLocal->setText(FShop.OptionsContainer->CurrencyCode);
     const bool local = rate != 1;
     for (QWidget* widget : std::initializer_list<QWidget*>{lbLocal, dbedPurchasingPriceLocal, dbedSellingPriceLocal,
                                                            dbedMarginLocal, dbedConnectionFeeLocal})

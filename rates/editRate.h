@@ -7,6 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class TShop;
 
 namespace db {
 class DataSet;
@@ -26,7 +27,7 @@ class TfEditRate : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfEditRate(QWidget* AParent = nullptr);
+    explicit TfEditRate(TShop& AShop, QWidget* AParent = nullptr);
 
     void ShowEditor(ui::DataSource* ADataSource);
 
@@ -98,6 +99,8 @@ private:
     bool FClosing = true;
     double FExchangeRate = 1;
     double FInverseRate = 1;
+
+    TShop& FShop;
 };
 
 extern TfEditRate* fEditRate;

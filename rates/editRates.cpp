@@ -1,7 +1,5 @@
 #include "rates/editRates.h"
 
-#include "app/main.h"
-#include "app/optionsContainer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/MoneyEdit.h"
 #include "rates/rates.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +32,7 @@ double Typed(const ui::MoneyEdit* AEdit)
 
 } // namespace
 
-TfEditRates::TfEditRates(QWidget* AParent) : QDialog(AParent)
+TfEditRates::TfEditRates(TShop& AShop, QWidget* AParent) : QDialog(AParent), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfEditRates"));
     setWindowTitle(tr("Change all rates"));
@@ -124,13 +124,13 @@ int TfEditRates::Execute()
 
 void TfEditRates::FormShow()
 {
-    rbLocal->setText(fRates ? fRates->rbLocal->text() : fMain->OptionsContainer->CurrencyCode);
+    rbLocal->setText(fRates ? fRates->rbLocal->text() : FShop.OptionsContainer->CurrencyCode);
     rbEuro->setChecked(true);
     rbMargin->setChecked(true);
     cbConnectionFee->setChecked(false);
     for (ui::MoneyEdit* box : {edSellingPrice, edMargin, edMarginPercent, edConnectionFee})
         box->setValue(0.0);
-    rbLocal->setVisible(fMain->OptionsContainer->ExchangeRate != 1);
+    rbLocal->setVisible(FShop.OptionsContainer->ExchangeRate != 1);
     UpdateEnabling();
     edMargin->setFocus();
 }
@@ -145,12 +145,12 @@ void TfEditRates::UpdateEnabling()
 
 double TfEditRates::KoefEuro() const
 {
-    return rbEuro->isChecked() ? 1 : 1 / fMain->OptionsContainer->ExchangeRate;
+    return rbEuro->isChecked() ? 1 : 1 / FShop.OptionsContainer->ExchangeRate;
 }
 
 double TfEditRates::KoefLocal() const
 {
-    return rbEuro->isChecked() ? fMain->OptionsContainer->ExchangeRate : 1;
+    return rbEuro->isChecked() ? FShop.OptionsContainer->ExchangeRate : 1;
 }
 
 int TfEditRates::Method() const
@@ -180,9 +180,9 @@ void TfEditRates::RunChange()
 {
     bool done = false;
     try {
-        db::Transaction trChangeAll(fMain->dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+        db::Transaction trChangeAll(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
                                                         QStringLiteral("concurrency")});
-        db::Query spChangeAllRates(fMain->dbDialnook, trChangeAll);
+        db::Query spChangeAllRates(FShop.dbDialnook, trChangeAll);
         spChangeAllRates.setSql(QStringLiteral(
             "EXECUTE PROCEDURE CHANGE_ALL_RATES (?RATES_GROUP_ID, ?KOEF_EURO, ?KOEF_LOCAL, ?METHOD, ?AVALUE, "
             "?CONNECTION_FEE)"));
@@ -207,7 +207,7 @@ void TfEditRates::RunChange()
 void TfEditRates::showEvent(QShowEvent* event)
 {
     CreateControls();
-    if (fMain)
-        move(fMain->geometry().center() - rect().center());
+    if (FShop.MainWindow)
+        move(FShop.MainWindow->geometry().center() - rect().center());
     QDialog::showEvent(event);
 }

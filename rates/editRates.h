@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TShop;
 
 namespace ui {
 class MoneyEdit;
@@ -23,7 +24,7 @@ public:
     static constexpr int MethodMargin = 2;
     static constexpr int MethodMarginPercent = 3;
 
-    explicit TfEditRates(QWidget* AParent = nullptr);
+    explicit TfEditRates(TShop& AShop, QWidget* AParent = nullptr);
 
     // Shows the dialog modally over the rates window's selected group; OK runs the change.
     int Execute();
@@ -59,6 +60,8 @@ private:
     void UpdateEnabling();
     void btnOkClick();
     void RunChange();
+
+    TShop& FShop;
 };
 
 extern TfEditRates* fEditRates;

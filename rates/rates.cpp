@@ -1,8 +1,5 @@
 #include "rates/rates.h"
 
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -20,6 +17,9 @@
 #include "rates/ratesGroupAddEdit.h"
 #include "rates/ratesReplacement.h"
 #include "service/XMLRPC.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,9 +40,9 @@ const QString RatesGroupId = QStringLiteral("RATES_GROUP_ID");
 
 } // namespace
 
-TfRates::TfRates(TfMain& main, QWidget* parent)
-    : QWidget(parent), dsetRatesGroups(main.dbDialnook), dsetRates(main.dbDialnook),
-      dsourceRatesGroups(&dsetRatesGroups), dsourceRates(&dsetRates), FMain(main)
+TfRates::TfRates(TShop& shop, QWidget* parent)
+    : QWidget(parent), dsetRatesGroups(shop.dbDialnook), dsetRates(shop.dbDialnook),
+      dsourceRatesGroups(&dsetRatesGroups), dsourceRates(&dsetRates), FShop(shop)
 {
     fRates = this;
     setObjectName(QStringLiteral("TfRates"));
@@ -63,8 +63,8 @@ TfRates::~TfRates()
 void TfRates::CreateDataSets()
 {
     for (db::DataSet* set : {&dsetRatesGroups, &dsetRates}) {
-        set->setReadTransaction(FMain.trDefault());
-        set->setUpdateTransaction(FMain.trDefaultUpdate());
+        set->setReadTransaction(FShop.trDefault());
+        set->setUpdateTransaction(FShop.trDefaultUpdate());
     }
     dsetRatesGroups.setSelectSql(QStringLiteral("SELECT RATES_GROUP_ID, GROUP_NAME, VAT FROM RATES_GROUPS"));
     dsetRatesGroups.setInsertSql(QStringLiteral(
@@ -277,7 +277,7 @@ void TfRates::SettingsChanged()
 
 void TfRates::ShowCurrencySettings()
 {
-    const TOptionsContainer& options = *FMain.OptionsContainer;
+    const TOptionsContainer& options = *FShop.OptionsContainer;
     rbLocal->setText(options.CurrencyCode);
     QLocale general;
     general.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -356,7 +356,7 @@ void TfRates::aRatesGroupDeleteExecute()
 
 int TfRates::StoredRatesCount()
 {
-    db::Query count(FMain.dbDialnook, FMain.trDefault());
+    db::Query count(FShop.dbDialnook, FShop.trDefault());
     count.setSql(QStringLiteral("SELECT COUNT(*) FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
     count.setParam(QStringLiteral("ARatesGroupID"), lcbRatesGroup->value());
     count.exec();
@@ -382,7 +382,7 @@ void TfRates::FetchRates()
         return;
     TRatesList list;
     try {
-        FMain.XMLRPC->GetRates(list);
+        FShop.XMLRPC->GetRates(list);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
         return;
@@ -390,14 +390,14 @@ void TfRates::FetchRates()
     if (list.Count() == 0)
         return;
     try {
-        ReplaceRates(FMain.dbDialnook, lcbRatesGroup->value().toInt(), list, FMain.OptionsContainer->ExchangeRate);
+        ReplaceRates(FShop.dbDialnook, lcbRatesGroup->value().toInt(), list, FShop.OptionsContainer->ExchangeRate);
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(failure.message());
         return;
     }
     list.Clear();
     try {
-        RefreshRatesStatistics(FMain.dbDialnook);
+        RefreshRatesStatistics(FShop.dbDialnook);
     } catch (const db::DatabaseError& failure) {
         // The new rates are stored; only the lookups' speed suffers until the next fetch.
         ui::MessageBoxes::warning(failure.message());
@@ -425,7 +425,7 @@ void TfRates::aRatesRecalculateExecute()
     if (!GroupLocated() || !CloseEditor())
         return;
     try {
-        fRecalculateRates->Recalculate(FMain.OptionsContainer->ExchangeRate != 1);
+        fRecalculateRates->Recalculate(FShop.OptionsContainer->ExchangeRate != 1);
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(failure.message());
     }

@@ -8,7 +8,7 @@
 class QAction;
 class QLabel;
 class QRadioButton;
-class TfMain;
+class TShop;
 
 namespace ui {
 class DbLabel;
@@ -25,7 +25,7 @@ class TfRates : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfRates(TfMain& main, QWidget* parent = nullptr);
+    explicit TfRates(TShop& shop, QWidget* parent = nullptr);
     ~TfRates() override;
 
     // False when a list could not be read: the failure has been shown and the window
@@ -89,7 +89,7 @@ private:
     void aRatesCloseExecute();
     bool PostGroup();
 
-    TfMain& FMain;
+    TShop& FShop;
     bool FOpened = false;
 };
 

@@ -1,6 +1,5 @@
 #include "rates/ratesGroupAddEdit.h"
 
-#include "app/main.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbLineEdit.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ModeDialogLayout.h"
 #include "platform/ui/PictureLabel.h"
+#include "shop/shop.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 TfRatesGroupAddEdit* fRatesGroupAddEdit = nullptr;
 
-TfRatesGroupAddEdit::TfRatesGroupAddEdit(QWidget* AParent) : QDialog(AParent)
+TfRatesGroupAddEdit::TfRatesGroupAddEdit(TShop& AShop, QWidget* AParent) : QDialog(AParent), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfRatesGroupAddEdit"));
     setWindowTitle(tr("Rates group"));
@@ -88,7 +88,7 @@ int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
 void TfRatesGroupAddEdit::showEvent(QShowEvent* event)
 {
     CreateControls();
-    if (fMain)
-        move(fMain->geometry().center() - rect().center());
+    if (FShop.MainWindow)
+        move(FShop.MainWindow->geometry().center() - rect().center());
     QDialog::showEvent(event);
 }

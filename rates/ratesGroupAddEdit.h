@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class TShop;
 
 namespace ui {
 class DataSource;
@@ -22,7 +23,7 @@ public:
     static constexpr int ModeEdit = 2;
     static constexpr int ModeDelete = 3;
 
-    explicit TfRatesGroupAddEdit(QWidget* AParent = nullptr);
+    explicit TfRatesGroupAddEdit(TShop& AShop, QWidget* AParent = nullptr);
 
     int Execute(int AMode, ui::DataSource* ADataSource);
 
@@ -43,6 +44,8 @@ protected:
 private:
     // Made on first use, so creating the dialog at start costs nothing.
     void CreateControls();
+
+    TShop& FShop;
 };
 
 extern TfRatesGroupAddEdit* fRatesGroupAddEdit;

@@ -1,10 +1,5 @@
 #include "reports/reports.h"
 
-#include "app/Operator.h"
-#include "app/displayCurrency.h"
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/Application.h"
@@ -19,6 +14,11 @@
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
+#include "shop/Operator.h"
+#include "shop/displayCurrency.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 
 #include <QAction>
 #include <QChartView>
@@ -48,13 +48,13 @@ int IndexOf(TSummaryKind AKind)
 
 } // namespace
 
-TfReports::TfReports(TfMain& main, QWidget* parent) : QWidget(parent), FMain(main)
+TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop)
 {
     fReports = this;
     setObjectName(QStringLiteral("TfReports"));
     setWindowTitle(tr("Reports"));
     setFont(QFont(QStringLiteral("Verdana")));
-    FScope.WithPurchasing = main.CurrentOperator && main.CurrentOperator->IsAdmin;
+    FScope.WithPurchasing = shop.CurrentOperator && shop.CurrentOperator->IsAdmin;
     FScope.OwnSessionsOnly = !FScope.WithPurchasing;
 
     CreateActions();
@@ -155,9 +155,9 @@ void TfReports::CreateSummaries()
     grReports->setFont(QFont(QStringLiteral("Verdana")));
     for (TSummaryKind kind : AllSummaries) {
         TSummary& summary = FSummaries[IndexOf(kind)];
-        summary.Rows = std::make_unique<db::DataSet>(FMain.dbDialnook);
+        summary.Rows = std::make_unique<db::DataSet>(FShop.dbDialnook);
         summary.Rows->setObjectName(QStringLiteral("dset") + SummaryCaption(kind));
-        summary.Rows->setReadTransaction(FMain.trDefault());
+        summary.Rows->setReadTransaction(FShop.trDefault());
         summary.Rows->setSelectSql(SummarySql(kind, FScope));
         summary.Source = new ui::DataSource(summary.Rows.get(), this);
         summary.View = new ui::GridView;
@@ -214,7 +214,7 @@ TReportPeriod TfReports::Period() const
 
 bool TfReports::ShowsLocal() const
 {
-    return ShowLocalAmounts(FMain.OptionsContainer ? FMain.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
+    return ShowLocalAmounts(FShop.OptionsContainer ? FShop.OptionsContainer->ExchangeRate : 1.0, rbLocal->isChecked());
 }
 
 QString TfReports::CurrencyName() const
@@ -274,7 +274,7 @@ void TfReports::Load(TSummaryKind AKind)
     rows.setParam(QStringLiteral("AStartDate"), period.StartDate());
     rows.setParam(QStringLiteral("AStopDate"), period.StopDate());
     if (FScope.OwnSessionsOnly)
-        rows.setParam(QStringLiteral("AOperatorID"), FMain.CurrentOperator ? FMain.CurrentOperator->OperatorId : 0);
+        rows.setParam(QStringLiteral("AOperatorID"), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
     rows.open();
     summary.Stale = false;
 }
@@ -291,7 +291,7 @@ void TfReports::SelectCurrency()
 
 void TfReports::WMSettingsChanged()
 {
-    const TOptionsContainer* options = FMain.OptionsContainer.get();
+    const TOptionsContainer* options = FShop.OptionsContainer.get();
     rbLocal->setText(options ? options->CurrencyCode : QString());
     const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
     lbCurrencyLegend->setVisible(hasLocal);
@@ -340,15 +340,15 @@ void TfReports::DrawChart()
 
 void TfReports::BuildDocument(QTextDocument& ADocument)
 {
-    const settings::IniFile ini(FMain.ShopFile(QStringLiteral(".ini")));
+    const settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
     const QLocale locale;
     const TReportPeriod period = Period();
     TReportHeading heading;
     heading.CompanyName = ini.readString(QStringLiteral("invoice"), QStringLiteral("CompanyName"));
     heading.CompanyAddress = ini.readString(QStringLiteral("invoice"), QStringLiteral("CompanyAddress"));
     heading.Title = tr("%1 report").arg(SummaryCaption(ShownSummary()));
-    if (FScope.OwnSessionsOnly && FMain.CurrentOperator)
-        heading.Title += tr(", operator %1").arg(FMain.CurrentOperator->Username);
+    if (FScope.OwnSessionsOnly && FShop.CurrentOperator)
+        heading.Title += tr(", operator %1").arg(FShop.CurrentOperator->Username);
     heading.Period = tr("Period: %1 to %2")
                          .arg(locale.toString(period.From, QLocale::ShortFormat),
                               locale.toString(period.To, QLocale::ShortFormat));

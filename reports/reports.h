@@ -17,7 +17,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTextDocument;
-class TfMain;
+class TShop;
 
 namespace ui {
 class DataSource;
@@ -33,7 +33,7 @@ class TfReports : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfReports(TfMain& main, QWidget* parent = nullptr);
+    explicit TfReports(TShop& shop, QWidget* parent = nullptr);
     ~TfReports() override;
 
     // False when the first summary could not be read: the failure has been shown and
@@ -97,7 +97,7 @@ private:
     QString CurrencyName() const;
     QString PdfFileName() const;
 
-    TfMain& FMain;
+    TShop& FShop;
     TSummaryScope FScope;
     std::array<TSummary, std::size(AllSummaries)> FSummaries;
     bool FOpened = false;

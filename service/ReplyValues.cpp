@@ -1,6 +1,6 @@
 #include "service/ReplyValues.h"
 
-#include "app/tools.h"
+#include "service/tools.h"
 
 #include <QTimeZone>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "service/XMLRPC.h"
 
-#include "app/tools.h"
 #include "service/ReplyValues.h"
 #include "service/RequestProgress.h"
 #include "service/XMLRPCError.h"
+#include "service/tools.h"
 
 #include <QUrl>
 

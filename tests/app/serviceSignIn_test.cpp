@@ -1,9 +1,9 @@
+#include "app/login.h"
 #include "app/main.h"
-#include "app/optionsContainer.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ModalDialogs.h"
-#include "app/login.h"
+#include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
@@ -79,10 +79,10 @@ TEST_F(SignInTest, EmptyWorkingGroupWarnsOnceAndTheBoothsCommandRefusesUntilRate
     main.aDialnookBooths->trigger();
     EXPECT_EQ(shop.boxes.texts(), QStringList({RatesWarning, RatesWarning}));
 
-    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    db::Query insert(main.Shop().dbDialnook, main.Shop().trDefaultUpdate());
     insert.setSql(RateInsert.chopped(1));
     insert.exec();
-    main.trDefaultUpdate().commit();
+    main.Shop().trDefaultUpdate().commit();
     main.aDialnookBooths->trigger();
     EXPECT_EQ(shop.boxes.texts().size(), 2) << "rates fetched later let the command through without a restart";
 }

@@ -1,13 +1,13 @@
-#include "app/Operator.h"
 #include "app/login.h"
 #include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
+#include "shop/Operator.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 #include "support/ShopFixture.h"
 
@@ -57,8 +57,8 @@ TEST(StartUp, WithoutOperatorsRunsAsNamelessOperatorWithoutDialog)
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
     EXPECT_EQ(login.shown, 0);
-    EXPECT_EQ(main.CurrentOperator->OperatorId, 0);
-    EXPECT_FALSE(main.CurrentOperator->IsAdmin);
+    EXPECT_EQ(main.Shop().CurrentOperator->OperatorId, 0);
+    EXPECT_FALSE(main.Shop().CurrentOperator->IsAdmin);
     EXPECT_EQ(main.StatusPanel1->text(), "Operator:  ()");
     EXPECT_TRUE(main.StatusPanel0->text().startsWith("Version: "));
     EXPECT_EQ(main.windowTitle(), "Dialnook Pro");
@@ -77,8 +77,8 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     EXPECT_EQ(login.shown, 5);
     ASSERT_EQ(shop.boxes.texts().size(), 1) << "no message for a refused attempt";
     EXPECT_TRUE(shop.boxes.texts()[0].startsWith(AccountWarning + "\r\n"));
-    EXPECT_EQ(main.CurrentOperator->Username, "anna");
-    EXPECT_TRUE(main.CurrentOperator->IsAdmin);
+    EXPECT_EQ(main.Shop().CurrentOperator->Username, "anna");
+    EXPECT_TRUE(main.Shop().CurrentOperator->IsAdmin);
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");
 }
 
@@ -101,7 +101,7 @@ TEST(StartUp, CancelEndsTheProgram)
     EXPECT_FALSE(main.Started());
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(login.shown, 2);
-    EXPECT_EQ(main.CurrentOperator, nullptr);
+    EXPECT_EQ(main.Shop().CurrentOperator, nullptr);
 }
 
 TEST(StartUp, MissingRpcUrlEndsTheProgramAfterSavingTheStore)
@@ -137,8 +137,8 @@ TEST(StartUp, SettingsFileUrlWinsAndAllKeysAreStoredAtTheEnd)
     shop.database().isql("insert into CONFIG values ('rpc_url', 'http://stored/'); commit;");
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(main.OptionsContainer->RpcUrl, "http://from-settings/rpc");
-    EXPECT_EQ(main.OptionsContainer->AfricaMode, 1);
+    EXPECT_EQ(main.Shop().OptionsContainer->RpcUrl, "http://from-settings/rpc");
+    EXPECT_EQ(main.Shop().OptionsContainer->AfricaMode, 1);
     shop.stop();
     const QString rows = shop.database().isql(
         "select config_key || '=' || config_value from CONFIG where config_key in ('rpc_url', 'booths_refresh_period');");
@@ -173,17 +173,17 @@ TEST(StartUp, RelaysNotificationsAndDatabaseEventsToOtherWindows)
     Receiver receiver;
     QCoreApplication::postEvent(&main, new ui::MessageEvent(WM_USER + 2, 0, 0));
     QCoreApplication::postEvent(&main, new ui::MessageEvent(WM_USER, 0, 0));
-    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    db::Query insert(main.Shop().dbDialnook, main.Shop().trDefaultUpdate());
     insert.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE) "
                   "values (1, :op, 7, 0, current_timestamp)");
-    insert.setParam("op", main.CurrentOperator->OperatorId);
+    insert.setParam("op", main.Shop().CurrentOperator->OperatorId);
     insert.exec();
     insert.setSql("insert into CALLS (CALL_ID, SESSION_ID, CONNECT_TIME, CALL_LENGTH_S, BILL_LENGTH_S, "
                   "PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, "
                   "CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) "
                   "values (1, 1, current_timestamp, 60, 60, 0, 0, 0, 0, 0, 0, 0, 0)");
     insert.exec();
-    main.trDefaultUpdate().commit();
+    main.Shop().trDefaultUpdate().commit();
     const QDeadlineTimer deadline(10000);
     while (receiver.log.size() < 3 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);

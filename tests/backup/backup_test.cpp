@@ -1,7 +1,7 @@
 #include "EveryTable.h"
 
-#include "app/main.h"
 #include "app/login.h"
+#include "app/main.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -147,7 +147,7 @@ TEST(BackupCommand, AnAdministratorBacksUpTheRunningShop)
     const QString restored = folder.filePath("restored.fdb");
     restore(counter.file, restored);
     auto copy = open(restored);
-    EXPECT_EQ(everyTable(*copy), everyTable(main.dbDialnook));
+    EXPECT_EQ(everyTable(*copy), everyTable(main.Shop().dbDialnook));
 }
 
 TEST(BackupCommand, IsForAdministratorsOnly)

@@ -2,7 +2,6 @@
 
 #include "app/login.h"
 #include "app/main.h"
-#include "app/optionsContainer.h"
 #include "booths/booth.h"
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
@@ -11,6 +10,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 // A shop signed in to the simulator (three booths, 101 to 103, named booth01 to booth03)
 // with a working rates group 1 ("0049" at 0.60 a minute, "004930" at 1.20, fee 0.10, VAT 20),
@@ -71,6 +73,7 @@ protected:
     void TearDown() override
     {
         closer.stop();
+        booths.reset();
         shop.stop();
         fPrintPreview = nullptr;
         ui::ModalDialogs::setRunner(std::move(previousRunner));
@@ -78,21 +81,35 @@ protected:
 
     QString folder() const { return QFileInfo(shop.executablePath()).absolutePath(); }
 
-    // Starts the program; `options` may change the settings before the window opens.
+    // Starts the program; `options` may change the settings before a window opens.
     TfMain& StartShop(const std::function<void(TOptionsContainer&)>& options = {})
     {
         TfMain& main = shop.start();
         EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
         EXPECT_TRUE(main.aDialnookBooths->isEnabled()) << boxes.texts().join("; ").toStdString();
         if (options)
-            options(*main.OptionsContainer);
+            options(*main.Shop().OptionsContainer);
         boxes.boxes.clear();
         return main;
     }
 
+    // The booths window on the shop's context, signed in to the simulator, sized as the
+    // command opens it; `options` may change the settings before the window opens.
     TfBooths& Open(const std::function<void(TOptionsContainer&)>& options = {})
     {
-        StartShop(options).aDialnookBooths->trigger();
+        TShop& context = shop.open("root", true);
+        if (options)
+            options(*context.OptionsContainer);
+        booths = std::make_unique<TfBooths>(context);
+        booths->resize(524, 451);
+        booths->show();
+        return *booths;
+    }
+
+    // Starts the program and opens the window through the main window's command.
+    TfBooths& OpenThroughCommand()
+    {
+        StartShop().aDialnookBooths->trigger();
         if (!fBooths)
             throw std::runtime_error("the booths window did not open");
         return *fBooths;
@@ -112,7 +129,7 @@ protected:
     // Rows of a query as "a|b|c", read in a transaction of their own (what is committed).
     QStringList Rows(const QString& sql)
     {
-        db::Database& database = shop.main()->dbDialnook;
+        db::Database& database = shop.context()->dbDialnook;
         db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
         db::Query query(database, read);
         query.setSql(sql);
@@ -132,7 +149,7 @@ protected:
     // Runs a statement in a transaction of its own and commits it.
     void Execute(const QString& sql)
     {
-        db::Database& database = shop.main()->dbDialnook;
+        db::Database& database = shop.context()->dbDialnook;
         db::Transaction write(database, {"write", "nowait", "concurrency"});
         db::Query query(database, write);
         query.setSql(sql);
@@ -144,6 +161,7 @@ protected:
 
     ServiceSim sim{{"--booths", "3"}};
     ShopFixture shop;
+    std::unique_ptr<TfBooths> booths;
     ui::MessageRecorder boxes;
     TfPrintPreview preview;
     QTimer closer;

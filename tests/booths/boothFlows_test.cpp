@@ -137,13 +137,13 @@ TEST_F(BoothFlows, StopThatTimedOutAfterTheServiceStoppedTheBoothIsRepeatedByThe
 {
     TfBooths& window = OpenAndStartFirst();
     Call(101, "4989123", 60);
-    shop.main()->XMLRPC->SetStallLimit(300);
+    shop.context()->XMLRPC->SetStallLimit(300);
     sim.control("fault", {{"kind", "delay"}, {"action", "stop"}, {"ms", "1500"}});
     Click(0);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.BoothStop: ")) << Texts().toStdString();
     QTest::qWait(1500);   // the late answer arrives and is dropped
-    shop.main()->XMLRPC->SetStallLimit(30000);
+    shop.context()->XMLRPC->SetStallLimit(30000);
 
     window.aRefresh->trigger();
     EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "the service stopped the booth";
@@ -171,7 +171,7 @@ TEST_F(BoothFlows, DatabaseFailureDuringTheWriteStoresNothingAndTheNextClickStor
     Call(101, "4989123", 60);
     Call(101, "4989124", 61);
 
-    db::Database& database = shop.main()->dbDialnook;
+    db::Database& database = shop.context()->dbDialnook;
     auto locker = std::make_unique<db::Transaction>(database, QStringList{"write", "nowait", "concurrency"});
     {
         db::Query lock(database, *locker);

@@ -1,7 +1,7 @@
 #include "BoothsFixture.h"
 
-#include "app/messages.h"
 #include "platform/ui/MessageEvent.h"
+#include "shop/messages.h"
 #include "support/FailureOf.h"
 #include "support/RecordingServer.h"
 
@@ -125,7 +125,7 @@ TEST_F(BoothsWindow, CaptionCountsDownAndPollsOnTheTickShowingZero)
 
 TEST_F(BoothsWindow, BoothsCommandOpensOneWindowAndANewOneAfterClosing)
 {
-    TfBooths& window = Open();
+    TfBooths& window = OpenThroughCommand();
     shop.main()->aDialnookBooths->trigger();
     EXPECT_EQ(fBooths, &window);
     EXPECT_EQ(shop.main()->MdiArea->subWindowList().size(), 1);
@@ -147,7 +147,7 @@ TEST_F(BoothsWindow, BoothsCommandWithoutWorkingRatesOpensNothing)
 
 TEST_F(BoothsWindow, ClosingWithAStopWaitingAsksFirst)
 {
-    TfBooths& window = Open();
+    TfBooths& window = OpenThroughCommand();
     Click(0);
     Tile(0).PendingStop = TPendingStop();
     boxes.boxes.clear();
@@ -259,7 +259,7 @@ TEST_F(BoothsRequests, FailedLockingOnClosingIsReportedAndTheWindowCloses)
 TEST_F(BoothsRequests, CreditInLocalCurrencyAndInEuroAfterTheCurrencyChangedNotice)
 {
     QLocale::setDefault(QLocale::c());
-    TOptionsContainer& options = *shop.main()->OptionsContainer;
+    TOptionsContainer& options = *shop.context()->OptionsContainer;
     const auto poll = [this] {
         server.enqueue(QByteArray("<response><status>0</status><credit>10.12345</credit><creditlimit>50</creditlimit></response>"));
         server.enqueue(QByteArray("<response><status>0</status><booths></booths></response>"));

@@ -1,9 +1,9 @@
 #include "booths/callPricing.h"
 
 #include "RatesFixture.h"
-#include "app/optionsContainer.h"
 #include "booths/rateLookup.h"
 #include "platform/db/DatabaseError.h"
+#include "shop/optionsContainer.h"
 
 #include <QStringList>
 

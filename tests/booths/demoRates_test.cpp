@@ -1,7 +1,7 @@
-#include "app/optionsContainer.h"
 #include "booths/rateLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "shop/optionsContainer.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>

@@ -1,7 +1,5 @@
 #include "app/login.h"
 #include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "history/Calls.h"
 #include "history/PrintPreview.h"
 #include "platform/db/Query.h"
@@ -12,6 +10,9 @@
 #include "platform/ui/MasterDetailView.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 #include "support/SpreadsheetReader.h"
@@ -92,18 +93,16 @@ protected:
         QLocale::setDefault(previousLocale);
     }
 
-    // Starts the program as the user and opens the calls window on the day's rows.
+    // Opens the shop as the user and the calls window on the day's rows.
     TfCalls& Open(const char* as = "root", double exchangeRate = 2.0)
     {
         user = as;
         shop.database().isql(QStringLiteral("insert into CONFIG values ('exchange_rate', '%1');"
                                             "insert into CONFIG values ('currency_code', 'MKD'); commit;")
                                  .arg(exchangeRate));
-        TfMain& main = shop.start();
-        EXPECT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
+        TShop& context = shop.open(QString::fromLatin1(as));
         QLocale::setDefault(QLocale::c());
-        shop.boxes.boxes.clear();
-        window = new TfCalls(main);
+        window = new TfCalls(context);
         window->show();
         Load(kDay, kDay);
         return *window;
@@ -254,7 +253,7 @@ TEST_F(CallsTest, CurrencyChoiceBindsEveryMoneyColumnAndRateOneForcesEuro)
         const char* total;
     } cases[] = {{1.0000001, true, "3.0000"}, {1.0, false, "1.5000"}, {3.0, true, "1.5000"}};
     for (const auto& c : cases) {
-        shop.main()->OptionsContainer->ExchangeRate = c.rate;
+        shop.context()->OptionsContainer->ExchangeRate = c.rate;
         QCoreApplication::postEvent(&calls, new ui::MessageEvent(WM_CURRENCY_CHANGED, 0, 0));
         QCoreApplication::sendPostedEvents(&calls);
         EXPECT_EQ(!calls.rbLocal->isHidden(), c.offered) << c.rate;
@@ -300,14 +299,14 @@ TEST_F(CallsTest, ChangedCallsRereadsTheGroupedTabOnly)
     EXPECT_EQ(Ungrouped(), QStringList{"004911"});
     calls.grSessions->setActiveLevel(0);
     calls.grdbtvSessions->setExpanded(0, true);
-    TfMain& main = *shop.main();
-    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    TShop& context = *shop.context();
+    db::Query insert(context.dbDialnook, context.trDefaultUpdate());
     for (const QString& sql : {Session(2, 2, "2024-03-05 11:00:00", 1, 2), Call(2, 2, "2024-03-05 11:01:00", 2),
                                Call(3, 1, "2024-03-05 09:30:00", 3)}) {
         insert.setSql(sql.chopped(1));
         insert.exec();
     }
-    main.trDefaultUpdate().commit();
+    context.trDefaultUpdate().commit();
 
     QCoreApplication::postEvent(&calls, new ui::MessageEvent(WM_DATABASE_EVENT, 0, 0));
     QCoreApplication::sendPostedEvents(&calls);
@@ -389,13 +388,13 @@ TEST_F(CallsPrintTest, EmptyListPrintsNothingAndAFailureIsShown)
     EXPECT_TRUE(shop.boxes.boxes.isEmpty());
 
     QFile::remove(files.filePath("invoice-euro.rtf"));
-    TfMain& main = *shop.main();
-    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    TShop& context = *shop.context();
+    db::Query insert(context.dbDialnook, context.trDefaultUpdate());
     for (const QString& sql : {Session(1, 1, "2024-03-05 09:00:00", 1, 1), Call(1, 1, "2024-03-05 09:01:00", 1)}) {
         insert.setSql(sql.chopped(1));
         insert.exec();
     }
-    main.trDefaultUpdate().commit();
+    context.trDefaultUpdate().commit();
     calls.btnRefresh->click();
     calls.aPrintInvoice->trigger();
     EXPECT_EQ(shown, 0);

@@ -1,7 +1,5 @@
-#include "app/Operator.h"
 #include "app/login.h"
 #include "app/main.h"
-#include "app/tools.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
 #include "platform/db/Query.h"
@@ -12,6 +10,9 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
+#include "service/tools.h"
+#include "shop/Operator.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
@@ -158,7 +159,8 @@ protected:
     ServiceSim sim;
     ShopFixture shop;
     ui::MessageRecorder boxes;
-    TfOperatorAddEdit dialog;
+    TShop dialogShop{QString()};   // the dialog needs no more of a shop than a frame to centre on, and has none
+    TfOperatorAddEdit dialog{dialogShop};
     QString loginName, loginPassword;
     QList<Filler> fillers;
     QList<Shown> shown;
@@ -181,8 +183,8 @@ TEST_F(OperatorsTest, AddedOperatorWithEmptyPasswordLogsInWithAnEmptyPassword)
     loginPassword = "";
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(main.CurrentOperator->Username, "carl");
-    EXPECT_FALSE(main.CurrentOperator->IsAdmin);
+    EXPECT_EQ(main.Shop().CurrentOperator->Username, "carl");
+    EXPECT_FALSE(main.Shop().CurrentOperator->IsAdmin);
 }
 
 TEST_F(OperatorsTest, UntouchedUserNameIsStoredEmpty)
@@ -263,7 +265,7 @@ TEST_F(OperatorsTest, DeletingTheLoggedInAdministratorThenEditAndDeleteOnTheEmpt
     form.aOperatorsDelete->trigger();
     EXPECT_TRUE(form.dsetOperators.isEmpty());
     EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 0);
-    EXPECT_TRUE(fMain->CurrentOperator->IsAdmin) << "the running session keeps its rights";
+    EXPECT_TRUE(fMain->Shop().CurrentOperator->IsAdmin) << "the running session keeps its rights";
 
     fillers = {Accept, Accept};
     form.aOperatorsEdit->trigger();
@@ -278,12 +280,12 @@ TEST_F(OperatorsTest, DeletingTheLoggedInAdministratorThenEditAndDeleteOnTheEmpt
 // Adds an operator through the program's own connection, unseen by the open list.
 void AddBehindTheList(TfMain& main, const QString& username)
 {
-    db::Query insert(main.dbDialnook, main.trDefaultUpdate());
+    db::Query insert(main.Shop().dbDialnook, main.Shop().trDefaultUpdate());
     insert.setSql("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN)"
                   " values (gen_id(GEN_OPERATOR_ID, 1), :USERNAME, '', 0)");
     insert.setParam("USERNAME", username);
     insert.exec();
-    main.trDefaultUpdate().commit();
+    main.Shop().trDefaultUpdate().commit();
 }
 
 TEST_F(OperatorsTest, RefusedDeleteShowsTheServerMessageAndRereadsTheList)
@@ -334,10 +336,10 @@ TEST_F(OperatorsTest, FailedOpenShowsOopsAndTheWindowCloses)
 {
     TfMain& main = StartAsRoot();
     {
-        db::Query rename(main.dbDialnook, main.trDefaultUpdate());
+        db::Query rename(main.Shop().dbDialnook, main.Shop().trDefaultUpdate());
         rename.setSql("alter table OPERATORS alter column FIRSTNAME to GIVEN_NAME");
         rename.exec();
-        main.trDefaultUpdate().commit();
+        main.Shop().trDefaultUpdate().commit();
     }
     main.aDialnookAdminOperators->trigger();
     ASSERT_EQ(boxes.boxes.size(), 1);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/login.h"
-#include "app/main.h"
-#include "app/optionsContainer.h"
 #include "options/options.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "support/ShopFixture.h"
 
@@ -22,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-// Stands for any other window of the program: keeps the notices the main window relays.
+// Stands for any other window of the program: keeps the notices relayed to it.
 class NoticeProbe : public QWidget
 {
 public:
@@ -39,8 +38,8 @@ protected:
     }
 };
 
-// A shop with an administrator, two rates groups and the options dialog as the program
-// body makes it. Each opening of the dialog runs the next script, which works the
+// A shop with an administrator signed in, two rates groups and the options dialog on the
+// shop's context. Each opening of the dialog runs the next script, which works the
 // dialog as a person would and returns its result.
 class OptionsTest : public ::testing::Test
 {
@@ -53,11 +52,6 @@ protected:
         shop.database().isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Retail', 20);"
                              "insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (2, 'Night', 20); commit;");
         previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText("root");
-                login->edPassword->setText("pw");
-                return int(QDialog::Accepted);
-            }
             auto* options = dynamic_cast<TfOptions*>(&dialog);
             if (!options)
                 return otherDialogs ? otherDialogs(dialog) : int(QDialog::Rejected);
@@ -73,8 +67,8 @@ protected:
         ui::ModalDialogs::setRunner(std::move(previous));
     }
 
-    // Ends the program as the main window's close does; the dialog goes first, its
-    // data sets run on the main window's connection.
+    // Ends the run as the program's end does; the dialog goes first, its data sets run on
+    // the shop's connection.
     void Stop()
     {
         options.reset();
@@ -92,32 +86,28 @@ protected:
         shop.database().isql(sql + "commit;");
     }
 
-    // Starts the program as the administrator, forgetting the start-up's boxes (the
-    // shop's service address answers nothing, so the sign-in fails).
-    TfMain& Start()
+    // Opens the shop as the administrator, signed in to the service with `signIn`.
+    TShop& Start(bool signIn = false)
     {
-        TfMain& main = shop.start();
-        EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
-        EXPECT_TRUE(main.aDialnookAdminOptions->isEnabled());
-        options = std::make_unique<TfOptions>(main);
+        TShop& context = shop.open("root", signIn);
+        options = std::make_unique<TfOptions>(context);
         fOptions = options.get();
         options->RecalculateRates = [this](bool ask) { recalculations.push_back(ask); };
         ui::WindowRegistry::add(&probe);
-        boxes.boxes.clear();
-        return main;
+        return context;
     }
 
-    // Opens the dialog through its command and delivers the notices it posted.
+    // Opens the dialog as its command does and delivers the notices it posted.
     int Open(Script script)
     {
         scripts.append(std::move(script));
-        fMain->aDialnookAdminOptions->trigger();
+        options->Execute();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
         return lastResult = options->result();
     }
 
-    TOptionsContainer& Store() { return *fMain->OptionsContainer; }
+    TOptionsContainer& Store() { return *shop.context()->OptionsContainer; }
 
     QByteArray SettingsFile() const
     {

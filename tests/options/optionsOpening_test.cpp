@@ -135,7 +135,7 @@ TEST_F(OptionsTest, UpdateNowFetchesTheChosenCurrencysRateWhenSignedIn)
     ServiceSim sim;
     shop.connectService(sim);
     Config({{"currency_id", "2"}, {"currency_code", "USD"}, {"exchange_rate", "1.2"}});
-    Start();
+    Start(true);
     Open([&](TfOptions& d) {
         Choose(d.lcbCurrency, "Pound Sterling (GBP)");
         d.btnUpdateNow->click();

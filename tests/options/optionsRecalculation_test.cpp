@@ -1,9 +1,9 @@
 #include "options/OptionsFixture.h"
 
-#include "app/messages.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "rates/RecalculateRates.h"
+#include "shop/messages.h"
 
 #include <QRadioButton>
 
@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         OptionsTest::SetUp();
-        fRecalculateRates = &recalculation;
         Config({{"currency_id", "2"}, {"currency_code", "USD"}, {"exchange_rate", "1.085"}});
         shop.database().isql(
             "insert into RATES (RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
@@ -31,19 +30,21 @@ protected:
 
     void TearDown() override
     {
-        OptionsTest::TearDown();
         fRecalculateRates = nullptr;
+        recalculation.reset();
+        OptionsTest::TearDown();
     }
 
     void StartWired()
     {
-        Start();
+        recalculation = std::make_unique<TfRecalculateRates>(Start());
+        fRecalculateRates = recalculation.get();
         options->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
     }
 
     double SellingPriceLocal()
     {
-        db::Query read(fMain->dbDialnook, fMain->trDefault());
+        db::Query read(shop.context()->dbDialnook, shop.context()->trDefault());
         read.setSql("select SELLING_PRICE_LOCAL from RATES where RATE_ID = 1");
         read.exec();
         read.next();
@@ -52,7 +53,7 @@ protected:
         return price;
     }
 
-    TfRecalculateRates recalculation;
+    std::unique_ptr<TfRecalculateRates> recalculation;
     QStringList shownDialogs;
 };
 
@@ -72,8 +73,8 @@ TEST_F(OptionsRecalculationTest, ANewRateForTheSameCurrencyAsksWhichPricesToKeep
 TEST_F(OptionsRecalculationTest, ANewCurrencyKeepsTheEuroPricesWithoutAsking)
 {
     StartWired();
-    recalculation.Recalculate(true);   // an earlier choice of the run must not matter here
-    recalculation.rbKeepLocal->setChecked(true);
+    recalculation->Recalculate(true);   // an earlier choice of the run must not matter here
+    recalculation->rbKeepLocal->setChecked(true);
     boxes.boxes.clear();
     shownDialogs.clear();
     Open([](TfOptions& d) {
@@ -84,7 +85,7 @@ TEST_F(OptionsRecalculationTest, ANewCurrencyKeepsTheEuroPricesWithoutAsking)
     EXPECT_TRUE(shownDialogs.isEmpty());
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
     EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.05);
-    EXPECT_EQ(fMain->OptionsContainer->ReadValue("currency_code"), "GBP");
+    EXPECT_EQ(shop.context()->OptionsContainer->ReadValue("currency_code"), "GBP");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "options/OptionsFixture.h"
 
-#include "app/messages.h"
+#include "shop/messages.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,16 +2,17 @@
 
 #include "app/login.h"
 #include "app/main.h"
-#include "app/tools.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
 #include "rates/RecalculateRates.h"
 #include "rates/editRate.h"
 #include "rates/editRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
+#include "service/tools.h"
+#include "shop/shop.h"
 
 #include <QLineEdit>
 
@@ -30,15 +31,6 @@ void RatesFixture::SetUp()
                     "update or insert into CONFIG (config_key, config_value) values ('username', '%2') matching (config_key);"
                     "update or insert into CONFIG (config_key, config_value) values ('password', '%3') matching (config_key);")
                     .arg(PasswordDigest("pw"), sim->login, QString(sim->password).replace("'", "''"));
-    recalculateRates = std::make_unique<TfRecalculateRates>();
-    fRecalculateRates = recalculateRates.get();
-    ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>();
-    fRatesGroupAddEdit = ratesGroupAddEdit.get();
-    editRate = std::make_unique<TfEditRate>();
-    fEditRate = editRate.get();
-    ui::WindowRegistry::add(fEditRate);
-    editRates = std::make_unique<TfEditRates>();
-    fEditRates = editRates.get();
     FPreviousRunner = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
         if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
             login->edUsername->setText("root");
@@ -52,6 +44,7 @@ void RatesFixture::SetUp()
 
 void RatesFixture::TearDown()
 {
+    rates.reset();
     shop.stop();
     ui::ModalDialogs::setRunner(std::move(FPreviousRunner));
     fRecalculateRates = nullptr;
@@ -95,21 +88,48 @@ void RatesFixture::AddRate(int group, const QString& route, const QString& name,
             .arg(purchasingLocal, 0, 'g', 17));
 }
 
-TfMain& RatesFixture::Start()
+TShop& RatesFixture::Start()
 {
     shop.database().isql(FSetupSql + QStringLiteral("commit;"));
-    TfMain& main = shop.start();
-    EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
-    boxes.boxes.clear();
-    return main;
+    CreateDialogs(shop.open(QStringLiteral("root"), true));
+    return *shop.context();
 }
 
 TfRates& RatesFixture::OpenRates()
 {
-    Start().aDialnookAdminRates->trigger();
+    rates = std::make_unique<TfRates>(Start());
+    if (!rates->Opened())
+        throw std::runtime_error("the rates window did not open: " + boxes.texts().join("; ").toStdString());
+    ui::WindowRegistry::add(rates.get());
+    rates->show();
+    return *rates;
+}
+
+TfRates& RatesFixture::OpenThroughCommand()
+{
+    shop.database().isql(FSetupSql + QStringLiteral("commit;"));
+    TfMain& main = shop.start();
+    EXPECT_TRUE(main.Started()) << boxes.texts().join("; ").toStdString();
+    CreateDialogs(main.Shop());
+    boxes.boxes.clear();
+    main.aDialnookAdminRates->trigger();
     if (!fRates)
         throw std::runtime_error("the rates window did not open: " + boxes.texts().join("; ").toStdString());
     return *fRates;
+}
+
+// The rate dialogs, as the program body creates them beside the main window.
+void RatesFixture::CreateDialogs(TShop& AShop)
+{
+    recalculateRates = std::make_unique<TfRecalculateRates>(AShop);
+    fRecalculateRates = recalculateRates.get();
+    ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>(AShop);
+    fRatesGroupAddEdit = ratesGroupAddEdit.get();
+    editRate = std::make_unique<TfEditRate>(AShop);
+    fEditRate = editRate.get();
+    ui::WindowRegistry::add(fEditRate);
+    editRates = std::make_unique<TfEditRates>(AShop);
+    fEditRates = editRates.get();
 }
 
 QMap<QString, QVariantMap> RatesFixture::StoredRates(int group)
@@ -122,8 +142,8 @@ QMap<QString, QVariantMap> RatesFixture::StoredRates(int group)
 
 QList<QVariantMap> RatesFixture::Rows(const QString& sql)
 {
-    db::Transaction read(shop.main()->dbDialnook, {"read", "nowait", "read_committed", "rec_version"});
-    db::Query query(shop.main()->dbDialnook, read);
+    db::Transaction read(shop.context()->dbDialnook, {"read", "nowait", "read_committed", "rec_version"});
+    db::Query query(shop.context()->dbDialnook, read);
     query.setSql(sql);
     query.exec();
     QList<QVariantMap> rows;

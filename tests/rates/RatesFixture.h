@@ -13,16 +13,16 @@
 
 class TfEditRate;
 class TfEditRates;
-class TfMain;
 class TfRates;
 class TfRatesGroupAddEdit;
 class TfRecalculateRates;
+class TShop;
 
 // A shop signed in to the simulator with an administrator logged in, the rate dialogs
 // created as the program body creates them, and every modal dialog answered by the next
 // scripted answer (Rejected once the script has run out). Rate groups and rates are
-// written before start-up; afterwards the test reads the database through the program's
-// own connection.
+// written before the shop opens; afterwards the test reads the database through the
+// shop's own connection.
 class RatesFixture : public ::testing::Test
 {
 protected:
@@ -39,9 +39,12 @@ protected:
     void AddRate(int group, const QString& route, const QString& name, double purchasingEuro,
                  double purchasingLocal);
 
-    TfMain& Start();
-    // Starts the program and opens the rates window through its command.
+    // Opens the shop's context as the administrator, signed in, with the rate dialogs.
+    TShop& Start();
+    // The rates window on the context, as the command opens it.
     TfRates& OpenRates();
+    // Starts the program and opens the rates window through the main window's command.
+    TfRates& OpenThroughCommand();
     // The rates of a group as stored, by route.
     QMap<QString, QVariantMap> StoredRates(int group);
     // Rows of a select run in a fresh read of committed data.
@@ -59,8 +62,10 @@ protected:
     std::unique_ptr<TfRatesGroupAddEdit> ratesGroupAddEdit;
     std::unique_ptr<TfEditRate> editRate;
     std::unique_ptr<TfEditRates> editRates;
+    std::unique_ptr<TfRates> rates;
 
 private:
+    void CreateDialogs(TShop& AShop);
     QString FSetupSql;
     std::function<int(QDialog&)> FPreviousRunner;
 };

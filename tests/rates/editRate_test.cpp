@@ -1,12 +1,12 @@
-#include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbMoneyEdit.h"
 #include "platform/ui/MessageEvent.h"
 #include "rates/editRate.h"
 #include "rates/rates.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "tests/rates/RatesFixture.h"
 
@@ -163,10 +163,11 @@ TEST_F(EditRateTest, NewExchangeRateIsTakenAfterTheChangeMadeWithTheOldOne)
     Open(2, 0.25, 0.5);
     Type(fEditRate->dbedSellingPriceEuro, "0.3");
     EXPECT_DOUBLE_EQ(Field("selling_price_local"), 0.6);
-    shop.main()->OptionsContainer->ExchangeRate = 4;
-    shop.main()->OptionsContainer->CurrencyCode = "XYZ";
+    shop.context()->OptionsContainer->ExchangeRate = 4;
+    shop.context()->OptionsContainer->CurrencyCode = "XYZ";
     boxes.answers = {ui::MessageBoxes::Answer::Yes};
-    ui::WindowRegistry::postToOthers(shop.main(), WM_CURRENCY_CHANGED, 0);
+    shop.context()->Notices.Post(WM_CURRENCY_CHANGED);
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(boxes.texts(), QStringList{"Save changes?"});
     EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_LOCAL"].toDouble(), 0.6);

@@ -1,7 +1,7 @@
-#include "app/main.h"
 #include "platform/ui/MoneyEdit.h"
 #include "rates/editRates.h"
 #include "rates/rates.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "tests/rates/RatesFixture.h"
 

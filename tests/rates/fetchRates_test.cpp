@@ -1,9 +1,9 @@
-#include "app/main.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/GridView.h"
 #include "rates/rates.h"
 #include "service/XMLRPC.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServer.h"
 #include "tests/rates/RatesFixture.h"
@@ -110,8 +110,8 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     // The service lists no rate at all: nothing happens, nothing is said.
     RecordingServer empty;
     empty.standing.body = "<response><status>0</status><rates></rates></response>";
-    const QString url = shop.main()->XMLRPC->URL;
-    shop.main()->XMLRPC->URL = empty.url();
+    const QString url = shop.context()->XMLRPC->URL;
+    shop.context()->XMLRPC->URL = empty.url();
     boxes.boxes.clear();
     rates.aRatesChangeFetch->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{"All current rates will be deleted! Are you sure?"});
@@ -128,7 +128,7 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     EXPECT_FALSE(boxes.texts().contains("Done."));
     EXPECT_TRUE(boxes.texts()[1].contains("truncation")) << boxes.texts()[1].toStdString();
     ExpectOldRates("refused row");
-    shop.main()->XMLRPC->URL = url;
+    shop.context()->XMLRPC->URL = url;
 }
 
 // A thousand good routes before the one the database refuses: nothing of the fetch stays.

@@ -1,4 +1,3 @@
-#include "app/main.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbLineEdit.h"
@@ -6,6 +5,7 @@
 #include "platform/ui/DbMoneyEdit.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "tests/rates/RatesFixture.h"
 

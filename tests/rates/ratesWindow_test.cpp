@@ -1,6 +1,4 @@
 #include "app/main.h"
-#include "app/messages.h"
-#include "app/optionsContainer.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbLookupComboBox.h"
@@ -9,6 +7,9 @@
 #include "platform/ui/MessageEvent.h"
 #include "rates/editRate.h"
 #include "rates/rates.h"
+#include "shop/messages.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/QtPrinters.h"
 #include "tests/rates/RatesFixture.h"
 
@@ -43,9 +44,10 @@ protected:
 
     void ChangeSettings(double exchangeRate, const QString& code)
     {
-        shop.main()->OptionsContainer->ExchangeRate = exchangeRate;
-        shop.main()->OptionsContainer->CurrencyCode = code;
-        ui::WindowRegistry::postToOthers(shop.main(), WM_CURRENCY_CHANGED, 0);
+        shop.context()->OptionsContainer->ExchangeRate = exchangeRate;
+        shop.context()->OptionsContainer->CurrencyCode = code;
+        shop.context()->Notices.Post(WM_CURRENCY_CHANGED);
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
     }
 };
@@ -53,7 +55,7 @@ protected:
 TEST_F(RatesWindowTest, OpensOnTheFirstGroupAndShowsEitherCurrency)
 {
     Prepare(1.5);
-    TfRates& rates = OpenRates();
+    TfRates& rates = OpenThroughCommand();
     EXPECT_EQ(rates.windowTitle(), "Rates");
     EXPECT_EQ(rates.lcbRatesGroup->currentText(), "Standard");
     EXPECT_EQ(rates.dblbVAT->text(), "20");
@@ -121,7 +123,7 @@ TEST_F(RatesWindowTest, RecalculateWithALocalCurrencyAsksAndCoversEveryGroup)
 {
     Prepare(1.5);
     TfRates& rates = OpenRates();
-    shop.main()->OptionsContainer->ExchangeRate = 3;
+    shop.context()->OptionsContainer->ExchangeRate = 3;
     rates.aRatesRecalculate->trigger();
     EXPECT_EQ(dialogsShown, QStringList{"TfRecalculateRates"});
     EXPECT_EQ(boxes.texts(), QStringList{"Done."});
@@ -162,7 +164,7 @@ namespace {
 TEST_F(RatesWindowTest, ProgramEndingWithTheEditorOpenLeavesNoWindowBehind)
 {
     Prepare(2);
-    OpenRates().aRatesChangeSingle->trigger();
+    OpenThroughCommand().aRatesChangeSingle->trigger();
     ASSERT_TRUE(fEditRate->isVisible());
     EXPECT_FALSE(fEditRate->testAttribute(Qt::WA_QuitOnClose));
     shop.stop();

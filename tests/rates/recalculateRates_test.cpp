@@ -1,6 +1,6 @@
-#include "app/main.h"
-#include "app/optionsContainer.h"
 #include "rates/RecalculateRates.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/FailureOf.h"
 #include "support/QtPrinters.h"
 #include "tests/rates/RatesFixture.h"
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(RecalculateRatesTest, WithoutAskingKeepsEuroSilently)
 {
-    shop.main()->OptionsContainer->ExchangeRate = 3;
+    shop.context()->OptionsContainer->ExchangeRate = 3;
     fRecalculateRates->Recalculate(false);
     EXPECT_TRUE(dialogsShown.isEmpty());
     EXPECT_TRUE(boxes.texts().isEmpty());
@@ -46,7 +46,7 @@ TEST_F(RecalculateRatesTest, WithoutAskingKeepsEuroSilently)
 
 TEST_F(RecalculateRatesTest, AskingRunsTheChosenMethodHoweverClosedAndOffersItAgain)
 {
-    shop.main()->OptionsContainer->ExchangeRate = 4;
+    shop.context()->OptionsContainer->ExchangeRate = 4;
     // Closed by its close box: the choice made still runs.
     answers = {Choosing(true, QDialog::Rejected)};
     fRecalculateRates->Recalculate(true);
@@ -60,13 +60,13 @@ TEST_F(RecalculateRatesTest, AskingRunsTheChosenMethodHoweverClosedAndOffersItAg
         offeredLocal = static_cast<TfRecalculateRates&>(dialog).rbKeepLocal->isChecked();
         return int(QDialog::Accepted);
     }};
-    shop.main()->OptionsContainer->ExchangeRate = 2;
+    shop.context()->OptionsContainer->ExchangeRate = 2;
     fRecalculateRates->Recalculate(true);
     EXPECT_TRUE(offeredLocal);
     EXPECT_DOUBLE_EQ(Euro(), 0.25);
 
     answers = {Choosing(false, QDialog::Accepted)};
-    shop.main()->OptionsContainer->ExchangeRate = 8;
+    shop.context()->OptionsContainer->ExchangeRate = 8;
     fRecalculateRates->Recalculate(true);
     EXPECT_DOUBLE_EQ(Euro(), 0.25);
     EXPECT_DOUBLE_EQ(Local(), 2);
@@ -74,7 +74,7 @@ TEST_F(RecalculateRatesTest, AskingRunsTheChosenMethodHoweverClosedAndOffersItAg
 
 TEST_F(RecalculateRatesTest, FailureThrowsChangesNothingAndSaysNoDone)
 {
-    shop.main()->OptionsContainer->ExchangeRate = 0;
+    shop.context()->OptionsContainer->ExchangeRate = 0;
     answers = {Choosing(false, QDialog::Accepted)};
     const QString failure = FailureOf([] { fRecalculateRates->Recalculate(true); });
     EXPECT_TRUE(failure.contains("exchange rate must be above 0")) << failure.toStdString();

@@ -6,6 +6,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ModalDialogs.h"
 #include "reports/reports.h"
+#include "shop/shop.h"
 #include "support/ShopFixture.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ protected:
         ui::ModalDialogs::setRunner(std::move(previous));
     }
 
+    // Starts the program itself, for what its main window does.
     TfMain& Start(const QString& AUser)
     {
         user = AUser;
@@ -58,7 +60,7 @@ protected:
     // A reports window of the operator over the days given.
     TfReports& Open(const QString& AUser, const QDate& AFrom = QDate(2026, 3, 9), const QDate& ATo = QDate(2026, 3, 11))
     {
-        reports = std::make_unique<TfReports>(Start(AUser));
+        reports = std::make_unique<TfReports>(shop.open(AUser));
         EXPECT_TRUE(reports->Opened()) << shop.boxes.texts().join("; ").toStdString();
         ShowDates(AFrom, ATo);
         return *reports;

@@ -15,16 +15,16 @@ namespace {
 
 // Stores a stopped session of today with one call of 1.50 euro, committed on its own as
 // the booth stop commits; the database then signals "ChangedCalls".
-void StoreTodaysCall(TfMain& AMain)
+void StoreTodaysCall(TShop& AShop)
 {
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 1));
-    db::Transaction write(AMain.dbDialnook, {"write", "nowait", "concurrency"});
-    db::Query session(AMain.dbDialnook, write);
+    db::Transaction write(AShop.dbDialnook, {"write", "nowait", "concurrency"});
+    db::Query session(AShop.dbDialnook, write);
     session.setSql("insert into SESSIONS values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3)");
     session.setParam("AStart", start);
     session.setParam("AStop", start.addSecs(60));
     session.exec();
-    db::Query call(AMain.dbDialnook, write);
+    db::Query call(AShop.dbDialnook, write);
     call.setSql("insert into CALLS values (100, 100, '4930', :AStart, 50, '00:00:50', 60, '00:01:00', 'Germany',"
                 " 0.2, 0.4, 1.0, 2.0, 0.2, 0.4, 0.3, 0.6)");
     call.setParam("AStart", start.addSecs(5));
@@ -60,7 +60,7 @@ TEST_F(ReportsCommandTest, CommandBesideCallsOpensOneWindowThatReReadsOnChangedC
     EXPECT_EQ(main.MdiArea->activeSubWindow()->widget(), fReports);
     EXPECT_EQ(fReports->View(TSummaryKind::Shifts).model()->rowCount(), 0);
 
-    StoreTodaysCall(main);
+    StoreTodaysCall(main.Shop());
     const bool reRead = QTest::qWaitFor([] { return fReports->View(TSummaryKind::Shifts).model()->rowCount() == 1; }, 10000);
     ASSERT_TRUE(reRead) << "no re-read after ChangedCalls";
     EXPECT_EQ(fReports->View(TSummaryKind::Shifts).footerText(7), ui::formatFloat(ui::MoneyFormat, 1.5));

@@ -1,7 +1,7 @@
-#include "app/optionsContainer.h"
 #include "platform/ui/FieldDisplay.h"
 #include "platform/ui/NumberFormat.h"
 #include "reports/ReportsFixture.h"
+#include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 
 #include <QRadioButton>
@@ -126,8 +126,8 @@ TEST_F(ReportsTest, PeriodTakesTheLastSecondOfTheStopDayAndNotTheNext)
 TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShowsEuro)
 {
     TfReports& window = Open("root");
-    shop.main()->OptionsContainer->ExchangeRate = 2;
-    shop.main()->OptionsContainer->CurrencyCode = "MAD";
+    shop.context()->OptionsContainer->ExchangeRate = 2;
+    shop.context()->OptionsContainer->CurrencyCode = "MAD";
     window.WMSettingsChanged();
     ASSERT_FALSE(window.rbLocal->isHidden());
     EXPECT_EQ(window.rbLocal->text(), "MAD");
@@ -137,7 +137,7 @@ TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShow
     EXPECT_EQ(Rows(TSummaryKind::Destinations).value(0), Row({"Morocco", "2", Min(13), M(9.36), M(0.72)}));
     EXPECT_TRUE(window.ShownChart().Title.endsWith("MAD")) << window.ShownChart().Title.toStdString();
 
-    shop.main()->OptionsContainer->ExchangeRate = 1;
+    shop.context()->OptionsContainer->ExchangeRate = 1;
     window.WMSettingsChanged();
     EXPECT_TRUE(window.rbLocal->isHidden());
     EXPECT_EQ(Footer(TSummaryKind::Hours), Row({"", "8", Min(27), M(8.52)}));

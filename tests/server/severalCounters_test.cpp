@@ -53,7 +53,7 @@ TEST(SeveralCounters, TheProgramSignsInToTheServerWithTheSettingsUserAndPassword
     shop.writeSettings(serverSettings(shop.database(), privateServer().password()));
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
-    EXPECT_EQ(scalar(main.dbDialnook, "select MON$REMOTE_PROTOCOL from MON$ATTACHMENTS"
+    EXPECT_EQ(scalar(main.Shop().dbDialnook, "select MON$REMOTE_PROTOCOL from MON$ATTACHMENTS"
                                       " where MON$ATTACHMENT_ID = current_connection").toString().trimmed(),
               "TCPv4");
 }

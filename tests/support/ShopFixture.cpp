@@ -2,7 +2,14 @@
 
 #include "app/login.h"
 #include "app/main.h"
-#include "app/tools.h"
+#include "platform/db/DataSet.h"
+#include "platform/settings/IniFile.h"
+#include "platform/ui/PropStorage.h"
+#include "service/XMLRPC.h"
+#include "service/tools.h"
+#include "shop/Operator.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
 #include "support/ServiceSim.h"
 
 #include <QApplication>
@@ -57,6 +64,44 @@ void ShopFixture::addOperator(const QString& username, const QString& password, 
                 .arg(isAdmin ? 1 : 0));
 }
 
+TShop& ShopFixture::open(const QString& username, bool signIn)
+{
+    shopContext = std::make_unique<TShop>(executablePath());
+    TShop& shop = *shopContext;
+    ui::PropStorage::setIniFileName(file(QStringLiteral(".ini")));
+    shop.dbDialnook.setDatabaseName(db.path());
+    shop.dbDialnook.setUserName(TempDatabase::user());
+    shop.dbDialnook.setPassword(TempDatabase::password());
+    shop.dbDialnook.open();
+    shop.OptionsContainer = std::make_unique<TOptionsContainer>(shop.dbDialnook, file(QStringLiteral(".key")));
+    const settings::IniFile ini(file(QStringLiteral(".ini")));
+    shop.OptionsContainer->RpcUrl = ini.readString(QStringLiteral("config"), QStringLiteral("rpcurl"));
+    shop.OptionsContainer->AfricaMode = ini.readInteger(QStringLiteral("config"), QStringLiteral("africamode"), 0);
+    {
+        db::DataSet operators(shop.dbDialnook);
+        operators.setSelectSql(QStringLiteral("select OPERATOR_ID, USERNAME, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
+        operators.open();
+        int row = 0;
+        while (row < operators.rowCount() && operators.value(row, QStringLiteral("username")).toString() != username)
+            ++row;
+        if (row < operators.rowCount())
+            operators.setRecNo(row);
+        else if (!username.isEmpty())
+            throw std::runtime_error("no operator " + username.toStdString());
+        shop.CurrentOperator = std::make_unique<TOperator>(operators);
+    }
+    client = std::make_unique<TXMLRPC>(nullptr, shop.OptionsContainer->RpcUrl);
+    shop.XMLRPC = client.get();
+    if (signIn)
+        client->Authorize(shop.OptionsContainer->Username, shop.OptionsContainer->Password);
+    return shop;
+}
+
+TShop* ShopFixture::context() const
+{
+    return mainWindow ? &mainWindow->Shop() : shopContext.get();
+}
+
 TfMain& ShopFixture::start()
 {
     loginDialog = std::make_unique<TfLogin>();
@@ -77,4 +122,8 @@ void ShopFixture::stop()
     if (fLogin == loginDialog.get())
         fLogin = nullptr;
     loginDialog.reset();
+    if (shopContext && shopContext->OptionsContainer)
+        shopContext->OptionsContainer->Save();
+    shopContext.reset();
+    client.reset();
 }

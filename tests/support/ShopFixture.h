@@ -9,15 +9,18 @@
 
 class TfLogin;
 class TfMain;
+class TShop;
+class TXMLRPC;
 class ServiceSim;
 
 // What start-up says in a shop whose service account is missing or refused.
 inline const QString AccountWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
 
 // A shop folder made for one test: the database beside a pretend executable, its
-// settings file, and the main window with its login dialog, started as the program
-// starts them. Rows are put into the database before start-up (the embedded engine
-// lets one process at a time open the file).
+// settings file, and either the shop's context that a window is built on, or the main
+// window with its login dialog, started as the program starts them. Rows are put into
+// the database before either is opened (the embedded engine lets one process at a time
+// open the file).
 class ShopFixture
 {
 public:
@@ -36,12 +39,19 @@ public:
     void addOperator(const QString& username, const QString& password, bool isAdmin,
                      const QString& firstName = QString(), const QString& lastName = QString());
 
+    // The context as start-up leaves it, without a main window: the database opened, the
+    // options read, `username` signed in (operator 0 when there is no such operator) and,
+    // with `signIn`, the service client signed in to the shop's account. Throws on failure.
+    TShop& open(const QString& username, bool signIn = false);
     // Creates the windows and runs start-up until the main window is idle or has closed.
     TfMain& start();
-    // Closes the main window (saving what a normal end saves) and destroys the windows.
+    // Saves what a normal end saves, closing the main window if there is one, and lets go
+    // of the windows and the context. Windows built on the context go before.
     void stop();
 
     TfMain* main() const { return mainWindow.get(); }
+    // The context of the main window or the one opened; none before either.
+    TShop* context() const;
 
     // Every box the windows show while the fixture lives, answered with its default button.
     ui::MessageRecorder boxes;
@@ -51,4 +61,6 @@ private:
     TempDatabase db;
     std::unique_ptr<TfLogin> loginDialog;
     std::unique_ptr<TfMain> mainWindow;
+    std::unique_ptr<TShop> shopContext;
+    std::unique_ptr<TXMLRPC> client;
 };

@@ -1,6 +1,6 @@
-#include "app/configText.h"
+#include "shop/configText.h"
 
-#include "app/tools.h"
+#include "service/tools.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "app/Operator.h"
+#include "shop/Operator.h"
 
 #include "platform/db/DataSet.h"
 

@@ -1,4 +1,4 @@
-#include "app/optionsContainer.h"
+#include "shop/optionsContainer.h"
 #include "platform/db/Database.h"
 #include "platform/settings/SecretBox.h"
 #include "support/QtPrinters.h"

@@ -1,5 +1,5 @@
-#include "app/configText.h"
-#include "app/tools.h"
+#include "shop/configText.h"
+#include "service/tools.h"
 
 #include "support/QtPrinters.h"
 

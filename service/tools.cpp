@@ -1,4 +1,4 @@
-#include "app/tools.h"
+#include "service/tools.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

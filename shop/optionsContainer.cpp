@@ -1,10 +1,10 @@
-#include "app/optionsContainer.h"
+#include "shop/optionsContainer.h"
 
-#include "app/configText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/SecretBox.h"
+#include "shop/configText.h"
 
 #include <exception>
 #include <stdexcept>

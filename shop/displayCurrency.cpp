@@ -1,4 +1,4 @@
-#include "app/displayCurrency.h"
+#include "shop/displayCurrency.h"
 
 bool LocalCurrencyOffered(double AExchangeRate)
 {

@@ -1,0 +1,34 @@
+#include "shop/shop.h"
+
+#include "platform/db/Transaction.h"
+#include "shop/Operator.h"
+#include "shop/optionsContainer.h"
+
+#include <QFileInfo>
+
+TShop::TShop(const QString& AExecutablePath) : Notices(MainWindow), FExecutablePath(AExecutablePath)
+{
+}
+
+TShop::~TShop()
+{
+    // The options' statements go before the connection they run on.
+    OptionsContainer.reset();
+    dbDialnook.close();
+}
+
+QString TShop::ShopFile(const QString& extension) const
+{
+    const QFileInfo executable(FExecutablePath);
+    return executable.absolutePath() + QLatin1Char('/') + executable.completeBaseName() + extension;
+}
+
+db::Transaction& TShop::trDefault()
+{
+    return dbDialnook.defaultTransaction();
+}
+
+db::Transaction& TShop::trDefaultUpdate()
+{
+    return dbDialnook.defaultUpdateTransaction();
+}
