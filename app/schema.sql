@@ -78,7 +78,9 @@ CREATE TABLE RATES (
 );
 
 /* An open session has no STOP_DATE; NUM_CALLS and the totals are written
-   when the booth is stopped. */
+   when the booth is stopped. STOP_ASKED is 1 once a stop was asked at the
+   service (written and committed before the request): such a session may hold
+   calls and is finished, never deleted, when the booths window opens. */
 CREATE TABLE SESSIONS (
     SESSION_ID        INTEGER NOT NULL,
     OPERATOR_ID       INTEGER NOT NULL,
@@ -90,6 +92,7 @@ CREATE TABLE SESSIONS (
     BOOTH_NUM         VARCHAR(50),
     TOTAL_COST_EURO   DOUBLE PRECISION,
     TOTAL_COST_LOCAL  DOUBLE PRECISION,
+    STOP_ASKED        SMALLINT DEFAULT 0 NOT NULL,
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
        deleted meanwhile; the booth's session must be stored all the same.
@@ -98,7 +101,10 @@ CREATE TABLE SESSIONS (
 );
 
 /* The _R columns are times of day and so hold lengths below 24 hours;
-   the _S columns hold the exact seconds. */
+   the _S columns hold the exact seconds. CALL_KEY names the call at the
+   service (booth id|connect time|called number|length in seconds, the rule of
+   booths/callKey.h): a call is stored once, whichever counter stores it and
+   however often a store is retried. Calls stored before the key have none. */
 CREATE TABLE CALLS (
     CALL_ID                 INTEGER NOT NULL,
     SESSION_ID              INTEGER NOT NULL,
@@ -117,7 +123,9 @@ CREATE TABLE CALLS (
     CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
     VAT_EURO                DOUBLE PRECISION NOT NULL,
     VAT_LOCAL               DOUBLE PRECISION NOT NULL,
+    CALL_KEY                VARCHAR(120),
     CONSTRAINT PK_CALLS PRIMARY KEY (CALL_ID),
+    CONSTRAINT UQ_CALLS_CALL_KEY UNIQUE (CALL_KEY),
     CONSTRAINT FK_CALLS_SESSION FOREIGN KEY (SESSION_ID)
         REFERENCES SESSIONS (SESSION_ID) ON DELETE CASCADE
 );

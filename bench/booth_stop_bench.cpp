@@ -67,6 +67,9 @@ void PriceAndStore100Calls(benchmark::State& state)
     }
     const TBillingSettings settings = BillingSettingsOf(*context.OptionsContainer);
     for (auto _ : state) {
+        // Other calls each time: the same ones again would be skipped as stored.
+        for (TCallItem& call : stop.Calls)
+            call.ConnectTime = call.ConnectTime.addSecs(3600);
         stop.Rows.clear();
         stop.TotalEuro = stop.TotalLocal = 0;
         for (const TCallItem& call : stop.Calls)

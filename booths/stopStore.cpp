@@ -1,17 +1,19 @@
 #include "booths/stopStore.h"
 
+#include "booths/callKey.h"
+#include "booths/columnWidths.h"
 #include "booths/pendingStop.h"
+#include "booths/storedCalls.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <QSet>
 #include <QTime>
 
 namespace {
 
 constexpr int SecondsPerDay = 24 * 3600;
-// CALLS.CALLED_NUM holds this many characters. The number comes from the service: a longer
-// one would fail the write on every retry, and the stop's calls could never be stored.
-constexpr int CalledNumWidth = 40;
 
 // The _R columns are times of day: a length of a day or more has no such form.
 QVariant TimeOfLength(int ASeconds)
@@ -19,6 +21,65 @@ QVariant TimeOfLength(int ASeconds)
     if (ASeconds < 0 || ASeconds >= SecondsPerDay)
         return QVariant(QMetaType(QMetaType::QTime));
     return QTime(0, 0).addSecs(ASeconds);
+}
+
+// Firebird's codes for a row or key that another transaction took: the unique key
+// (violation of a unique constraint or index), and the lock and update conflicts of a row
+// another writer changed.
+bool TakenByAnotherWriter(const db::DatabaseError& AFailure)
+{
+    constexpr int UniqueKeyViolation = 335544665;
+    constexpr int NoDuplicate = 335544349;
+    constexpr int LockConflict = 335544345;
+    constexpr int Deadlock = 335544336;
+    constexpr int UpdateConflict = 335544451;
+    switch (AFailure.errorCode()) {
+    case UniqueKeyViolation:
+    case NoDuplicate:
+    case LockConflict:
+    case Deadlock:
+    case UpdateConflict: return true;
+    default: return false;
+    }
+}
+
+struct TKeyedRow
+{
+    const TCallRow* Row;
+    QString Key;
+};
+
+// The stop's rows in its order with their keys, split into those to store and the
+// session that holds the first of the others.
+struct TStopRows
+{
+    QList<TKeyedRow> Fresh;
+    int Skipped = 0;
+    int HolderSessionID = 0;
+};
+
+TStopRows SplitRows(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop)
+{
+    TStoredCalls stored(ADatabase, ATransaction);
+    TStopRows split;
+    QSet<QString> seen;
+    for (const TCallRow& row : AStop.Rows) {
+        const QString key = CallKey(AStop.BoothID, row.ConnectTime, row.CalledNum, row.CallLengthS);
+        // The same call twice in one reply is still one call.
+        if (seen.contains(key)) {
+            ++split.Skipped;
+            continue;
+        }
+        seen.insert(key);
+        if (const int holder = stored.SessionOf(key)) {
+            ++split.Skipped;
+            if (split.HolderSessionID == 0)
+                split.HolderSessionID = holder;
+            continue;
+        }
+        split.Fresh.append({&row, key});
+    }
+    return split;
 }
 
 bool OpenSessionOfBooth(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop)
@@ -47,14 +108,22 @@ int NewSessionID(db::Database& ADatabase, db::Transaction& ATransaction)
     return id;
 }
 
+struct TSessionFigures
+{
+    int NumCalls = 0;
+    double TotalEuro = 0;
+    double TotalLocal = 0;
+};
+
 // A booth stopped without an open session of its own (its start could not store one):
 // the session is made now, so its calls are billed under it and never under another's.
-void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop, int ASessionID)
+void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop,
+                   const QList<TKeyedRow>& ARows, int ASessionID, const TSessionFigures& AFigures)
 {
     QDateTime start = AStop.StartDate;
-    for (const TCallItem& call : AStop.Calls)
-        if (!start.isValid() || call.ConnectTime < start)
-            start = call.ConnectTime;
+    for (const TKeyedRow& keyed : ARows)
+        if (!start.isValid() || keyed.Row->ConnectTime < start)
+            start = keyed.Row->ConnectTime;
     if (!start.isValid())
         start = AStop.StopDate;
     db::Query insert(ADatabase, ATransaction);
@@ -68,56 +137,72 @@ void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const
     insert.setParam(QStringLiteral("LAST_CDR_ID"), AStop.LastCDRID);
     insert.setParam(QStringLiteral("START_DATE"), start);
     insert.setParam(QStringLiteral("STOP_DATE"), AStop.StopDate);
-    insert.setParam(QStringLiteral("NUM_CALLS"), int(AStop.Calls.size()));
-    insert.setParam(QStringLiteral("BOOTH_NUM"), AStop.BoothNum);
-    insert.setParam(QStringLiteral("TOTAL_COST_EURO"), AStop.TotalEuro);
-    insert.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AStop.TotalLocal);
+    insert.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
+    insert.setParam(QStringLiteral("BOOTH_NUM"), ColumnWidth::Fit(AStop.BoothNum, ColumnWidth::BoothNum));
+    insert.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
+    insert.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);
     insert.exec();
 }
 
-void CloseSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop)
+void CloseSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop,
+                  const TSessionFigures& AFigures)
 {
     db::Query update(ADatabase, ATransaction);
     update.setSql(QStringLiteral("UPDATE SESSIONS SET STOP_DATE = :STOP_DATE, NUM_CALLS = :NUM_CALLS,"
                                  " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL"
                                  " WHERE SESSION_ID = :ASessionID"));
     update.setParam(QStringLiteral("STOP_DATE"), AStop.StopDate);
-    update.setParam(QStringLiteral("NUM_CALLS"), int(AStop.Calls.size()));
-    update.setParam(QStringLiteral("TOTAL_COST_EURO"), AStop.TotalEuro);
-    update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AStop.TotalLocal);
+    update.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
+    update.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
+    update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);
     update.setParam(QStringLiteral("ASessionID"), AStop.SessionID);
     update.exec();
 }
 
-void DeleteSession(db::Database& ADatabase, db::Transaction& ATransaction, int ASessionID)
+// Only an open session that holds no call: deleting a session deletes its calls with it.
+void DeleteEmptySession(db::Database& ADatabase, db::Transaction& ATransaction, int ASessionID)
 {
     db::Query remove(ADatabase, ATransaction);
-    remove.setSql(QStringLiteral("DELETE FROM SESSIONS WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"));
+    remove.setSql(QStringLiteral("DELETE FROM SESSIONS WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"
+                                 " AND NOT EXISTS (SELECT 1 FROM CALLS WHERE CALLS.SESSION_ID = :ASessionID)"));
     remove.setParam(QStringLiteral("ASessionID"), ASessionID);
     remove.exec();
 }
 
-void InsertCalls(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop, int ASessionID)
+// The session's figures are those of the calls stored under it now, summed in the billing
+// order, so its totals equal the sum of its rows also when some calls were skipped.
+TSessionFigures FiguresOf(const QList<TKeyedRow>& ARows)
+{
+    TSessionFigures figures;
+    for (const TKeyedRow& keyed : ARows) {
+        ++figures.NumCalls;
+        AddToTotals(*keyed.Row, figures.TotalEuro, figures.TotalLocal);
+    }
+    return figures;
+}
+
+void InsertCalls(db::Database& ADatabase, db::Transaction& ATransaction, const QList<TKeyedRow>& ARows, int ASessionID)
 {
     db::Query insert(ADatabase, ATransaction);
     insert.setSql(QStringLiteral(
         "INSERT INTO CALLS(CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
         " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, CONNECTION_FEE_EURO,"
-        " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)"
+        " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL, CALL_KEY)"
         " VALUES (NEXT VALUE FOR GEN_CALL_ID, :ASessionID, :CALLED_NUM, :CONNECT_TIME, :CALL_LENGTH_S,"
         " :CALL_LENGTH_R, :BILL_LENGTH_S, :BILL_LENGTH_R, :ROUTE_NAME, :PURCHASING_PRICE_EURO, :SELLING_PRICE_EURO,"
         " :CONNECTION_FEE_EURO, :PURCHASING_PRICE_LOCAL, :SELLING_PRICE_LOCAL, :CONNECTION_FEE_LOCAL, :VAT_EURO,"
-        " :VAT_LOCAL)"));
+        " :VAT_LOCAL, :CALL_KEY)"));
     insert.prepare();
     insert.setParam(QStringLiteral("ASessionID"), ASessionID);
-    for (const TCallRow& row : AStop.Rows) {
-        insert.setParam(QStringLiteral("CALLED_NUM"), row.CalledNum.left(CalledNumWidth));
+    for (const TKeyedRow& keyed : ARows) {
+        const TCallRow& row = *keyed.Row;
+        insert.setParam(QStringLiteral("CALLED_NUM"), ColumnWidth::Fit(row.CalledNum, ColumnWidth::CalledNum));
         insert.setParam(QStringLiteral("CONNECT_TIME"), row.ConnectTime);
         insert.setParam(QStringLiteral("CALL_LENGTH_S"), row.CallLengthS);
         insert.setParam(QStringLiteral("CALL_LENGTH_R"), TimeOfLength(row.CallLengthS));
         insert.setParam(QStringLiteral("BILL_LENGTH_S"), row.BillLengthS);
         insert.setParam(QStringLiteral("BILL_LENGTH_R"), TimeOfLength(row.BillLengthS));
-        insert.setParam(QStringLiteral("ROUTE_NAME"), row.RouteName);
+        insert.setParam(QStringLiteral("ROUTE_NAME"), ColumnWidth::Fit(row.RouteName, ColumnWidth::RouteName));
         insert.setParam(QStringLiteral("PURCHASING_PRICE_EURO"), row.PurchasingPriceEuro);
         insert.setParam(QStringLiteral("SELLING_PRICE_EURO"), row.SellingPriceEuro);
         insert.setParam(QStringLiteral("CONNECTION_FEE_EURO"), row.ConnectionFeeEuro);
@@ -126,36 +211,56 @@ void InsertCalls(db::Database& ADatabase, db::Transaction& ATransaction, const T
         insert.setParam(QStringLiteral("CONNECTION_FEE_LOCAL"), row.ConnectionFeeLocal);
         insert.setParam(QStringLiteral("VAT_EURO"), row.VatEuro);
         insert.setParam(QStringLiteral("VAT_LOCAL"), row.VatLocal);
+        insert.setParam(QStringLiteral("CALL_KEY"), keyed.Key);
         insert.exec();
     }
 }
 
-} // namespace
-
-TStoredStop StoreStop(db::Database& ADatabase, const TPendingStop& AStop)
+TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
 {
     // Its own transaction, never the shared update one: another window's post commits
     // that one, which would store half a stop.
     db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
     TStoredStop stored;
     const bool open = OpenSessionOfBooth(ADatabase, transaction, AStop);
-    if (AStop.Calls.isEmpty()) {
+    const TStopRows rows = SplitRows(ADatabase, transaction, AStop);
+    stored.CallsSkipped = rows.Skipped;
+    if (rows.Fresh.isEmpty()) {
+        // Without calls, or with calls all billed already: the booth's own session holds nothing.
         if (open)
-            DeleteSession(ADatabase, transaction, AStop.SessionID);
-        stored.SessionUnknown = !open;
-        stored.SessionID = open ? AStop.SessionID : 0;
+            DeleteEmptySession(ADatabase, transaction, AStop.SessionID);
+        stored.AlreadyStored = !AStop.Rows.isEmpty();
+        stored.SessionUnknown = !open && !stored.AlreadyStored;
+        stored.SessionID = stored.AlreadyStored ? rows.HolderSessionID : (open ? AStop.SessionID : 0);
         transaction.commit();
         return stored;
     }
+    const TSessionFigures figures = FiguresOf(rows.Fresh);
     if (open) {
         stored.SessionID = AStop.SessionID;
-        CloseSession(ADatabase, transaction, AStop);
+        CloseSession(ADatabase, transaction, AStop, figures);
     } else {
         stored.SessionID = NewSessionID(ADatabase, transaction);
         stored.NewSession = true;
-        InsertSession(ADatabase, transaction, AStop, stored.SessionID);
+        InsertSession(ADatabase, transaction, AStop, rows.Fresh, stored.SessionID, figures);
     }
-    InsertCalls(ADatabase, transaction, AStop, stored.SessionID);
+    InsertCalls(ADatabase, transaction, rows.Fresh, stored.SessionID);
+    stored.CallsStored = figures.NumCalls;
     transaction.commit();
     return stored;
+}
+
+} // namespace
+
+TStoredStop StoreStop(db::Database& ADatabase, const TPendingStop& AStop)
+{
+    try {
+        return StoreOnce(ADatabase, AStop);
+    } catch (const db::DatabaseError& failure) {
+        if (!TakenByAnotherWriter(failure))
+            throw;
+    }
+    // The other writer's rows are committed by now, or this fails again and the caller
+    // keeps the stop to store later: a new snapshot sees them and skips them.
+    return StoreOnce(ADatabase, AStop);
 }

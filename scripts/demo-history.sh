@@ -70,14 +70,14 @@ SQL
                         vat = cents((selling + fee) * 20 / 100)
                         cost = cents(price[n] * len / 60)
                         total += selling + fee + vat
-                        rows = rows sprintf("insert into CALLS values (gen_id(GEN_CALL_ID, 1), gen_id(GEN_SESSION_ID, 0), '\''%s%07d'\'', %s, %d, '\''%s'\'', %d, '\''%s'\'', '\''%s'\'', %s, %s, %s, %s, %s, %s, %s, %s);\n",
+                        rows = rows sprintf("insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S, BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) values (gen_id(GEN_CALL_ID, 1), gen_id(GEN_SESSION_ID, 0), '\''%s%07d'\'', %s, %d, '\''%s'\'', %d, '\''%s'\'', '\''%s'\'', %s, %s, %s, %s, %s, %s, %s, %s);\n",
                             prefix[n], int(rand() * 10000000), stamp(at), len, clock(len), len, clock(len), n,
                             money(cost), money(cost * rate), money(selling), money(selling * rate),
                             money(fee), money(fee * rate), money(vat), money(vat * rate))
                         at += len + 30 + int(rand() * 120)
                     }
                     stop = at + 60
-                    printf "insert into SESSIONS values (gen_id(GEN_SESSION_ID, 1), (select OPERATOR_ID from OPERATORS where USERNAME = '\''%s'\''), %d, 0, %s, %s, %d, '\''booth%02d'\'', %s, %s);\n",
+                    printf "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (gen_id(GEN_SESSION_ID, 1), (select OPERATOR_ID from OPERATORS where USERNAME = '\''%s'\''), %d, 0, %s, %s, %d, '\''booth%02d'\'', %s, %s);\n",
                         who(start), 100 + booth, stamp(start), stamp(stop), calls, booth, money(total), money(total * rate)
                     printf "%s", rows
                 }

@@ -38,7 +38,12 @@ bool ToFlag(const QString& AText)
 QDateTime ToLocalTime(const QString& AText, int ABias)
 {
     constexpr qint64 limit = 253402300799;   // 9999-12-31 23:59:59
-    const QDateTime wall = QDateTime::fromSecsSinceEpoch(ToWhole(AText, -limit, limit) - ABias, QTimeZone::utc());
+    return ToLocalTime(ToWhole(AText, -limit, limit), ABias);
+}
+
+QDateTime ToLocalTime(qint64 ASeconds, int ABias)
+{
+    const QDateTime wall = QDateTime::fromSecsSinceEpoch(ASeconds - ABias, QTimeZone::utc());
     return QDateTime(wall.date(), wall.time(), Qt::LocalTime);
 }
 

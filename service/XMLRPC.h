@@ -33,6 +33,13 @@ public:
     void SetProgress(TRequestProgress* AProgress) { FProgress = AProgress; }
     // A request without progress for this long fails; 30 s unless a test says otherwise.
     void SetStallLimit(int AMilliseconds) { FPost.SetStallLimit(AMilliseconds); }
+    // A request not complete this long after it was sent fails, however it trickles: the
+    // longest a window closing after a request in flight waits. 120 s unless a test says
+    // otherwise.
+    void SetDeadline(int AMilliseconds) { FPost.SetDeadline(AMilliseconds); }
+    // A reply larger than this fails as malformed, without being held whole;
+    // TFormPost::DefaultReplyLimit unless a test says otherwise.
+    void SetReplyLimit(qint64 ABytes) { FPost.SetReplyLimit(ABytes); }
     // Where times take the time-zone bias from; GetTimeZoneBias unless a test says otherwise.
     void SetTimeZoneBiasSource(std::function<int()> ASource) { FTimeZoneBias = std::move(ASource); }
 

@@ -20,13 +20,13 @@ void StoreTodaysCall(TShop& AShop)
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 1));
     db::Transaction write(AShop.dbDialnook, {"write", "nowait", "concurrency"});
     db::Query session(AShop.dbDialnook, write);
-    session.setSql("insert into SESSIONS values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3)");
+    session.setSql("insert into SESSIONS values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3, 0)");
     session.setParam("AStart", start);
     session.setParam("AStop", start.addSecs(60));
     session.exec();
     db::Query call(AShop.dbDialnook, write);
     call.setSql("insert into CALLS values (100, 100, '4930', :AStart, 50, '00:00:50', 60, '00:01:00', 'Germany',"
-                " 0.2, 0.4, 1.0, 2.0, 0.2, 0.4, 0.3, 0.6)");
+                " 0.2, 0.4, 1.0, 2.0, 0.2, 0.4, 0.3, 0.6, null)");
     call.setParam("AStart", start.addSecs(5));
     call.exec();
     write.commit();

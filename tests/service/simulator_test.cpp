@@ -4,6 +4,8 @@
 #include "support/ServiceSim.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QUrl>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -139,4 +141,47 @@ TEST_F(SimulatorTest, TheServiceRefusesWhatARealOneWould)
     // The control interface is out of the actions' reach, and the actions out of its.
     EXPECT_TRUE(sim.post(QStringLiteral("control/credit"), "a=credit&" + session).trimmed() == "ok");
     EXPECT_TRUE(sim.post(QStringLiteral("control/auth"), "login=shop").contains("unknown control command"));
+}
+
+TEST_F(SimulatorTest, AnswersLostOnTheWayBackStillTakeEffectAndEveryCallCarriedIsListed)
+{
+    TBoothsItemsList booths;
+    client.GetBooths(booths);
+    TBoothItem& booth = *booths.Items(0);
+    TBoothsStatesList states;
+
+    sim.control(QStringLiteral("fault"), {{"action", "start"}, {"kind", "reset"}, {"count", "1"}});
+    EXPECT_TRUE(FailureOf([&] { client.BoothStart(booth); }).startsWith(QStringLiteral("XMLRPC.BoothStart: XMLRPC.Transfer: ")));
+    client.BoothsStates(states);
+    EXPECT_EQ(states.Items(0)->State, 1) << "started at the service though the answer was lost";
+
+    sim.control(QStringLiteral("call"), {{"id", QString::number(booth.ID)}, {"number", "447700900123"}});
+    sim.control(QStringLiteral("hangup"), {{"id", QString::number(booth.ID)}, {"length", "95"}});
+    sim.control(QStringLiteral("fault"), {{"action", "stop"}, {"kind", "http"}, {"applied", "1"}});
+    TCallsList calls;
+    EXPECT_EQ(FailureOf([&] { client.BoothStop(booth, calls); }), QStringLiteral("XMLRPC.BoothStop: XMLRPC.Transfer: HTTP 500 Internal Server Error"));
+    client.BoothsStates(states);
+    EXPECT_EQ(states.Items(0)->State, 0) << "stopped at the service though the answer was lost";
+
+    const QList<QByteArray> carried = sim.post(QStringLiteral("control/calls"), QByteArray()).trimmed().split('\n');
+    ASSERT_EQ(carried.size(), 1);
+    EXPECT_TRUE(carried[0].startsWith("id=")) << carried[0].toStdString();
+    EXPECT_TRUE(carried[0].contains("&booth=101&connect=")) << carried[0].toStdString();
+    EXPECT_TRUE(carried[0].contains("&number=447700900123&length=95&cost=")) << carried[0].toStdString();
+}
+
+TEST_F(SimulatorTest, AServiceThatIsDownRefusesConnectionsUntilItIsBack)
+{
+    sim.control(QStringLiteral("fault"), {{"action", "credit"}, {"kind", "down"}, {"ms", "300"}});
+    double credit = 0, limit = 0;
+    EXPECT_TRUE(FailureOf([&] { client.Credit(credit, limit); }).startsWith(QStringLiteral("XMLRPC.Credit: XMLRPC.Transfer: ")));
+    EXPECT_EQ(FailureOf([&] { client.Credit(credit, limit); }), QStringLiteral("XMLRPC.Credit: XMLRPC.Transfer: Connection refused"));
+    QElapsedTimer clock;
+    clock.start();
+    QString failure = QStringLiteral("not tried");
+    while (!failure.isEmpty() && clock.elapsed() < 10000) {
+        QTest::qWait(100);
+        failure = FailureOf([&] { client.Credit(credit, limit); });
+    }
+    EXPECT_EQ(failure, QString()) << "listening again";
 }

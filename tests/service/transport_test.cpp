@@ -159,3 +159,38 @@ TEST_F(ClientFixture, AWindowClosedDuringARequestIsDeletedOnlyAfterTheRequestRet
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
 }
+
+TEST_F(ClientFixture, ATricklingReplyEndsAtTheDeadlineAndAnOversizedOneFailsAsMalformed)
+{
+    const QByteArray small = "<response><status>0</status></response>";
+    const auto padded = [&](qsizetype size) { return small + QByteArray(size - small.size(), ' '); };
+    RecordingServer::Reply trickling{padded(200)};
+    trickling.trickleMs = 100;   // always some progress, never the end
+    RecordingServer::Reply endless;
+    endless.endless = true;
+    struct Case
+    {
+        const char* name;
+        RecordingServer::Reply reply;
+        qint64 limit;
+        const char* failure;   // empty: the reply is read
+    } cases[] = {
+        {"trickling past the deadline", trickling, 1000, "XMLRPC.Transfer: no complete reply within 0.8 s, the request was abandoned"},
+        {"announced larger than the limit", {padded(1001)}, 1000, "XMLRPC.Transfer: malformed reply: larger than 1000 bytes"},
+        {"exactly the limit", {padded(1000)}, 1000, ""},
+        {"without a length, never ending", endless, 256 * 1024,
+         "XMLRPC.Transfer: malformed reply: larger than 262144 bytes"},
+    };
+    client.SetStallLimit(300);
+    client.SetDeadline(800);
+    for (const Case& c : cases) {
+        client.SetReplyLimit(c.limit);
+        server.enqueue(c.reply);
+        QElapsedTimer clock;
+        clock.start();
+        const QString failure = FailureOf([&] { client.Transfer(QStringLiteral("rates"), QString()); });
+        EXPECT_EQ(failure, QString::fromUtf8(c.failure)) << c.name;
+        EXPECT_LT(clock.elapsed(), 2500) << c.name;
+        EXPECT_FALSE(client.Busy()) << c.name;
+    }
+}

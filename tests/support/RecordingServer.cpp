@@ -64,10 +64,41 @@ void RecordingServer::accept()
 
 void RecordingServer::answer(QTcpSocket* socket, const Reply& reply)
 {
+    if (reply.endless) {
+        socket->write("HTTP/1.1 200 Scripted\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<response>");
+        flood(socket);
+        return;
+    }
+    if (reply.trickleMs > 0) {
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nContent-Type: text/xml\r\n"
+                      "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
+        trickle(socket, reply.body, reply.trickleMs);
+        return;
+    }
     if (!reply.hangUp) {
         socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nContent-Type: text/xml\r\n"
                       "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
                       reply.body);
     }
     socket->disconnectFromHost();
+}
+
+void RecordingServer::trickle(QTcpSocket* socket, const QByteArray& rest, int intervalMs)
+{
+    if (rest.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(rest.left(1));
+    QTimer::singleShot(intervalMs, socket, [this, socket, rest, intervalMs] { trickle(socket, rest.mid(1), intervalMs); });
+}
+
+void RecordingServer::flood(QTcpSocket* socket)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // Only as fast as the client takes it, so the test's own memory stays small.
+    if (socket->bytesToWrite() < (1 << 20))
+        socket->write(QByteArray(64 * 1024, ' '));
+    QTimer::singleShot(1, socket, [this, socket] { flood(socket); });
 }

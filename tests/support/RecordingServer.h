@@ -29,6 +29,8 @@ public:
         int status = 200;
         int delayMs = 0;
         bool hangUp = false;   // close the connection without answering
+        int trickleMs = 0;     // send the body one byte at each such interval
+        bool endless = false;  // after the headers, without a length, send data until the client leaves
     };
 
     RecordingServer();
@@ -43,6 +45,8 @@ public:
 private:
     void accept();
     void answer(QTcpSocket* socket, const Reply& reply);
+    void trickle(QTcpSocket* socket, const QByteArray& rest, int intervalMs);
+    void flood(QTcpSocket* socket);
 
     QTcpServer server;
     QQueue<Reply> script;

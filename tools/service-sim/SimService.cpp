@@ -2,7 +2,9 @@
 
 #include "Xml.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -78,7 +80,14 @@ SimService::Answer SimService::handle(const std::string& body)
     const bool faulty = takeFault(action, fault);
     if (faulty && fault.kind == "delay")
         answer.delayMs = fault.ms;
-    if (faulty && fault.kind == "http") {
+    if (faulty && fault.kind == "down") {
+        // Refused before it reached the service: nothing is done.
+        answer.dropConnection = true;
+        answer.downMs = fault.ms > 0 ? fault.ms : 1000;
+        answer.summary += " fault=down";
+        return answer;
+    }
+    if (faulty && fault.kind == "http" && !fault.applied) {
         answer.http = fault.http;
         answer.body = "injected failure\n";
         answer.summary += " fault=http";
@@ -103,6 +112,16 @@ SimService::Answer SimService::handle(const std::string& body)
     if (faulty && fault.kind == "malformed") {
         answer.body = "<response><status>0</status><broken></response>";
         answer.summary += " fault=malformed";
+    }
+    // Done at the service, and the answer lost on the way back.
+    if (faulty && fault.kind == "http") {
+        answer.http = fault.http;
+        answer.body = "injected failure\n";
+        answer.summary += " fault=http applied";
+    }
+    if (faulty && fault.kind == "reset") {
+        answer.dropConnection = true;
+        answer.summary += " fault=reset";
     }
     return answer;
 }
@@ -374,16 +393,20 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
         } else if (command == "fault") {
             Fault fault;
             fault.kind = form.value("kind");
-            if (fault.kind != "delay" && fault.kind != "http" && fault.kind != "truncated" && fault.kind != "malformed" &&
-                fault.kind != "refused")
-                return fail(400, "kind must be delay, http, truncated, malformed or refused");
+            const std::set<std::string> kinds = {"delay", "http", "truncated", "malformed", "refused", "reset", "down"};
+            if (!kinds.count(fault.kind))
+                return fail(400, "kind must be delay, http, truncated, malformed, refused, reset or down");
             long long number = 0;
             fault.count = form.has("count") && parseWhole(form.value("count"), number) ? static_cast<int>(number) : 1;
             fault.ms = form.has("ms") && parseWhole(form.value("ms"), number) ? static_cast<int>(number) : 0;
             fault.http = form.has("code") && parseWhole(form.value("code"), number) ? static_cast<int>(number) : 500;
+            fault.applied = form.value("applied") == "1";
             faults[form.has("action") ? form.value("action") : "*"] = fault;
         } else if (command == "clear") {
             faults.clear();
+        } else if (command == "calls") {
+            answer.body = callsCarried();
+            return answer;
         } else {
             return fail(404, "unknown control command");
         }
@@ -394,4 +417,40 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
     }
     answer.body = "ok\n";
     return answer;
+}
+
+namespace {
+
+std::string percentEncoded(const std::string& text)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// One line per call the booths carried, in the order they ended, as a form:
+// "id=1001&booth=101&connect=1709647800&number=447700900123&length=95&cost=0.1234".
+// connect is the service's own time (Unix seconds), as the stop reports it.
+std::string SimService::callsCarried() const
+{
+    std::string text;
+    for (const Record& record : records) {
+        char cost[32];
+        std::snprintf(cost, sizeof cost, "%.4f", record.cost);
+        text += "id=" + std::to_string(record.id) + "&booth=" + std::to_string(record.booth) +
+                "&connect=" + std::to_string(record.connect) + "&number=" + percentEncoded(record.number) +
+                "&length=" + std::to_string(record.length) + "&cost=" + cost + "\n";
+    }
+    return text;
 }

@@ -28,6 +28,8 @@ public:
         int http = 200;
         std::string body;
         int delayMs = 0;
+        bool dropConnection = false;   // close the connection instead of answering
+        int downMs = 0;                // then stop listening for this long: connections are refused
         std::string summary;   // for the log: never a password or a session id
     };
 
@@ -72,6 +74,7 @@ private:
         int count = 0;
         int ms = 0;
         int http = 500;
+        bool applied = false;   // an HTTP failure after the action took effect
     };
     struct Refusal
     {
@@ -96,6 +99,7 @@ private:
     void endCall(Booth& booth, long long length);
     bool takeFault(const std::string& action, Fault& fault);
     std::string randomText(std::size_t length, const char* alphabet);
+    std::string callsCarried() const;
 
     const Settings settings;
     const RateTable table;

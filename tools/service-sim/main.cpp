@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -95,6 +96,12 @@ void log(const std::string& line)
 void send(httplib::Response& response, const SimService::Answer& answer, const char* type)
 {
     response.status = answer.http;
+    if (answer.dropConnection) {
+        // A provider that gives up before the first byte of the body: the connection is
+        // closed with the reply unfinished, as a reset or a crash of the service leaves it.
+        response.set_chunked_content_provider(type, [](std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     response.set_content(answer.body, type);
 }
 
@@ -125,6 +132,9 @@ int main(int argc, char** argv)
 
     httplib::Server server;
     server.set_tcp_nodelay(true);
+    // A "down" fault stops the server for a while; the signals stop it for good.
+    std::atomic<int> downMs{0};
+    std::atomic<bool> stopping{false};
     server.Post(R"(/control/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
         const SimService::Answer answer = service->control(request.matches[1], Form(request.body));
         log(answer.summary);
@@ -137,6 +147,10 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         // Written so that the server never compresses: its brotli takes seconds on a large price list.
         send(response, answer, "application/xml; charset=utf-8");
+        if (answer.downMs > 0) {
+            downMs = answer.downMs;
+            server.stop();
+        }
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
         log(answer.summary + " http=" + std::to_string(answer.http) + " " + std::to_string(spent.count()) + "ms");
     });
@@ -152,6 +166,7 @@ int main(int argc, char** argv)
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        stopping = true;
         server.stop();
     });
     stopper.detach();
@@ -163,7 +178,21 @@ int main(int argc, char** argv)
     });
     clock.detach();
 
-    server.listen_after_bind();
+    for (;;) {
+        server.listen_after_bind();
+        const int down = downMs.exchange(0);
+        if (stopping || down <= 0)
+            break;
+        log("not listening for " + std::to_string(down) + "ms");
+        std::this_thread::sleep_for(std::chrono::milliseconds(down));
+        if (stopping)
+            break;
+        if (!server.bind_to_port("127.0.0.1", port)) {
+            log("cannot listen again on 127.0.0.1:" + std::to_string(port));
+            std::_Exit(1);
+        }
+        log("listening again");
+    }
     log("stopped");
     std::_Exit(0);   // the detached threads hold references into main's frame
 }

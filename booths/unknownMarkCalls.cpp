@@ -1,0 +1,62 @@
+#include "booths/unknownMarkCalls.h"
+
+#include "booths/callKey.h"
+#include "booths/storedCalls.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "service/ReplyValues.h"
+
+#include <QTimeZone>
+
+namespace {
+
+// Committed rows only, also another counter's.
+const QStringList ReadCommitted = {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                   QStringLiteral("rec_version")};
+
+// The service's times and the stored ones are wall times whatever spec they carry.
+QDateTime WallTime(const QDateTime& ATime)
+{
+    return QDateTime(ATime.date(), ATime.time(), QTimeZone::utc());
+}
+
+} // namespace
+
+QDateTime PreviousStopDate(db::Database& ADatabase, qint32 ABoothID)
+{
+    db::Transaction transaction(ADatabase, ReadCommitted);
+    db::Query last(ADatabase, transaction);
+    last.setSql(QStringLiteral("SELECT MAX(STOP_DATE) FROM SESSIONS WHERE BOOTH_ID = :ABoothID AND STOP_DATE IS NOT NULL"));
+    last.setParam(QStringLiteral("ABoothID"), ABoothID);
+    last.exec();
+    const QDateTime stopped = last.next() && !last.isNull(0) ? last.value(0).toDateTime() : QDateTime();
+    last.close();
+    transaction.commit();
+    return stopped;
+}
+
+QDateTime UnknownMarkBilledFrom(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick, int ABias)
+{
+    const QDateTime previous = PreviousStopDate(ADatabase, ABoothID);
+    if (previous.isValid())
+        return previous;
+    return ReplyValues::ToLocalTime(AClick.toSecsSinceEpoch(), ABias);
+}
+
+QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick, int ABias,
+                                        const QList<TCallItem>& ACalls)
+{
+    const QDateTime from = WallTime(UnknownMarkBilledFrom(ADatabase, ABoothID, AClick, ABias));
+    db::Transaction transaction(ADatabase, ReadCommitted);
+    TStoredCalls stored(ADatabase, transaction);
+    QList<TCallItem> billed;
+    for (const TCallItem& call : ACalls) {
+        if (WallTime(call.ConnectTime) < from)
+            continue;
+        if (stored.SessionOf(CallKey(ABoothID, call.ConnectTime, call.CalledNum, call.SessionLength)) != 0)
+            continue;
+        billed.append(call);
+    }
+    transaction.commit();
+    return billed;
+}

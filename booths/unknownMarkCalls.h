@@ -1,0 +1,31 @@
+#pragma once
+
+#include "service/CallsList.h"
+
+#include <QDateTime>
+#include <QList>
+
+namespace db {
+class Database;
+}
+
+// A booth whose mark is unknown (LastCDRID -1: the start's answer was lost, or the booth was
+// started on another counter) is stopped with -1, and the service then reports every call the
+// booth ever made. Of those, the session bills only the calls that connected from the moment
+// the booth's previous session stopped (its STOP_DATE, the service's own time) and that are
+// not stored yet. Without a previous session the click that started the booth is the
+// moment, taken to the service's time rule (ReplyValues::ToLocalTime with ABias).
+//
+// A call that connected in the very second of the previous stop counts: a call of that
+// earlier session is stored already and skipped by its key, so nothing is billed twice, and
+// a new customer's call in that second is not lost.
+// ABoothID: the booth; AClick: when the operator started it (any time spec);
+// ABias: GetTimeZoneBias() taken with the stop's reply.
+QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick, int ABias,
+                                        const QList<TCallItem>& ACalls);
+
+// The moment above; reads committed rows, also another counter's.
+QDateTime UnknownMarkBilledFrom(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick, int ABias);
+
+// The booth's latest STOP_DATE of a closed session; null when it has none.
+QDateTime PreviousStopDate(db::Database& ADatabase, qint32 ABoothID);
