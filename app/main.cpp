@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/optionsContainer.h"
 #include "app/tools.h"
+#include "app/upgradeAtStart.h"
 #include "booths/booths.h"
 #include "history/Calls.h"
 #include "operators/operators.h"
@@ -211,6 +212,10 @@ void TfMain::FormShow()
     repaint();
     if (!OpenDatabase())
         return;
+    if (!TUpgradeAtStart::DatabaseIsKnown(dbDialnook)) {
+        EndProgram();
+        return;
+    }
     OptionsContainer = std::make_unique<TOptionsContainer>(dbDialnook, ShopFile(QStringLiteral(".key")));
     if (!ReadConfigSection())
         return;
@@ -218,6 +223,11 @@ void TfMain::FormShow()
     XMLRPC->SetProgress(fIndicator);
     if (!LogIn())
         return;
+    if (!TUpgradeAtStart::Run(dbDialnook, *CurrentOperator, QFileInfo(FExecutablePath).absolutePath())) {
+        OptionsContainer.reset();   // nothing is saved into a database left as it was
+        EndProgram();
+        return;
+    }
     ShowOperator();
     SignInAndEnableCommands();
     FStarted = true;
