@@ -59,7 +59,8 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "SESSIONS"}));
+              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "SCHEMA_VERSION",
+                           "SESSIONS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
               QStringList({"GEN_CALL_ID", "GEN_OPERATOR_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
