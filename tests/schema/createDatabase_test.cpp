@@ -56,6 +56,7 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 {
     const ScriptRun run = runScript({file, "--admin", "o'brien", "--password", "s3cret", "--first-name", "Zoë"});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser | QFile::WriteUser) << "the user's alone";
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
