@@ -2,22 +2,28 @@
    gives a call: booth id, connect time to the second, called number and
    length. Where two stored calls make one key, the first (lowest CALL_ID)
    keeps it and the later copies keep no key: nothing billed is deleted.
-   The copies are found from the columns the key is made of, by the connect
-   time's index, as a statement does not see the keys it has written. */
+   The calls are read sorted by key, so a copy follows its first. */
 
-UPDATE CALLS C
-SET CALL_KEY = (SELECT S.BOOTH_ID FROM SESSIONS S WHERE S.SESSION_ID = C.SESSION_ID)
-               || '|' || LEFT(CAST(C.CONNECT_TIME AS VARCHAR(24)), 19)
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+    DECLARE ID INTEGER;
+    DECLARE KEY_TEXT VARCHAR(120);
+    DECLARE PREVIOUS VARCHAR(120);
+BEGIN
+    FOR SELECT C.CALL_ID,
+               S.BOOTH_ID || '|' || LEFT(CAST(C.CONNECT_TIME AS VARCHAR(24)), 19)
                || '|' || COALESCE(C.CALLED_NUM, '') || '|' || C.CALL_LENGTH_S
-WHERE NOT EXISTS (
-    SELECT 1
-    FROM CALLS D
-    JOIN SESSIONS SD ON SD.SESSION_ID = D.SESSION_ID
-    JOIN SESSIONS SC ON SC.SESSION_ID = C.SESSION_ID
-    WHERE D.CONNECT_TIME > DATEADD(-1 SECOND TO C.CONNECT_TIME)
-      AND D.CONNECT_TIME < DATEADD(1 SECOND TO C.CONNECT_TIME)
-      AND D.CALL_ID < C.CALL_ID
-      AND SD.BOOTH_ID = SC.BOOTH_ID
-      AND LEFT(CAST(D.CONNECT_TIME AS VARCHAR(24)), 19) = LEFT(CAST(C.CONNECT_TIME AS VARCHAR(24)), 19)
-      AND COALESCE(D.CALLED_NUM, '') = COALESCE(C.CALLED_NUM, '')
-      AND D.CALL_LENGTH_S = C.CALL_LENGTH_S);
+        FROM CALLS C JOIN SESSIONS S ON S.SESSION_ID = C.SESSION_ID
+        ORDER BY 2, 1
+        INTO :ID, :KEY_TEXT
+    DO
+    BEGIN
+        IF (KEY_TEXT IS DISTINCT FROM PREVIOUS) THEN
+            UPDATE CALLS SET CALL_KEY = :KEY_TEXT WHERE CALL_ID = :ID;
+        PREVIOUS = KEY_TEXT;
+    END
+END^
+
+SET TERM ; ^
