@@ -1,8 +1,10 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "app/firebirdLockFolder.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "app/scriptedRun.h"
+#include "app/shopFolder.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "options/options.h"
@@ -31,13 +33,20 @@ int main(int argc, char** argv)
                                                           : guard.Problem());
         return 1;
     }
+    const TShopFolder shop(QApplication::arguments());
+    for (const QString& problem : {shop.Problem(), TFirebirdLockFolder::UseOwn()})
+        if (!problem.isEmpty()) {
+            ui::MessageBoxes::plain(problem);
+            return 1;
+        }
+    shop.KeepFilesPrivate();
     TerminationSignals terminationSignals;
 
     int result = 0;
     {
         // Created in this order, the first one becoming the main window; the dialogs are
         // created hidden and reused all run long.
-        auto main = std::make_unique<TfMain>();
+        auto main = std::make_unique<TfMain>(shop.ExecutablePath());
         auto options = std::make_unique<TfOptions>(main->Shop());
         fOptions = options.get();
         ui::WindowRegistry::add(fOptions);
@@ -60,6 +69,7 @@ int main(int argc, char** argv)
         fRecalculateRates = recalculateRates.get();
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
+        fPrintPreview->SetInvoiceFiles({shop.Folder(), shop.File(QStringLiteral(".ini"))});
         ui::WindowRegistry::add(fPrintPreview);
         fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
         InstallScriptedRun(main.get());

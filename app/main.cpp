@@ -2,6 +2,7 @@
 
 #include "app/backupDatabase.h"
 #include "app/login.h"
+#include "app/upgradeAtStart.h"
 #include "booths/booths.h"
 #include "history/Calls.h"
 #include "operators/operators.h"
@@ -196,6 +197,10 @@ void TfMain::FormShow()
     repaint();
     if (!OpenDatabase())
         return;
+    if (!TUpgradeAtStart::DatabaseIsKnown(FShop.dbDialnook)) {
+        EndProgram();
+        return;
+    }
     FShop.OptionsContainer = std::make_unique<TOptionsContainer>(FShop.dbDialnook, FShop.ShopFile(QStringLiteral(".key")));
     if (!ReadConfigSection())
         return;
@@ -203,6 +208,11 @@ void TfMain::FormShow()
     FShop.XMLRPC->SetProgress(fIndicator);
     if (!LogIn())
         return;
+    if (!TUpgradeAtStart::Run(FShop.dbDialnook, *FShop.CurrentOperator, QFileInfo(FExecutablePath).absolutePath())) {
+        FShop.OptionsContainer.reset();   // nothing is saved into a database left as it was
+        EndProgram();
+        return;
+    }
     ShowOperator();
     SignInAndEnableCommands();
     FStarted = true;

@@ -3,7 +3,9 @@
  *
  * Run by scripts/create-database.sh and by the test fixture after their own
  * CREATE DATABASE; this file never creates or attaches a database itself.
- * The program relies on these objects and never alters them.
+ * The program relies on these objects; it changes them only through the
+ * numbered steps under app/upgrade/, and the version recorded below is the
+ * number of the last of them.
  *
  * Money is DOUBLE PRECISION and every amount is held twice: in euro (_EURO)
  * and in the local currency (_LOCAL), local = euro x exchange rate.
@@ -92,6 +94,7 @@ CREATE TABLE SESSIONS (
     BOOTH_NUM         VARCHAR(50),
     TOTAL_COST_EURO   DOUBLE PRECISION,
     TOTAL_COST_LOCAL  DOUBLE PRECISION,
+    /* set before the service is asked to stop the booth */
     STOP_ASKED        SMALLINT DEFAULT 0 NOT NULL,
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
@@ -123,12 +126,18 @@ CREATE TABLE CALLS (
     CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
     VAT_EURO                DOUBLE PRECISION NOT NULL,
     VAT_LOCAL               DOUBLE PRECISION NOT NULL,
+    /* identifies the call at the service; calls stored before keys existed
+       and later copies of one key have none */
     CALL_KEY                VARCHAR(120),
     CONSTRAINT PK_CALLS PRIMARY KEY (CALL_ID),
     CONSTRAINT UQ_CALLS_CALL_KEY UNIQUE (CALL_KEY),
     CONSTRAINT FK_CALLS_SESSION FOREIGN KEY (SESSION_ID)
         REFERENCES SESSIONS (SESSION_ID) ON DELETE CASCADE
 );
+
+/* The schema's version: the number of the last step under app/upgrade/
+   that leads to it. A database without it is of the first release. */
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 4 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

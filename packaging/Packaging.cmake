@@ -1,10 +1,11 @@
 # What the Debian package installs and how CPack builds it (scripts/package.sh).
-# Programs live in /usr/lib/dialnook and are copied into each shop folder by
-# dialnook-new-shop, because a shop's files sit beside its program.
+# Programs live in /usr/lib/dialnook; the launcher /usr/bin/dialnook runs the program on
+# the user's shop folder (dialnook --shop DIR), which dialnook-new-shop makes.
 # Packaging builds only what it installs (scripts/package.sh), not the tests.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
-install(TARGETS dialnook dialnook-service-sim RUNTIME DESTINATION lib/dialnook)
+install(TARGETS dialnook dialnook-upgrade dialnook-service-sim RUNTIME DESTINATION lib/dialnook)
 install(PROGRAMS scripts/create-database.sh DESTINATION lib/dialnook)
+install(FILES scripts/firebird-lock.sh DESTINATION lib/dialnook)
 # The simulator reads its rate table beside itself.
 install(FILES tools/service-sim/routes.csv DESTINATION lib/dialnook)
 install(FILES templates/invoice-euro.rtf templates/invoice-local.rtf app/schema.sql

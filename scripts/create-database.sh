@@ -2,6 +2,8 @@
 # Makes an empty Dialnook database from app/schema.sql with its first
 # administrator, using isql-fb with the embedded engine (no server needed).
 set -euo pipefail
+# Beside this script, in the source tree and in the installed package alike.
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/firebird-lock.sh"
 
 usage() {
     cat <<'USAGE'
@@ -21,6 +23,10 @@ Environment:
                                           of this source tree)
   DIALNOOK_ADMIN_PASSWORD                 the administrator's password, for
                                           callers that asked for it themselves
+  FIREBIRD_LOCK                           the engine's lock folder (default: a
+                                          folder of the user's own)
+
+The database is the user's alone (mode 600), whatever the umask.
 USAGE
 }
 
@@ -106,6 +112,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+use_own_firebird_lock
 created=1
 if ! output=$({
     echo "SET NAMES UTF8;"
@@ -119,5 +126,7 @@ if ! output=$({
 } | "$isql" -q -bail 2>&1); then
     fail "isql-fb failed, nothing was created:"$'\n'"$output"
 fi
+# The engine makes every new database readable by its group.
+chmod 600 -- "$path"
 created=0
 echo "Created $path with administrator $admin."

@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+# isql-fb, the demo scripts and the program all keep the engine's locks in the user's own folder.
+source scripts/firebird-lock.sh
+use_own_firebird_lock
 
 scripts/setup-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -9,7 +9,7 @@ jobs=${DIALNOOK_JOBS:-$(nproc)}
 
 scripts/setup-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$jobs" --target dialnook dialnook-service-sim
+cmake --build "$build" -j"$jobs" --target dialnook dialnook-upgrade dialnook-service-sim
 rm -f "$build"/package/dialnook_*.deb
 cpack -G DEB -B "$build/package" --config "$build/CPackConfig.cmake" >/dev/null
 ls "$build"/package/dialnook_*.deb

@@ -59,17 +59,32 @@ protected:
     QTemporaryDir shop;
 };
 
-TEST_F(ClosedShop, TheNightlyBackupRestoresWithEveryRow)
+QString Mode(const QString& path)
+{
+    return QString::number(int(QFile::permissions(path) & 0x0777), 16);
+}
+
+TEST_F(ClosedShop, TheNightlyBackupRestoresWithEveryRowForTheUserAlone)
 {
     const ScriptRun run = backupScript({shop.path()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(shop.path() + "/backups/dialnook-")) << run.out.toStdString();
     EXPECT_TRUE(run.out.endsWith(".fbk"));
+    EXPECT_EQ(Mode(run.out), "600");
 
-    restore(run.out, shop.filePath("restored.fdb"));
+    QTemporaryDir other;
+    QFile::copy(shop.filePath("dialnook.ini"), other.filePath("dialnook.ini"));
+    const ScriptRun restored = backupScript({other.path(), "--restore", run.out});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_EQ(restored.out, other.filePath("dialnook.fdb"));
+    EXPECT_EQ(Mode(restored.out), "600") << "the engine's own 660 is taken back";
+    const ScriptRun again = backupScript({other.path(), "--restore", run.out});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.err.contains("exists; move it away first")) << again.err.toStdString();
+
     auto original = openShop();
     db::Database copy;
-    copy.setDatabaseName(shop.filePath("restored.fdb"));
+    copy.setDatabaseName(restored.out);
     copy.setUserName(TempDatabase::user());
     copy.setPassword(TempDatabase::password());
     copy.open();

@@ -20,13 +20,20 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
     QLocale::setDefault(QLocale::c());
     TempDatabase temp;
     temp.isql("insert into OPERATORS values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0);"
-              "insert into SESSIONS values (7, 1, 3, 0, '2024-03-05 14:30:00', '2024-03-05 15:10:00', 3, 'Booth 3', 7.2, 846, 0);"
-              "insert into CALLS values (1, 7, '0049301000001', '2024-03-05 14:40:00', 67, '00:01:07', 120, '00:02:00', "
-              "'Germany', 0.6, 70.5, 1.25, 146.875, 0.1, 11.75, 0.05, 5.875, null);"
-              "insert into CALLS values (2, 7, '0049301000002', '2024-03-05 14:50:00', 127, '00:02:07', 180, '00:03:00', "
-              "'Germany mobile', 1.1, 129.25, 2.25, 264.375, 0.1, 11.75, 0.05, 5.875, null);"
-              "insert into CALLS values (3, 7, '0033140000003', '2024-03-05 15:00:00', 187, '00:03:07', 240, '00:04:00', "
-              "'France', 1.6, 188, 3.25, 381.875, 0.1, 11.75, 0.05, 5.875, null);"
+              "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
+              " TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (7, 1, 3, 0, '2024-03-05 14:30:00', '2024-03-05 15:10:00', 3, 'Booth 3', 7.2, 846);"
+              "insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+              " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO,"
+              " SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) values (1, 7, '0049301000001', '2024-03-05 14:40:00', 67, '00:01:07', 120, '00:02:00', "
+              "'Germany', 0.6, 70.5, 1.25, 146.875, 0.1, 11.75, 0.05, 5.875);"
+              "insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+              " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO,"
+              " SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) values (2, 7, '0049301000002', '2024-03-05 14:50:00', 127, '00:02:07', 180, '00:03:00', "
+              "'Germany mobile', 1.1, 129.25, 2.25, 264.375, 0.1, 11.75, 0.05, 5.875);"
+              "insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+              " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO,"
+              " SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) values (3, 7, '0033140000003', '2024-03-05 15:00:00', 187, '00:03:07', 240, '00:04:00', "
+              "'France', 1.6, 188, 3.25, 381.875, 0.1, 11.75, 0.05, 5.875);"
               "commit;");
     db::Database database;
     database.setDatabaseName(temp.path());

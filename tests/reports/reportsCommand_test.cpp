@@ -20,13 +20,16 @@ void StoreTodaysCall(TShop& AShop)
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 1));
     db::Transaction write(AShop.dbDialnook, {"write", "nowait", "concurrency"});
     db::Query session(AShop.dbDialnook, write);
-    session.setSql("insert into SESSIONS values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3, 0)");
+    session.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
+              " TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3)");
     session.setParam("AStart", start);
     session.setParam("AStop", start.addSecs(60));
     session.exec();
     db::Query call(AShop.dbDialnook, write);
-    call.setSql("insert into CALLS values (100, 100, '4930', :AStart, 50, '00:00:50', 60, '00:01:00', 'Germany',"
-                " 0.2, 0.4, 1.0, 2.0, 0.2, 0.4, 0.3, 0.6, null)");
+    call.setSql("insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+              " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO,"
+              " SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) values (100, 100, '4930', :AStart, 50, '00:00:50', 60, '00:01:00', 'Germany',"
+                " 0.2, 0.4, 1.0, 2.0, 0.2, 0.4, 0.3, 0.6)");
     call.setParam("AStart", start.addSecs(5));
     call.exec();
     write.commit();

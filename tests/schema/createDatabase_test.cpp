@@ -56,10 +56,12 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 {
     const ScriptRun run = runScript({file, "--admin", "o'brien", "--password", "s3cret", "--first-name", "Zoë"});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser | QFile::WriteUser) << "the user's alone";
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "SESSIONS"}));
+              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "SCHEMA_VERSION",
+                           "SESSIONS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
               QStringList({"GEN_CALL_ID", "GEN_OPERATOR_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -45,12 +47,12 @@ QString connectPrefix(const QString& statement, const QString& path)
 class Template
 {
 public:
-    Template()
+    explicit Template(const QString& schemaFile)
     {
         if (!m_dir.isValid())
             failDatabase("cannot make a temporary folder: " + m_dir.errorString());
         m_path = m_dir.filePath(QStringLiteral("template.fdb"));
-        const QString schemaPath = TempDatabase::sourceDir() + "/app/schema.sql";
+        const QString schemaPath = TempDatabase::sourceDir() + '/' + schemaFile;
         QFile schema(schemaPath);
         if (!schema.open(QIODevice::ReadOnly))
             failDatabase("cannot read " + schemaPath + ": " + schema.errorString());
@@ -66,13 +68,16 @@ private:
 
 } // namespace
 
-TempDatabase::TempDatabase()
+TempDatabase::TempDatabase(const QString& schemaFile)
 {
-    static const Template emptyDatabase;
+    static std::map<QString, std::unique_ptr<Template>> emptyDatabases;
+    auto& emptyDatabase = emptyDatabases[schemaFile];
+    if (!emptyDatabase)
+        emptyDatabase = std::make_unique<Template>(schemaFile);
     if (!m_dir.isValid())
         failDatabase("cannot make a temporary folder: " + m_dir.errorString());
     m_path = m_dir.filePath(QStringLiteral("dialnook.fdb"));
-    if (!QFile::copy(emptyDatabase.path(), m_path))
+    if (!QFile::copy(emptyDatabase->path(), m_path))
         failDatabase("cannot copy the empty database to " + m_path);
 }
 

@@ -8,14 +8,16 @@ namespace db {
 class Database;
 }
 
-// A fresh database made from app/schema.sql in a folder of its own, removed
+// A fresh database made from app/schema.sql (or another schema file) in a folder of its own, removed
 // with the fixture. The schema is run through isql-fb once per test process;
 // every fixture then starts from a copy of that file, so a test pays only for
 // the copy. Failures throw std::runtime_error with isql-fb's own message.
 class TempDatabase
 {
 public:
-    TempDatabase();
+    // schemaFile, relative to the source folder, makes the empty database: the program's
+    // own schema, or an older one kept under tests/fixtures/schema/.
+    explicit TempDatabase(const QString& schemaFile = QStringLiteral("app/schema.sql"));
 
     QString path() const { return m_path; }
     static QString user();

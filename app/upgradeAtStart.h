@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class TOperator;
+
+namespace db {
+class Database;
+}
+
+// The start of a program newer or older than its shop's database. A newer database is
+// refused before anything reads it; an older one is upgraded once an administrator
+// has signed in, after a backup into the shop's "backups" folder. Each says in a box
+// what happened; false means the program ends, with the database as it was.
+class TUpgradeAtStart
+{
+    Q_DECLARE_TR_FUNCTIONS(TUpgradeAtStart)
+public:
+    static bool DatabaseIsKnown(db::Database& database);
+    static bool Run(db::Database& database, const TOperator& signedIn, const QString& shopFolder);
+};
