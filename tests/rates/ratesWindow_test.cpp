@@ -134,7 +134,7 @@ TEST_F(RatesWindowTest, RecalculateWithALocalCurrencyAsksAndCoversEveryGroup)
 TEST_F(RatesWindowTest, RewritesCloseTheEditorFirstAndClosingTheWindowAsksAboutItsChange)
 {
     Prepare(2);
-    TfRates& rates = OpenRates();
+    TfRates& rates = OpenThroughCommand();
     emit rates.grdbtvRates->rowDoubleClicked(0);
     ASSERT_TRUE(fEditRate->isVisible());
     rates.dsetRates.setValue("SELLING_PRICE_EURO", 0.3);
