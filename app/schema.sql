@@ -18,6 +18,8 @@ CREATE GENERATOR GEN_RATES_GROUP_ID;
 CREATE GENERATOR GEN_RATE_ID;
 CREATE GENERATOR GEN_SESSION_ID;
 CREATE GENERATOR GEN_CALL_ID;
+/* invoice numbers: drawn at a session's first invoice, never repeated across counters */
+CREATE GENERATOR GEN_INVOICE_NO;
 
 /* -------------------------------------------------------------- tables */
 
@@ -90,11 +92,13 @@ CREATE TABLE SESSIONS (
     BOOTH_NUM         VARCHAR(50),
     TOTAL_COST_EURO   DOUBLE PRECISION,
     TOTAL_COST_LOCAL  DOUBLE PRECISION,
+    INVOICE_NO        INTEGER,                  /* set at the first invoice; reprints show it again */
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
        deleted meanwhile; the booth's session must be stored all the same.
        OPERATORS_BUD keeps an operator with sessions from being deleted. */
-    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID)
+    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID),
+    CONSTRAINT UQ_SESSIONS_INVOICE_NO UNIQUE (INVOICE_NO)
 );
 
 /* The _R columns are times of day and so hold lengths below 24 hours;
