@@ -77,7 +77,7 @@ SQL
                         at += len + 30 + int(rand() * 120)
                     }
                     stop = at + 60
-                    printf "insert into SESSIONS values (gen_id(GEN_SESSION_ID, 1), (select OPERATOR_ID from OPERATORS where USERNAME = '\''%s'\''), %d, 0, %s, %s, %d, '\''booth%02d'\'', %s, %s);\n",
+                    printf "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (gen_id(GEN_SESSION_ID, 1), (select OPERATOR_ID from OPERATORS where USERNAME = '\''%s'\''), %d, 0, %s, %s, %d, '\''booth%02d'\'', %s, %s);\n",
                         who(start), 100 + booth, stamp(start), stamp(stop), calls, booth, money(total), money(total * rate)
                     printf "%s", rows
                 }

@@ -1,6 +1,7 @@
 #include "history/PrintPreview.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/rtf/Reader.h"
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
@@ -14,13 +15,14 @@
 #include <gtest/gtest.h>
 
 // The calls query of the calls window, on a real database: the filler reads the data set's
-// rows in order, from the first whatever the cursor's place, and leaves the cursor on the first.
+// rows in order, from the first whatever the cursor's place, and leaves the cursor on the first;
+// the session's booth, operator, times and invoice number come from its row.
 TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
 {
     QLocale::setDefault(QLocale::c());
     TempDatabase temp;
     temp.isql("insert into OPERATORS values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0);"
-              "insert into SESSIONS values (7, 1, 3, 0, '2024-03-05 14:30:00', '2024-03-05 15:10:00', 3, 'Booth 3', 7.2, 846);"
+              "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (7, 1, 3, 0, '2024-03-05 14:30:00', '2024-03-05 15:10:00', 3, 'Booth 3', 7.2, 846);"
               "insert into CALLS values (1, 7, '0049301000001', '2024-03-05 14:40:00', 67, '00:01:07', 120, '00:02:00', "
               "'Germany', 0.6, 70.5, 1.25, 146.875, 0.1, 11.75, 0.05, 5.875);"
               "insert into CALLS values (2, 7, '0049301000002', '2024-03-05 14:50:00', 127, '00:02:07', 180, '00:03:00', "
@@ -55,22 +57,35 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
             preview.btnCloseClick();
     });
     close.start(0);
-    preview.PrintInvoice(calls);
+    auto print = [&] {
+        preview.PrintInvoice(calls);
+        QFile filled(shop.filePath("temp.rtf"));
+        if (!filled.open(QIODevice::ReadOnly))
+            return QString();
+        QTextDocument document;
+        rtf::readRtf(filled.readAll(), document);
+        return document.toPlainText();
+    };
 
+    // The first invoice numbers the session; a reprint shows the same number as a copy.
+    const QString text = print();
     EXPECT_EQ(calls.recNo(), 0);
-    QFile filled(shop.filePath("temp.rtf"));
-    ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
-    QTextDocument document;
-    rtf::readRtf(filled.readAll(), document);
-    const QString text = document.toPlainText();
-    const QStringList inOrder = {"Date: 05.03.2024", "0049301000001\nGermany\n05.03 14:40\n0:01:07\n0:02:00\n1.2500\n0.1000\n0.0500\n1.4000",
-                                 "0049301000002\nGermany mobile", "0033140000003\nFrance", "Total (3)\n\n\n0:06:21\n0:09:00\n6.7500",
+    const QStringList inOrder = {"INVOICE \nNo. 1\nDate: 05.03.2024", "Booth: Booth 3", "Operator: Ann Lee", "Start: 05.03.2024 14:30",
+                                 "Stop: 05.03.2024 15:10", "0049301000001\nGermany\n14:40\n0:01:07\n0:02:00\n1.25 \n0.10 \n0.05 \n1.40 ",
+                                 "0049301000002\nGermany mobile", "0033140000003\nFrance", "Total (3)\n\n\n0:06:21\n0:09:00\n6.75 ",
                                  "Amount due: 7.20"};
     qsizetype at = 0;
     for (const QString& part : inOrder) {
         at = text.indexOf(part, at);
         EXPECT_GE(at, 0) << part.toStdString() << "\n" << text.toStdString();
     }
+    EXPECT_TRUE(print().contains("INVOICE COPY\nNo. 1\n"));
+    db::Query stored(database, database.defaultTransaction());
+    stored.setSql("select INVOICE_NO from SESSIONS where SESSION_ID = 7");
+    stored.exec();
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), 1) << "stored with the session";
+    stored.close();
     calls.close();
     database.close();
 }
