@@ -90,6 +90,7 @@ PagePreview::PagePreview(QWidget* parent, Qt::WindowFlags flags)
     connect(pageNumber, &QSpinBox::valueChanged, this, [this](int page) {
         if (view && view->currentPage() != page)
             view->setCurrentPage(page);
+        followPage();
     });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(saveButton, &QPushButton::clicked, this, [this] { saveAsPdf(); });

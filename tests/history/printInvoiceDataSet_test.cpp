@@ -6,7 +6,13 @@
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include "platform/ui/ModalDialogs.h"
+
 #include <QDir>
+#include <QFileDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -79,7 +85,30 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
         at = text.indexOf(part, at);
         EXPECT_GE(at, 0) << part.toStdString() << "\n" << text.toStdString();
     }
+    // Saved as PDF under the booth's name and the session's end.
+    QString offered;
+    const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
+        auto* files = dynamic_cast<QFileDialog*>(&dialog);
+        if (!files)
+            return dialog.exec();
+        offered = files->selectedFiles().value(0);
+        files->selectFile(shop.filePath("copy.pdf"));
+        return int(QDialog::Accepted);
+    });
+    QObject::disconnect(&close, nullptr, nullptr, nullptr);
+    QObject::connect(&close, &QTimer::timeout, [&] {
+        if (!preview.isVisible())
+            return;
+        preview.saveButton->click();
+        preview.btnCloseClick();
+    });
     EXPECT_TRUE(print().contains("INVOICE COPY\nNo. 1\n"));
+    ui::ModalDialogs::setRunner(previous);
+    EXPECT_TRUE(offered.endsWith("/invoice-Booth-3-2024-03-05-1510.pdf")) << offered.toStdString();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {shop.filePath("copy.pdf"), "-"});
+    pdftotext.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QRegularExpression("INVOICE COPY\\s+No. 1")));
     db::Query stored(database, database.defaultTransaction());
     stored.setSql("select INVOICE_NO from SESSIONS where SESSION_ID = 7");
     stored.exec();

@@ -11,7 +11,9 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPageSize>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -193,8 +195,11 @@ TEST_F(PrintPreviewTest, FailuresReachTheCallerAndTheWindowStaysHidden)
         QString message;
     };
     const Case cases[] = {
-        {"missing template", [&] { QFile::remove(shop.filePath("invoice-euro.rtf")); }, &calls, "invoice-euro.rtf"},
+        {"missing template", [&] { QFile::remove(shop.filePath("invoice-euro.rtf")); }, &calls,
+         QString("The invoice template \"invoice-euro.rtf\" is not in \"%1\".").arg(shop.path())},
         {"field the data set lacks", [] {}, &withoutTimes, "data set \"dsetCalls\" has no field \"CONNECT_TIME\""},
+        {"missing named template", [&] { writeSettings("[invoice]\r\nEuroTemplate=receipt-90mm.rtf\r\n"); }, &calls,
+         QString("The invoice template \"receipt-90mm.rtf\" is not in \"%1\".").arg(shop.path())},
     };
     for (const Case& c : cases) {
         QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/invoice-euro.rtf", shop.filePath("invoice-euro.rtf"));
@@ -255,10 +260,17 @@ TEST_F(PrintPreviewTest, A150CallInvoiceOnA4AndOnAReceipt)
             printer.setOutputFileName(pdf);
             return true;
         };
+        QList<int> visited;   // the pages the navigation buttons show
         printInvoice(many, [&] {
             shownPages = preview.pageCount();
+            for (QToolButton* button : {preview.nextPageButton, preview.lastPageButton, preview.previousPageButton, preview.firstPageButton}) {
+                button->click();
+                visited.append(preview.PrintPreview->currentPage());
+            }
             preview.btnPrint->click();
         });
+        if (shownPages > 1)
+            EXPECT_EQ(visited, (QList<int>{2, shownPages, shownPages - 1, 1})) << name;
         const QStringList pages = pdfPages(pdf);
         if (c.longestPage == 0 && !c.numbered)
             EXPECT_EQ(shownPages, 1) << name << ": a roll is one page";
@@ -334,6 +346,22 @@ TEST_F(PrintPreviewTest, LongTotalLengthsStayOnOneLine)
     }
 }
 
+// A paper no printer has is replaced by A4, with a warning naming the template.
+TEST_F(PrintPreviewTest, AnAbsurdPaperPrintsOnA4WithAWarning)
+{
+    QFile odd(shop.filePath("invoice-euro.rtf"));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    odd.write("{\\rtf1\\ansi\\paperw0\\paperh16838 [begin dsetCalls][dsetCalls.CALLED_NUM]\\par [end dsetCalls]}");
+    odd.close();
+    QSizeF paper;
+    EXPECT_TRUE(printInvoice(calls, [&] { paper = preview.document()->pageLayout().pageSize().size(QPageSize::Millimeter); }));
+    EXPECT_NEAR(paper.width(), 210, 0.1);
+    EXPECT_NEAR(paper.height(), 297, 0.1);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("Template \"invoice-euro.rtf\": The paper of 0 × 297 mm is not one a printer has: printed on A4."));
+}
+
 TEST_F(PrintPreviewTest, TheSecondInvoiceReplacesTheFirst)
 {
     printedText(invoiceCalls(3));
@@ -350,8 +378,13 @@ TEST_F(PrintPreviewTest, WithoutAPrinterThePreviewShowsButCannotPrint)
 {
     preview.printerInstalled = [] { return false; };
     bool printEnabled = true;
-    EXPECT_TRUE(printInvoice(calls, [&] { printEnabled = preview.btnPrint->isEnabled(); }));
+    bool reasonShown = false;
+    EXPECT_TRUE(printInvoice(calls, [&] {
+        printEnabled = preview.btnPrint->isEnabled();
+        reasonShown = preview.noPrinterLabel->isVisible() && preview.btnPrint->toolTip() == "No printer is installed.";
+    }));
     EXPECT_FALSE(printEnabled);
+    EXPECT_TRUE(reasonShown);
     EXPECT_FALSE(preview.isVisible());
 }
 
