@@ -71,7 +71,7 @@ check "the launcher shows it in a window when started from the menu" \
 
 shop=$HOME/shop
 printf 'c0unter pass\nc0unter pass\n' | "$usr/bin/dialnook-new-shop" "$shop" --admin boss --service "$address"
-for file in dialnook dialnook.fdb dialnook.ini invoice-euro.rtf invoice-local.rtf; do
+for file in dialnook dialnook.fdb dialnook.ini invoice-euro.rtf invoice-local.rtf receipt-80mm-euro.rtf receipt-58mm-local.rtf; do
     check "the shop has $file" test -e "$shop/$file"
 done
 check "the settings file names the service" grep -qx "rpcurl=$address" "$shop/dialnook.ini"
