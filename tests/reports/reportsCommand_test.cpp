@@ -20,7 +20,7 @@ void StoreTodaysCall(TfMain& AMain)
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 1));
     db::Transaction write(AMain.dbDialnook, {"write", "nowait", "concurrency"});
     db::Query session(AMain.dbDialnook, write);
-    session.setSql("insert into SESSIONS values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3)");
+    session.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3)");
     session.setParam("AStart", start);
     session.setParam("AStop", start.addSecs(60));
     session.exec();
