@@ -20,6 +20,8 @@ CREATE GENERATOR GEN_RATES_GROUP_ID;
 CREATE GENERATOR GEN_RATE_ID;
 CREATE GENERATOR GEN_SESSION_ID;
 CREATE GENERATOR GEN_CALL_ID;
+/* invoice numbers: drawn at a session's first invoice, never repeated across counters */
+CREATE GENERATOR GEN_INVOICE_NO;
 
 /* -------------------------------------------------------------- tables */
 
@@ -96,11 +98,13 @@ CREATE TABLE SESSIONS (
     TOTAL_COST_LOCAL  DOUBLE PRECISION,
     /* set before the service is asked to stop the booth */
     STOP_ASKED        SMALLINT DEFAULT 0 NOT NULL,
+    INVOICE_NO        INTEGER,                  /* set at the first invoice; reprints show it again */
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
        deleted meanwhile; the booth's session must be stored all the same.
        OPERATORS_BUD keeps an operator with sessions from being deleted. */
-    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID)
+    CONSTRAINT PK_SESSIONS PRIMARY KEY (SESSION_ID),
+    CONSTRAINT UQ_SESSIONS_INVOICE_NO UNIQUE (INVOICE_NO)
 );
 
 /* The _R columns are times of day and so hold lengths below 24 hours;
@@ -137,7 +141,7 @@ CREATE TABLE CALLS (
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 4 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 5 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

@@ -58,7 +58,7 @@ ShopFixture& shop()
         db.setPassword(TempDatabase::password());
         db.open();
         db::Query session(db, db.defaultUpdateTransaction());
-        session.setSql("insert into SESSIONS values (:ID, 1, :BOOTH, 0, :START, :START, 10, :NUM, 10.5, 21)");
+        session.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (:ID, 1, :BOOTH, 0, :START, :START, 10, :NUM, 10.5, 21)");
         db::Query call(db, db.defaultUpdateTransaction());
         call.setSql("insert into CALLS values (:ID, :SESSION, :NUM, :T, :S, :R, :S, :R, :NAME, :P, :P, :P, :P, :P, :P, :P, :P)");
         for (int i = 0; i < kCalls; ++i) {

@@ -47,7 +47,7 @@ begin
       p = mod((c + k) * 13, 97) / 100e0;
       total = total + p * 1.2 + 0.1;
     end
-    insert into SESSIONS values (:s, mod(:s, 3) + 1, 100 + :b, 0, :t, dateadd(second, 1200, :t), 4,
+    insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (:s, mod(:s, 3) + 1, 100 + :b, 0, :t, dateadd(second, 1200, :t), 4,
       'booth' || lpad(:b, 2, '0'), :total, :total * 2);
     k = 0;
     while (k < 4) do

@@ -1,43 +1,35 @@
 #include "history/PrintPreview.h"
 
+#include "platform/db/DataSet.h"
 #include "platform/rtf/DataSetRecords.h"
-#include "platform/rtf/PageRenderer.h"
 #include "platform/rtf/Reader.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsView>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 TfPrintPreview* fPrintPreview = nullptr;
 
 namespace {
 
-const QString caption = QStringLiteral("Print preview");
 const QString invoiceSection = QStringLiteral("invoice");
-constexpr int wholePageItem = 6;
-constexpr qreal paperMargin = 10;   // millimetres on every side of the A4 page
-const QSizeF printableArea(210 - 2 * paperMargin, 297 - 2 * paperMargin);
 
-void setUpA4(QPrinter& printer)
+// "invoice-booth01-2024-03-05-1430.pdf": the booth and the session's end.
+QString PdfFileName(const TInvoiceSession& ASession)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(paperMargin, paperMargin, paperMargin, paperMargin), QPageLayout::Millimeter);
+    const QDateTime at = ASession.StopDate.isValid() ? ASession.StopDate : QDateTime::currentDateTime();
+    QString booth = ASession.BoothNum;
+    booth.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("-"));
+    return QStringLiteral("invoice-%1%2.pdf").arg(booth.isEmpty() ? QString() : booth + QLatin1Char('-'), at.toString(QStringLiteral("yyyy-MM-dd-hhmm")));
 }
 
 } // namespace
@@ -49,85 +41,61 @@ TfPrintPreview::TInvoiceFiles TfPrintPreview::ExecutableFiles()
 }
 
 TfPrintPreview::TfPrintPreview(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : ui::PagePreview(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(caption);
     setFont(QFont(QStringLiteral("Verdana")));
-
-    pnlTop = new QWidget(this);
-    pnlTop->setFixedHeight(41);
-    lbZoom = new QLabel(QStringLiteral("&Zoom:"), pnlTop);
-    cbZoom = new QComboBox(pnlTop);
-    cbZoom->addItems({QStringLiteral("50%"), QStringLiteral("100%"), QStringLiteral("150%"), QStringLiteral("200%"),
-                      QStringLiteral("Page width"), QStringLiteral("Page height"), QStringLiteral("Whole page")});
-    lbZoom->setBuddy(cbZoom);
-    btnPrint = new QPushButton(QStringLiteral("&Print"), pnlTop);
-    btnClose = new QPushButton(QStringLiteral("&Close"), pnlTop);
-    btnPrint->setFlat(true);
-    btnPrint->setEnabled(false);   // until an invoice's pages are made
-    btnClose->setFlat(true);
-    auto* top = new QHBoxLayout(pnlTop);
-    top->addWidget(lbZoom);
-    top->addWidget(cbZoom);
-    top->addStretch();
-    top->addWidget(btnPrint);
-    top->addWidget(btnClose);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(pnlTop);
-
-    PrinterInstalled = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
-    ExecPrintDialog = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-
-    connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-}
-
-void TfPrintPreview::CreatePreview()
-{
-    // Printers and the page view cost the program's start-up dearly (the printing
-    // system is asked for its printers), so they wait for the first invoice.
-    if (PrintPreview)
-        return;
-    FPreviewPrinter = std::make_unique<QPrinter>();
-    FPrinter = std::make_unique<QPrinter>();
-    setUpA4(*FPreviewPrinter);
-    setUpA4(*FPrinter);
-    PrintPreview = new QPrintPreviewWidget(FPreviewPrinter.get(), this);
-    if (auto* view = PrintPreview->findChild<QGraphicsView*>())
-        view->setFrameShape(QFrame::NoFrame);
-    static_cast<QVBoxLayout*>(layout())->addWidget(PrintPreview, 1);
-    connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { cbZoomPropertiesEditValueChanged(); });
-    connect(PrintPreview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPages(*printer); });
-    connect(PrintPreview, &QPrintPreviewWidget::previewChanged, this, [this] { PrintPreviewZoomChange(); });
+    pnlTop = topPanel;
+    lbZoom = zoomLabel;
+    cbZoom = zoomList;
+    btnPrint = printButton;
+    btnClose = closeButton;
+    connect(this, &ui::PagePreview::printStarting, this, [this] { PrintPreviewBeforePrint(); });
+    connect(this, &ui::PagePreview::pagePrinted, this, [this](int APage, int APages) { PrintPreviewPrintProgress(APage, APages); });
+    connect(this, &ui::PagePreview::printFinished, this, [this] { PrintPreviewAfterPrint(); });
 }
 
 void TfPrintPreview::PrintInvoice(db::DataSet& ADataSet)
 {
     ADataSet.first();
     const rtf::DataSetRecords calls(ADataSet);
+    const bool sessionKnown = ADataSet.rowCount() > 0 && ADataSet.fieldNames().contains(QStringLiteral("SESSION_ID"), Qt::CaseInsensitive);
+    const int sessionID = sessionKnown ? ADataSet.value(0, QStringLiteral("SESSION_ID")).toInt() : 0;
+    std::function<TInvoiceSession()> session;
+    if (sessionKnown)
+        session = [&ADataSet, sessionID] { return InvoiceSessionOf(ADataSet.database(), sessionID); };
     // Both callers name their calls query dsetCalls, the name the templates use.
-    PrintInvoice(calls, ADataSet.objectName().isEmpty() ? QStringLiteral("dsetCalls") : ADataSet.objectName());
+    PrintInvoice(calls, ADataSet.objectName().isEmpty() ? QStringLiteral("dsetCalls") : ADataSet.objectName(), session);
 }
 
-void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString& ADataSetName)
+QString TfPrintPreview::TemplateFile(const settings::IniFile& AIni, bool AUseEuro) const
+{
+    const QString named = AIni.readString(invoiceSection, AUseEuro ? QStringLiteral("EuroTemplate") : QStringLiteral("LocalTemplate"))
+                              .trimmed();
+    const QString fileName = !named.isEmpty() ? named : AUseEuro ? QStringLiteral("invoice-euro.rtf") : QStringLiteral("invoice-local.rtf");
+    const QFileInfo file(QDir(FFiles.Folder), fileName);
+    if (!file.isFile())
+        throw std::runtime_error(tr("The invoice template \"%1\" is not in \"%2\".")
+                                     .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()))
+                                     .toStdString());
+    return file.absoluteFilePath();
+}
+
+void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString& ADataSetName,
+                                  const std::function<TInvoiceSession()>& ASession)
 {
     const settings::IniFile ini(FFiles.SettingsFile);
     const QStringList disclaimer = settings::decodeList(ini.readString(invoiceSection, QStringLiteral("Disclaimer")));
     ekRTF.clearValues();
     const bool useEuro = ini.readBool(invoiceSection, QStringLiteral("UseEuro"), true);
-    const QString templateFile = FFiles.Folder + (useEuro ? QStringLiteral("/invoice-euro.rtf") : QStringLiteral("/invoice-local.rtf"));
+    const QString templateFile = TemplateFile(ini, useEuro);
     for (const QString& key : {QStringLiteral("CurrencySign"), QStringLiteral("CompanyName"), QStringLiteral("CompanyAddress")})
         ekRTF.addValue(key, ini.readString(invoiceSection, key));
     QString lines;
     for (const QString& line : disclaimer)
         lines += line + QStringLiteral("\r\n");
     ekRTF.addValue(QStringLiteral("Disclaimer"), lines);
+    const TInvoiceSession session = ASession ? ASession() : TInvoiceSession{};
+    AddSessionValues(session);
 
     ekRTF.clearDataSets();
     ekRTF.addDataSet(ADataSetName, ACalls);
@@ -140,149 +108,62 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     }
     ekRTF.clearDataSets();   // the calls belong to the caller
     LoadRichText(filled);
+    if (!Paper.warning.isEmpty())
+        ui::MessageBoxes::warning(tr("Template \"%1\": %2").arg(QFileInfo(templateFile).fileName(), Paper.warning));
     CreatePages();
+    setPdfFileName(PdfFileName(session));
+    setPdfTitle(session.InvoiceNo > 0 ? tr("Invoice %1").arg(session.InvoiceNo) : tr("Invoice"));
     exec();
+}
+
+void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
+{
+    ekRTF.addValue(QStringLiteral("InvoiceNo"), ASession.InvoiceNo > 0 ? QVariant(ASession.InvoiceNo) : QVariant());
+    ekRTF.addValue(QStringLiteral("InvoiceCopy"), ASession.Copy ? tr("COPY") : QString());
+    ekRTF.addValue(QStringLiteral("BoothNum"), ASession.BoothNum);
+    ekRTF.addValue(QStringLiteral("Operator"), ASession.Operator);
+    ekRTF.addValue(QStringLiteral("SessionStart"), ASession.StartDate);
+    ekRTF.addValue(QStringLiteral("SessionStop"), ASession.StopDate);
 }
 
 void TfPrintPreview::LoadRichText(const QString& AFileName)
 {
     QFile file(AFileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot read \"%1\": %2").arg(AFileName, file.errorString()).toStdString());
-    rtf::readRtf(file.readAll(), RxRichEdit);
+        throw std::runtime_error(tr("Cannot read \"%1\": %2").arg(AFileName, file.errorString()).toStdString());
+    setDocument(nullptr);   // the pages of the previous invoice go with its text
+    FPages.reset();
+    Paper = rtf::readRtf(file.readAll(), RxRichEdit, &RxFooter);
 }
 
 void TfPrintPreview::CreatePages()
 {
-    CreatePreview();
     PrintPreviewBeginDoc();
     // The document ends also when laying out fails, so the window is never left busy.
     const auto endDoc = qScopeGuard([this] { PrintPreviewEndDoc(); });
-    FPages = 0;
-    const int pages = rtf::PageRenderer::layOut(RxRichEdit, printableArea);
+    setDocument(nullptr);
+    FPages = std::make_unique<rtf::PagedDocument>(RxRichEdit, &RxFooter, Paper);
+    const int pages = FPages->layOut();
     if (pages > MaxPages)
-        throw std::runtime_error(QStringLiteral("The invoice would take %1 pages, more than the %2 that can be printed.")
+        throw std::runtime_error(tr("The invoice would take %1 pages, more than the %2 that can be printed.")
                                      .arg(pages).arg(MaxPages).toStdString());
-    FPages = pages;
-    PrintPreview->updatePreview();
+    setDocument(FPages.get());
+    PrintPreview = view;
     PrintPreviewChange();
-}
-
-bool TfPrintPreview::PaintPages(QPrinter& APrinter, const std::function<void(int, int)>& AProgress)
-{
-    QPainter painter;
-    if (!painter.begin(&APrinter))
-        return false;
-    const QRectF target(QPointF(0, 0), APrinter.pageRect(QPrinter::DevicePixel).size());
-    for (int page = 0; page < FPages; ++page) {
-        if (page > 0 && !APrinter.newPage())
-            return false;
-        rtf::PageRenderer::drawPage(RxRichEdit, page, painter, target);
-        if (AProgress)
-            AProgress(page + 1, FPages);
-    }
-    return true;
-}
-
-bool TfPrintPreview::Printable() const
-{
-    return PrinterInstalled() && PrintPreview->pageCount() >= 1;
 }
 
 void TfPrintPreview::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    ui::PagePreview::showEvent(event);
     FormShow();
 }
 
 void TfPrintPreview::FormShow()
 {
-    {
-        const QSignalBlocker quiet(cbZoom);
-        cbZoom->setCurrentIndex(wholePageItem);
-    }
-    cbZoomPropertiesEditValueChanged();
     if (const QScreen* area = screen()) {
         setFixedSize(area->availableGeometry().size());
         move(area->availableGeometry().topLeft());
     }
-}
-
-int TfPrintPreview::ZoomItemFor(QPrintPreviewWidget::ZoomMode AMode, bool AFitsHeight, qreal AZoomFactor)
-{
-    if (AMode == QPrintPreviewWidget::FitToWidth)
-        return 4;
-    if (AFitsHeight)
-        return 5;
-    if (AMode == QPrintPreviewWidget::FitInView)
-        return 6;
-    const qreal percent = AZoomFactor * 100;
-    for (int item = 0; item < 4; ++item)
-        if (qAbs(percent - 50 * (item + 1)) < 0.01)
-            return item;
-    return -1;
-}
-
-qreal TfPrintPreview::FitHeightZoom() const
-{
-    // The preview shows a page at zoom 1 as its printer pixels scaled from the printer's
-    // resolution to the screen's.
-    const auto* view = PrintPreview->findChild<QGraphicsView*>();
-    const qreal pageHeight = FPreviewPrinter->pageLayout().fullRectPixels(FPreviewPrinter->resolution()).height();
-    if (!view || pageHeight <= 0)
-        return 1;
-    const qreal available = view->viewport()->height() * 0.96;   // room for the page's shadow
-    return available / pageHeight * FPreviewPrinter->logicalDpiY() / PrintPreview->logicalDpiY();
-}
-
-void TfPrintPreview::cbZoomPropertiesEditValueChanged()
-{
-    const int item = cbZoom->currentIndex();
-    FFitHeightZoom = 0;
-    switch (item) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        PrintPreview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        PrintPreview->setZoomFactor(0.5 * (item + 1));
-        break;
-    case 4:
-        PrintPreview->setZoomMode(QPrintPreviewWidget::FitToWidth);
-        break;
-    case 5:
-        FFitHeightZoom = FitHeightZoom();
-        PrintPreview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        PrintPreview->setZoomFactor(FFitHeightZoom);
-        break;
-    case wholePageItem:
-        PrintPreview->setZoomMode(QPrintPreviewWidget::FitInView);
-        break;
-    default:
-        return;
-    }
-    PrintPreviewZoomChange();
-}
-
-void TfPrintPreview::PrintPreviewZoomChange()
-{
-    const qreal zoom = PrintPreview->zoomFactor();
-    const bool fitsHeight = FFitHeightZoom > 0 && PrintPreview->zoomMode() == QPrintPreviewWidget::CustomZoom && qFuzzyCompare(zoom, FFitHeightZoom);
-    const QSignalBlocker quiet(cbZoom);
-    cbZoom->setCurrentIndex(ZoomItemFor(PrintPreview->zoomMode(), fitsHeight, zoom));
-}
-
-void TfPrintPreview::btnPrintClick()
-{
-    if (FBusy || !ExecPrintDialog(*FPrinter))
-        return;
-    PrintPreviewBeforePrint();
-    FBusy = true;
-    const bool printed = PaintPages(*FPrinter, [this](int APage, int APages) { PrintPreviewPrintProgress(APage, APages); });
-    FBusy = false;
-    PrintPreviewAfterPrint();
-    if (!printed)
-        ui::MessageBoxes::error(QStringLiteral("Cannot print on \"%1\".").arg(FPrinter->printerName()));
 }
 
 void TfPrintPreview::btnCloseClick()
@@ -292,42 +173,40 @@ void TfPrintPreview::btnCloseClick()
 
 void TfPrintPreview::PrintPreviewBeginDoc()
 {
-    FBusy = true;
-    setWindowTitle(caption + QStringLiteral(" - Creating pages..."));
+    FCreating = true;
+    setWindowTitle(tr("Print preview") + tr(" - Creating pages..."));
     btnPrint->setEnabled(false);
 }
 
 void TfPrintPreview::PrintPreviewChange()
 {
-    if (FBusy)
+    if (FCreating)
         QCoreApplication::processEvents();
     else
-        btnPrint->setEnabled(Printable());
+        btnPrint->setEnabled(isPrintable());
 }
 
 void TfPrintPreview::PrintPreviewEndDoc()
 {
-    FBusy = false;
-    setWindowTitle(caption);
-    btnPrint->setEnabled(Printable());
+    FCreating = false;
+    setWindowTitle(tr("Print preview"));
+    btnPrint->setEnabled(isPrintable());
 }
 
 void TfPrintPreview::PrintPreviewBeforePrint()
 {
-    setWindowTitle(caption + QStringLiteral(" - Preparing to print..."));
+    setWindowTitle(tr("Print preview") + tr(" - Preparing to print..."));
     setCursor(Qt::WaitCursor);
-    btnPrint->setEnabled(false);
 }
 
 void TfPrintPreview::PrintPreviewPrintProgress(int APage, int APages)
 {
-    setWindowTitle(QString::asprintf("%s - Printing page %d of %d (%%%d done)...", qPrintable(caption), APage, APages, APage * 100 / APages));
+    setWindowTitle(tr("%1 - Printing page %2 of %3 (%%4 done)...").arg(tr("Print preview")).arg(APage).arg(APages).arg(APage * 100 / APages));
     repaint();
 }
 
 void TfPrintPreview::PrintPreviewAfterPrint()
 {
-    setWindowTitle(caption);
+    setWindowTitle(tr("Print preview"));
     unsetCursor();
-    btnPrint->setEnabled(Printable());
 }

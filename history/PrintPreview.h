@@ -1,27 +1,27 @@
 #pragma once
 
+#include "history/InvoiceSession.h"
+#include "platform/rtf/PageSetup.h"
+#include "platform/rtf/PagedDocument.h"
 #include "platform/rtf/TemplateFiller.h"
+#include "platform/ui/PagePreview.h"
 
-#include <QDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QTextDocument>
 #include <functional>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace db {
 class DataSet;
 }
+namespace settings {
+class IniFile;
+}
 
 // The invoice of one booth session: fills the shop's RTF template with the session's
-// calls and the invoice texts of the settings file, lays it out on as many A4 pages as
-// it needs and shows them modally, from where the operator prints them or closes the
-// window. Created once at start and reused for every invoice.
-class TfPrintPreview : public QDialog
+// calls, the session itself and the invoice texts of the settings file, lays it out on
+// the template's paper and shows it modally, from where the operator prints it, saves it
+// as PDF or closes the window. Created once at start and reused for every invoice.
+class TfPrintPreview : public ui::PagePreview
 {
     Q_OBJECT
 public:
@@ -39,20 +39,18 @@ public:
 
     // Fills, lays out and shows the invoice; returns when the preview is closed. Failures
     // (template missing, a name the template uses that does not exist, temp.rtf not
-    // written or read) are thrown before the window shows.
+    // written or read) are thrown before the window shows. The session of the calls gets
+    // its invoice number at its first invoice; later ones are marked as copies.
     void PrintInvoice(db::DataSet& ADataSet);
-    void PrintInvoice(const rtf::RecordSource& ACalls, const QString& ADataSetName);
+    // ASession is asked for once the template is found.
+    void PrintInvoice(const rtf::RecordSource& ACalls, const QString& ADataSetName,
+                      const std::function<TInvoiceSession()>& ASession = {});
 
     void SetInvoiceFiles(const TInvoiceFiles& AFiles) { FFiles = AFiles; }
-
-    // The zoom list's item for a zoom of the preview: fit modes first, then exactly
-    // 50, 100, 150 or 200 percent; -1 (no item) for any other zoom.
-    static int ZoomItemFor(QPrintPreviewWidget::ZoomMode AMode, bool AFitsHeight, qreal AZoomFactor);
-
-    // Replaceable for tests: whether a printer is installed, and the print dialog
-    // (true when the user confirms printing on the given printer).
-    std::function<bool()> PrinterInstalled;
-    std::function<bool(QPrinter&)> ExecPrintDialog;
+    // The template for the currency: the file the settings name ("EuroTemplate",
+    // "LocalTemplate"; a name without a folder is in the program's folder), else
+    // invoice-euro.rtf or invoice-local.rtf. Throws when the file is not there.
+    QString TemplateFile(const settings::IniFile& AIni, bool AUseEuro) const;
 
     QWidget* pnlTop = nullptr;
     QLabel* lbZoom = nullptr;
@@ -61,14 +59,13 @@ public:
     QPushButton* btnClose = nullptr;
     QPrintPreviewWidget* PrintPreview = nullptr;   // made with the first invoice
     QTextDocument RxRichEdit;
+    QTextDocument RxFooter;                        // the template's page footer
+    rtf::PageSetup Paper;                          // the template's paper
     rtf::TemplateFiller ekRTF;
 
     // A template is outside input: past this many pages it is refused, not printed.
     static constexpr int MaxPages = 1000;
     void CreatePages();
-    void cbZoomPropertiesEditValueChanged();
-    void PrintPreviewZoomChange();
-    void btnPrintClick();
     void btnCloseClick();
 
 protected:
@@ -83,19 +80,12 @@ private:
     void PrintPreviewPrintProgress(int APage, int APages);
     void PrintPreviewAfterPrint();
 
+    void AddSessionValues(const TInvoiceSession& ASession);
     void LoadRichText(const QString& AFileName);
-    // Every page, each reported to AProgress (page from 1, pages) once drawn.
-    bool PaintPages(QPrinter& APrinter, const std::function<void(int, int)>& AProgress = {});
-    bool Printable() const;
-    qreal FitHeightZoom() const;
 
     TInvoiceFiles FFiles = ExecutableFiles();
-    void CreatePreview();
-    std::unique_ptr<QPrinter> FPreviewPrinter;
-    std::unique_ptr<QPrinter> FPrinter;
-    bool FBusy = false;
-    int FPages = 0;
-    qreal FFitHeightZoom = 0;   // the zoom "Page height" last set, 0 when another was chosen since
+    std::unique_ptr<rtf::PagedDocument> FPages;
+    bool FCreating = false;
 };
 
 extern TfPrintPreview* fPrintPreview;

@@ -8,7 +8,8 @@ install(PROGRAMS scripts/create-database.sh DESTINATION lib/dialnook)
 install(FILES scripts/firebird-lock.sh DESTINATION lib/dialnook)
 # The simulator reads its rate table beside itself.
 install(FILES tools/service-sim/routes.csv DESTINATION lib/dialnook)
-install(FILES templates/invoice-euro.rtf templates/invoice-local.rtf app/schema.sql
+install(FILES templates/invoice-euro.rtf templates/invoice-local.rtf templates/receipt-80mm-euro.rtf
+        templates/receipt-80mm-local.rtf templates/receipt-58mm-euro.rtf templates/receipt-58mm-local.rtf app/schema.sql
         DESTINATION share/dialnook)
 install(PROGRAMS packaging/dialnook packaging/dialnook-new-shop DESTINATION bin)
 install(PROGRAMS scripts/backup.sh DESTINATION bin RENAME dialnook-backup)

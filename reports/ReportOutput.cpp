@@ -1,46 +1,63 @@
 #include "reports/ReportOutput.h"
 
+#include "platform/rtf/PagedDocument.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PagePreview.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QPageLayout>
-#include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <stdexcept>
 
 namespace {
 
 // The margins the invoices are printed with; across the page, as a summary of a shop
 // with purchasing figures has a dozen columns.
-const QPageLayout ReportPage(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                             QPageLayout::Millimeter);
+rtf::PageSetup ReportPaper()
+{
+    rtf::PageSetup paper;
+    std::swap(paper.paperWidth, paper.paperHeight);
+    return paper;
+}
+
+// "Page 2 of 3" at the foot of every page.
+class TReportPages
+{
+public:
+    explicit TReportPages(QTextDocument& ADocument)
+        : FPages(ADocument, &FFooter, ReportPaper())
+    {
+        QTextCursor cursor(&FFooter);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.setBlockFormat(centred);
+        QTextCharFormat small;
+        small.setFontPointSize(8);
+        cursor.insertText(QCoreApplication::translate("TfReports", "Page %1 of %2")
+                              .arg(rtf::PagedDocument::pageNumberField, rtf::PagedDocument::pageCountField),
+                          small);
+        FPages.layOut();
+    }
+    rtf::PagedDocument& Pages() { return FPages; }
+
+private:
+    QTextDocument FFooter;
+    rtf::PagedDocument FPages;
+};
 
 } // namespace
 
-void SaveReportPdf(const QTextDocument& ADocument, const QString& AFileName)
+void SaveReportPdf(QTextDocument& ADocument, const QString& AFileName)
 {
-    QFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(QCoreApplication::translate("TfReports", "Cannot write \"%1\": %2.")
-                                     .arg(AFileName, file.errorString())
-                                     .toStdString());
-    QPdfWriter writer(&file);
-    writer.setPageLayout(ReportPage);
-    writer.setTitle(ADocument.metaInformation(QTextDocument::DocumentTitle));
-    writer.setCreator(QStringLiteral("Dialnook Pro"));
-    ADocument.print(&writer);
+    TReportPages pages(ADocument);
+    pages.Pages().writePdf(AFileName, ADocument.metaInformation(QTextDocument::DocumentTitle));
 }
 
-void PreviewReport(const QTextDocument& ADocument, QWidget* AParent)
+void PreviewReport(QTextDocument& ADocument, const QString& APdfFileName, QWidget* AParent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(ReportPage);
-    QPrintPreviewDialog preview(&printer, AParent);
-    preview.setWindowTitle(QCoreApplication::translate("TfReports", "Print preview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&ADocument](QPrinter* APrinter) { ADocument.print(APrinter); });
+    TReportPages pages(ADocument);
+    ui::PagePreview preview(AParent);
+    preview.setPdfFileName(APdfFileName);
+    preview.setPdfTitle(ADocument.metaInformation(QTextDocument::DocumentTitle));
+    preview.setDocument(&pages.Pages());
     ui::ModalDialogs::exec(preview);
 }

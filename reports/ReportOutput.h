@@ -5,10 +5,10 @@
 class QTextDocument;
 class QWidget;
 
-// Writes the report as a PDF file of A4 pages across; throws with a message the user can act on when
-// the file cannot be written.
-void SaveReportPdf(const QTextDocument& ADocument, const QString& AFileName);
+// Writes the report as a PDF file of A4 pages across, numbered at their foot; throws with
+// a message the user can act on when the file cannot be written.
+void SaveReportPdf(QTextDocument& ADocument, const QString& AFileName);
 
-// Shows the report in a print preview, on as many A4 pages across as it needs, from where the
-// user prints it; returns when the preview is closed.
-void PreviewReport(const QTextDocument& ADocument, QWidget* AParent);
+// Shows the report in the print preview, on the same pages, from where the user prints it
+// or saves it as PDF (offered under APdfFileName); returns when the preview is closed.
+void PreviewReport(QTextDocument& ADocument, const QString& APdfFileName, QWidget* AParent);

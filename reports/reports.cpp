@@ -362,7 +362,7 @@ void TfReports::aPrintExecute()
 {
     QTextDocument document;
     BuildDocument(document);
-    PreviewReport(document, this);
+    PreviewReport(document, PdfFileName(), this);
 }
 
 QString TfReports::PdfFileName() const

@@ -53,6 +53,7 @@ struct RowDef
     int gap = 0;    // half the space between cells (\trgaph), twips
     std::array<int, 4> padding = {-1, -1, -1, -1};
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool header = false;   // \trhdr: repeated at the top of every page the table runs onto
     QList<CellDef> cells;
 };
 

@@ -8,11 +8,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -22,7 +24,7 @@ namespace rtf {
 
 namespace {
 
-enum class Destination { Normal, Skip, FontTable, ColourTable, Picture };
+enum class Destination { Normal, Skip, FontTable, ColourTable, Picture, Info, Keywords };
 
 constexpr std::size_t maxDepth = 1024;   // deeper groups share their parent's state
 constexpr int maxTwips = 31680 * 2;      // 44 inches: beyond any page
@@ -91,17 +93,26 @@ struct Picture
 class Reader
 {
 public:
-    explicit Reader(QTextDocument& document)
+    Reader(QTextDocument& document, QTextDocument* footer)
         : document(document)
+        , footerDocument(footer)
         , cursor(&document)
     {
         stack.emplace_back();
     }
 
     void read(QByteArrayView source);
+    const PageSetup& pageSetup() const { return page; }
 
 private:
     GroupState& state() { return stack.back(); }
+
+    void token(const Lexer::Token& token);
+    // The page footer is a document of its own, read by a reader of its own that
+    // knows this one's fonts and colours.
+    void startFooter();
+    bool feedFooter(const Lexer::Token& token);
+    void infoWord(std::string_view word);
 
     void groupOpen();
     void groupClose();
@@ -132,6 +143,9 @@ private:
     QColor colour(int index) const;
 
     QTextDocument& document;
+    QTextDocument* footerDocument;
+    std::unique_ptr<Reader> footer;
+    int footerDepth = 0;
     QTextCursor cursor;
     bool fresh = true;
     std::vector<GroupState> stack;
@@ -169,12 +183,59 @@ private:
     bool haveFormat = false;
     CharState formatState;
     QTextCharFormat format;
+
+    PageSetup page;
+    QByteArray keywords;
 };
 
 void Reader::read(QByteArrayView source)
 {
     Lexer lexer(source);
-    for (auto token = lexer.next(); token.kind != Lexer::Kind::End; token = lexer.next()) {
+    for (auto next = lexer.next(); next.kind != Lexer::Kind::End; next = lexer.next()) {
+        if (!feedFooter(next))
+            token(next);
+    }
+    finish();
+    page.continuous = QString::fromLatin1(keywords).split(QRegularExpression(QStringLiteral("[\\s,;]+"))).contains(QStringLiteral("continuous"), Qt::CaseInsensitive);
+    page.makeUsable();
+}
+
+bool Reader::feedFooter(const Lexer::Token& next)
+{
+    if (!footer)
+        return false;
+    if (next.kind == Lexer::Kind::GroupOpen) {
+        ++footerDepth;
+    } else if (next.kind == Lexer::Kind::GroupClose && footerDepth-- == 0) {
+        footer->finish();
+        footer.reset();
+        return false;   // closes the footer's group here
+    }
+    footer->token(next);
+    return true;
+}
+
+void Reader::startFooter()
+{
+    footer = std::make_unique<Reader>(*footerDocument, nullptr);
+    footer->stack.back().chars = state().chars;
+    footer->documentCodePage = documentCodePage;
+    footer->defaultFont = defaultFont;
+    footer->fonts = fonts;
+    footer->colours = colours;
+    footerDepth = 0;
+    footerDocument = nullptr;   // the first footer serves every page
+}
+
+void Reader::infoWord(std::string_view word)
+{
+    if (word == "keywords")
+        state().destination = Destination::Keywords;
+}
+
+void Reader::token(const Lexer::Token& token)
+{
+    {
         const bool first = groupStart;
         groupStart = false;
         const Destination destination = state().destination;
@@ -216,6 +277,8 @@ void Reader::read(QByteArrayView source)
         case Lexer::Kind::Text:
             if (destination == Destination::Picture)
                 picture.hex += token.word;
+            else if (destination == Destination::Keywords)
+                keywords += token.word;
             else if (destination == Destination::Normal || destination == Destination::FontTable || destination == Destination::ColourTable)
                 textBytes(token.word);
             break;
@@ -229,7 +292,6 @@ void Reader::read(QByteArrayView source)
         if (token.kind != Lexer::Kind::ControlSymbol || token.symbol != '*')
             starred = starred && groupStart;
     }
-    finish();
 }
 
 void Reader::groupOpen()
@@ -352,6 +414,14 @@ void Reader::controlWord(QByteArrayView word, bool hasParameter, int parameter)
         state().destination = Destination::ColourTable;
         return;
     }
+    if (name == "info") {
+        state().destination = Destination::Info;
+        return;
+    }
+    if ((name == "footer" || name == "footerr") && footerDocument && state().destination == Destination::Normal) {
+        startFooter();
+        return;
+    }
     if (name == "pict") {
         state().destination = Destination::Picture;
         picture = Picture{};
@@ -378,7 +448,11 @@ void Reader::controlWord(QByteArrayView word, bool hasParameter, int parameter)
     case Destination::Picture:
         pictureWord(name, parameter);
         return;
+    case Destination::Info:
+        infoWord(name);
+        return;
     case Destination::Skip:
+    case Destination::Keywords:
         return;
     case Destination::Normal:
         break;
@@ -414,6 +488,18 @@ bool Reader::documentWord(std::string_view word, bool hasParameter, int paramete
         documentCodePage = 850;
     } else if (word == "deff") {
         defaultFont = parameter;
+    } else if (word == "paperw" || word == "pgwsxn") {
+        page.paperWidth = parameter;
+    } else if (word == "paperh" || word == "pghsxn") {
+        page.paperHeight = parameter;
+    } else if (word == "margl" || word == "marglsxn") {
+        page.marginLeft = parameter;
+    } else if (word == "margr" || word == "margrsxn") {
+        page.marginRight = parameter;
+    } else if (word == "margt" || word == "margtsxn") {
+        page.marginTop = parameter;
+    } else if (word == "margb" || word == "margbsxn") {
+        page.marginBottom = parameter;
     } else if (word == "par" || word == "sect") {
         endParagraph();
     } else if (word == "page") {
@@ -546,6 +632,8 @@ bool Reader::tableWord(std::string_view word, int parameter)
             rowDef.cells.append(cellDef);
         cellDef = CellDef{};
         borderSide = -1;
+    } else if (word == "trhdr") {
+        rowDef.header = true;
     } else if (word == "trleft") {
         rowDef.left = twips(parameter);
     } else if (word == "trgaph") {
@@ -782,15 +870,23 @@ QTextBlockFormat Reader::blockFormat()
 
 } // namespace
 
-void readRtf(QByteArrayView source, QTextDocument& document)
+PageSetup readRtf(QByteArrayView source, QTextDocument& document, QTextDocument* footer)
 {
     document.clear();
     useLayoutUnits(document);
+    // No page size: Qt lays nothing out until the caller gives the page's width, instead
+    // of laying the whole document out once at no width when reading ends.
+    document.setPageSize(QSizeF(0, 0));
+    if (footer) {
+        footer->clear();
+        useLayoutUnits(*footer);
+    }
     // One edit block: the layout runs once at the end, not after every insertion.
     QTextCursor(&document).beginEditBlock();
-    Reader reader(document);
+    Reader reader(document, footer);
     reader.read(source);
     QTextCursor(&document).endEditBlock();
+    return reader.pageSetup();
 }
 
 } // namespace rtf

@@ -130,6 +130,10 @@ QTextTable* writeTable(QTextCursor& cursor, const QList<Row>& rows)
     for (int i = 0; i < columnCount; ++i)
         widths.append(QTextLength(QTextLength::FixedLength, twipsToLayout(columns[i + 1] - columns[i])));
     format.setColumnWidthConstraints(widths);
+    int headerRows = 0;
+    while (headerRows < rows.size() && rows[headerRows].def.header)
+        ++headerRows;
+    format.setHeaderRowCount(headerRows);
 
     // A document starting with a table keeps an empty block before it: take no room.
     if (cursor.atStart() && cursor.block().length() == 1) {

@@ -1,5 +1,6 @@
 #include "platform/rtf/TemplateFiller.h"
 
+#include "platform/rtf/PagedDocument.h"
 #include "platform/rtf/TemplateError.h"
 #include "platform/rtf/TextEscape.h"
 #include "platform/rtf/ValueFormat.h"
@@ -123,10 +124,19 @@ TemplateFiller::Node TemplateFiller::resolve(const TemplateScanner::Found& found
     switch (placeholder.kind) {
     case Kind::Value: {
         const auto it = values.constFind(placeholder.name.toLower());
-        if (it == values.constEnd())
-            throw TemplateError(QStringLiteral("unknown value \"%1\"").arg(placeholder.name));
         node.kind = Node::Kind::Text;
-        node.value = *it;
+        if (it != values.constEnd()) {
+            node.value = *it;
+            break;
+        }
+        // Page numbers are known only once the document is laid out on pages.
+        const QString pageField = QLatin1Char('[') + placeholder.name + QLatin1Char(']');
+        for (const QString& field : {PagedDocument::pageNumberField, PagedDocument::pageCountField}) {
+            if (field.compare(pageField, Qt::CaseInsensitive) == 0)
+                node.value = field;
+        }
+        if (node.value.isNull())
+            throw TemplateError(QStringLiteral("unknown value \"%1\"").arg(placeholder.name));
         break;
     }
     case Kind::Field:

@@ -1,11 +1,18 @@
 #include "history/PrintPreview.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/rtf/Reader.h"
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include "platform/ui/ModalDialogs.h"
+
 #include <QDir>
+#include <QFileDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -14,7 +21,8 @@
 #include <gtest/gtest.h>
 
 // The calls query of the calls window, on a real database: the filler reads the data set's
-// rows in order, from the first whatever the cursor's place, and leaves the cursor on the first.
+// rows in order, from the first whatever the cursor's place, and leaves the cursor on the first;
+// the session's booth, operator, times and invoice number come from its row.
 TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
 {
     QLocale::setDefault(QLocale::c());
@@ -62,22 +70,58 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
             preview.btnCloseClick();
     });
     close.start(0);
-    preview.PrintInvoice(calls);
+    auto print = [&] {
+        preview.PrintInvoice(calls);
+        QFile filled(shop.filePath("temp.rtf"));
+        if (!filled.open(QIODevice::ReadOnly))
+            return QString();
+        QTextDocument document;
+        rtf::readRtf(filled.readAll(), document);
+        return document.toPlainText();
+    };
 
+    // The first invoice numbers the session; a reprint shows the same number as a copy.
+    const QString text = print();
     EXPECT_EQ(calls.recNo(), 0);
-    QFile filled(shop.filePath("temp.rtf"));
-    ASSERT_TRUE(filled.open(QIODevice::ReadOnly));
-    QTextDocument document;
-    rtf::readRtf(filled.readAll(), document);
-    const QString text = document.toPlainText();
-    const QStringList inOrder = {"Date: 05.03.2024", "0049301000001\nGermany\n05.03 14:40\n0:01:07\n0:02:00\n1.2500\n0.1000\n0.0500\n1.4000",
-                                 "0049301000002\nGermany mobile", "0033140000003\nFrance", "Total (3)\n\n\n0:06:21\n0:09:00\n6.7500",
+    const QStringList inOrder = {"INVOICE \nNo. 1\nDate: 05.03.2024", "Booth: Booth 3", "Operator: Ann Lee", "Start: 05.03.2024 14:30",
+                                 "Stop: 05.03.2024 15:10", "0049301000001\nGermany\n14:40\n0:01:07\n0:02:00\n1.25 \n0.10 \n0.05 \n1.40 ",
+                                 "0049301000002\nGermany mobile", "0033140000003\nFrance", "Total (3)\n\n\n0:06:21\n0:09:00\n6.75 ",
                                  "Amount due: 7.20"};
     qsizetype at = 0;
     for (const QString& part : inOrder) {
         at = text.indexOf(part, at);
         EXPECT_GE(at, 0) << part.toStdString() << "\n" << text.toStdString();
     }
+    // Saved as PDF under the booth's name and the session's end.
+    QString offered;
+    const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
+        auto* files = dynamic_cast<QFileDialog*>(&dialog);
+        if (!files)
+            return dialog.exec();
+        offered = files->selectedFiles().value(0);
+        files->selectFile(shop.filePath("copy.pdf"));
+        return int(QDialog::Accepted);
+    });
+    QObject::disconnect(&close, nullptr, nullptr, nullptr);
+    QObject::connect(&close, &QTimer::timeout, [&] {
+        if (!preview.isVisible())
+            return;
+        preview.saveButton->click();
+        preview.btnCloseClick();
+    });
+    EXPECT_TRUE(print().contains("INVOICE COPY\nNo. 1\n"));
+    ui::ModalDialogs::setRunner(previous);
+    EXPECT_TRUE(offered.endsWith("/invoice-Booth-3-2024-03-05-1510.pdf")) << offered.toStdString();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {shop.filePath("copy.pdf"), "-"});
+    pdftotext.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QRegularExpression("INVOICE COPY\\s+No. 1")));
+    db::Query stored(database, database.defaultTransaction());
+    stored.setSql("select INVOICE_NO from SESSIONS where SESSION_ID = 7");
+    stored.exec();
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), 1) << "stored with the session";
+    stored.close();
     calls.close();
     database.close();
 }

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QPageSize>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -56,7 +59,7 @@ protected:
         for (const char* name : {"invoice-euro.rtf", "invoice-local.rtf"})
             QFile::copy(templates.filePath(name), shop.filePath(name));
         preview.SetInvoiceFiles({shop.path(), shop.filePath("dialnook.ini")});
-        preview.PrinterInstalled = [] { return true; };
+        preview.printerInstalled = [] { return true; };
         writeSettings("[invoice]\r\nCompanyName={Corner}\\Shop \xE2\x82\xAC\r\nCompanyAddress=12 Station Road\r\n"
                       "CurrencySign=EUR\r\nDisclaimer=|Thank you for calling|+|Come again|\r\n");
     }
@@ -103,7 +106,7 @@ protected:
     {
         const QString pdf = shop.filePath("invoice.pdf");
         QFile::remove(pdf);
-        preview.ExecPrintDialog = [&](QPrinter& printer) {
+        preview.execPrintDialog = [&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -142,8 +145,8 @@ TEST_F(PrintPreviewTest, FillsTheTemplateOfTheChosenCurrency)
         QStringList rows;   // the first call's price, then every call's total, then the sum
     };
     const Case cases[] = {
-        {"1", {"1.2500", "1.4000 EUR", "2.4000 EUR", "3.4000 EUR", "7.2000 EUR", "Amount due: 7.20 EUR"}},
-        {"0", {"146.88", "164.50 EUR", "282.00 EUR", "399.50 EUR", "846.00 EUR", "Amount due: 846.00 EUR"}},
+        {"1", {"1.25 EUR", "1.40 EUR", "2.40 EUR", "3.40 EUR", "7.20 EUR", "Amount due: 7.20 EUR"}},
+        {"0", {"146.88 EUR", "164.50 EUR", "282.00 EUR", "399.50 EUR", "846.00 EUR", "Amount due: 846.00 EUR"}},
     };
     for (const Case& c : cases) {
         writeSettings(QByteArray("[invoice]\r\nUseEuro=") + c.useEuro +
@@ -162,8 +165,9 @@ TEST_F(PrintPreviewTest, SettingsWithoutAnInvoiceSectionUseTheEuroTemplateAndEmp
     writeSettings("[config]\r\nrpcurl=http://127.0.0.1/\r\n");
     EXPECT_TRUE(printInvoice(calls));
     const QString text = filledText();
-    EXPECT_TRUE(text.left(text.indexOf("INVOICE\nDate: 05.03.2024")).trimmed().isEmpty()) << "no name, no address\n" << text.toStdString();
-    EXPECT_TRUE(text.contains("1.4000 \n")) << "euro amounts, no sign";
+    EXPECT_TRUE(text.left(text.indexOf("INVOICE")).trimmed().isEmpty()) << "no name, no address\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("Date: 05.03.2024")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1.40 \n")) << "euro amounts, no sign";
     EXPECT_TRUE(text.trimmed().endsWith("Amount due: 7.20")) << "no disclaimer";
 }
 
@@ -191,8 +195,11 @@ TEST_F(PrintPreviewTest, FailuresReachTheCallerAndTheWindowStaysHidden)
         QString message;
     };
     const Case cases[] = {
-        {"missing template", [&] { QFile::remove(shop.filePath("invoice-euro.rtf")); }, &calls, "invoice-euro.rtf"},
+        {"missing template", [&] { QFile::remove(shop.filePath("invoice-euro.rtf")); }, &calls,
+         QString("The invoice template \"invoice-euro.rtf\" is not in \"%1\".").arg(shop.path())},
         {"field the data set lacks", [] {}, &withoutTimes, "data set \"dsetCalls\" has no field \"CONNECT_TIME\""},
+        {"missing named template", [&] { writeSettings("[invoice]\r\nEuroTemplate=receipt-90mm.rtf\r\n"); }, &calls,
+         QString("The invoice template \"receipt-90mm.rtf\" is not in \"%1\".").arg(shop.path())},
     };
     for (const Case& c : cases) {
         QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/invoice-euro.rtf", shop.filePath("invoice-euro.rtf"));
@@ -212,7 +219,7 @@ TEST_F(PrintPreviewTest, PrintsThePageOnThePrinter)
     CaptionRecorder captions(&preview);
     const QString text = printedText(calls);
     EXPECT_TRUE(inOrder(text, {QString::fromUtf8("{Corner}\\Shop €"), "0049301000001", "0049301000002", "0049301000003",
-                               "7.2000 EUR", "Come again"})) << text.toStdString();
+                               "7.20 EUR", "Come again", "Page 1 of 1"})) << text.toStdString();
     EXPECT_TRUE(inOrder(captions.captions.join('\n'),
                         {"Print preview - Creating pages...", "Print preview", "Print preview - Preparing to print...",
                          "Print preview - Printing page 1 of 1 (%100 done)...", "Print preview"}))
@@ -220,42 +227,78 @@ TEST_F(PrintPreviewTest, PrintsThePageOnThePrinter)
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-// The customer is never handed a bill without its sum: every page is shown and printed.
-TEST_F(PrintPreviewTest, ALongInvoiceShowsAndPrintsEveryPage)
+// The pages of a PDF as poppler reads them.
+QStringList pdfPages(const QString& fileName)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", fileName, "-"});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+}
+
+// The customer is never handed a bill without its sum: every page is printed, each call
+// once and whole on one page, under the table's caption, with the page's number.
+TEST_F(PrintPreviewTest, A150CallInvoiceOnA4AndOnAReceipt)
 {
     const MemoryRecords many = invoiceCalls(150);
-    int shownPages = 0;
-    int lastCallPage = -1;
-    int totalPage = -1;
-    printInvoice(many, [&] {
-        shownPages = preview.PrintPreview->pageCount();
-        const qreal pageHeight = preview.RxRichEdit.pageSize().height();
-        auto pageOf = [&](const QString& text) {
-            const QTextCursor found = preview.RxRichEdit.find(text);
-            const QRectF block = preview.RxRichEdit.documentLayout()->blockBoundingRect(found.block());
-            return found.isNull() ? -1 : int((block.top() + block.height() / 2) / pageHeight);
+    struct Case
+    {
+        const char* templateFile;
+        qreal longestPage;   // millimetres the printer's paper takes, 0: no limit
+        bool numbered;       // the template's footer numbers the pages
+    };
+    const Case cases[] = {{"invoice-euro.rtf", 0, true}, {"receipt-80mm-euro.rtf", 0, false}, {"receipt-80mm-euro.rtf", 300, false}};
+    for (const Case& c : cases) {
+        const std::string name = QString("%1, longest page %2 mm").arg(c.templateFile).arg(c.longestPage).toStdString();
+        QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/" + c.templateFile, shop.filePath(c.templateFile));
+        writeSettings(QByteArray("[invoice]\r\nCurrencySign=EUR\r\nEuroTemplate=") + c.templateFile + "\r\n");
+        preview.longestPage = [&](const QPrinter&) { return c.longestPage; };
+        int shownPages = 0;
+        const QString pdf = shop.filePath("invoice.pdf");
+        preview.execPrintDialog = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
         };
-        lastCallPage = pageOf("0049301000150");
-        totalPage = pageOf("Amount due");
-        preview.PrintPreview->setCurrentPage(shownPages);
-        preview.cbZoom->setCurrentIndex(1);
-    });
-    ASSERT_GE(shownPages, 3);
-    EXPECT_EQ(lastCallPage, shownPages - 1) << "the last call is on the last page shown";
-    EXPECT_EQ(totalPage, shownPages - 1) << "the total is on the last page shown";
-
-    CaptionRecorder captions(&preview);
-    const QString text = printedText(many);
-    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(pages.size(), shownPages) << text.toStdString();
-    EXPECT_TRUE(pages.first().contains("0049301000001"));
-    EXPECT_TRUE(inOrder(pages.last(), {"0049301000150", "Amount due", "Come again"})) << pages.last().toStdString();
-    const QString all = captions.captions.join('\n');
-    EXPECT_TRUE(inOrder(all, {"Print preview - Printing page 1 of " + QString::number(shownPages),
-                              "Print preview - Printing page 2 of " + QString::number(shownPages),
-                              QStringLiteral("Print preview - Printing page %1 of %1 (%100 done)...").arg(shownPages),
-                              "Print preview"}))
-        << all.toStdString();
+        QList<int> visited;   // the pages the navigation buttons show
+        printInvoice(many, [&] {
+            shownPages = preview.pageCount();
+            for (QToolButton* button : {preview.nextPageButton, preview.lastPageButton, preview.previousPageButton, preview.firstPageButton}) {
+                button->click();
+                visited.append(preview.PrintPreview->currentPage());
+            }
+            preview.btnPrint->click();
+        });
+        if (shownPages > 1)
+            EXPECT_EQ(visited, (QList<int>{2, shownPages, shownPages - 1, 1})) << name;
+        const QStringList pages = pdfPages(pdf);
+        if (c.longestPage == 0 && !c.numbered)
+            EXPECT_EQ(shownPages, 1) << name << ": a roll is one page";
+        else
+            EXPECT_GE(pages.size(), 3) << name;
+        ASSERT_FALSE(pages.isEmpty()) << name;
+        qsizetype previousPage = 0;
+        for (int call = 1; call <= 150; ++call) {
+            const QString number = QStringLiteral("0049301000%1").arg(call, 3, 10, QLatin1Char('0'));
+            const QRegularExpression total("(?<![0-9,.])" + QRegularExpression::escape(QString::number(call + 0.40, 'f', 2)) + " EUR");
+            qsizetype onPage = -1;
+            for (qsizetype page = 0; page < pages.size(); ++page) {
+                if (pages[page].count(number) == 1 && pages[page].contains(total))
+                    onPage = page;
+                else if (pages[page].contains(number) || pages[page].contains(total))
+                    ADD_FAILURE() << name << ": call " << call << " split or repeated on page " << page + 1;
+            }
+            EXPECT_GE(onPage, previousPage) << name << ": call " << call << " whole, once and in order";
+            previousPage = std::max(previousPage, onPage);
+        }
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            EXPECT_TRUE(inOrder(pages[page], {"Number", "Destination", "Length"})) << name << ": caption on page " << page + 1;
+            if (c.numbered)
+                EXPECT_TRUE(pages[page].contains(QString("Page %1 of %2").arg(page + 1).arg(pages.size()))) << name << ": page " << page + 1;
+            const bool lastPage = page + 1 == pages.size();
+            EXPECT_EQ(pages[page].contains(QRegularExpression("(Amount due|TOTAL): 11,385.00 EUR")), lastPage) << name << ": page " << page + 1;
+        }
+    }
 }
 
 // A template that would run to thousands of pages is refused; the window is left ready
@@ -303,6 +346,22 @@ TEST_F(PrintPreviewTest, LongTotalLengthsStayOnOneLine)
     }
 }
 
+// A paper no printer has is replaced by A4, with a warning naming the template.
+TEST_F(PrintPreviewTest, AnAbsurdPaperPrintsOnA4WithAWarning)
+{
+    QFile odd(shop.filePath("invoice-euro.rtf"));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    odd.write("{\\rtf1\\ansi\\paperw0\\paperh16838 [begin dsetCalls][dsetCalls.CALLED_NUM]\\par [end dsetCalls]}");
+    odd.close();
+    QSizeF paper;
+    EXPECT_TRUE(printInvoice(calls, [&] { paper = preview.document()->pageLayout().pageSize().size(QPageSize::Millimeter); }));
+    EXPECT_NEAR(paper.width(), 210, 0.1);
+    EXPECT_NEAR(paper.height(), 297, 0.1);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Warning);
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("Template \"invoice-euro.rtf\": The paper of 0 × 297 mm is not one a printer has: printed on A4."));
+}
+
 TEST_F(PrintPreviewTest, TheSecondInvoiceReplacesTheFirst)
 {
     printedText(invoiceCalls(3));
@@ -317,10 +376,15 @@ TEST_F(PrintPreviewTest, TheSecondInvoiceReplacesTheFirst)
 
 TEST_F(PrintPreviewTest, WithoutAPrinterThePreviewShowsButCannotPrint)
 {
-    preview.PrinterInstalled = [] { return false; };
+    preview.printerInstalled = [] { return false; };
     bool printEnabled = true;
-    EXPECT_TRUE(printInvoice(calls, [&] { printEnabled = preview.btnPrint->isEnabled(); }));
+    bool reasonShown = false;
+    EXPECT_TRUE(printInvoice(calls, [&] {
+        printEnabled = preview.btnPrint->isEnabled();
+        reasonShown = preview.noPrinterLabel->isVisible() && preview.btnPrint->toolTip() == "No printer is installed.";
+    }));
     EXPECT_FALSE(printEnabled);
+    EXPECT_TRUE(reasonShown);
     EXPECT_FALSE(preview.isVisible());
 }
 
@@ -340,7 +404,7 @@ TEST_F(PrintPreviewTest, TheZoomListFollowsThePreview)
         {Mode::FitInView, false, 1.0, 6},   {Mode::CustomZoom, false, 1.2, -1}, {Mode::CustomZoom, false, 0.1, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TfPrintPreview::ZoomItemFor(c.mode, c.fitsHeight, c.zoom), c.item) << c.zoom << " " << c.mode;
+        EXPECT_EQ(ui::PagePreview::zoomItemFor(c.mode, c.fitsHeight, c.zoom), c.item) << c.zoom << " " << c.mode;
 
     QList<int> items;
     printInvoice(calls, [&] {
@@ -350,7 +414,7 @@ TEST_F(PrintPreviewTest, TheZoomListFollowsThePreview)
         preview.cbZoom->setCurrentIndex(5);
         items.append(preview.cbZoom->currentIndex());
         preview.PrintPreview->setZoomFactor(1.2);
-        preview.PrintPreviewZoomChange();
+        preview.followZoom();
         items.append(preview.cbZoom->currentIndex());
     });
     EXPECT_EQ(items, (QList<int>{6, 100, 5, -1}));

@@ -39,7 +39,7 @@ for needed in libqt6widgets6 libfbclient2 firebird3.0-server-core firebird3.0-ut
 done
 for file in lib/dialnook/dialnook lib/dialnook/dialnook-upgrade lib/dialnook/dialnook-service-sim \
             lib/dialnook/create-database.sh lib/dialnook/firebird-lock.sh share/dialnook/schema.sql \
-            share/dialnook/invoice-euro.rtf share/dialnook/invoice-local.rtf \
+            share/dialnook/invoice-euro.rtf share/dialnook/invoice-local.rtf share/dialnook/receipt-80mm-euro.rtf \
             share/applications/dialnook.desktop share/icons/hicolor/scalable/apps/dialnook.svg \
             bin/dialnook bin/dialnook-new-shop bin/dialnook-backup; do
     check "$file is installed" test -e "$usr/$file"

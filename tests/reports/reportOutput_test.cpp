@@ -3,8 +3,9 @@
 #include "support/QtPrinters.h"
 
 #include <QFileDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include "platform/ui/PagePreview.h"
+
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -86,13 +87,21 @@ TEST_F(ReportOutputTest, PrintShowsTheReportInAPreview)
     Open("root");
     reports->ShowSummary(TSummaryKind::Hours);
     int pages = 0;
-    answer = [&pages](QDialog& dialog) {
-        if (auto* preview = dialog.findChild<QPrintPreviewWidget*>(); dynamic_cast<QPrintPreviewDialog*>(&dialog) && preview) {
-            preview->updatePreview();
+    QString pdfName;
+    answer = [&](QDialog& dialog) {
+        if (auto* preview = dynamic_cast<ui::PagePreview*>(&dialog)) {
             pages = preview->pageCount();
+            // Save as PDF from the preview offers the report's name.
+            answer = [&](QDialog& files) {
+                if (auto* chooser = dynamic_cast<QFileDialog*>(&files))
+                    pdfName = chooser->selectedFiles().value(0);
+                return int(QDialog::Rejected);
+            };
+            preview->saveButton->click();
         }
         return int(QDialog::Accepted);
     };
     reports->aPrint->trigger();
     EXPECT_GE(pages, 1);
+    EXPECT_TRUE(pdfName.endsWith("hours-2026-03-09-2026-03-11.pdf")) << pdfName.toStdString();
 }

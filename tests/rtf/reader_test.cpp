@@ -1,5 +1,5 @@
 #include "platform/rtf/LayoutUnits.h"
-#include "platform/rtf/PageRenderer.h"
+#include "platform/rtf/PagedDocument.h"
 #include "platform/rtf/Reader.h"
 #include "platform/rtf/TemplateFiller.h"
 #include "support/MemoryRecords.h"
@@ -193,7 +193,7 @@ TEST(RtfReader, AParagraphAfterATableKeepsItsSpaceBefore)
 {
     QTextDocument document;
     rtf::readRtf("{\\rtf1\\trowd\\cellx2000\\pard\\intbl A\\cell\\row\\pard\\sb720 After\\par}", document);
-    rtf::PageRenderer::layOut(document, QSizeF(190, 277));
+    rtf::PagedDocument(document, nullptr, rtf::PageSetup{}).layOut();
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const QRectF table = layout->frameBoundingRect(firstTable(document));
     const QRectF after = layout->blockBoundingRect(document.lastBlock());

@@ -64,7 +64,7 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
                            "SESSIONS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"GEN_CALL_ID", "GEN_OPERATOR_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
+              QStringList({"GEN_CALL_ID", "GEN_INVOICE_NO", "GEN_OPERATOR_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
                            "GEN_SESSION_ID"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES ORDER BY 1"),
               QStringList({"CHANGE_ALL_RATES", "RECALCULATE_RATES"}));

@@ -1,0 +1,63 @@
+#include "history/InvoiceSession.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QThread>
+
+namespace {
+
+// A counter that numbers the same session at this moment holds its row for a few
+// milliseconds: its commit is waited for this many times before giving up.
+constexpr int NumberingAttempts = 10;
+constexpr int NumberingPauseMs = 50;
+
+TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
+{
+    db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                            QStringLiteral("rec_version")});
+    db::Query number(ADatabase, transaction);
+    number.setSql(QStringLiteral("update SESSIONS set INVOICE_NO = next value for GEN_INVOICE_NO"
+                                 " where SESSION_ID = :SESSION_ID and INVOICE_NO is null"));
+    number.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    number.exec();
+    const bool numberedNow = number.rowsAffected() == 1;
+
+    db::Query session(ADatabase, transaction);
+    session.setSql(QStringLiteral("select s.BOOTH_NUM, s.START_DATE, s.STOP_DATE, s.INVOICE_NO,"
+                                  " o.USERNAME, trim(coalesce(o.FIRSTNAME, '') || ' ' || coalesce(o.LASTNAME, '')) as FULL_NAME"
+                                  " from SESSIONS s left join OPERATORS o on o.OPERATOR_ID = s.OPERATOR_ID"
+                                  " where s.SESSION_ID = :SESSION_ID"));
+    session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    session.exec();
+    TInvoiceSession result;
+    if (session.next()) {
+        result.BoothNum = session.value(QStringLiteral("BOOTH_NUM")).toString();
+        const QString fullName = session.value(QStringLiteral("FULL_NAME")).toString();
+        result.Operator = fullName.isEmpty() ? session.value(QStringLiteral("USERNAME")).toString() : fullName;
+        result.StartDate = session.value(QStringLiteral("START_DATE")).toDateTime();
+        result.StopDate = session.value(QStringLiteral("STOP_DATE")).toDateTime();
+        result.InvoiceNo = session.value(QStringLiteral("INVOICE_NO")).toLongLong();
+        result.Copy = !numberedNow;
+    }
+    session.close();
+    transaction.commit();
+    return result;
+}
+
+} // namespace
+
+TInvoiceSession InvoiceSessionOf(db::Database& ADatabase, int ASessionID)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return ReadAndNumber(ADatabase, ASessionID);
+        } catch (const db::DatabaseError& failure) {
+            // 40001: the row is locked by that other counter's transaction.
+            if (failure.sqlState() != QLatin1String("40001") || attempt == NumberingAttempts)
+                throw;
+            QThread::msleep(NumberingPauseMs);
+        }
+    }
+}

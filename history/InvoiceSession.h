@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+// What an invoice shows of its booth session, and the session's invoice number.
+struct TInvoiceSession
+{
+    QString BoothNum;
+    QString Operator;      // first and last name, or the user name when the operator has none
+    QDateTime StartDate;
+    QDateTime StopDate;    // null while the session is open
+    qint64 InvoiceNo = 0;  // 0: no session known
+    bool Copy = false;     // invoiced before: this is a reprint
+};
+
+// Reads the session; at its first invoice draws the next number of GEN_INVOICE_NO and
+// stores it with the session. Runs in a short transaction of its own, committed before
+// it returns, so another counter printing the same session meets the stored number.
+// Throws DatabaseError.
+TInvoiceSession InvoiceSessionOf(db::Database& ADatabase, int ASessionID);
