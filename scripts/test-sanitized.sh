@@ -13,5 +13,8 @@ cmake --build build-asan -j"$(nproc)"
 cd build-asan
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
-export ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1
+# The leak check at exit reads each thread's dynamic TLS as tracked through __tls_get_addr;
+# after the Firebird engine unloads its plugins that record can point at freed memory and
+# crash the check itself ("Tracer caught signal 11"), so it is not tracked.
+export ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1:intercept_tls_get_addr=0
 ctest --output-on-failure -j"$(($(nproc) * 2))"

@@ -79,8 +79,22 @@ if ((EUID == 0)); then
         bash -c '[[ ! -e /tmp/firebird ]] || ! runuser -u "$1" -- test -w /tmp/firebird' _ "$user"
 fi
 # A fresh session: no runtime folder, no lock folder chosen, a umask that would share files.
+# A sanitized build's programs keep their sanitizer settings, with the leak suppressions
+# copied where the throw-away user can read them.
+sanitizer_env=()
+if [[ -n ${LSAN_OPTIONS:-} ]]; then
+    lsan_options=$LSAN_OPTIONS
+    if [[ $lsan_options =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$root/lsan.supp" && chmod 644 "$root/lsan.supp"
+        lsan_options=${lsan_options/${BASH_REMATCH[1]}/$root/lsan.supp}
+    fi
+    sanitizer_env+=("LSAN_OPTIONS=$lsan_options")
+fi
+for name in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -n ${!name:-} ]] && sanitizer_env+=("$name=${!name}")
+done
 status=0
-"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$root/home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+"${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$root/home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "${sanitizer_env[@]}" \
     bash -c 'umask 002; exec bash "$@"' _ "$root/shop_steps.sh" "$root" "$address" || status=$?
 check "every step of the user's passed" test "$status" = 0
 
