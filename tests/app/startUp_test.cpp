@@ -69,7 +69,8 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     ShopFixture shop;
     shop.addOperator("anna", "secret", true, "Anna", "Berg");
     shop.addOperator("bob", "", false, "Bob");
-    shop.database().isql("insert into OPERATORS values (gen_id(GEN_OPERATOR_ID, 1), 'upper', "
+    shop.database().isql("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN)"
+                         " values (gen_id(GEN_OPERATOR_ID, 1), 'upper', "
                          "'5EBE2294ECD0E0F08EAB7690D2A6EE69', '', '', 0); commit;");
     LoginScript login({{"Anna", "secret"}, {"anna", "Secret"}, {"upper", "secret"}, {"nobody", ""}, {"anna", "secret"}});
     TfMain& main = shop.start();
