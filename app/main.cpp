@@ -290,12 +290,36 @@ bool TfMain::RunLoginLoop()
         int row = 0;
         while (row < dsetOperators->rowCount() && dsetOperators->value(row, QStringLiteral("username")).toString() != username)
             ++row;
-        if (row == dsetOperators->rowCount())
+        if (row == dsetOperators->rowCount()
+            || !PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
+            // One message for both: which of the two was wrong is not told to whoever tries.
+            ui::MessageBoxes::warning(tr("The user name or password is wrong. Type them again."));
             continue;
-        if (PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
-            dsetOperators->setRecNo(row);
-            return true;
         }
+        if (!OperatorIsActive(dsetOperators->value(row, QStringLiteral("operator_id")))) {
+            ui::MessageBoxes::warning(tr("The operator %1 is inactive and cannot sign in. An administrator can make "
+                                         "the operator active again.")
+                                          .arg(username));
+            continue;
+        }
+        dsetOperators->setRecNo(row);
+        return true;
+    }
+}
+
+bool TfMain::OperatorIsActive(const QVariant& AOperatorID)
+{
+    try {
+        db::Query active(FShop.dbDialnook, FShop.trDefault());
+        active.setSql(QStringLiteral("select ACTIVE from OPERATORS where OPERATOR_ID = :OPERATOR_ID"));
+        active.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
+        active.exec();
+        const bool result = !active.next() || active.value(0).toInt() != 0;
+        active.close();
+        return result;
+    } catch (const db::DatabaseError&) {
+        // A database not yet upgraded has no inactive operators: the sign-in comes before its upgrade.
+        return true;
     }
 }
 

@@ -74,6 +74,7 @@ private:
     bool ReadConfigSection();
     bool LogIn();
     bool RunLoginLoop();
+    bool OperatorIsActive(const QVariant& AOperatorID);
     void ShowOperator();
     void SignInAndEnableCommands();
     void EndProgram();
