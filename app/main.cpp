@@ -4,6 +4,7 @@
 #include "app/login.h"
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
+#include "booths/boothsContainer.h"
 #include "history/Calls.h"
 #include "operators/operators.h"
 #include "options/options.h"
@@ -37,7 +38,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <algorithm>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -69,6 +72,8 @@ TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath),
     setObjectName(QStringLiteral("TfMain"));
     setWindowTitle(QStringLiteral("Dialnook Pro"));
     resize(838, 594);
+    // Below this the tool bar's buttons and a child window's controls no longer fit.
+    setMinimumSize(640, 460);
     setContextMenuPolicy(Qt::PreventContextMenu);
     auto* area = new ui::PictureMdiArea(this);
     area->setPicture(BackgroundPicture());
@@ -142,6 +147,15 @@ void TfMain::CreateMenus()
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
     history->addAction(QStringLiteral("&Payments"));
+    QMenu* window = menuBar()->addMenu(tr("&Window"));
+    window->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
+    window->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
+    aWindowTabbed = window->addAction(tr("Ta&bbed view"));
+    aWindowTabbed->setCheckable(true);
+    connect(aWindowTabbed, &QAction::toggled, this, [this](bool tabbed) {
+        MdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+        MdiArea->setTabsClosable(true);
+    });
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(aHelpAbout);
 }
@@ -444,7 +458,27 @@ void TfMain::aDialnookBoothsExecute()
         ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         return;
     }
+    const bool opening = !fBooths;
     ShowChild(fBooths, QSize(524, 451), QStringLiteral("TfBooths"));
+    if (opening && fBooths)
+        ShowAllBooths();
+}
+
+// The booths window opens large enough for every tile, up to the main window's area.
+void TfMain::ShowAllBooths()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(fBooths->parentWidget());
+    const int count = fBooths->Board->Count();
+    if (!frame || count == 0)
+        return;
+    const QRect area = MdiArea->viewport()->rect();
+    const QSize chrome = frame->size() - fBooths->Board->viewport()->size();
+    const int perRow = std::clamp((area.width() - chrome.width()) / TBoothsContainer::CellWidth, 1, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const QSize tiles(perRow * TBoothsContainer::CellWidth + 2 * TBoothsContainer::Margin,
+                      rows * TBoothsContainer::CellHeight + 2 * TBoothsContainer::Margin);
+    frame->resize((tiles + chrome).expandedTo(frame->size()).boundedTo(area.size()));
+    frame->move(ui::placeOnWorkArea(frame->geometry(), area).topLeft());
 }
 
 void TfMain::aDialnookAdminRatesExecute()
