@@ -235,8 +235,7 @@ void TfMain::FormShow()
 
 void TfMain::FitToWorkArea()
 {
-    if (const QScreen* screen = this->screen())
-        setGeometry(ui::fitToWorkArea(geometry(), screen->availableGeometry()));
+    ui::keepOnScreen(this);
 }
 
 bool TfMain::OpenDatabase()

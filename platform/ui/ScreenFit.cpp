@@ -2,22 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace ui {
-
-QRect fitToWorkArea(const QRect& window, const QRect& workArea)
-{
-    QRect fitted = window;
-    if (workArea.width() < fitted.width()) {
-        fitted.setLeft(workArea.left());
-        fitted.setWidth(workArea.width());
-    }
-    if (workArea.height() < fitted.height()) {
-        fitted.setTop(workArea.top());
-        fitted.setHeight(workArea.height());
-    }
-    return fitted;
-}
 
 QRect placeOnWorkArea(const QRect& window, const QRect& workArea)
 {
@@ -46,6 +33,23 @@ QRect workAreaFor(const QRect& window)
         }
     }
     return best ? best->availableGeometry() : window;
+}
+
+} // namespace ui
+
+namespace ui {
+
+void keepOnScreen(QWidget* window)
+{
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    const QRect placed = placeOnWorkArea(frame, workAreaFor(frame));
+    if (placed != frame)
+        window->setGeometry(placed.marginsRemoved(margins));
 }
 
 } // namespace ui

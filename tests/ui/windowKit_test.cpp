@@ -45,17 +45,19 @@ TEST(LocalTimeZone, IsPinnedOnlyWhenUnsetAndKeepsLocalTimes)
         qunsetenv("TZ");
 }
 
-TEST(ScreenFit, CutsEachDimensionOnItsOwn)
+TEST(ScreenFit, PlacesAWindowWholeOnTheWorkArea)
 {
-    struct Case { const char* name; QRect window; QRect workArea; QRect fitted; };
+    struct Case { const char* name; QRect window; QRect workArea; QRect placed; };
     const Case cases[] = {
         {"fits", {100, 50, 838, 594}, {0, 0, 1920, 1040}, {100, 50, 838, 594}},
-        {"too wide only", {300, 50, 2000, 594}, {0, 0, 1920, 1040}, {0, 50, 1920, 594}},
-        {"too high only", {100, 400, 838, 1200}, {0, 0, 1920, 1040}, {100, 0, 838, 1040}},
+        {"too wide", {300, 50, 2000, 594}, {0, 0, 1920, 1040}, {0, 50, 1920, 594}},
+        {"too high", {100, 400, 838, 1200}, {0, 0, 1920, 1040}, {100, 0, 838, 1040}},
+        {"saved on a larger screen", {1900, 900, 800, 600}, {0, 0, 1366, 728}, {566, 128, 800, 600}},
+        {"left of and above the work area", {-500, -40, 300, 200}, {50, 30, 1000, 700}, {50, 30, 300, 200}},
         {"both, offset work area", {0, 0, 3000, 3000}, {50, 30, 1000, 700}, {50, 30, 1000, 700}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::fitToWorkArea(c.window, c.workArea), c.fitted) << c.name;
+        EXPECT_EQ(ui::placeOnWorkArea(c.window, c.workArea), c.placed) << c.name;
 }
 
 TEST(MessageBoxes, ApplicationErrorAppendsFullStopAfterLettersOnly)
