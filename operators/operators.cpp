@@ -97,6 +97,7 @@ void TfOperators::CreateGrid()
     column("colAdministrator", "Administrator", "IS_ADMIN", 96, ui::Display::CheckBox);
     column("colActive", QT_TRANSLATE_NOOP("TfOperators", "Active"), "ACTIVE", 60, ui::Display::CheckBox);
     grdbtvOperators->setFooterVisible(true);
+    grdbtvOperators->setColumnsFitted(true);
     connect(grdbtvOperators, &ui::GridView::rowDoubleClicked, this, [this] { aOperatorsEditExecute(); });
 
     grOperators = new ui::Grid(this);

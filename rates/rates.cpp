@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
@@ -167,6 +168,17 @@ void TfRates::CreateControls()
     top->addSpacing(12);
     top->addWidget(lbExchangeRate);
     top->addStretch(1);
+    edSearch = new QLineEdit(this);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setPlaceholderText(tr("Search route or name"));
+    edSearch->setClearButtonEnabled(true);
+    edSearch->setMinimumWidth(180);
+    connect(edSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ui::guarded([this, text] {
+            grdbtvRates->setSearch(text, {QStringLiteral("ROUTE"), QStringLiteral("ROUTE_NAME")});
+        });
+    });
+    top->addWidget(edSearch);
 
     CreateGrid();
     auto* layout = new QVBoxLayout(this);
@@ -201,6 +213,8 @@ void TfRates::CreateGrid()
     column("colMarginPercent", tr("Margin, %"), "MARGIN_PERCENT", 80, ui::Display::OneDecimal);
     column("colConnectionFee", tr("Connection fee"), "connection_fee_euro", 110, ui::Display::Money);
     grdbtvRates->setFooterVisible(true);
+    grdbtvRates->setSortable(true);
+    grdbtvRates->setColumnsFitted(true);
     connect(grdbtvRates, &ui::GridView::rowDoubleClicked, this,
             [this] { ui::guarded([this] { aRatesChangeSingleExecute(); }); });
 

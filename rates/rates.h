@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class TShop;
 
@@ -55,6 +56,7 @@ public:
     QRadioButton* rbEUR = nullptr;
     QRadioButton* rbLocal = nullptr;
     QLabel* lbExchangeRate = nullptr;
+    QLineEdit* edSearch = nullptr;   // narrows the list to routes or names containing it
     ui::Grid* grRates = nullptr;
     ui::GridView* grdbtvRates = nullptr;
     QAction* aRatesGroupAdd = nullptr;
