@@ -482,7 +482,8 @@ void TfMain::ShowAllBooths()
 
 void TfMain::aDialnookAdminRatesExecute()
 {
-    ShowChild(fRates, QSize(760, 520), QStringLiteral("TfRates"));
+    // Wide enough for every command of its tool bar, the undo among them.
+    ShowChild(fRates, QSize(1000, 560), QStringLiteral("TfRates"));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()
