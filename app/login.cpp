@@ -1,5 +1,7 @@
 #include "app/login.h"
 
+#include "platform/ui/DialogPlacement.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +18,7 @@ TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfLogin"));
     setWindowTitle(QStringLiteral("Athorization required"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui::makeDialogFrame(this);
 
     auto* picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));

@@ -4,6 +4,7 @@
 #include "app/login.h"
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
+#include "booths/boothsContainer.h"
 #include "history/Calls.h"
 #include "operators/operators.h"
 #include "options/options.h"
@@ -37,7 +38,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <algorithm>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -69,6 +72,8 @@ TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath),
     setObjectName(QStringLiteral("TfMain"));
     setWindowTitle(QStringLiteral("Dialnook Pro"));
     resize(838, 594);
+    // Below this the tool bar's buttons and a child window's controls no longer fit.
+    setMinimumSize(640, 460);
     setContextMenuPolicy(Qt::PreventContextMenu);
     auto* area = new ui::PictureMdiArea(this);
     area->setPicture(BackgroundPicture());
@@ -142,6 +147,15 @@ void TfMain::CreateMenus()
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
     history->addAction(QStringLiteral("&Payments"));
+    QMenu* window = menuBar()->addMenu(tr("&Window"));
+    window->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
+    window->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
+    aWindowTabbed = window->addAction(tr("Ta&bbed view"));
+    aWindowTabbed->setCheckable(true);
+    connect(aWindowTabbed, &QAction::toggled, this, [this](bool tabbed) {
+        MdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+        MdiArea->setTabsClosable(true);
+    });
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(aHelpAbout);
 }
@@ -221,8 +235,7 @@ void TfMain::FormShow()
 
 void TfMain::FitToWorkArea()
 {
-    if (const QScreen* screen = this->screen())
-        setGeometry(ui::fitToWorkArea(geometry(), screen->availableGeometry()));
+    ui::keepOnScreen(this);
 }
 
 bool TfMain::OpenDatabase()
@@ -290,12 +303,36 @@ bool TfMain::RunLoginLoop()
         int row = 0;
         while (row < dsetOperators->rowCount() && dsetOperators->value(row, QStringLiteral("username")).toString() != username)
             ++row;
-        if (row == dsetOperators->rowCount())
+        if (row == dsetOperators->rowCount()
+            || !PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
+            // One message for both: which of the two was wrong is not told to whoever tries.
+            ui::MessageBoxes::warning(tr("The user name or password is wrong. Type them again."));
             continue;
-        if (PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
-            dsetOperators->setRecNo(row);
-            return true;
         }
+        if (!OperatorIsActive(dsetOperators->value(row, QStringLiteral("operator_id")))) {
+            ui::MessageBoxes::warning(tr("The operator %1 is inactive and cannot sign in. An administrator can make "
+                                         "the operator active again.")
+                                          .arg(username));
+            continue;
+        }
+        dsetOperators->setRecNo(row);
+        return true;
+    }
+}
+
+bool TfMain::OperatorIsActive(const QVariant& AOperatorID)
+{
+    try {
+        db::Query active(FShop.dbDialnook, FShop.trDefault());
+        active.setSql(QStringLiteral("select ACTIVE from OPERATORS where OPERATOR_ID = :OPERATOR_ID"));
+        active.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
+        active.exec();
+        const bool result = !active.next() || active.value(0).toInt() != 0;
+        active.close();
+        return result;
+    } catch (const db::DatabaseError&) {
+        // A database not yet upgraded has no inactive operators: the sign-in comes before its upgrade.
+        return true;
     }
 }
 
@@ -420,12 +457,33 @@ void TfMain::aDialnookBoothsExecute()
         ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         return;
     }
+    const bool opening = !fBooths;
     ShowChild(fBooths, QSize(524, 451), QStringLiteral("TfBooths"));
+    if (opening && fBooths)
+        ShowAllBooths();
+}
+
+// The booths window opens large enough for every tile, up to the main window's area.
+void TfMain::ShowAllBooths()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(fBooths->parentWidget());
+    const int count = fBooths->Board->Count();
+    if (!frame || count == 0)
+        return;
+    const QRect area = MdiArea->viewport()->rect();
+    const QSize chrome = frame->size() - fBooths->Board->viewport()->size();
+    const int perRow = std::clamp((area.width() - chrome.width()) / TBoothsContainer::CellWidth, 1, count);
+    const int rows = (count + perRow - 1) / perRow;
+    const QSize tiles(perRow * TBoothsContainer::CellWidth + 2 * TBoothsContainer::Margin,
+                      rows * TBoothsContainer::CellHeight + 2 * TBoothsContainer::Margin);
+    frame->resize((tiles + chrome).expandedTo(frame->size()).boundedTo(area.size()));
+    frame->move(ui::placeOnWorkArea(frame->geometry(), area).topLeft());
 }
 
 void TfMain::aDialnookAdminRatesExecute()
 {
-    ShowChild(fRates, QSize(760, 520), QStringLiteral("TfRates"));
+    // Wide enough for every command of its tool bar, the undo among them.
+    ShowChild(fRates, QSize(1000, 560), QStringLiteral("TfRates"));
 }
 
 void TfMain::aDialnookAdminOperatorsExecute()

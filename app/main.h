@@ -51,6 +51,7 @@ public:
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
     QAction* aHelpAbout = nullptr;
+    QAction* aWindowTabbed = nullptr;
 
 signals:
     // Start-up has finished and the main window is idle.
@@ -74,6 +75,8 @@ private:
     bool ReadConfigSection();
     bool LogIn();
     bool RunLoginLoop();
+    bool OperatorIsActive(const QVariant& AOperatorID);
+    void ShowAllBooths();
     void ShowOperator();
     void SignInAndEnableCommands();
     void EndProgram();

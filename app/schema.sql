@@ -36,7 +36,10 @@ CREATE TABLE OPERATORS (
     /* the login looks an operator up by name: two rows with one name
        would make it ambiguous */
     CONSTRAINT UQ_OPERATORS_USERNAME UNIQUE (USERNAME),
-    CONSTRAINT CK_OPERATORS_IS_ADMIN CHECK (IS_ADMIN IN (0, 1))
+    CONSTRAINT CK_OPERATORS_IS_ADMIN CHECK (IS_ADMIN IN (0, 1)),
+    /* 0: the operator cannot sign in; the row stays for the sessions' history */
+    ACTIVE       SMALLINT DEFAULT 1 NOT NULL,
+    CONSTRAINT CK_OPERATORS_ACTIVE CHECK (ACTIVE IN (0, 1))
 );
 
 CREATE TABLE CONFIG (
@@ -79,6 +82,39 @@ CREATE TABLE RATES (
     CONSTRAINT PK_RATES PRIMARY KEY (RATE_ID),
     CONSTRAINT FK_RATES_GROUP FOREIGN KEY (RATES_GROUP_ID)
         REFERENCES RATES_GROUPS (RATES_GROUP_ID) ON DELETE CASCADE
+);
+
+/* The rates of a group as they were before its last bulk change (a fetch,
+   a change of all rates, a recalculation, the group's deletion), written in
+   the change's own transaction so that the change can be undone. One per
+   group; no foreign key to RATES_GROUPS, so that a deleted group can come
+   back. CHANGE_KIND: 1 fetch, 2 change all, 3 recalculate, 4 delete. */
+CREATE TABLE RATES_SNAPSHOTS (
+    RATES_GROUP_ID  INTEGER NOT NULL,
+    GROUP_NAME      VARCHAR(100),
+    VAT             DOUBLE PRECISION,
+    CHANGE_KIND     SMALLINT NOT NULL,
+    TAKEN_AT        TIMESTAMP NOT NULL,
+    CONSTRAINT PK_RATES_SNAPSHOTS PRIMARY KEY (RATES_GROUP_ID)
+);
+
+CREATE TABLE RATES_SNAPSHOT_ROWS (
+    RATES_GROUP_ID          INTEGER NOT NULL,
+    RATE_ID                 INTEGER NOT NULL,
+    ROUTE                   VARCHAR(40) NOT NULL,
+    ROUTE_NAME              VARCHAR(150),
+    PURCHASING_PRICE_EURO   DOUBLE PRECISION NOT NULL,
+    PURCHASING_PRICE_LOCAL  DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_EURO      DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_LOCAL     DOUBLE PRECISION NOT NULL,
+    MARGIN_EURO             DOUBLE PRECISION NOT NULL,
+    MARGIN_LOCAL            DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_EURO     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
+    MARGIN_PERCENT          DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_RATES_SNAPSHOT_ROWS PRIMARY KEY (RATES_GROUP_ID, RATE_ID),
+    CONSTRAINT FK_RATES_SNAPSHOT_ROWS FOREIGN KEY (RATES_GROUP_ID)
+        REFERENCES RATES_SNAPSHOTS (RATES_GROUP_ID) ON DELETE CASCADE
 );
 
 /* An open session has no STOP_DATE; NUM_CALLS and the totals are written
@@ -141,7 +177,7 @@ CREATE TABLE CALLS (
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 5 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 9 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 
@@ -154,6 +190,8 @@ CREATE INDEX IX_SESSIONS_OPERATOR ON SESSIONS (OPERATOR_ID);
 CREATE INDEX IX_CALLS_CONNECT_TIME ON CALLS (CONNECT_TIME);
 /* the call pricing looks each prefix of a number up within one group */
 CREATE INDEX IX_RATES_GROUP_ROUTE ON RATES (RATES_GROUP_ID, ROUTE);
+/* a fetch that keeps margins looks each new route up in the group's snapshot */
+CREATE INDEX IX_RATES_SNAPSHOT_ROUTE ON RATES_SNAPSHOT_ROWS (RATES_GROUP_ID, ROUTE);
 
 /* ------------------------------------------------------------ triggers */
 

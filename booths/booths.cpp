@@ -4,6 +4,8 @@
 #include "booths/boothFlows.h"
 #include "booths/boothStatePictures.h"
 #include "booths/boothsContainer.h"
+#include "booths/serviceTrouble.h"
+#include "platform/ui/TroubleStrip.h"
 #include "booths/rateLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -120,6 +122,8 @@ void TfBooths::CreateToolBar()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
+    stTrouble = new ui::TroubleStrip(this);
+    layout->addWidget(stTrouble);
     layout->addWidget(Board, 1);
 }
 
@@ -235,6 +239,7 @@ void TfBooths::UpdateStates()
         stCredit->setText(CreditText(tr("Credit: "), credit, inEuro));
         stCreditLimit->setText(CreditText(tr("Credit limit: "), creditLimit, inEuro));
         PollStates();
+        stTrouble->clear();
     } catch (...) {
         // A failed poll leaves the board as the last good one showed it, and the
         // polling goes on: booths in use must not freeze on a passing failure.
@@ -314,7 +319,10 @@ void TfBooths::RefreshGuarded()
     try {
         UpdateStates();
     } catch (const std::exception& failure) {
-        ShowRefreshFailure(QString::fromUtf8(failure.what()));
+        // A strip, not a box: the poll fails again at every period while the service is
+        // down, and the booths must stay usable meanwhile.
+        const QString message = QString::fromUtf8(failure.what());
+        stTrouble->showTrouble(ServiceTroubleText(message), ui::MessageBoxes::applicationErrorText(message));
     }
 }
 

@@ -16,6 +16,10 @@ class TBoothsContainer;
 class TShop;
 class TRateLookup;
 
+namespace ui {
+class TroubleStrip;
+}
+
 // The operator's board: one tile per booth of the shop, the account's credit, and a
 // refresh that polls the service while any booth is in use. An MDI child created by the
 // main window's Booths command, at most one at a time; fBooths points at it until it is
@@ -53,6 +57,7 @@ public:
     QAction* aClose = nullptr;
     QLabel* stCredit = nullptr;
     QLabel* stCreditLimit = nullptr;
+    ui::TroubleStrip* stTrouble = nullptr;   // the service's trouble while polling
 
     void OnUpdateTimer();
     void aRefreshExecute();

@@ -5,12 +5,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/InputCheck.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MasterDetailView.h"
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
@@ -24,8 +26,10 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -292,7 +296,21 @@ void TfCalls::CreateFilterPanel()
     row->addWidget(lbCurrencyLegend);
     row->addWidget(rbEuro);
     row->addWidget(rbLocal);
+    row->addSpacing(24);
+    edSearch = new QLineEdit(pnlBottom);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setPlaceholderText(tr("Search number or destination"));
+    edSearch->setClearButtonEnabled(true);
+    edSearch->setMinimumWidth(200);
+    row->addWidget(edSearch);
     row->addStretch();
+    // The list of every call is the one searched, so typing shows it.
+    connect(edSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ui::guarded([this, text] {
+            grSessions->setActiveLevel(1);
+            grdbtvSessionsCalls->setSearch(text, {QStringLiteral("CALLED_NUM"), QStringLiteral("ROUTE_NAME")});
+        });
+    });
 
     connect(btnRefresh, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnRefreshClick(); }); });
     for (QRadioButton* choice : {rbEuro, rbLocal})
@@ -319,6 +337,9 @@ void TfCalls::CreateGrid()
     grdbtvSessionsCalls->setDataSource(&dsourceSessionsCalls);
     AddColumns(grdbtvSessionsCalls, SessionsCallsColumns);
     grdbtvSessionsCalls->setFooterVisible(true);
+    grdbtvSessionsCalls->setSortable(true);
+    for (ui::GridView* view : {grdbtvCalls, grdbtvSessionsCalls})
+        view->setColumnsFitted(true);
 
     grSessions = new ui::Grid(this);
     grSessions->addLevel(grdbtvSessions, tr("Grouped"));
@@ -366,6 +387,12 @@ void TfCalls::Reopen(db::DataSet& ADataSet)
 
 void TfCalls::btnRefreshClick()
 {
+    // A period that ends before it starts would silently show nothing.
+    if (edStartDate->date() > edStopDate->date()) {
+        ui::refuseInput(edStopDate, tr("To: choose a day on or after the From day (%1).")
+                                        .arg(QLocale().toString(edStartDate->date(), QLocale::ShortFormat)));
+        return;
+    }
     const TCallsRange range = CallsRange(edStartDate->date(), edStopDate->date());
     for (db::DataSet* set : {&dsetSessions, &dsetCalls, &dsetSessionsCalls}) {
         set->setParam(QStringLiteral("AStartDate"), range.AStartDate);
@@ -452,10 +479,18 @@ void TfCalls::aExportToExcelExecute()
         book = std::make_unique<xls::XlsxWorkbook>(fileName);
     else
         book = std::make_unique<xls::BiffWorkbook>(fileName);
+    // Stopping only drops the rows not yet written to a file that is then not saved.
+    ui::ProgressWindow progress(tr("Exporting to %1…").arg(QDir::toNativeSeparators(fileName)), true, this);
+    bool complete = true;
     if (grSessions->activeView() == grdbtvSessions)
         grdbtvSessions->exportTo(*book);
     else
-        grdbtvSessionsCalls->exportTo(*book);
+        complete = grdbtvSessionsCalls->exportTo(*book, [&progress](int done, int total) {
+            return progress.step(done, total);
+        });
+    if (!complete)
+        return;
+    progress.step();
     book->save();
 }
 

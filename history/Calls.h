@@ -9,6 +9,7 @@ class QAction;
 class QDateEdit;
 class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TShop;
@@ -50,6 +51,7 @@ public:
     QDateEdit* edStartDate = nullptr;
     QDateEdit* edStopDate = nullptr;
     QPushButton* btnRefresh = nullptr;
+    QLineEdit* edSearch = nullptr;
     QLabel* lbCurrencyLegend = nullptr;
     QRadioButton* rbEuro = nullptr;
     QRadioButton* rbLocal = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -18,6 +19,7 @@ class DbLineEdit;
 // and clears the password, so no typed password carries over to the next use.
 class TfOperatorAddEdit : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TfOperatorAddEdit)
 public:
     static constexpr int ModeNew = 1;
     static constexpr int ModeEdit = 2;
@@ -38,9 +40,12 @@ public:
     QLabel* lbLastName = nullptr;
     ui::DbLineEdit* dbedUsername = nullptr;
     QLineEdit* edUserpass = nullptr;
+    QLabel* lbUserpassAgain = nullptr;
+    QLineEdit* edUserpassAgain = nullptr;   // the password typed a second time
     ui::DbLineEdit* dbedFirstName = nullptr;
     ui::DbLineEdit* dbedLastName = nullptr;
     ui::DbCheckBox* dbcbAdministrator = nullptr;
+    ui::DbCheckBox* dbcbActive = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
@@ -48,7 +53,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void btnOkClick();
+    bool UsernameTaken(const QString& AUsername) const;
+
     TShop& FShop;
+    int FMode = ModeNew;
+    ui::DataSource* FDataSource = nullptr;
 };
 
 extern TfOperatorAddEdit* fOperatorAddEdit;

@@ -2,6 +2,7 @@
 
 #include "operators/operatorAddEdit.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
@@ -11,6 +12,7 @@
 #include "shop/shop.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,7 +20,7 @@
 TfOperators* fOperators = nullptr;
 
 TfOperators::TfOperators(TShop& shop, QWidget* parent)
-    : QWidget(parent), dsetOperators(shop.dbDialnook), dsourceOperators(&dsetOperators)
+    : QWidget(parent), dsetOperators(shop.dbDialnook), dsourceOperators(&dsetOperators), FShop(shop)
 {
     fOperators = this;
     setObjectName(QStringLiteral("TfOperators"));
@@ -28,16 +30,16 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
     dsetOperators.setReadTransaction(shop.trDefault());
     dsetOperators.setUpdateTransaction(shop.trDefaultUpdate());
     dsetOperators.setSelectSql(QStringLiteral(
-        "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN FROM OPERATORS "));
+        "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN, ACTIVE FROM OPERATORS "));
     dsetOperators.setInsertSql(QStringLiteral(
-        "INSERT INTO OPERATORS(OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN)"
-        "VALUES( :OPERATOR_ID, :USERNAME, :USERPASS, :FIRSTNAME, :LASTNAME, :IS_ADMIN)"));
+        "INSERT INTO OPERATORS(OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN, ACTIVE)"
+        "VALUES( :OPERATOR_ID, :USERNAME, :USERPASS, :FIRSTNAME, :LASTNAME, :IS_ADMIN, :ACTIVE)"));
     dsetOperators.setUpdateSql(QStringLiteral(
         "UPDATE OPERATORS SET  USERNAME = :USERNAME, USERPASS = :USERPASS, FIRSTNAME = :FIRSTNAME,"
-        " LASTNAME = :LASTNAME, IS_ADMIN = :IS_ADMIN WHERE OPERATOR_ID = :OLD_OPERATOR_ID"));
+        " LASTNAME = :LASTNAME, IS_ADMIN = :IS_ADMIN, ACTIVE = :ACTIVE WHERE OPERATOR_ID = :OLD_OPERATOR_ID"));
     dsetOperators.setDeleteSql(QStringLiteral("DELETE FROM OPERATORS WHERE  OPERATOR_ID = :OLD_OPERATOR_ID"));
     dsetOperators.setRefreshSql(QStringLiteral(
-        "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN FROM OPERATORS "
+        "SELECT OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN, ACTIVE FROM OPERATORS "
         " WHERE  OPERATORS.OPERATOR_ID = :OLD_OPERATOR_ID"));
     dsetOperators.setKeyField(QStringLiteral("OPERATOR_ID"));
     dsetOperators.setGeneratorName(QStringLiteral("GEN_OPERATOR_ID"));
@@ -83,7 +85,7 @@ void TfOperators::CreateGrid()
                          ui::Display display = ui::Display::Text) {
         ui::GridColumn c;
         c.name = QString::fromLatin1(name);
-        c.caption = QString::fromLatin1(caption);
+        c.caption = QCoreApplication::translate("TfOperators", caption);
         c.field = QString::fromLatin1(field);
         c.width = width;
         c.display = display;
@@ -93,7 +95,9 @@ void TfOperators::CreateGrid()
     column("colFirstName", "First name", "FIRSTNAME", 128);
     column("colLastName", "Last name", "LASTNAME", 115);
     column("colAdministrator", "Administrator", "IS_ADMIN", 96, ui::Display::CheckBox);
+    column("colActive", QT_TRANSLATE_NOOP("TfOperators", "Active"), "ACTIVE", 60, ui::Display::CheckBox);
     grdbtvOperators->setFooterVisible(true);
+    grdbtvOperators->setColumnsFitted(true);
     connect(grdbtvOperators, &ui::GridView::rowDoubleClicked, this, [this] { aOperatorsEditExecute(); });
 
     grOperators = new ui::Grid(this);
@@ -128,6 +132,7 @@ void TfOperators::aOperatorsAddExecute()
     // An untouched administrator box means an operator, and an untouched user name an
     // empty one, not missing values the table refuses.
     dsetOperators.setValue(QStringLiteral("IS_ADMIN"), 0);
+    dsetOperators.setValue(QStringLiteral("ACTIVE"), 1);
     dsetOperators.setValue(QStringLiteral("USERNAME"), QStringLiteral(""));
     if (fOperatorAddEdit->Execute(TfOperatorAddEdit::ModeNew, &dsourceOperators) != QDialog::Accepted) {
         dsetOperators.cancel();
@@ -158,11 +163,41 @@ void TfOperators::aOperatorsDeleteExecute()
         return;
     if (fOperatorAddEdit->Execute(TfOperatorAddEdit::ModeDelete, &dsourceOperators) != QDialog::Accepted)
         return;
+    if (HasSessions()) {
+        OfferInactive();
+        return;
+    }
     try {
         dsetOperators.remove();
     } catch (const db::DatabaseError& failure) {
-        Refused(failure);
+        Refused(tr("The operator was not deleted: the database refused it."), failure);
     }
+}
+
+bool TfOperators::HasSessions()
+{
+    db::Query sessions(FShop.dbDialnook, FShop.trDefault());
+    sessions.setSql(QStringLiteral("SELECT FIRST 1 1 FROM SESSIONS WHERE OPERATOR_ID = :OPERATOR_ID"));
+    sessions.setParam(QStringLiteral("OPERATOR_ID"), dsetOperators.value(QStringLiteral("OPERATOR_ID")));
+    sessions.exec();
+    const bool any = sessions.next();
+    sessions.close();
+    return any;
+}
+
+// An operator who has served customers stays in their history: he can only stop signing in.
+void TfOperators::OfferInactive()
+{
+    const QString name = dsetOperators.value(QStringLiteral("USERNAME")).toString();
+    if (!ui::MessageBoxes::confirmSafely(
+            tr("%1 has served customers, so the operator cannot be deleted. Make %1 inactive instead? An inactive "
+               "operator cannot sign in; the history stays.")
+                .arg(name),
+            tr("This operator has sessions and cannot be deleted.")))
+        return;
+    dsetOperators.edit();
+    dsetOperators.setValue(QStringLiteral("ACTIVE"), 0);
+    Store();
 }
 
 void TfOperators::aOperatorsCloseExecute()
@@ -175,14 +210,14 @@ void TfOperators::Store()
     try {
         dsetOperators.post();
     } catch (const db::DatabaseError& failure) {
-        Refused(failure);
+        Refused(tr("The operator was not saved: the database refused it."), failure);
     }
 }
 
 // The database turned the change down: say why, drop it, and show what is stored.
-void TfOperators::Refused(const db::DatabaseError& failure)
+void TfOperators::Refused(const QString& AWhat, const db::DatabaseError& failure)
 {
-    ui::MessageBoxes::error(failure.message());
+    ui::MessageBoxes::error(AWhat, failure.message());
     dsetOperators.cancel();
     dsetOperators.refresh();
 }

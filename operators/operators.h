@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSource.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QAction;
@@ -22,6 +23,7 @@ class GridView;
 // fOperators points at it until it is destroyed.
 class TfOperators : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(TfOperators)
 public:
     explicit TfOperators(TShop& shop, QWidget* parent = nullptr);
     ~TfOperators() override;
@@ -49,8 +51,11 @@ private:
     void FormCreate();
     bool HasCurrentOperator() const;
     void Store();
-    void Refused(const db::DatabaseError& failure);
+    void Refused(const QString& AWhat, const db::DatabaseError& failure);
+    bool HasSessions();
+    void OfferInactive();
 
+    TShop& FShop;
     bool FOpened = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/DialogPlacement.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PropStorage.h"
@@ -106,7 +107,7 @@ void TfOptions::CreateControls()
 {
     if (btnOk)
         return;
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui::makeDialogFrame(this);
     setFont(QFont(QStringLiteral("Verdana")));
     dsetCurrencies = std::make_unique<db::DataSet>(FShop.dbDialnook);
     dsetCurrencies->setSelectSql(QStringLiteral("SELECT\n CURRENCY_ID,\n DESCRIPTION || ' (' || CODE || ')' as Currency,\n"
@@ -523,6 +524,6 @@ void TfOptions::showEvent(QShowEvent* event)
     // A position kept from an earlier run wins over centring on the main window.
     const settings::IniFile ini(ui::PropStorage::iniFileName());
     if (FShop.MainWindow && !ini.hasKey(QStringLiteral("TfOptions"), QStringLiteral("<P>.Left")))
-        move(FShop.MainWindow->geometry().center() - rect().center());
+        ui::centreOnParent(this, FShop.MainWindow);
     QDialog::showEvent(event);
 }

@@ -4,6 +4,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ProgressWindow.h"
+#include "platform/ui/DialogPlacement.h"
+#include "rates/ratesSnapshot.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 
@@ -19,7 +22,7 @@ TfRecalculateRates::TfRecalculateRates(TShop& AShop, QWidget* AParent) : QDialog
 {
     setObjectName(QStringLiteral("TfRecalculateRates"));
     setWindowTitle(tr("Recalculate needed!"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui::makeDialogFrame(this);
 }
 
 void TfRecalculateRates::CreateControls()
@@ -71,21 +74,27 @@ void TfRecalculateRates::Recalculate(bool AAsk)
 // rewritten every rate, rolled back (by the transaction's end) when it failed.
 void TfRecalculateRates::RunProcedure(int AMethod)
 {
-    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                      QStringLiteral("concurrency")});
-    db::Query spRecalculateRates(FShop.dbDialnook, trRecalculate);
-    spRecalculateRates.setSql(QStringLiteral("EXECUTE PROCEDURE RECALCULATE_RATES (?EXCHANGE_RATE, ?METHOD)"));
-    spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), FShop.OptionsContainer->ExchangeRate);
-    spRecalculateRates.setParam(QStringLiteral("METHOD"), AMethod);
-    spRecalculateRates.exec();
-    spRecalculateRates.close();
-    trRecalculate.commit();
+    db::Database& database = FShop.dbDialnook;
+    const double exchangeRate = FShop.OptionsContainer->ExchangeRate;
+    ui::ProgressWindow progress(tr("Recalculating every rate…"), false, FShop.MainWindow);
+    progress.run([&database, exchangeRate, AMethod] {
+        db::Transaction trRecalculate(database, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                 QStringLiteral("concurrency")});
+        // Every group as it was, kept in the change's own transaction.
+        TakeAllRatesSnapshots(database, trRecalculate, TRatesChange::Recalculate);
+        db::Query spRecalculateRates(database, trRecalculate);
+        spRecalculateRates.setSql(QStringLiteral("EXECUTE PROCEDURE RECALCULATE_RATES (?EXCHANGE_RATE, ?METHOD)"));
+        spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), exchangeRate);
+        spRecalculateRates.setParam(QStringLiteral("METHOD"), AMethod);
+        spRecalculateRates.exec();
+        spRecalculateRates.close();
+        trRecalculate.commit();
+    });
 }
 
 void TfRecalculateRates::showEvent(QShowEvent* event)
 {
     CreateControls();
-    if (FShop.MainWindow)
-        move(FShop.MainWindow->geometry().center() - rect().center());
+    ui::centreOnParent(this, FShop.MainWindow);
     QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbMoneyEdit.h"
+#include "platform/ui/DialogPlacement.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PropStorage.h"
@@ -182,6 +183,8 @@ void TfEditRate::ShowEditor(ui::DataSource* ADataSource)
     FUpdating = false;
     FClosing = false;
     SettingsChanged();
+    if (!isVisible())
+        ui::centreOnParent(this, FShop.MainWindow);
     show();
     raise();
     activateWindow();

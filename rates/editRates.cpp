@@ -5,10 +5,14 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbLookupComboBox.h"
+#include "platform/ui/DialogPlacement.h"
+#include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/ProgressWindow.h"
 #include "rates/rates.h"
+#include "rates/ratesSnapshot.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 
@@ -36,7 +40,7 @@ TfEditRates::TfEditRates(TShop& AShop, QWidget* AParent) : QDialog(AParent), FSh
 {
     setObjectName(QStringLiteral("TfEditRates"));
     setWindowTitle(tr("Change all rates"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui::makeDialogFrame(this);
 }
 
 void TfEditRates::CreateControls()
@@ -168,8 +172,33 @@ double TfEditRates::ConnectionFee() const
     return cbConnectionFee->isChecked() ? Typed(edConnectionFee) : -1;
 }
 
+QString TfEditRates::Summary() const
+{
+    const QString currency = rbEuro->isChecked() ? rbEuro->text() : rbLocal->text();
+    const QLocale locale;
+    auto number = [&locale](double AValue) { return locale.toString(AValue, 'g', 15); };
+    const QString routes = TfRates::RoutesText(fRates->StoredRatesCount());
+    const QString group = fRates->GroupName();
+    QString text = Method() == MethodSellingPrice
+                       ? tr("Set a selling price of %1 %2 on %3 of %4?").arg(number(Value()), currency, routes, group)
+                   : Method() == MethodMargin
+                       ? tr("Set a margin of %1 %2 on %3 of %4?").arg(number(Value()), currency, routes, group)
+                       : tr("Set a margin of %1 % on %2 of %3?").arg(number(Value()), routes, group);
+    if (ConnectionFee() != -1)
+        text += QLatin1Char(' ') + tr("The connection fee becomes %1 %2.").arg(number(ConnectionFee()), currency);
+    return text + QStringLiteral("\n\n") + tr("\"Undo last change of rates\" brings the rates back as they are now.");
+}
+
 void TfEditRates::btnOkClick()
 {
+    // Below -100 % a rate would sell for less than nothing; far above, a typing slip.
+    if (Method() == MethodMarginPercent && !ui::numberInRange(Value(), -100, 1000)) {
+        ui::refuseInput(edMarginPercent, tr("Margin (%): type a percentage from -100 to 1000."));
+        return;
+    }
+    // No leaves the dialog open with what was typed.
+    if (!ui::MessageBoxes::confirmSafely(Summary()))
+        return;
     accept();
     RunChange();
 }
@@ -179,27 +208,41 @@ void TfEditRates::btnOkClick()
 void TfEditRates::RunChange()
 {
     bool done = false;
+    const int group = fRates->lcbRatesGroup->value().toInt();
+    const double koefEuro = KoefEuro();
+    const double koefLocal = KoefLocal();
+    const int method = Method();
+    const double value = Value();
+    const double connectionFee = ConnectionFee();
+    db::Database& database = FShop.dbDialnook;
     try {
-        db::Transaction trChangeAll(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                        QStringLiteral("concurrency")});
-        db::Query spChangeAllRates(FShop.dbDialnook, trChangeAll);
-        spChangeAllRates.setSql(QStringLiteral(
-            "EXECUTE PROCEDURE CHANGE_ALL_RATES (?RATES_GROUP_ID, ?KOEF_EURO, ?KOEF_LOCAL, ?METHOD, ?AVALUE, "
-            "?CONNECTION_FEE)"));
-        spChangeAllRates.setParam(QStringLiteral("RATES_GROUP_ID"), fRates->lcbRatesGroup->value());
-        spChangeAllRates.setParam(QStringLiteral("KOEF_EURO"), KoefEuro());
-        spChangeAllRates.setParam(QStringLiteral("KOEF_LOCAL"), KoefLocal());
-        spChangeAllRates.setParam(QStringLiteral("METHOD"), Method());
-        spChangeAllRates.setParam(QStringLiteral("AVALUE"), Value());
-        spChangeAllRates.setParam(QStringLiteral("CONNECTION_FEE"), ConnectionFee());
-        spChangeAllRates.exec();
-        spChangeAllRates.close();
-        trChangeAll.commit();
+        ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()), false, fRates);
+        progress.run([&] {
+            db::Transaction trChangeAll(database, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                   QStringLiteral("concurrency")});
+            // Kept in the change's own transaction: the change and its undo exist together.
+            TakeRatesSnapshot(database, trChangeAll, group, TRatesChange::ChangeAll);
+            db::Query spChangeAllRates(database, trChangeAll);
+            spChangeAllRates.setSql(QStringLiteral(
+                "EXECUTE PROCEDURE CHANGE_ALL_RATES (?RATES_GROUP_ID, ?KOEF_EURO, ?KOEF_LOCAL, ?METHOD, ?AVALUE, "
+                "?CONNECTION_FEE)"));
+            spChangeAllRates.setParam(QStringLiteral("RATES_GROUP_ID"), group);
+            spChangeAllRates.setParam(QStringLiteral("KOEF_EURO"), koefEuro);
+            spChangeAllRates.setParam(QStringLiteral("KOEF_LOCAL"), koefLocal);
+            spChangeAllRates.setParam(QStringLiteral("METHOD"), method);
+            spChangeAllRates.setParam(QStringLiteral("AVALUE"), value);
+            spChangeAllRates.setParam(QStringLiteral("CONNECTION_FEE"), connectionFee);
+            spChangeAllRates.exec();
+            spChangeAllRates.close();
+            trChangeAll.commit();
+        });
         done = true;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(tr("The rates were not changed: the database refused it. Every rate stays as it was."),
+                                failure.message());
     }
     fRates->ReloadRates();
+    fRates->UpdateUndo();
     if (done)
         ui::MessageBoxes::information(tr("Done."));
 }
@@ -207,7 +250,6 @@ void TfEditRates::RunChange()
 void TfEditRates::showEvent(QShowEvent* event)
 {
     CreateControls();
-    if (FShop.MainWindow)
-        move(FShop.MainWindow->geometry().center() - rect().center());
+    ui::centreOnParent(this, FShop.MainWindow);
     QDialog::showEvent(event);
 }

@@ -59,6 +59,7 @@ private:
     void FormShow();
     void UpdateEnabling();
     void btnOkClick();
+    QString Summary() const;
     void RunChange();
 
     TShop& FShop;

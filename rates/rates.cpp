@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbLookupComboBox.h"
@@ -11,11 +12,13 @@
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "platform/ui/ProgressWindow.h"
 #include "rates/RecalculateRates.h"
 #include "rates/editRate.h"
 #include "rates/editRates.h"
 #include "rates/ratesGroupAddEdit.h"
 #include "rates/ratesReplacement.h"
+#include "rates/ratesSnapshot.h"
 #include "service/XMLRPC.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -25,6 +28,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
@@ -117,6 +121,8 @@ void TfRates::CreateActions()
            QStyle::SP_FileDialogContentsView, &TfRates::aRatesChangeSingleExecute);
     action(aRatesRecalculate, tr("&Recalculate rates"), QStringLiteral("view-refresh"), QStyle::SP_BrowserReload,
            &TfRates::aRatesRecalculateExecute);
+    action(aRatesUndo, tr("&Undo last change of rates"), QStringLiteral("edit-undo"), QStyle::SP_ArrowBack,
+           &TfRates::aRatesUndoExecute);
     action(aRatesClose, tr("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
            &TfRates::aRatesCloseExecute);
 }
@@ -126,7 +132,7 @@ void TfRates::CreateControls()
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Rates"), this);
     toolBar->addGroup({aRatesGroupAdd, aRatesGroupDelete, aRatesGroupEdit});
     toolBar->addGroup({aRatesChangeFetch, aRatesChangeAll, aRatesChangeSingle});
-    toolBar->addGroup({aRatesRecalculate});
+    toolBar->addGroup({aRatesRecalculate, aRatesUndo});
     toolBar->addAtRightEnd({aRatesClose});
 
     lcbRatesGroup = new ui::DbLookupComboBox(this);
@@ -162,6 +168,17 @@ void TfRates::CreateControls()
     top->addSpacing(12);
     top->addWidget(lbExchangeRate);
     top->addStretch(1);
+    edSearch = new QLineEdit(this);
+    edSearch->setObjectName(QStringLiteral("edSearch"));
+    edSearch->setPlaceholderText(tr("Search route or name"));
+    edSearch->setClearButtonEnabled(true);
+    edSearch->setMinimumWidth(180);
+    connect(edSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ui::guarded([this, text] {
+            grdbtvRates->setSearch(text, {QStringLiteral("ROUTE"), QStringLiteral("ROUTE_NAME")});
+        });
+    });
+    top->addWidget(edSearch);
 
     CreateGrid();
     auto* layout = new QVBoxLayout(this);
@@ -196,6 +213,8 @@ void TfRates::CreateGrid()
     column("colMarginPercent", tr("Margin, %"), "MARGIN_PERCENT", 80, ui::Display::OneDecimal);
     column("colConnectionFee", tr("Connection fee"), "connection_fee_euro", 110, ui::Display::Money);
     grdbtvRates->setFooterVisible(true);
+    grdbtvRates->setSortable(true);
+    grdbtvRates->setColumnsFitted(true);
     connect(grdbtvRates, &ui::GridView::rowDoubleClicked, this,
             [this] { ui::guarded([this] { aRatesChangeSingleExecute(); }); });
 
@@ -220,6 +239,7 @@ void TfRates::FormCreate()
     if (!OpenList(dsetRatesGroups, "dsetRatesGroups") || !OpenList(dsetRates, "dsetRates"))
         return;
     FOpened = true;
+    UpdateUndo();
     // The currency first, so that selecting the group reads its rates once, not twice.
     ShowCurrencySettings();
     if (!dsetRatesGroups.isEmpty())
@@ -230,10 +250,12 @@ void TfRates::lcbRatesGroupPropertiesEditValueChanged()
 {
     if (!GroupLocated()) {
         dsetRates.close();
+        UpdateUndo();
         return;
     }
     dsetRates.setParam(QStringLiteral("ARatesGroupID"), lcbRatesGroup->value());
     ReloadRates();
+    UpdateUndo();
 }
 
 bool TfRates::GroupLocated()
@@ -341,42 +363,75 @@ void TfRates::aRatesGroupEditExecute()
 
 void TfRates::aRatesGroupDeleteExecute()
 {
-    if (!CloseEditor() || !dsetRatesGroups.isActive() || dsetRatesGroups.isNull(RatesGroupId))
+    if (!CloseEditor() || !GroupLocated())
         return;
-    if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeDelete, &dsourceRatesGroups) != QDialog::Accepted)
+    const int group = lcbRatesGroup->value().toInt();
+    const QString summary = tr("Delete the group %1 with its %2?").arg(GroupName(), RoutesText(StoredRatesCount()));
+    if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeDelete, &dsourceRatesGroups, summary) != QDialog::Accepted)
         return;
     try {
-        dsetRatesGroups.remove();
+        // The group's rates are kept in the same transaction that deletes them.
+        ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), false, this);
+        db::Database& database = FShop.dbDialnook;
+        progress.run([&database, group] {
+            db::Transaction trDelete(database, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                QStringLiteral("concurrency")});
+            TakeRatesSnapshot(database, trDelete, group, TRatesChange::DeleteGroup);
+            db::Query deleteGroup(database, trDelete);
+            deleteGroup.setSql(QStringLiteral("DELETE FROM RATES_GROUPS WHERE RATES_GROUP_ID = :RATES_GROUP_ID"));
+            deleteGroup.setParam(QStringLiteral("RATES_GROUP_ID"), group);
+            deleteGroup.exec();
+            deleteGroup.close();
+            trDelete.commit();
+        });
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."), failure.message());
         return;
     }
-    lcbRatesGroup->setValue(dsetRatesGroups.recNo() >= 0 ? dsetRatesGroups.value(RatesGroupId) : QVariant());
+    dsetRatesGroups.close();
+    dsetRatesGroups.open();
+    lcbRatesGroup->setValue(dsetRatesGroups.isEmpty() ? QVariant() : dsetRatesGroups.value(0, RatesGroupId));
+    UpdateUndo();
 }
 
 int TfRates::StoredRatesCount()
 {
-    db::Query count(FShop.dbDialnook, FShop.trDefault());
-    count.setSql(QStringLiteral("SELECT COUNT(*) FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
-    count.setParam(QStringLiteral("ARatesGroupID"), lcbRatesGroup->value());
-    count.exec();
-    const int rows = count.next() ? count.value(0).toInt() : 0;
-    count.close();
-    return rows;
+    return RatesCount(FShop.dbDialnook, FShop.trDefault(), lcbRatesGroup->value().toInt());
+}
+
+QString TfRates::GroupName()
+{
+    return GroupLocated() ? dsetRatesGroups.value(QStringLiteral("GROUP_NAME")).toString() : QString();
+}
+
+QString TfRates::RoutesText(int ACount)
+{
+    return ACount == 1 ? tr("1 route") : tr("%1 routes").arg(QLocale().toString(ACount));
 }
 
 void TfRates::aRatesChangeFetchExecute()
 {
     if (!GroupLocated())
         return;
-    if (StoredRatesCount() == 0
-        || ui::MessageBoxes::ask(tr("All current rates will be deleted! Are you sure?"),
-                                 ui::MessageBoxes::Buttons::YesCancel)
-               == ui::MessageBoxes::Answer::Yes)
+    const int stored = StoredRatesCount();
+    if (stored == 0) {
         FetchRates();
+        return;
+    }
+    const auto answer = ui::MessageBoxes::choose(
+        tr("Replace the %1 of %2 with the service's current rates?\n\n"
+           "Keep margins: each route keeps its margin percent; routes new to the group take its most common one.\n"
+           "At cost: every route sells at its purchasing price, without margin or connection fee.\n\n"
+           "\"Undo last change of rates\" brings the rates back as they are now.")
+            .arg(RoutesText(stored), GroupName()),
+        tr("Keep margins"), tr("At cost"), tr("All current rates will be deleted! Are you sure?"));
+    if (answer == ui::MessageBoxes::Answer::Yes)
+        FetchRates(true);
+    else if (answer == ui::MessageBoxes::Answer::No)
+        FetchRates(false);
 }
 
-void TfRates::FetchRates()
+void TfRates::FetchRates(bool AKeepMargins)
 {
     if (!CloseEditor())
         return;
@@ -384,23 +439,32 @@ void TfRates::FetchRates()
     try {
         FShop.XMLRPC->GetRates(list);
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The telephony service did not send its rates. The group keeps its rates; try again "
+                                   "later."),
+                                QString::fromUtf8(failure.what()));
         return;
     }
     if (list.Count() == 0)
         return;
+    const int group = lcbRatesGroup->value().toInt();
+    const double exchangeRate = FShop.OptionsContainer->ExchangeRate;
+    db::Database& database = FShop.dbDialnook;
+    ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
     try {
-        ReplaceRates(FShop.dbDialnook, lcbRatesGroup->value().toInt(), list, FShop.OptionsContainer->ExchangeRate);
+        progress.run([&] { ReplaceRates(database, group, list, exchangeRate, AKeepMargins); });
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(tr("The fetched rates were not stored: the database refused them. The group keeps its "
+                                   "rates."),
+                                failure.message());
         return;
     }
     list.Clear();
     try {
-        RefreshRatesStatistics(FShop.dbDialnook);
+        progress.run([&database] { RefreshRatesStatistics(database); });
     } catch (const db::DatabaseError& failure) {
         // The new rates are stored; only the lookups' speed suffers until the next fetch.
-        ui::MessageBoxes::warning(failure.message());
+        ui::MessageBoxes::warning(tr("The rates are stored, but looking them up may be slow until the next fetch."),
+                                  failure.message());
     }
     lcbRatesGroupPropertiesEditValueChanged();
     ui::MessageBoxes::information(tr("Done."));
@@ -424,12 +488,85 @@ void TfRates::aRatesRecalculateExecute()
 {
     if (!GroupLocated() || !CloseEditor())
         return;
+    int all = 0;
+    {
+        db::Query count(FShop.dbDialnook, FShop.trDefault());
+        count.setSql(QStringLiteral("SELECT COUNT(*) FROM RATES"));
+        count.exec();
+        all = count.next() ? count.value(0).toInt() : 0;
+        count.close();
+    }
+    if (!ui::MessageBoxes::confirmSafely(
+            tr("Recalculate the prices of %1 in every group for %2?\n\n\"Undo last change of rates\" brings each "
+               "group back as it is now.")
+                .arg(RoutesText(all), lbExchangeRate->text())))
+        return;
     try {
         fRecalculateRates->Recalculate(FShop.OptionsContainer->ExchangeRate != 1);
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(tr("The rates were not recalculated: the database refused it. Every rate stays as it "
+                                   "was."),
+                                failure.message());
     }
     ReloadRates();
+    UpdateUndo();
+}
+
+void TfRates::UpdateUndo()
+{
+    std::optional<TRatesSnapshotInfo> last;
+    if (dsetRatesGroups.isActive()) {
+        try {
+            last = LastRatesChange(FShop.dbDialnook, FShop.trDefault(), lcbRatesGroup->value().toInt());
+        } catch (const db::DatabaseError&) {
+            // Only the command's state is lost; the command itself says what fails.
+        }
+    }
+    aRatesUndo->setEnabled(last.has_value());
+}
+
+void TfRates::aRatesUndoExecute()
+{
+    if (!CloseEditor())
+        return;
+    const std::optional<TRatesSnapshotInfo> last =
+        LastRatesChange(FShop.dbDialnook, FShop.trDefault(), lcbRatesGroup->value().toInt());
+    if (!last) {
+        UpdateUndo();
+        return;
+    }
+    const QString change = last->Change == TRatesChange::Fetch           ? tr("the fetch of rates")
+                           : last->Change == TRatesChange::ChangeAll     ? tr("the change of all rates")
+                           : last->Change == TRatesChange::Recalculate   ? tr("the recalculation of rates")
+                                                                         : tr("the deletion of the group");
+    const QString question =
+        tr("Undo %1 of %2 made %3? The group gets back the %4 it had before.")
+            .arg(change, last->GroupName, QLocale().toString(last->TakenAt, QLocale::ShortFormat),
+                 RoutesText(last->RatesCount));
+    if (!ui::MessageBoxes::confirmSafely(question))
+        return;
+    db::Database& database = FShop.dbDialnook;
+    const int group = last->RatesGroupID;
+    try {
+        ui::ProgressWindow progress(tr("Bringing back the rates of %1…").arg(last->GroupName), false, this);
+        progress.run([&database, group] {
+            RestoreRatesSnapshot(database, group);
+            RefreshRatesStatistics(database);
+        });
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(tr("The change was not undone: the database refused it. The rates stay as they are."),
+                                failure.message());
+        return;
+    }
+    if (last->GroupDeleted) {
+        dsetRatesGroups.close();
+        dsetRatesGroups.open();
+    }
+    if (lcbRatesGroup->value().toInt() == group)
+        lcbRatesGroupPropertiesEditValueChanged();
+    else
+        lcbRatesGroup->setValue(group);
+    UpdateUndo();
 }
 
 void TfRates::aRatesCloseExecute()

@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class TShop;
 
@@ -34,8 +35,16 @@ public:
 
     // Reads the selected group's rates again, staying on the same rate where it can.
     void ReloadRates();
-    // Replaces the selected group's rates by the service's current prices, without asking.
-    void FetchRates();
+    // Replaces the selected group's rates by the service's current prices, without asking,
+    // at cost or keeping each route's margin percent.
+    void FetchRates(bool AKeepMargins = false);
+
+    // What a question about a bulk change says of the selected group.
+    int StoredRatesCount();
+    QString GroupName();
+    static QString RoutesText(int ACount);
+    // Offers the undo command when there is a change to undo.
+    void UpdateUndo();
 
     db::DataSet dsetRatesGroups;
     db::DataSet dsetRates;
@@ -47,6 +56,7 @@ public:
     QRadioButton* rbEUR = nullptr;
     QRadioButton* rbLocal = nullptr;
     QLabel* lbExchangeRate = nullptr;
+    QLineEdit* edSearch = nullptr;   // narrows the list to routes or names containing it
     ui::Grid* grRates = nullptr;
     ui::GridView* grdbtvRates = nullptr;
     QAction* aRatesGroupAdd = nullptr;
@@ -56,6 +66,7 @@ public:
     QAction* aRatesChangeAll = nullptr;
     QAction* aRatesChangeSingle = nullptr;
     QAction* aRatesRecalculate = nullptr;
+    QAction* aRatesUndo = nullptr;
     QAction* aRatesClose = nullptr;
 
 protected:
@@ -77,7 +88,6 @@ private:
     void BindMoneyColumns(bool AEuro);
     bool GroupLocated();
     bool CloseEditor();
-    int StoredRatesCount();
 
     void aRatesGroupAddExecute();
     void aRatesGroupDeleteExecute();
@@ -86,6 +96,7 @@ private:
     void aRatesChangeAllExecute();
     void aRatesChangeSingleExecute();
     void aRatesRecalculateExecute();
+    void aRatesUndoExecute();
     void aRatesCloseExecute();
     bool PostGroup();
 

@@ -4,6 +4,8 @@
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbLineEdit.h"
 #include "platform/ui/DbMoneyEdit.h"
+#include "platform/ui/DialogPlacement.h"
+#include "platform/ui/InputCheck.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ModeDialogLayout.h"
 #include "platform/ui/PictureLabel.h"
@@ -20,7 +22,7 @@ TfRatesGroupAddEdit::TfRatesGroupAddEdit(TShop& AShop, QWidget* AParent) : QDial
 {
     setObjectName(QStringLiteral("TfRatesGroupAddEdit"));
     setWindowTitle(tr("Rates group"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui::makeDialogFrame(this);
 }
 
 void TfRatesGroupAddEdit::CreateControls()
@@ -42,11 +44,13 @@ void TfRatesGroupAddEdit::CreateControls()
     lbVAT = new QLabel(tr("VAT:"), this);
     lbVAT->setBuddy(edVAT);
     lbPercent = new QLabel(tr("%"), this);
+    lbSummary = new QLabel(this);
+    lbSummary->setWordWrap(true);
 
     btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOk, &QPushButton::clicked, this, &TfRatesGroupAddEdit::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fields = new QGridLayout;
@@ -55,13 +59,20 @@ void TfRatesGroupAddEdit::CreateControls()
     fields->addWidget(lbVAT, 2, 0);
     fields->addWidget(edVAT, 2, 1);
     fields->addWidget(lbPercent, 2, 2);
+    fields->addWidget(lbSummary, 3, 0, 1, 3);
 
     ui::layOutModeDialog(this, fields, {imgAdd, imgEdit, imgDelete}, btnOk, btnCancel, QSize(388, 170));
 }
 
-int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
+int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource, const QString& ASummary)
 {
     CreateControls();
+    FMode = AMode;
+    lbSummary->setText(ASummary);
+    lbSummary->setVisible(!ASummary.isEmpty());
+    // Deleting starts on Cancel: a stray Enter keeps the group.
+    btnOk->setDefault(AMode != ModeDelete);
+    btnCancel->setDefault(AMode == ModeDelete);
     imgAdd->setVisible(AMode == ModeAdd);
     imgEdit->setVisible(AMode == ModeEdit);
     imgDelete->setVisible(AMode == ModeDelete);
@@ -76,7 +87,7 @@ int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
     if (dbedRatesGroupName->isEnabled())
         dbedRatesGroupName->setFocus();
     else
-        btnOk->setFocus();
+        btnCancel->setFocus();
     const int result = ui::ModalDialogs::exec(*this);
     // Whatever was typed before a Cancel would otherwise be posted by the next move of the list.
     db::DataSet* set = ADataSource ? ADataSource->dataSet() : nullptr;
@@ -85,10 +96,19 @@ int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
     return result;
 }
 
+void TfRatesGroupAddEdit::btnOkClick()
+{
+    // The group's VAT is added to every call's price: an empty or absurd one would bill wrongly.
+    if (FMode != ModeDelete && !ui::numberInRange(edVAT->value(), 0, 100)) {
+        ui::refuseInput(edVAT, tr("VAT: type a percentage from 0 to 100."));
+        return;
+    }
+    accept();
+}
+
 void TfRatesGroupAddEdit::showEvent(QShowEvent* event)
 {
     CreateControls();
-    if (FShop.MainWindow)
-        move(FShop.MainWindow->geometry().center() - rect().center());
+    ui::centreOnParent(this, FShop.MainWindow);
     QDialog::showEvent(event);
 }

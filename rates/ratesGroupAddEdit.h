@@ -25,7 +25,8 @@ public:
 
     explicit TfRatesGroupAddEdit(TShop& AShop, QWidget* AParent = nullptr);
 
-    int Execute(int AMode, ui::DataSource* ADataSource);
+    // ASummary says, when deleting, what goes with the group.
+    int Execute(int AMode, ui::DataSource* ADataSource, const QString& ASummary = QString());
 
     QLabel* imgAdd = nullptr;
     QLabel* imgEdit = nullptr;
@@ -34,6 +35,7 @@ public:
     ui::DbLineEdit* dbedRatesGroupName = nullptr;
     QLabel* lbVAT = nullptr;
     QLabel* lbPercent = nullptr;
+    QLabel* lbSummary = nullptr;
     ui::DbMoneyEdit* edVAT = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
@@ -44,8 +46,10 @@ protected:
 private:
     // Made on first use, so creating the dialog at start costs nothing.
     void CreateControls();
+    void btnOkClick();
 
     TShop& FShop;
+    int FMode = ModeAdd;
 };
 
 extern TfRatesGroupAddEdit* fRatesGroupAddEdit;

@@ -2,6 +2,8 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "rates/keptMargins.h"
+#include "rates/ratesSnapshot.h"
 
 namespace {
 
@@ -9,11 +11,13 @@ const QStringList UpdateParameters{QStringLiteral("write"), QStringLiteral("nowa
 
 } // namespace
 
-void ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate)
+void ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
+                  bool AKeepMargins)
 {
     // Declared first, ended last: the statements are freed before it rolls back what
     // a failure left uncommitted.
     db::Transaction trFetch(ADatabase, UpdateParameters);
+    TakeRatesSnapshot(ADatabase, trFetch, ARatesGroupID, TRatesChange::Fetch);
     db::Query qDeleteRates(ADatabase, trFetch);
     qDeleteRates.setSql(QStringLiteral("delete from RATES where RATES_GROUP_ID = :ARatesGroupID"));
     qDeleteRates.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
@@ -38,6 +42,8 @@ void ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& 
         qInsertRate.exec();
     }
     qInsertRate.close();
+    if (AKeepMargins)
+        KeepMargins(ADatabase, trFetch, ARatesGroupID);
     trFetch.commit();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MdiChild.h"
+#include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
@@ -248,6 +249,12 @@ void TfReports::btnRefreshClick()
     // A named period is read again as of now, so a window left open overnight shows
     // the new day.
     const auto kind = static_cast<TReportPeriod::TKind>(cbPeriod->currentIndex());
+    // A period that ends before it starts would silently show nothing.
+    if (kind == TReportPeriod::Dates && edStartDate->date() > edStopDate->date()) {
+        ui::refuseInput(edStopDate, tr("To: choose a day on or after the From day (%1).")
+                                        .arg(QLocale().toString(edStartDate->date(), QLocale::ShortFormat)));
+        return;
+    }
     if (kind != TReportPeriod::Dates)
         ShowDates(TReportPeriod::Of(kind, QDate::currentDate(), QLocale().firstDayOfWeek()));
     for (TSummary& summary : FSummaries)

@@ -3,6 +3,7 @@
 #include "platform/ui/GridModel.h"
 
 #include <QHeaderView>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QAbstractItemView>
@@ -35,10 +36,22 @@ void GridFooter::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::ButtonText));
     // The columns start where the view's viewport does, after its frame and row indicator.
     const int left = view->viewport()->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
+    // A row of sums says what it is in its first cell, when that cell has nothing else.
+    int first = -1;
+    bool sums = false;
     for (int column = 0; column < model->columnCount(); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        const QString text = model->footerText(column);
+        if (first < 0)
+            first = header->logicalIndex(header->visualIndex(column));
+        sums = sums || model->column(column).footer.kind == FooterSummary::Kind::Sum;
+    }
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        QString text = model->footerText(column);
+        if (text.isEmpty() && column == first && sums)
+            text = QCoreApplication::translate("ui::GridFooter", "Total");
         if (text.isEmpty())
             continue;
         const QRect cell(left + header->sectionViewportPosition(column), 0, header->sectionSize(column), height());

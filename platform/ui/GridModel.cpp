@@ -1,6 +1,7 @@
 #include "platform/ui/GridModel.h"
 
 #include "platform/ui/DataSource.h"
+#include "platform/ui/GridRowOrder.h"
 #include "platform/ui/NumberFormat.h"
 
 #include <QFont>
@@ -273,7 +274,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             return {};
         return value(index.row(), index.column()).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return isNumeric(display) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        // Whole numbers too line up on the right, under their totals.
+        return isNumeric(display) || (display == Display::Text && isNumber(value(index.row(), index.column())))
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant();
     default:
         return {};
     }

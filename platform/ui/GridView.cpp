@@ -8,6 +8,7 @@
 #include "platform/xls/Workbook.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -54,6 +55,87 @@ GridView::GridView(QWidget* parent)
             [this](const QModelIndex& index) { moveDataSet(index.row()); });
     connect(table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+    connect(rowsModel, &QAbstractItemModel::modelReset, this, &GridView::rowsReset);
+    connect(columnsHeader, &QHeaderView::sectionClicked, this, &GridView::sortBy);
+}
+
+void GridView::setSortable(bool sortable)
+{
+    QHeaderView* columnsHeader = table->horizontalHeader();
+    columnsHeader->setSectionsClickable(sortable);
+    columnsHeader->setSortIndicatorShown(sortable);
+    columnsHeader->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void GridView::sortBy(int column)
+{
+    if (column < 0 || column >= rowsModel->columnCount())
+        return;
+    const GridColumn& shown = rowsModel->column(column);
+    order.descending = order.sortField == shown.field && !order.descending;
+    order.sortField = shown.field;
+    order.sortDisplay = shown.display;
+    table->horizontalHeader()->setSortIndicator(column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ordered = true;
+    applyRowOrder();
+}
+
+void GridView::setSearch(const QString& text, const QStringList& fields)
+{
+    order.search = text;
+    order.searchFields = fields;
+    ordered = true;
+    applyRowOrder();
+}
+
+// The data set was read again (or the order changed): the rows shown follow the order.
+void GridView::rowsReset()
+{
+    if (ordered && !ordering)
+        applyRowOrder();
+    else if (fitted && !ordering)
+        fitColumns();
+}
+
+void GridView::applyRowOrder()
+{
+    DataSource* source = rowsModel->dataSource();
+    const db::DataSet* set = source ? source->dataSet() : nullptr;
+    if (!set)
+        return;
+    ordering = true;
+    rowsModel->setRowMap(order.rows(*set));
+    ordering = false;
+    if (fitted)
+        fitColumns();
+}
+
+void GridView::setColumnsFitted(bool fit)
+{
+    fitted = fit;
+    if (fitted)
+        fitColumns();
+}
+
+void GridView::fitColumns()
+{
+    // Past a few hundred rows a wider value is rare; measuring every row of a long list
+    // would cost more than it shows.
+    constexpr int SampledRows = 500;
+    constexpr int Cap = 360;
+    QHeaderView* columnsHeader = table->horizontalHeader();
+    const QFontMetrics captions(columnsHeader->font());
+    const QFontMetrics cells(table->font());
+    const int rows = std::min(rowsModel->rowCount(), SampledRows);
+    for (int column = 0; column < rowsModel->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        // Room for the sort mark beside the caption.
+        int width = captions.horizontalAdvance(rowsModel->column(column).caption) + 28;
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width, cells.horizontalAdvance(rowsModel->index(row, column).data().toString()) + 12);
+        columnsHeader->resizeSection(column, std::max(rowsModel->column(column).width, std::min(width, Cap)));
+    }
 }
 
 void GridView::setDataSource(DataSource* source)
@@ -107,12 +189,17 @@ bool GridView::isColumnVisible(int index) const
     return !table->isColumnHidden(index);
 }
 
-void GridView::exportTo(xls::Workbook& book) const
+bool GridView::exportTo(xls::Workbook& book, const std::function<bool(int, int)>& step) const
 {
     const GridExport rows(*rowsModel, *table->horizontalHeader());
     book.setColumns(rows.captions(), rows.widths());
-    for (int row = 0; row < rowsModel->rowCount(); ++row)
+    const int count = rowsModel->rowCount();
+    for (int row = 0; row < count; ++row) {
+        if (step && row % 256 == 0 && !step(row, count))
+            return false;
         book.addRow(rows.texts(row));
+    }
+    return true;
 }
 
 void GridView::setFooterVisible(bool visible)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ui/GridColumn.h"
+#include "platform/ui/GridRowOrder.h"
 
 #include <QWidget>
+#include <functional>
 
 class QTableView;
 
@@ -38,7 +40,18 @@ public:
     bool isColumnVisible(int index) const;
 
     // The rows as shown, visible columns only, as texts: the captions, then every row.
-    void exportTo(xls::Workbook& book) const;
+    // step (done, total) is told the progress now and then; when it returns false the
+    // export stops there and exportTo returns false.
+    bool exportTo(xls::Workbook& book, const std::function<bool(int, int)>& step = {}) const;
+
+    // Clicking a caption sorts the rows by that column; clicking it again reverses them.
+    void setSortable(bool sortable);
+    // Shows only the rows whose fields contain the text, in any case; empty shows all.
+    void setSearch(const QString& text, const QStringList& fields);
+    // Each visible column as wide as its caption and its widest value need, up to a cap;
+    // never narrower than the width it was given. Runs again whenever the rows change.
+    void setColumnsFitted(bool fitted);
+    void fitColumns();
 
     void setFooterVisible(bool visible);
     bool isFooterVisible() const;
@@ -55,11 +68,18 @@ signals:
 private:
     void showCurrentRow(int row);
     void moveDataSet(int row);
+    void sortBy(int column);
+    void applyRowOrder();
+    void rowsReset();
 
     GridModel* rowsModel;
     QTableView* table;
     GridFooter* footer;
     bool following = false;
+    GridRowOrder order;
+    bool ordered = false;     // the rows go through the order (a search or a sort was asked for)
+    bool ordering = false;    // the order is being applied: its own reset is not a new one
+    bool fitted = false;
 };
 
 } // namespace ui

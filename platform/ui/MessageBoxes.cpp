@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -12,6 +13,7 @@ MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
     QMessageBox message;
     message.setWindowTitle(box.title);
     message.setText(box.text);
+    message.setDetailedText(box.details);
     switch (box.kind) {
     case MessageBoxes::Kind::Plain: message.setIcon(QMessageBox::NoIcon); break;
     case MessageBoxes::Kind::Error: message.setIcon(QMessageBox::Critical); break;
@@ -31,7 +33,17 @@ MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
         message.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
         message.setDefaultButton(QMessageBox::Yes);
         break;
+    case MessageBoxes::Buttons::YesNoCancel:
+        message.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        message.setDefaultButton(QMessageBox::Cancel);
+        break;
     }
+    if (box.safeDefault)
+        message.setDefaultButton(box.buttons == MessageBoxes::Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
+    if (!box.yesText.isEmpty())
+        message.button(QMessageBox::Yes)->setText(box.yesText);
+    if (!box.noText.isEmpty() && message.button(QMessageBox::No))
+        message.button(QMessageBox::No)->setText(box.noText);
     switch (message.exec()) {
     case QMessageBox::Yes: return MessageBoxes::Answer::Yes;
     case QMessageBox::No: return MessageBoxes::Answer::No;
@@ -48,25 +60,46 @@ MessageBoxes::Presenter& presenter()
 
 } // namespace
 
-MessageBoxes::Answer MessageBoxes::show(Kind kind, Buttons buttons, const QString& text)
+MessageBoxes::Answer MessageBoxes::show(Box box)
 {
-    const QString title = QGuiApplication::applicationDisplayName();
-    return presenter()(Box{kind, buttons, title, text});
+    box.title = QGuiApplication::applicationDisplayName();
+    return presenter()(box);
 }
 
-void MessageBoxes::plain(const QString& text) { show(Kind::Plain, Buttons::Ok, text); }
-void MessageBoxes::error(const QString& text) { show(Kind::Error, Buttons::Ok, text); }
-void MessageBoxes::warning(const QString& text) { show(Kind::Warning, Buttons::Ok, text); }
-void MessageBoxes::information(const QString& text) { show(Kind::Information, Buttons::Ok, text); }
+void MessageBoxes::plain(const QString& text) { show({Kind::Plain, Buttons::Ok, {}, text}); }
+void MessageBoxes::error(const QString& text) { show({Kind::Error, Buttons::Ok, {}, text}); }
+void MessageBoxes::warning(const QString& text) { show({Kind::Warning, Buttons::Ok, {}, text}); }
+void MessageBoxes::information(const QString& text) { show({Kind::Information, Buttons::Ok, {}, text}); }
+
+void MessageBoxes::error(const QString& text, const QString& details)
+{
+    show({Kind::Error, Buttons::Ok, {}, text, details});
+}
+
+void MessageBoxes::warning(const QString& text, const QString& details)
+{
+    show({Kind::Warning, Buttons::Ok, {}, text, details});
+}
 
 bool MessageBoxes::confirm(const QString& text)
 {
-    return show(Kind::Confirmation, Buttons::YesNo, text) == Answer::Yes;
+    return show({Kind::Confirmation, Buttons::YesNo, {}, text}) == Answer::Yes;
+}
+
+bool MessageBoxes::confirmSafely(const QString& text, const QString& details)
+{
+    return show({Kind::Confirmation, Buttons::YesNo, {}, text, details, true}) == Answer::Yes;
+}
+
+MessageBoxes::Answer MessageBoxes::choose(const QString& text, const QString& yesText, const QString& noText,
+                                          const QString& details)
+{
+    return show({Kind::Confirmation, Buttons::YesNoCancel, {}, text, details, true, yesText, noText});
 }
 
 MessageBoxes::Answer MessageBoxes::ask(const QString& text, Buttons buttons)
 {
-    return show(Kind::Confirmation, buttons, text);
+    return show({Kind::Confirmation, buttons, {}, text});
 }
 
 QString MessageBoxes::applicationErrorText(const QString& message)

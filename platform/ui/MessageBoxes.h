@@ -14,7 +14,7 @@ class MessageBoxes
 {
 public:
     enum class Kind { Plain, Error, Warning, Information, Confirmation };
-    enum class Buttons { Ok, YesNo, YesCancel };
+    enum class Buttons { Ok, YesNo, YesCancel, YesNoCancel };
     enum class Answer { Ok, Yes, No, Cancel };
 
     struct Box
@@ -23,6 +23,15 @@ public:
         Buttons buttons;
         QString title;
         QString text;
+        // What support needs and a shop assistant may skip: the rule's own text, the
+        // engine's or the service's message. Shown behind the box's details button.
+        QString details = {};
+        // A question whose Yes changes much starts on its No or Cancel, so that a
+        // stray Enter changes nothing.
+        bool safeDefault = false;
+        // Captions that say what Yes and No do, where the plain words would not.
+        QString yesText = {};
+        QString noText = {};
     };
     using Presenter = std::function<Answer(const Box&)>;
 
@@ -33,6 +42,15 @@ public:
     static bool confirm(const QString& text);                    // Yes and No
     static Answer ask(const QString& text, Buttons buttons);     // Yes and No, or Yes and Cancel
 
+    // A plain sentence first; the technical text behind the details button.
+    static void error(const QString& text, const QString& details);
+    static void warning(const QString& text, const QString& details);
+    // A question about a change of many rows: No (or Cancel) is the default button.
+    static bool confirmSafely(const QString& text, const QString& details = {});
+    // Two ways to go on and Cancel, the default; Yes and No carry the given captions.
+    static Answer choose(const QString& text, const QString& yesText, const QString& noText,
+                         const QString& details = {});
+
     // The box shown for a failure nobody handled: the message with a full stop appended
     // when its last character sorts after ".".
     static void applicationError(const QString& message);
@@ -42,7 +60,7 @@ public:
     static Presenter setPresenter(Presenter presenter);
 
 private:
-    static Answer show(Kind kind, Buttons buttons, const QString& text);
+    static Answer show(Box box);
 };
 
 } // namespace ui

@@ -26,3 +26,15 @@ QStringList MessageRecorder::texts() const
 }
 
 } // namespace ui
+
+namespace ui {
+
+QStringList MessageRecorder::details() const
+{
+    QStringList result;
+    for (const auto& box : boxes)
+        result.append(box.details);
+    return result;
+}
+
+} // namespace ui

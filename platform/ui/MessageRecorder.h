@@ -20,6 +20,7 @@ public:
     QList<MessageBoxes::Answer> answers;
 
     QStringList texts() const;
+    QStringList details() const;   // each box's details, empty where it had none
 
 private:
     MessageBoxes::Presenter previous;

@@ -2,8 +2,10 @@
 
 #include "platform/settings/IniFile.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QWidget>
 
 namespace ui {
@@ -44,13 +46,17 @@ QString PropStorage::iniFileName()
 void PropStorage::restore()
 {
     restored = true;
-    if (storageFile().isEmpty())
+    if (storageFile().isEmpty()) {
+        keepWhole(window->geometry());
         return;
+    }
     const settings::IniFile ini(storageFile());
     if (!ini.readError().isEmpty())
         MessageBoxes::applicationError(ini.readError());
-    if (!ini.hasKey(section, QStringLiteral("<P>.Left")) || !ini.hasKey(section, QStringLiteral("<P>.Top")))
+    if (!ini.hasKey(section, QStringLiteral("<P>.Left")) || !ini.hasKey(section, QStringLiteral("<P>.Top"))) {
+        keepWhole(window->geometry());
         return;
+    }
     QRect geometry = window->geometry();
     geometry.moveTo(ini.readInteger(section, QStringLiteral("<P>.Left"), geometry.left()),
                     ini.readInteger(section, QStringLiteral("<P>.Top"), geometry.top()));
@@ -58,7 +64,25 @@ void PropStorage::restore()
         geometry.setWidth(qMax(1, ini.readInteger(section, QStringLiteral("<P>.Width"), geometry.width())));
         geometry.setHeight(qMax(1, ini.readInteger(section, QStringLiteral("<P>.Height"), geometry.height())));
     }
-    window->setGeometry(geometry);
+    keepWhole(geometry);
+    if (ini.readInteger(section, QStringLiteral("<P>.Maximized"), 0) == 1)
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+// A window saved on a screen that is gone, or larger than the screen it opens on, comes
+// back whole: on the screen that holds most of it (else the primary), its size capped to
+// the work area. A window inside another stays inside that one's area.
+void PropStorage::keepWhole(const QRect& geometry)
+{
+    QRect area;
+    if (window->isWindow()) {
+        area = workAreaFor(geometry);
+        // The frame's title bar sits above the geometry and must stay reachable.
+        area.setTop(area.top() + window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    } else if (window->parentWidget()) {
+        area = window->parentWidget()->rect();
+    }
+    window->setGeometry(area.isEmpty() ? geometry : placeOnWorkArea(geometry, area));
 }
 
 void PropStorage::save()
@@ -68,11 +92,14 @@ void PropStorage::save()
         return;
     try {
         settings::IniFile ini(storageFile());
-        const QRect geometry = window->geometry();
+        // A maximised window keeps the place it returns to when restored.
+        const bool maximized = window->isMaximized();
+        const QRect geometry = maximized ? window->normalGeometry() : window->geometry();
         auto number = [](int value) { return QString::number(value); };
         if (keep == Keep::PositionAndSize)
             ini.writeStrings(section, {{QStringLiteral("<P>.Height"), number(geometry.height())},
                                        {QStringLiteral("<P>.Left"), number(geometry.left())},
+                                       {QStringLiteral("<P>.Maximized"), number(maximized ? 1 : 0)},
                                        {QStringLiteral("<P>.PixelsPerInch"), number(window->logicalDpiY())},
                                        {QStringLiteral("<P>.Top"), number(geometry.top())},
                                        {QStringLiteral("<P>.Width"), number(geometry.width())}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -9,7 +10,8 @@ namespace ui {
 
 // Keeps a window's position (and size) in the settings file, in a section named after
 // the window's class: restored when the window is first shown, written when it closes
-// and, failing that, when it is destroyed.
+// and, failing that, when it is destroyed. A restored window is always whole on the
+// screen (or inside the window that holds it), and a maximised one opens maximised.
 class PropStorage : public QObject
 {
 public:
@@ -29,6 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepWhole(const QRect& geometry);
+
     QWidget* window;
     QString section;
     Keep keep;

@@ -69,14 +69,22 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     ShopFixture shop;
     shop.addOperator("anna", "secret", true, "Anna", "Berg");
     shop.addOperator("bob", "", false, "Bob");
-    shop.database().isql("insert into OPERATORS values (gen_id(GEN_OPERATOR_ID, 1), 'upper', "
-                         "'5EBE2294ECD0E0F08EAB7690D2A6EE69', '', '', 0); commit;");
-    LoginScript login({{"Anna", "secret"}, {"anna", "Secret"}, {"upper", "secret"}, {"nobody", ""}, {"anna", "secret"}});
+    shop.database().isql("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN)"
+                         " values (gen_id(GEN_OPERATOR_ID, 1), 'upper', "
+                         "'5EBE2294ECD0E0F08EAB7690D2A6EE69', '', '', 0);"
+                         "update OPERATORS set ACTIVE = 0 where USERNAME = 'bob'; commit;");
+    LoginScript login({{"Anna", "secret"}, {"anna", "Secret"}, {"upper", "secret"}, {"nobody", ""}, {"bob", ""},
+                       {"anna", "secret"}});
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(login.shown, 5);
-    ASSERT_EQ(shop.boxes.texts().size(), 1) << "no message for a refused attempt";
-    EXPECT_TRUE(shop.boxes.texts()[0].startsWith(AccountWarning + "\r\n"));
+    EXPECT_EQ(login.shown, 6);
+    const QString wrong = "The user name or password is wrong. Type them again.";
+    ASSERT_EQ(shop.boxes.texts().size(), 6) << "one message for each refused attempt";
+    EXPECT_EQ(shop.boxes.texts().mid(0, 5),
+              QStringList({wrong, wrong, wrong, wrong,
+                           "The operator bob is inactive and cannot sign in. An administrator can make the operator "
+                           "active again."}));
+    EXPECT_TRUE(shop.boxes.texts()[5].startsWith(AccountWarning + "\r\n"));
     EXPECT_EQ(main.Shop().CurrentOperator->Username, "anna");
     EXPECT_TRUE(main.Shop().CurrentOperator->IsAdmin);
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");

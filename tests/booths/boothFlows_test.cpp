@@ -1,6 +1,7 @@
 #include "BoothsFixture.h"
 
 #include "service/XMLRPC.h"
+#include "platform/ui/TroubleStrip.h"
 
 #include <QLabel>
 
@@ -254,8 +255,11 @@ TEST_F(BoothFlows, FailedPollKeepsPollingAndTheNextGoodPollUpdatesTheBoard)
     TfBooths& window = OpenAndStartFirst();
     sim.control("fault", {{"kind", "http"}, {"action", "state"}, {"code", "503"}});
     window.aRefresh->trigger();
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.BoothsStates: ")) << Texts().toStdString();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << "a strip, no box: " << Texts().toStdString();
+    EXPECT_FALSE(window.stTrouble->isHidden());
+    EXPECT_EQ(window.stTrouble->text(), "The telephony service did not answer (HTTP 503). The booths keep their state; "
+                                        "the program tries again at the next refresh.");
+    EXPECT_TRUE(window.stTrouble->details().startsWith("XMLRPC.BoothsStates: ")) << window.stTrouble->details().toStdString();
     EXPECT_TRUE(window.aRefresh->isEnabled()) << "Refresh stays available";
     EXPECT_TRUE(window.UpdateTimer.isActive()) << "polling goes on";
 
@@ -263,7 +267,8 @@ TEST_F(BoothFlows, FailedPollKeepsPollingAndTheNextGoodPollUpdatesTheBoard)
     window.aRefresh->trigger();
     EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
     EXPECT_EQ(Tile(0).lbNumber->text(), "4930555");
-    EXPECT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_TRUE(window.stTrouble->isHidden()) << "the strip goes once the service answers";
 }
 
 TEST_F(BoothFlows, FailingPollsNeverStackBoxesOverTheBoardsBoxes)
@@ -284,7 +289,8 @@ TEST_F(BoothFlows, FailingPollsNeverStackBoxesOverTheBoardsBoxes)
     });
     sim.control("fault", {{"kind", "http"}, {"action", "credit"}});
     window.aRefresh->trigger();
-    EXPECT_EQ(shown.size(), 1) << "a failed poll's box";
+    EXPECT_TRUE(shown.isEmpty()) << "a failed poll shows in the strip";
+    EXPECT_FALSE(window.stTrouble->isHidden());
     sim.control("clear", {});
 
     shown.clear();

@@ -14,7 +14,7 @@ class StopStore : public SchemaFixture
 protected:
     StopStore()
     {
-        run("insert into OPERATORS values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0)");
+        run("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN) values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0)");
         run("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
               " TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (4, 1, 101, 3, '2024-03-05 13:00:00', '2024-03-05 13:30:00', 1, 'booth01', 9, 18)");
         run("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"

@@ -173,9 +173,11 @@ TEST_F(CallsTest, RangeRunsFromTheStartDaysMidnightToTheStopDaysLastWholeSecond)
     EXPECT_EQ(Ungrouped(), QStringList({"004912", "004913"}));
 
     Load(kDay.addDays(1), kDay);
-    EXPECT_TRUE(Sessions().isEmpty()) << "a start after the stop gives empty lists";
-    EXPECT_TRUE(Ungrouped().isEmpty());
-    EXPECT_TRUE(shop.boxes.boxes.isEmpty());
+    ASSERT_EQ(shop.boxes.texts().size(), 1) << "a start after the stop is refused, naming the field";
+    EXPECT_TRUE(shop.boxes.texts()[0].startsWith("To: choose a day on or after the From day"))
+        << shop.boxes.texts()[0].toStdString();
+    EXPECT_EQ(Ungrouped(), QStringList({"004912", "004913"})) << "the lists keep what they showed";
+    EXPECT_EQ(window->edStartDate->date(), kDay.addDays(1)) << "the dates stay as typed";
 }
 
 TEST_F(CallsTest, SessionOverMidnightStaysWholeUnderItsStartDayOnlyWhenGrouped)

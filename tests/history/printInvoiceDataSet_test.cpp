@@ -27,7 +27,7 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
 {
     QLocale::setDefault(QLocale::c());
     TempDatabase temp;
-    temp.isql("insert into OPERATORS values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0);"
+    temp.isql("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN) values (1, 'ann', '0123456789abcdef0123456789abcdef', 'Ann', 'Lee', 0);"
               "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
               " TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (7, 1, 3, 0, '2024-03-05 14:30:00', '2024-03-05 15:10:00', 3, 'Booth 3', 7.2, 846);"
               "insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"

@@ -92,6 +92,8 @@ protected:
         }
         if (dialog.focusWidget() == dialog.btnOk)
             s.focused = "ok";
+        if (dialog.focusWidget() == dialog.btnCancel)
+            s.focused = "cancel";
         for (const auto& [name, picture] : {std::pair{"add", dialog.imgAdd}, std::pair{"edit", dialog.ImgEdit},
                                             std::pair{"delete", dialog.imgDelete}})
             if (!picture->isHidden())
@@ -242,7 +244,7 @@ TEST_F(OperatorsTest, DialogShowsEachModeAndClearsThePassword)
     const Case cases[] = {
         {"new", "New operator", "", all, "username", "add", ""},
         {"edit", "Edit operator", "Leave blank if you want to keep password unchanged", all, "username", "edit", "root"},
-        {"delete", "Delete operator?", "", {}, "ok", "delete", "root"},
+        {"delete", "Delete operator?", "", {}, "cancel", "delete", "root"},
     };
     for (int i = 0; i < 3; ++i) {
         const Case& c = cases[i];
@@ -288,21 +290,32 @@ void AddBehindTheList(TfMain& main, const QString& username)
     main.Shop().trDefaultUpdate().commit();
 }
 
-TEST_F(OperatorsTest, RefusedDeleteShowsTheServerMessageAndRereadsTheList)
+TEST_F(OperatorsTest, AnOperatorWithSessionsIsOfferedToBecomeInactiveInstead)
 {
     shop.database().isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
                          " select gen_id(GEN_SESSION_ID, 1), OPERATOR_ID, 1, 0, current_timestamp from OPERATORS; commit;");
     TfOperators& form = Open();
     AddBehindTheList(*fMain, "zoe");
-    fillers = {Accept};
-    form.aOperatorsDelete->trigger();
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-    EXPECT_TRUE(boxes.boxes[0].text.contains("This operator has sessions and cannot be deleted."))
-        << boxes.boxes[0].text.toStdString();
-    EXPECT_FALSE(boxes.boxes[0].text.startsWith("Oops")) << "the server's own text";
-    EXPECT_EQ(form.dsetOperators.rowCount(), 2) << "re-read from the database";
-    EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 2);
+    for (const auto answer : {ui::MessageBoxes::Answer::No, ui::MessageBoxes::Answer::Yes}) {
+        boxes.boxes.clear();
+        boxes.answers = {answer};
+        form.dsetOperators.first();
+        fillers = {Accept};
+        form.aOperatorsDelete->trigger();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Confirmation);
+        EXPECT_TRUE(boxes.boxes[0].safeDefault);
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith("root has served customers, so the operator cannot be deleted. "
+                                                   "Make root inactive instead?"))
+            << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(boxes.boxes[0].details, "This operator has sessions and cannot be deleted.");
+        EXPECT_EQ(form.dsetOperators.rowCount(), 1) << "nothing deleted";
+        EXPECT_EQ(form.dsetOperators.value(0, "ACTIVE").toInt(), answer == ui::MessageBoxes::Answer::Yes ? 0 : 1);
+    }
+    shop.stop();
+    EXPECT_EQ(shop.database().isql("set list on; select USERNAME || ':' || ACTIVE as R from OPERATORS"
+                                   " where USERNAME = 'root';").simplified(),
+              "R root:0");
 }
 
 // The database refuses a second operator of the same name: the pending change is
@@ -323,13 +336,64 @@ TEST_F(OperatorsTest, RefusedNewOrEditedOperatorIsDroppedAndTheListReread)
         (form.*c.command)->trigger();
         ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
         EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error) << c.name;
-        EXPECT_TRUE(boxes.boxes[0].text.contains("UQ_OPERATORS_USERNAME")) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(boxes.boxes[0].text, "The operator was not saved: the database refused it.") << c.name;
+        EXPECT_TRUE(boxes.boxes[0].details.contains("UQ_OPERATORS_USERNAME")) << boxes.boxes[0].details.toStdString();
         EXPECT_EQ(form.dsetOperators.state(), db::DataSet::Browse) << c.name;
         EXPECT_EQ(form.dsetOperators.rowCount(), 3) << c.name;
         EXPECT_EQ(form.grdbtvOperators->model()->rowCount(), 3) << c.name;
         EXPECT_EQ(form.dsetOperators.value(0, "USERNAME"), QVariant("root")) << c.name;
     }
     EXPECT_EQ(Stored().size(), 3);
+}
+
+// Ok checks the form before the database sees it; a refusal names the field and keeps
+// every typed text, with the cursor in the field to mend.
+TEST_F(OperatorsTest, OkRefusesAnIncompleteFormOrATakenNameAndKeepsWhatWasTyped)
+{
+    shop.addOperator("bob", "b", false);
+    TfOperators& form = Open();
+    struct Case { const char* name; const char* username; const char* password; const char* again; const char* message;
+                  const char* field; };
+    const Case cases[] = {
+        {"empty user name", "", "pw", "pw", "User name: type the name the operator signs in with.", "username"},
+        {"taken user name", "bob", "pw", "pw", "Another operator already has the user name bob.", "username"},
+        {"no password", "carl", "", "", "Password: type the operator's password.", "password"},
+        {"password typed differently", "carl", "pw", "wp", "Password again: type the same password as above.",
+         "again"},
+        {"complete", "carl", "pw", "pw", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        QString kept;
+        QString focused;
+        fillers = {[&](TfOperatorAddEdit& d) {
+            d.dbedUsername->selectAll();
+            QTest::keyClick(d.dbedUsername, Qt::Key_Delete);
+            QTest::keyClicks(d.dbedUsername, c.username);
+            QTest::keyClicks(d.edUserpass, c.password);
+            QTest::keyClicks(d.edUserpassAgain, c.again);
+            QTest::keyClicks(d.dbedLastName, "Lee");
+            d.btnOk->click();
+            kept = QStringList{d.dbedUsername->text(), d.edUserpass->text(), d.edUserpassAgain->text(),
+                               d.dbedLastName->text()}.join('|');
+            const std::pair<const char*, QWidget*> fields[] = {
+                {"username", d.dbedUsername}, {"password", d.edUserpass}, {"again", d.edUserpassAgain}};
+            for (const auto& [name, field] : fields)
+                if (d.focusWidget() == field)
+                    focused = name;
+            return d.result() == QDialog::Accepted ? d.result() : int(QDialog::Rejected);
+        }};
+        form.aOperatorsAdd->trigger();
+        if (c.message) {
+            EXPECT_EQ(boxes.texts(), QStringList{c.message}) << c.name;
+            EXPECT_EQ(kept, QStringList({c.username, c.password, c.again, "Lee"}).join('|')) << c.name;
+            EXPECT_EQ(focused, c.field) << c.name;
+            EXPECT_EQ(form.dsetOperators.rowCount(), 2) << c.name;
+        } else {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+            EXPECT_EQ(form.dsetOperators.rowCount(), 3) << c.name;
+        }
+    }
 }
 
 TEST_F(OperatorsTest, FailedOpenShowsOopsAndTheWindowCloses)

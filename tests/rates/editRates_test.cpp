@@ -118,6 +118,7 @@ TEST_F(EditRatesTest, FiguresTypedInEitherCurrencyReachBothColumnsOfTheSelectedG
         const char* name;
         std::function<void(TfEditRates&)> choose;
         double sellingEuro, sellingLocal, marginPercent, feeEuro, feeLocal;
+        const char* question;
     };
     const Case cases[] = {
         {"margin in local, fee unchecked",
@@ -126,7 +127,7 @@ TEST_F(EditRatesTest, FiguresTypedInEitherCurrencyReachBothColumnsOfTheSelectedG
              Type(d.edMargin, "0.4");
              Type(d.edConnectionFee, "3");
          },
-         0.35, 1.4, 40, 0, 0},
+         0.35, 1.4, 40, 0, 0, "Set a margin of 0.4 ABC on 1 route of Standard?"},
         {"selling price in euro with a fee",
          [](TfEditRates& d) {
              d.rbSellingPrice->click();
@@ -134,7 +135,8 @@ TEST_F(EditRatesTest, FiguresTypedInEitherCurrencyReachBothColumnsOfTheSelectedG
              d.cbConnectionFee->click();
              Type(d.edConnectionFee, "0.1");
          },
-         0.5, 2, 100, 0.1, 0.4},
+         0.5, 2, 100, 0.1, 0.4,
+         "Set a selling price of 0.5 EUR on 1 route of Standard? The connection fee becomes 0.1 EUR."},
         {"margin percent, fee -1 means no change",
          [](TfEditRates& d) {
              d.rbMarginPercent->click();
@@ -142,13 +144,16 @@ TEST_F(EditRatesTest, FiguresTypedInEitherCurrencyReachBothColumnsOfTheSelectedG
              d.cbConnectionFee->click();
              Type(d.edConnectionFee, "-1");
          },
-         0.3, 1.2, 20, 0.1, 0.4},
+         0.3, 1.2, 20, 0.1, 0.4, "Set a margin of 20 % on 1 route of Standard?"},
     };
     for (const Case& c : cases) {
         boxes.boxes.clear();
         answers = {Choosing(c.choose, true)};
         fRates->aRatesChangeAll->trigger();
-        EXPECT_EQ(boxes.texts(), QStringList{"Done."}) << c.name;
+        ASSERT_EQ(boxes.texts().size(), 2) << c.name;
+        EXPECT_EQ(boxes.texts()[0].section("\n\n", 0, 0), c.question) << c.name;
+        EXPECT_TRUE(boxes.boxes[0].safeDefault) << c.name;
+        EXPECT_EQ(boxes.texts()[1], "Done.") << c.name;
         const QVariantMap r = Stored();
         EXPECT_NEAR(r["SELLING_PRICE_EURO"].toDouble(), c.sellingEuro, 1e-12) << c.name;
         EXPECT_NEAR(r["SELLING_PRICE_LOCAL"].toDouble(), c.sellingLocal, 1e-12) << c.name;

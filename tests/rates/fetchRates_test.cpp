@@ -76,23 +76,33 @@ TEST_F(FetchRatesTest, IntoAnEmptyGroupWithoutAskingEveryRowPricedAtPurchase)
     EXPECT_EQ(StoredRates(1).size(), 2);
 }
 
-TEST_F(FetchRatesTest, IntoAFullGroupOnlyAfterYes)
+TEST_F(FetchRatesTest, IntoAFullGroupOnlyAfterAChoiceThatStartsOnCancel)
 {
     TfRates& rates = OpenRates();
     PriceGermany(rates);
     boxes.answers = {ui::MessageBoxes::Answer::Cancel};
     rates.aRatesChangeFetch->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{"All current rates will be deleted! Are you sure?"});
-    EXPECT_EQ(boxes.boxes[0].buttons, ui::MessageBoxes::Buttons::YesCancel);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Replace the 2 routes of Standard with the service's current rates?"))
+        << boxes.texts()[0].toStdString();
+    EXPECT_EQ(boxes.boxes[0].buttons, ui::MessageBoxes::Buttons::YesNoCancel);
+    EXPECT_EQ(boxes.boxes[0].yesText, "Keep margins");
+    EXPECT_EQ(boxes.boxes[0].noText, "At cost");
+    EXPECT_TRUE(boxes.boxes[0].safeDefault);
+    EXPECT_EQ(boxes.details()[0], "All current rates will be deleted! Are you sure?");
     ExpectOldRates("after Cancel");
 
+    // At cost: the behaviour the shop always had.
     boxes.boxes.clear();
-    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    boxes.answers = {ui::MessageBoxes::Answer::No};
     rates.aRatesChangeFetch->trigger();
-    EXPECT_EQ(boxes.texts(), (QStringList{"All current rates will be deleted! Are you sure?", "Done."}));
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[1], "Done.");
     const QMap<QString, QVariantMap> stored = StoredRates(1);
     EXPECT_GT(stored.size(), 6000);
     EXPECT_DOUBLE_EQ(stored["0049"]["MARGIN_PERCENT"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(stored["0049"]["SELLING_PRICE_EURO"].toDouble(),
+                     stored["0049"]["PURCHASING_PRICE_EURO"].toDouble());
 }
 
 TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
@@ -104,7 +114,9 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     sim->control("fault", {{"kind", "truncated"}, {"action", "rates"}});
     rates.aRatesChangeFetch->trigger();
     ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_TRUE(boxes.texts()[1].startsWith("XMLRPC.GetRates: ")) << boxes.texts()[1].toStdString();
+    EXPECT_EQ(boxes.texts()[1], "The telephony service did not send its rates. The group keeps its rates; try again "
+                                "later.");
+    EXPECT_TRUE(boxes.details()[1].startsWith("XMLRPC.GetRates: ")) << boxes.details()[1].toStdString();
     ExpectOldRates("truncated reply");
 
     // The service lists no rate at all: nothing happens, nothing is said.
@@ -114,7 +126,7 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     shop.context()->XMLRPC->URL = empty.url();
     boxes.boxes.clear();
     rates.aRatesChangeFetch->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{"All current rates will be deleted! Are you sure?"});
+    EXPECT_EQ(boxes.details(), QStringList{"All current rates will be deleted! Are you sure?"});
     ExpectOldRates("no rates");
 
     // The database refuses a row: a route longer than the column's 40 characters.
@@ -126,7 +138,8 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     rates.aRatesChangeFetch->trigger();
     ASSERT_EQ(boxes.texts().size(), 2);
     EXPECT_FALSE(boxes.texts().contains("Done."));
-    EXPECT_TRUE(boxes.texts()[1].contains("truncation")) << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith("The fetched rates were not stored")) << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.details()[1].contains("truncation")) << boxes.details()[1].toStdString();
     ExpectOldRates("refused row");
     shop.context()->XMLRPC->URL = url;
 }

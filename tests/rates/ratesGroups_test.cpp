@@ -24,6 +24,8 @@ struct ShownGroup
     bool vatEnabled = false;
     bool nameFocused = false;
     QString name;
+    QString summary;
+    bool cancelDefault = false;
 };
 
 class RatesGroupsTest : public RatesFixture
@@ -50,6 +52,8 @@ protected:
             s.vatEnabled = d.edVAT->isEnabled();
             s.nameFocused = d.focusWidget() == d.dbedRatesGroupName;
             s.name = d.dbedRatesGroupName->text();
+            s.summary = d.lbSummary->isHidden() ? QString() : d.lbSummary->text();
+            s.cancelDefault = d.btnCancel->isDefault() && !d.btnOk->isDefault();
             shown.append(s);
             if (!name.isNull()) {
                 d.dbedRatesGroupName->selectAll();
@@ -120,6 +124,41 @@ TEST_F(RatesGroupsTest, EditingChangesNameAndVatOnlyOnOk)
     EXPECT_EQ(rates.dblbVAT->text(), "19");
 }
 
+TEST_F(RatesGroupsTest, VatFromZeroToAHundredIsRequiredAndARefusalKeepsWhatWasTyped)
+{
+    AddGroup(1, "Standard", 20);
+    TfRates& rates = OpenRates();
+    struct Case { const char* vat; bool refused; };
+    const Case cases[] = {{"", true}, {"150", true}, {"-1", true}, {"100", false}, {"0", false}};
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        QString kept;
+        bool focused = false;
+        answers = {[&](QDialog& dialog) {
+            auto& d = static_cast<TfRatesGroupAddEdit&>(dialog);
+            d.dbedRatesGroupName->selectAll();
+            QTest::keyClicks(d.dbedRatesGroupName, "Night");
+            d.edVAT->selectAll();
+            QTest::keyClick(d.edVAT, Qt::Key_Delete);
+            QTest::keyClicks(d.edVAT, c.vat);
+            d.btnOk->click();
+            kept = d.dbedRatesGroupName->text() + "|" + d.edVAT->text();
+            focused = d.focusWidget() == d.edVAT;
+            return d.result() == QDialog::Accepted ? d.result() : int(QDialog::Rejected);
+        }};
+        rates.aRatesGroupEdit->trigger();
+        if (c.refused) {
+            EXPECT_EQ(boxes.texts(), QStringList{"VAT: type a percentage from 0 to 100."}) << c.vat;
+            EXPECT_EQ(kept, QString("Night|") + c.vat) << c.vat;
+            EXPECT_TRUE(focused) << c.vat;
+            EXPECT_EQ(Groups(), QStringList{"Standard:20"}) << c.vat;
+        } else {
+            EXPECT_TRUE(boxes.texts().isEmpty()) << c.vat;
+            EXPECT_EQ(Groups(), QStringList{QString("Night:") + c.vat}) << c.vat;
+        }
+    }
+}
+
 TEST_F(RatesGroupsTest, DeletingAsksWithNothingToTypeAndTheLastOneEmptiesTheWindow)
 {
     AddGroup(1, "Standard", 20);
@@ -133,6 +172,8 @@ TEST_F(RatesGroupsTest, DeletingAsksWithNothingToTypeAndTheLastOneEmptiesTheWind
     EXPECT_EQ(shown[0].picture, "delete");
     EXPECT_FALSE(shown[0].nameEnabled);
     EXPECT_FALSE(shown[0].vatEnabled);
+    EXPECT_EQ(shown[0].summary, "Delete the group Standard with its 1 route?");
+    EXPECT_TRUE(shown[0].cancelDefault);
     EXPECT_EQ(Groups(), (QStringList{"Standard:20", "Night:10"}));
 
     answers = {Typing(QString(), QString(), QDialog::Accepted)};

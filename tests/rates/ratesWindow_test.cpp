@@ -115,7 +115,8 @@ TEST_F(RatesWindowTest, RecalculateInAEuroOnlyShopKeepsEuroWithoutAsking)
     TfRates& rates = OpenRates();
     rates.aRatesRecalculate->trigger();
     EXPECT_TRUE(dialogsShown.isEmpty());
-    EXPECT_TRUE(boxes.texts().isEmpty());
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Recalculate the prices of 1 route in every group")) << boxes.texts()[0].toStdString();
     EXPECT_DOUBLE_EQ(rates.dsetRates.value("PURCHASING_PRICE_LOCAL").toDouble(), 0.25);
 }
 
@@ -126,7 +127,11 @@ TEST_F(RatesWindowTest, RecalculateWithALocalCurrencyAsksAndCoversEveryGroup)
     shop.context()->OptionsContainer->ExchangeRate = 3;
     rates.aRatesRecalculate->trigger();
     EXPECT_EQ(dialogsShown, QStringList{"TfRecalculateRates"});
-    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Recalculate the prices of 3 routes in every group for 1 EUR = 1.5 ABC?"))
+        << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.boxes[0].safeDefault);
+    EXPECT_EQ(boxes.texts()[1], "Done.");
     EXPECT_DOUBLE_EQ(rates.dsetRates.value("PURCHASING_PRICE_LOCAL").toDouble(), 0.75);
     EXPECT_DOUBLE_EQ(StoredRates(2)["0033"]["PURCHASING_PRICE_LOCAL"].toDouble(), 0.375);
 }
@@ -141,7 +146,9 @@ TEST_F(RatesWindowTest, RewritesCloseTheEditorFirstAndClosingTheWindowAsksAboutI
     boxes.answers = {ui::MessageBoxes::Answer::Yes};
     rates.aRatesRecalculate->trigger();
     EXPECT_FALSE(fEditRate->isVisible());
-    EXPECT_EQ(boxes.texts(), (QStringList{"Save changes?", "Done."}));
+    ASSERT_EQ(boxes.texts().size(), 3);
+    EXPECT_EQ(boxes.texts()[0], "Save changes?");
+    EXPECT_EQ(boxes.texts()[2], "Done.");
     EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_LOCAL"].toDouble(), 0.6);
 
     rates.aRatesChangeSingle->trigger();

@@ -111,7 +111,8 @@ TEST_F(ReportsTest, PeriodTakesTheLastSecondOfTheStopDayAndNotTheNext)
     } cases[] = {
         {QDate(2026, 3, 11), QDate(2026, 3, 11), {Row({Day(11), At(11, "11:00:00"), At(12, "00:10:00"), "2", "2"})}},
         {QDate(2026, 3, 12), QDate(2026, 3, 12), {Row({Day(12), At(12, "00:00:00"), At(12, "00:05:00"), "1", "1"})}},
-        {QDate(2026, 3, 12), QDate(2026, 3, 11), {}},
+        // Refused, naming the field: the summary keeps the period before.
+        {QDate(2026, 3, 12), QDate(2026, 3, 11), {Row({Day(12), At(12, "00:00:00"), At(12, "00:05:00"), "1", "1"})}},
     };
     Open("root");
     for (const auto& c : cases) {

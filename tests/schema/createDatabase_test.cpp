@@ -60,8 +60,8 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "SCHEMA_VERSION",
-                           "SESSIONS"}));
+              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "RATES_SNAPSHOTS",
+                           "RATES_SNAPSHOT_ROWS", "SCHEMA_VERSION", "SESSIONS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
               QStringList({"GEN_CALL_ID", "GEN_INVOICE_NO", "GEN_OPERATOR_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
@@ -73,8 +73,8 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
               QStringList({"CALLS_AIUD", "OPERATORS_BUD", "RATES_BI"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
                               " WHERE RDB$INDEX_NAME STARTING WITH 'IX_' ORDER BY 1"),
-              QStringList({"IX_CALLS_CONNECT_TIME", "IX_RATES_GROUP_ROUTE", "IX_SESSIONS_OPERATOR",
-                           "IX_SESSIONS_START_DATE", "IX_SESSIONS_STOP_DATE"}));
+              QStringList({"IX_CALLS_CONNECT_TIME", "IX_RATES_GROUP_ROUTE", "IX_RATES_SNAPSHOT_ROUTE",
+                           "IX_SESSIONS_OPERATOR", "IX_SESSIONS_START_DATE", "IX_SESSIONS_STOP_DATE"}));
     EXPECT_EQ(isqlLines(file, "SELECT CODE FROM CURRENCIES WHERE DESCRIPTION = 'Euro'"), QStringList{"EUR"});
 
     const QString digest = QCryptographicHash::hash("s3cret", QCryptographicHash::Md5).toHex();

@@ -135,12 +135,14 @@ TEST(SchemaUpgrade, AFirstReleaseDatabaseKeepsEveryRowAndThenEqualsANewOne)
         QList<QVariantMap> after = Rows(*database, table);
         ASSERT_EQ(after.size(), before[table].size()) << table.toStdString();
         for (qsizetype n = 0; n < after.size(); ++n) {
-            for (const char* added : {"STOP_ASKED", "CALL_KEY", "INVOICE_NO"})
+            for (const char* added : {"STOP_ASKED", "CALL_KEY", "INVOICE_NO", "ACTIVE"})
                 after[n].remove(added);
             EXPECT_EQ(after[n], before[table][n]) << table.toStdString() << " row " << n;
         }
     }
     EXPECT_EQ(Lines(*database, "select STOP_ASKED from SESSIONS"), QStringList({"0", "0"}));
+    // Every operator of an upgraded shop can still sign in.
+    EXPECT_EQ(Lines(*database, "select ACTIVE from OPERATORS"), QStringList({"1"}));
     database->defaultTransaction().commit();
 
     TempDatabase fresh;
@@ -221,7 +223,7 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     {
         auto database = fresh.openDatabase();
         EXPECT_EQ(Version(*database), TSchemaUpgrade::ProgramVersion());
-        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 5);
+        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 9);
     }
     fresh.isql("CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 99 FROM RDB$DATABASE; COMMIT;");
     auto database = fresh.openDatabase();

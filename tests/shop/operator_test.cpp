@@ -23,7 +23,7 @@ TEST(Operator, FullNameNeedsBothNames)
 TEST(Operator, CreateRefusesAClosedDataSetAndReadsTheCurrentRow)
 {
     TempDatabase temp;
-    temp.isql("insert into OPERATORS values (7, 'anna', 'x', 'Anna', 'Berg', 1); commit;");
+    temp.isql("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN) values (7, 'anna', 'x', 'Anna', 'Berg', 1); commit;");
     auto database = temp.openDatabase();
     db::DataSet operators(*database);
     operators.setSelectSql("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS");

@@ -6,6 +6,7 @@
 #include "platform/ui/GridView.h"
 #include "support/QtPrinters.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QSignalSpy>
@@ -166,6 +167,50 @@ TEST_F(GridTest, EditsReachTheViewRowByRow)
     EXPECT_EQ(removed[0][1].toInt(), 2);
     EXPECT_EQ(view.footerText(0), "Total: 2");
     EXPECT_EQ(reset.count(), 0);
+}
+
+TEST_F(GridTest, ColumnsFitTheirCaptionAndWidestValueButNeverShrinkBelowTheirWidth)
+{
+    ui::GridView wide;
+    wide.setDataSource(&source);
+    wide.addColumn({"colRouteName", "Route name", "ROUTE_NAME", 120, Display::Text, {}});
+    wide.addColumn({"colPrice", "A purchasing price caption far longer than any price", "PRICE_EURO", 40,
+                    Display::Money, {}});
+    wide.setColumnsFitted(true);
+    QHeaderView* header = wide.tableView()->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    EXPECT_GE(header->sectionSize(1), QFontMetrics(bold).horizontalAdvance(wide.column(1).caption))
+        << "the caption is not cut";
+    EXPECT_EQ(header->sectionSize(0), 120) << "the given width is the least";
+    EXPECT_EQ(wide.model()->data(wide.model()->index(0, 1), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+TEST_F(GridTest, ACaptionSortsAndASearchNarrowsWhileTheCursorFollows)
+{
+    view.setSortable(true);
+    auto names = [this] {
+        QStringList shown;
+        for (int row = 0; row < view.model()->rowCount(); ++row)
+            shown.append(cell(row, 0));
+        return shown;
+    };
+    view.tableView()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(names(), QStringList({"Oslo", "Berlin", "Paris"})) << "by price, as numbers";
+    view.tableView()->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(names(), QStringList({"Paris", "Berlin", "Oslo"})) << "again: the other way";
+
+    view.setSearch("LIN", {"ROUTE_NAME"});
+    EXPECT_EQ(names(), QStringList{"Berlin"});
+    view.tableView()->selectRow(0);
+    EXPECT_EQ(rows.value("ROUTE_NAME"), QVariant("Berlin")) << "the data set's cursor is on the row picked";
+
+    rows.close();
+    rows.open();
+    EXPECT_EQ(names(), QStringList{"Berlin"}) << "a re-read keeps the search";
+    view.setSearch(QString(), {"ROUTE_NAME"});
+    EXPECT_EQ(names(), QStringList({"Paris", "Berlin", "Oslo"}));
 }
 
 TEST(Grid, OffersLevelsAsTabsOnlyWhenThereAreSeveral)

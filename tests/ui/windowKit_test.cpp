@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -44,17 +45,19 @@ TEST(LocalTimeZone, IsPinnedOnlyWhenUnsetAndKeepsLocalTimes)
         qunsetenv("TZ");
 }
 
-TEST(ScreenFit, CutsEachDimensionOnItsOwn)
+TEST(ScreenFit, PlacesAWindowWholeOnTheWorkArea)
 {
-    struct Case { const char* name; QRect window; QRect workArea; QRect fitted; };
+    struct Case { const char* name; QRect window; QRect workArea; QRect placed; };
     const Case cases[] = {
         {"fits", {100, 50, 838, 594}, {0, 0, 1920, 1040}, {100, 50, 838, 594}},
-        {"too wide only", {300, 50, 2000, 594}, {0, 0, 1920, 1040}, {0, 50, 1920, 594}},
-        {"too high only", {100, 400, 838, 1200}, {0, 0, 1920, 1040}, {100, 0, 838, 1040}},
+        {"too wide", {300, 50, 2000, 594}, {0, 0, 1920, 1040}, {0, 50, 1920, 594}},
+        {"too high", {100, 400, 838, 1200}, {0, 0, 1920, 1040}, {100, 0, 838, 1040}},
+        {"saved on a larger screen", {1900, 900, 800, 600}, {0, 0, 1366, 728}, {566, 128, 800, 600}},
+        {"left of and above the work area", {-500, -40, 300, 200}, {50, 30, 1000, 700}, {50, 30, 300, 200}},
         {"both, offset work area", {0, 0, 3000, 3000}, {50, 30, 1000, 700}, {50, 30, 1000, 700}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::fitToWorkArea(c.window, c.workArea), c.fitted) << c.name;
+        EXPECT_EQ(ui::placeOnWorkArea(c.window, c.workArea), c.placed) << c.name;
 }
 
 TEST(MessageBoxes, ApplicationErrorAppendsFullStopAfterLettersOnly)
@@ -125,6 +128,46 @@ TEST(PropStorage, RestoresWhatItWroteAndSkipsWithoutStoredPosition)
     ui::PropStorage storage(&again, "TfTest");
     again.show();
     EXPECT_EQ(again.geometry().size(), QSize(320, 240));
+    ui::PropStorage::setIniFileName(QString());
+}
+
+// A position saved on another screen, or a size larger than this one, opens whole: on the
+// screen, under its title bar, and a window inside another inside that one's area.
+TEST(PropStorage, AWindowSavedOffTheScreenOpensWholeOnIt)
+{
+    QTemporaryDir dir;
+    ui::PropStorage::setIniFileName(dir.filePath("dialnook.ini"));
+    {
+        settings::IniFile ini(dir.filePath("dialnook.ini"));
+        ini.writeStrings("TfAway", {{"<P>.Left", "5000"}, {"<P>.Top", "-3000"}, {"<P>.Width", "9000"},
+                                    {"<P>.Height", "300"}});
+        ini.writeStrings("TfChild", {{"<P>.Left", "350"}, {"<P>.Top", "250"}, {"<P>.Width", "200"},
+                                     {"<P>.Height", "100"}});
+        ini.writeStrings("TfBig", {{"<P>.Left", "10"}, {"<P>.Top", "10"}, {"<P>.Width", "300"},
+                                   {"<P>.Height", "200"}, {"<P>.Maximized", "1"}});
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget away;
+    ui::PropStorage awayStorage(&away, "TfAway");
+    away.show();
+    EXPECT_TRUE(screen.contains(away.geometry())) << away.geometry().x() << "," << away.geometry().y();
+    EXPECT_EQ(away.geometry().width(), screen.width());
+    EXPECT_GT(away.geometry().top(), screen.top()) << "the title bar stays on the screen";
+
+    QWidget parent;
+    parent.resize(400, 300);
+    auto* child = new QWidget(&parent);
+    ui::PropStorage childStorage(child, "TfChild");
+    parent.show();
+    child->show();
+    EXPECT_EQ(child->geometry(), QRect(200, 200, 200, 100));
+
+    QWidget big;
+    ui::PropStorage bigStorage(&big, "TfBig");
+    big.show();
+    EXPECT_TRUE(big.isMaximized());
+    big.close();
+    EXPECT_EQ(settings::IniFile(dir.filePath("dialnook.ini")).readInteger("TfBig", "<P>.Maximized", 0), 1);
     ui::PropStorage::setIniFileName(QString());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <mutex>
 
 namespace db::detail {
 
@@ -14,20 +15,35 @@ public:
     virtual void releaseHandles() = 0;
 };
 
-// The resources tied to one owner, released in the reverse order of joining.
+// The resources tied to one owner, released in the reverse order of joining. Long work
+// may make its own transaction and statements on a worker thread while the window's
+// thread makes others on the same database, hence the lock.
 class ResourceList
 {
 public:
-    void add(Resource* r) { m_items.append(r); }
-    void remove(Resource* r) { m_items.removeAll(r); }
+    void add(Resource* r)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_items.append(r);
+    }
+    void remove(Resource* r)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_items.removeAll(r);
+    }
     void releaseAll()
     {
-        const auto items = m_items;
+        QList<Resource*> items;
+        {
+            const std::lock_guard lock(m_mutex);
+            items = m_items;
+        }
         for (auto it = items.crbegin(); it != items.crend(); ++it)
             (*it)->releaseHandles();
     }
 
 private:
+    std::mutex m_mutex;
     QList<Resource*> m_items;
 };
 
