@@ -141,6 +141,10 @@ TEST(SchemaUpgrade, AFirstReleaseDatabaseKeepsEveryRowAndThenEqualsANewOne)
         }
     }
     EXPECT_EQ(Lines(*database, "select STOP_ASKED from SESSIONS"), QStringList({"0", "0"}));
+    // The reports' day summaries hold the stopped session and its three calls, not the open one.
+    EXPECT_EQ(Lines(*database, "select WORK_DAY || ' ' || OPERATOR_ID || ' ' || BOOTH_NUM || ' ' || SESSIONS_COUNT"
+                               " || ' ' || CALLS_COUNT || ' ' || BILLED_SECONDS from REPORT_DAY_BOOTHS"),
+              QStringList({"2026-03-01 1 booth03 1 3 540"}));
     database->defaultTransaction().commit();
 
     TempDatabase fresh;
@@ -221,7 +225,7 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     {
         auto database = fresh.openDatabase();
         EXPECT_EQ(Version(*database), TSchemaUpgrade::ProgramVersion());
-        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 5);
+        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 7);
     }
     fresh.isql("CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 99 FROM RDB$DATABASE; COMMIT;");
     auto database = fresh.openDatabase();
