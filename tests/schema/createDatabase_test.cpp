@@ -71,8 +71,8 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
                            "REPORT_COUNT_SESSION_CALLS", "REPORT_RECOUNT_SESSIONS", "REPORT_ROUTE_ID"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS_AIUD", "CALLS_AIUD_REPORTS", "OPERATORS_BUD", "RATES_BI", "SESSIONS_AIUD_REPORTS",
-                           "SESSIONS_BD_REPORTS"}));
+              QStringList({"CALLS_AIUD", "CALLS_AIUD_REPORTS", "OPERATORS_BUD", "RATES_AIUD_CHANGED", "RATES_BI",
+                           "RATES_GROUPS_AUD_CHANGED", "SESSIONS_AIUD_REPORTS", "SESSIONS_BD_REPORTS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
                               " WHERE RDB$INDEX_NAME STARTING WITH 'IX_' ORDER BY 1"),
               QStringList({"IX_CALLS_CONNECT_TIME", "IX_RATES_GROUP_ROUTE", "IX_REPORT_DAY_BOOTHS",

@@ -308,3 +308,25 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+/* The booths window prices calls from its rates group's routes held in memory and
+   reads them again on this event, on every counter. Firebird delivers it once per
+   commit, however many rates changed. */
+
+SET TERM ^ ;
+
+CREATE TRIGGER RATES_AIUD_CHANGED FOR RATES
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+    POST_EVENT 'ChangedRates';
+END^
+
+CREATE TRIGGER RATES_GROUPS_AUD_CHANGED FOR RATES_GROUPS
+ACTIVE AFTER UPDATE OR DELETE POSITION 0
+AS
+BEGIN
+    POST_EVENT 'ChangedRates';
+END^
+
+SET TERM ; ^
