@@ -110,9 +110,9 @@ bool GridView::isColumnVisible(int index) const
 void GridView::exportTo(xls::Workbook& book) const
 {
     const GridExport rows(*rowsModel, *table->horizontalHeader());
-    book.setColumns(rows.captions(), rows.widths());
+    rows.writeTo(book);
     for (int row = 0; row < rowsModel->rowCount(); ++row)
-        book.addRow(rows.texts(row));
+        rows.writeRow(book, row);
 }
 
 void GridView::setFooterVisible(bool visible)
