@@ -389,8 +389,10 @@ void TfRates::FetchRates()
     }
     if (list.Count() == 0)
         return;
+    TRatesReplaced replaced;
     try {
-        ReplaceRates(FShop.dbDialnook, lcbRatesGroup->value().toInt(), list, FShop.OptionsContainer->ExchangeRate);
+        replaced = ReplaceRates(FShop.dbDialnook, lcbRatesGroup->value().toInt(), list,
+                                FShop.OptionsContainer->ExchangeRate);
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(failure.message());
         return;
@@ -402,7 +404,9 @@ void TfRates::FetchRates()
         // The new rates are stored; only the lookups' speed suffers until the next fetch.
         ui::MessageBoxes::warning(failure.message());
     }
-    lcbRatesGroupPropertiesEditValueChanged();
+    // The grid already shows rows equal to the ones a fetch that changed nothing stored.
+    if (replaced.Changed())
+        lcbRatesGroupPropertiesEditValueChanged();
     ui::MessageBoxes::information(tr("Done."));
 }
 
