@@ -84,7 +84,7 @@ first_release_shop "$old"
 output=$("$usr/bin/dialnook-new-shop" --upgrade "$old" 2>&1)
 echo "$output"
 check "dialnook-new-shop --upgrade backs up and upgrades a first-release shop" \
-    bash -c 'grep -q "^Backed the database up to $2/backups/dialnook-.*-before-version-5.fbk.$" <<<"$1" &&
+    bash -c 'grep -q "^Backed the database up to $2/backups/dialnook-.*-before-version-7.fbk.$" <<<"$1" &&
              grep -qx "Upgraded the database of $2 from version 1 to version 7." <<<"$1"' _ "$output" "$old"
 check "a second --upgrade has nothing to do" \
     bash -c '"$1" --upgrade "$2" | grep -q "at version 7 already"' _ "$usr/bin/dialnook-new-shop" "$old"
