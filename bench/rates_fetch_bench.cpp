@@ -80,6 +80,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     grid.setFooterVisible(true);
     grid.resize(900, 600);
     grid.show();
+    rates.open();   // the window shows the group before its fetch
 
     double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0;
     for (auto _ : state) {
