@@ -18,6 +18,7 @@
 #include "rates/ratesGroupAddEdit.h"
 #include "service/indicator.h"
 
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -47,35 +48,48 @@ int main(int argc, char** argv)
         // Created in this order, the first one becoming the main window; the dialogs are
         // created hidden and reused all run long.
         auto main = std::make_unique<TfMain>(shop.ExecutablePath());
-        auto options = std::make_unique<TfOptions>(main->Shop());
-        fOptions = options.get();
-        ui::WindowRegistry::add(fOptions);
+        // The login and the request progress window serve the first screen; the other
+        // dialogs are built once it is shown, so the counter sees the program sooner.
         auto login = std::make_unique<TfLogin>();
         fLogin = login.get();
         ui::WindowRegistry::add(fLogin);
         fIndicator = new TfIndicator(main.get());
         ui::WindowRegistry::add(fIndicator);
-        auto operatorAddEdit = std::make_unique<TfOperatorAddEdit>(main->Shop());
-        fOperatorAddEdit = operatorAddEdit.get();
-        ui::WindowRegistry::add(fOperatorAddEdit);
-        auto ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>(main->Shop());
-        fRatesGroupAddEdit = ratesGroupAddEdit.get();
-        auto editRate = std::make_unique<TfEditRate>(main->Shop());
-        fEditRate = editRate.get();
-        ui::WindowRegistry::add(fEditRate);
-        auto editRates = std::make_unique<TfEditRates>(main->Shop());
-        fEditRates = editRates.get();
-        auto recalculateRates = std::make_unique<TfRecalculateRates>(main->Shop());
-        fRecalculateRates = recalculateRates.get();
-        auto printPreview = std::make_unique<TfPrintPreview>();
-        fPrintPreview = printPreview.get();
-        fPrintPreview->SetInvoiceFiles({shop.Folder(), shop.File(QStringLiteral(".ini"))});
-        ui::WindowRegistry::add(fPrintPreview);
-        fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
+        std::unique_ptr<TfOptions> options;
+        std::unique_ptr<TfOperatorAddEdit> operatorAddEdit;
+        std::unique_ptr<TfRatesGroupAddEdit> ratesGroupAddEdit;
+        std::unique_ptr<TfEditRate> editRate;
+        std::unique_ptr<TfEditRates> editRates;
+        std::unique_ptr<TfRecalculateRates> recalculateRates;
+        std::unique_ptr<TfPrintPreview> printPreview;
+        auto createDialogs = [&] {
+            options = std::make_unique<TfOptions>(main->Shop());
+            fOptions = options.get();
+            ui::WindowRegistry::add(fOptions);
+            operatorAddEdit = std::make_unique<TfOperatorAddEdit>(main->Shop());
+            fOperatorAddEdit = operatorAddEdit.get();
+            ui::WindowRegistry::add(fOperatorAddEdit);
+            ratesGroupAddEdit = std::make_unique<TfRatesGroupAddEdit>(main->Shop());
+            fRatesGroupAddEdit = ratesGroupAddEdit.get();
+            editRate = std::make_unique<TfEditRate>(main->Shop());
+            fEditRate = editRate.get();
+            ui::WindowRegistry::add(fEditRate);
+            editRates = std::make_unique<TfEditRates>(main->Shop());
+            fEditRates = editRates.get();
+            recalculateRates = std::make_unique<TfRecalculateRates>(main->Shop());
+            fRecalculateRates = recalculateRates.get();
+            printPreview = std::make_unique<TfPrintPreview>();
+            fPrintPreview = printPreview.get();
+            fPrintPreview->SetInvoiceFiles({shop.Folder(), shop.File(QStringLiteral(".ini"))});
+            ui::WindowRegistry::add(fPrintPreview);
+            fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
+        };
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.
         QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);
         main->show();
+        // Queued behind the main window's own start-up, which its showing has queued.
+        QTimer::singleShot(0, main.get(), [&] { ui::guarded(createDialogs); });
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;

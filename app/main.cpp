@@ -185,7 +185,7 @@ void TfMain::FormCreate()
     ui::PropStorage::setIniFileName(FShop.ShopFile(QStringLiteral(".ini")));
     new ui::PropStorage(this, QStringLiteral("TfMain"));
     FIBEventAlerter = std::make_unique<db::EventAlerter>(FShop.dbDialnook);
-    FIBEventAlerter->setEvents({QStringLiteral("ChangedCalls")});
+    FIBEventAlerter->setEvents({QStringLiteral("ChangedCalls"), QStringLiteral("ChangedRates")});
     connect(FIBEventAlerter.get(), &db::EventAlerter::eventAlert, this,
             [this](const QString& name, int) { FIBEventAlerterEventAlert(name); });
 }
@@ -405,8 +405,10 @@ bool TfMain::event(QEvent* event)
 
 void TfMain::FIBEventAlerterEventAlert(const QString& name)
 {
-    ui::WindowRegistry::postToOthers(this, WM_DATABASE_EVENT,
-                                     name == QLatin1String("ChangedCalls") ? CHANGED_CALLS_PARAM : 0);
+    const int param = name == QLatin1String("ChangedCalls")   ? CHANGED_CALLS_PARAM
+                      : name == QLatin1String("ChangedRates") ? CHANGED_RATES_PARAM
+                                                              : 0;
+    ui::WindowRegistry::postToOthers(this, WM_DATABASE_EVENT, param);
 }
 
 bool TfMain::CheckWorkingRates()

@@ -60,7 +60,8 @@ ShopFixture& shop()
         db::Query session(db, db.defaultUpdateTransaction());
         session.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (:ID, 1, :BOOTH, 0, :START, :START, 10, :NUM, 10.5, 21)");
         db::Query call(db, db.defaultUpdateTransaction());
-        call.setSql("insert into CALLS values (:ID, :SESSION, :NUM, :T, :S, :R, :S, :R, :NAME, :P, :P, :P, :P, :P, :P, :P, :P)");
+        call.setSql("insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S, BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)"
+                    " values (:ID, :SESSION, :NUM, :T, :S, :R, :S, :R, :NAME, :P, :P, :P, :P, :P, :P, :P, :P)");
         for (int i = 0; i < kCalls; ++i) {
             if (i % kCallsPerSession == 0) {
                 session.setParam("ID", i / kCallsPerSession + 1);

@@ -44,7 +44,8 @@ const TempDatabase& callsDatabase()
         db.setPassword(TempDatabase::password());
         db.open();
         db::Query insert(db, db.defaultUpdateTransaction());
-        insert.setSql("insert into CALLS values (:ID, 1, :NUM, :T, :S, :R, :S, :R, :NAME, :P, :P, :P, :P, :P, :P, :P, :P)");
+        insert.setSql("insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S, BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)"
+                    " values (:ID, 1, :NUM, :T, :S, :R, :S, :R, :NAME, :P, :P, :P, :P, :P, :P, :P, :P)");
         const QDateTime start(QDate(2024, 5, 1), QTime(9, 0));
         for (int i = 0; i < kRows; ++i) {
             insert.setParam("ID", i + 1);

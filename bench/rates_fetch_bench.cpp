@@ -4,6 +4,8 @@
 // 50,000 rows as the floor of the database stage.
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/GridView.h"
 #include "rates/ratesReplacement.h"
@@ -55,8 +57,11 @@ double Milliseconds(QElapsedTimer& timer)
     return ms;
 }
 
+// Argument 0: the group holds the fetched prices already (a fetch that changes
+// nothing); 1: the shop set its own selling prices since (every row changes).
 void FetchIntoFullGroup(benchmark::State& state)
 {
+    const bool pricesSet = state.range(0) == 1;
     Shop& shop = Shared();
     TRatesList first;
     shop.client.GetRates(first);
@@ -75,9 +80,20 @@ void FetchIntoFullGroup(benchmark::State& state)
     grid.setFooterVisible(true);
     grid.resize(900, 600);
     grid.show();
+    rates.open();   // the window shows the group before its fetch
 
     double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0;
     for (auto _ : state) {
+        if (pricesSet) {
+            state.PauseTiming();
+            db::Transaction margins(shop.database, {"write", "nowait", "concurrency"});
+            db::Query set(shop.database, margins);
+            set.setSql(QStringLiteral("update RATES set SELLING_PRICE_EURO = PURCHASING_PRICE_EURO * 1.2,"
+                                      " MARGIN_EURO = PURCHASING_PRICE_EURO * 0.2"));
+            set.exec();
+            margins.commit();
+            state.ResumeTiming();
+        }
         QElapsedTimer timer;
         timer.start();
         shop.client.Transfer(QStringLiteral("rates"), QStringLiteral("session_id=") + shop.client.SessionID());
@@ -85,12 +101,15 @@ void FetchIntoFullGroup(benchmark::State& state)
         TRatesList list;
         shop.client.GetRates(list);   // transfer again, then the client's parse and list
         parse += Milliseconds(timer);
-        ReplaceRates(shop.database, kGroup, list, kExchangeRate);
+        const TRatesReplaced replaced = ReplaceRates(shop.database, kGroup, list, kExchangeRate);
         store += Milliseconds(timer);
         RefreshRatesStatistics(shop.database);
         statistics += Milliseconds(timer);
-        rates.close();
-        rates.open();
+        // As the rates window does: the grid is read again when the fetch changed the group.
+        if (replaced.Changed()) {
+            rates.close();
+            rates.open();
+        }
         grid.footerText(0);
         QCoreApplication::processEvents();
         reload += Milliseconds(timer);
@@ -166,7 +185,7 @@ void InsertFloor(benchmark::State& state)
 } // namespace
 
 BENCHMARK(InsertFloor)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FetchIntoFullGroup)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FetchIntoFullGroup)->Arg(0)->Arg(1)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

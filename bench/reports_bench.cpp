@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "reports/SummaryQueries.h"
+#include "reports/SummaryRange.h"
 #include "support/TempDatabase.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,14 @@
 namespace {
 
 // Sessions every 126 seconds through 2025, four calls each on 300 routes, three
-// operators and twelve booths; every session's total is the sum of its calls.
+// operators and twelve booths; every session's total is the sum of its calls. The year
+// goes in as a bulk load: the summaries' triggers rest meanwhile and the summaries are
+// rebuilt from the calls at the end, as the upgrade makes them.
 const char* const YearOfCalls = R"SQL(
+alter trigger SESSIONS_BD_REPORTS inactive;
+alter trigger SESSIONS_AIUD_REPORTS inactive;
+alter trigger CALLS_AIUD_REPORTS inactive;
+commit;
 insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (1, 'root', 'x', 1);
 insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (2, 'ann', 'x', 0);
 insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (3, 'bob', 'x', 0);
@@ -55,12 +62,20 @@ begin
       c = c + 1;
       k = k + 1;
       p = mod(c * 13, 97) / 100e0;
-      insert into CALLS values (:c, :s, '4930123456', dateadd(second, :k * 240, :t), 100, '00:01:40', 120,
+      insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,
+        BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO,
+        SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)
+      values (:c, :s, '4930123456', dateadd(second, :k * 240, :t), 100, '00:01:40', 120,
         '00:02:00', 'Route ' || mod(:c * 17, 300), :p * 0.5, :p, :p, :p * 2, 0.1, 0.2, :p * 0.2, :p * 0.4);
     end
   end
 end^
 set term ;^
+commit;
+execute procedure REBUILD_REPORT_SUMMARIES;
+alter trigger SESSIONS_BD_REPORTS active;
+alter trigger SESSIONS_AIUD_REPORTS active;
+alter trigger CALLS_AIUD_REPORTS active;
 commit;
 )SQL";
 
@@ -94,8 +109,7 @@ const Range Ranges[] = {
 
 void BindPeriod(db::DataSet& ARows, const Range& ARange, const TSummaryScope& AScope)
 {
-    ARows.setParam("AStartDate", ARange.start);
-    ARows.setParam("AStopDate", ARange.stop);
+    TSummaryRange::Of(ARange.start, ARange.stop).Bind(ARows);
     if (AScope.OwnSessionsOnly)
         ARows.setParam("AOperatorID", 2);
 }

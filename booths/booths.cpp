@@ -393,8 +393,12 @@ void TfBooths::FormClose()
 bool TfBooths::event(QEvent* AEvent)
 {
     if (AEvent->type() == ui::MessageEvent::eventType()) {
-        if (static_cast<ui::MessageEvent*>(AEvent)->message() == WM_CREDIT_CURRENCY_CHANGED)
+        const auto* message = static_cast<ui::MessageEvent*>(AEvent);
+        if (message->message() == WM_CREDIT_CURRENCY_CHANGED)
             RefreshGuarded();
+        // Rates changed on this counter or another: the next call is priced from them.
+        if (message->message() == WM_DATABASE_EVENT && message->wParam() == CHANGED_RATES_PARAM && FRateLookup)
+            FRateLookup->Invalidate();
         return true;
     }
     return QWidget::event(AEvent);

@@ -2,45 +2,13 @@
 
 #include "platform/db/Query.h"
 
-#include <QStringList>
+#include <QHashFunctions>
 #include <algorithm>
 
-namespace {
-
-// RATES.ROUTE is VARCHAR(40): a longer prefix can match no route, and binding one would
-// fail with a string truncation.
-constexpr int LongestRoute = 40;
-
-// Named once: every lookup binds up to 41 of them.
-const QString& PrefixParam(int ALength)
+size_t TRateLookup::RouteHash::operator()(QStringView ARoute) const noexcept
 {
-    static const QList<QString> names = [] {
-        QList<QString> list;
-        for (int length = 0; length <= LongestRoute; ++length)
-            list << QStringLiteral("AROUTE%1").arg(length);
-        return list;
-    }();
-    return names[ALength];
+    return qHash(ARoute);
 }
-
-// An OR of (group, route) pairs rather than "ROUTE IN (...)": Firebird picks the index for
-// the pairs whatever its statistics say, while the IN list falls back to a full scan under
-// the stale statistics of an index created on an empty table.
-QString LookupSql(int APrefixCount)
-{
-    QStringList pairs;
-    for (int length = 0; length < APrefixCount; ++length)
-        pairs << QStringLiteral("(RATES.RATES_GROUP_ID = :ARatesGroupID AND RATES.ROUTE = :%1)")
-                     .arg(PrefixParam(length));
-    return QStringLiteral(
-               "SELECT RATES.ROUTE, RATES.SELLING_PRICE_EURO, RATES.CONNECTION_FEE_EURO,"
-               " RATES.SELLING_PRICE_LOCAL, RATES.CONNECTION_FEE_LOCAL, RATES_GROUPS.VAT"
-               " FROM RATES JOIN RATES_GROUPS ON (RATES.RATES_GROUP_ID = RATES_GROUPS.RATES_GROUP_ID)"
-               " WHERE %1")
-        .arg(pairs.join(QStringLiteral(" OR ")));
-}
-
-} // namespace
 
 TRateLookup::TRateLookup(db::Database& ADatabase, db::Transaction& ATransaction, int ARatesGroupID)
     : FDatabase(ADatabase)
@@ -49,42 +17,50 @@ TRateLookup::TRateLookup(db::Database& ADatabase, db::Transaction& ATransaction,
 {
 }
 
-TRateLookup::~TRateLookup() = default;
-
 std::optional<TRateValues> TRateLookup::Find(const QString& ACalledNumber)
 {
-    // The empty prefix too: an empty route prefixes every number.
-    const int prefixCount = int(std::min<qsizetype>(ACalledNumber.size(), LongestRoute)) + 1;
-    db::Query& query = StatementFor(prefixCount);
-    query.setParam(QStringLiteral("ARatesGroupID"), FRatesGroupID);
-    for (int length = 0; length < prefixCount; ++length)
-        query.setParam(PrefixParam(length), ACalledNumber.left(length));
-    query.exec();
-    // The longest route is picked here rather than by ORDER BY: sorting a handful of rows
-    // costs the engine a sort buffer on every call.
-    std::optional<TRateValues> found;
-    qsizetype longest = -1;
-    while (query.next()) {
-        const QString route = query.value(0).toString();
-        // Equality ignores trailing blanks ('0044 ' = '0044') where STARTING WITH does not.
-        if (route.size() <= longest || !ACalledNumber.startsWith(route))
+    if (!FLoaded)
+        Load();
+    // Down to the empty prefix: an empty route prefixes every number. A route is matched
+    // as stored, so one with a trailing blank prefixes only a number with that blank, as
+    // STARTING WITH treats it.
+    const QStringView number(ACalledNumber);
+    for (qsizetype length = std::min<qsizetype>(number.size(), LongestRoute); length >= 0; --length) {
+        if (!FLengths.test(size_t(length)))
             continue;
-        longest = route.size();
-        // A NULL (an empty VAT) reads as a null QVariant, which counts as 0.
-        found = TRateValues{query.value(1).toDouble(), query.value(2).toDouble(), query.value(3).toDouble(),
-                            query.value(4).toDouble(), query.value(5).toDouble()};
+        const auto route = FRoutes.find(number.left(length));
+        if (route != FRoutes.end())
+            return route->second;
     }
-    query.close();
-    return found;
+    return std::nullopt;
 }
 
-db::Query& TRateLookup::StatementFor(int APrefixCount)
+void TRateLookup::Invalidate()
 {
-    std::unique_ptr<db::Query>& statement = FStatements[APrefixCount];
-    if (!statement) {
-        statement = std::make_unique<db::Query>(FDatabase, FTransaction);
-        statement->setSql(LookupSql(APrefixCount));
-        statement->prepare();
+    FLoaded = false;
+}
+
+void TRateLookup::Load()
+{
+    db::Query rates(FDatabase, FTransaction);
+    rates.setSql(QStringLiteral(
+        "SELECT RATES.ROUTE, RATES.SELLING_PRICE_EURO, RATES.CONNECTION_FEE_EURO,"
+        " RATES.SELLING_PRICE_LOCAL, RATES.CONNECTION_FEE_LOCAL, RATES_GROUPS.VAT"
+        " FROM RATES JOIN RATES_GROUPS ON (RATES.RATES_GROUP_ID = RATES_GROUPS.RATES_GROUP_ID)"
+        " WHERE RATES.RATES_GROUP_ID = :ARatesGroupID ORDER BY RATES.RATE_ID"));
+    rates.setParam(QStringLiteral("ARatesGroupID"), FRatesGroupID);
+    rates.exec();
+    FRoutes.clear();
+    FLengths.reset();
+    while (rates.next()) {
+        const QString route = rates.value(0).toString();
+        // A NULL (an empty VAT) reads as a null QVariant, which counts as 0. Of two rows
+        // with one route the first stored answers.
+        FRoutes.try_emplace(route, TRateValues{rates.value(1).toDouble(), rates.value(2).toDouble(),
+                                               rates.value(3).toDouble(), rates.value(4).toDouble(),
+                                               rates.value(5).toDouble()});
+        FLengths.set(size_t(std::min<qsizetype>(route.size(), LongestRoute)));
     }
-    return *statement;
+    rates.close();
+    FLoaded = true;
 }

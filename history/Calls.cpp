@@ -259,8 +259,8 @@ void TfCalls::CreateActions()
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setDefaultSuffix(QStringLiteral("xls"));
-    SaveDialog->setNameFilters({tr("Excel files (*.xls)"), tr("Excel 2007 workbook (*.xlsx)")});
+    SaveDialog->setDefaultSuffix(QStringLiteral("xlsx"));
+    SaveDialog->setNameFilters({tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)")});
 }
 
 void TfCalls::CreateFilterPanel()
@@ -467,6 +467,9 @@ void TfCalls::aPrintInvoiceExecute()
 
 void TfCalls::aExportToExcelExecute()
 {
+    // The period in the name, so the files of several periods tell themselves apart.
+    SaveDialog->selectFile(QStringLiteral("calls-%1-%2.xlsx")
+                               .arg(edStartDate->date().toString(Qt::ISODate), edStopDate->date().toString(Qt::ISODate)));
     if (ui::ModalDialogs::exec(*SaveDialog) != QDialog::Accepted)
         return;
     const QString chosen = SaveDialog->selectedFiles().value(0);

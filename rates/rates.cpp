@@ -450,8 +450,9 @@ void TfRates::FetchRates(bool AKeepMargins)
     const double exchangeRate = FShop.OptionsContainer->ExchangeRate;
     db::Database& database = FShop.dbDialnook;
     ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
+    TRatesReplaced replaced;
     try {
-        progress.run([&] { ReplaceRates(database, group, list, exchangeRate, AKeepMargins); });
+        progress.run([&] { replaced = ReplaceRates(database, group, list, exchangeRate, AKeepMargins); });
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The fetched rates were not stored: the database refused them. The group keeps its "
                                    "rates."),
@@ -466,7 +467,9 @@ void TfRates::FetchRates(bool AKeepMargins)
         ui::MessageBoxes::warning(tr("The rates are stored, but looking them up may be slow until the next fetch."),
                                   failure.message());
     }
-    lcbRatesGroupPropertiesEditValueChanged();
+    // The grid already shows rows equal to the ones a fetch that changed nothing stored.
+    if (replaced.Changed())
+        lcbRatesGroupPropertiesEditValueChanged();
     ui::MessageBoxes::information(tr("Done."));
 }
 

@@ -5,24 +5,79 @@
 #include "rates/keptMargins.h"
 #include "rates/ratesSnapshot.h"
 
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QStringList UpdateParameters{QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
 
+// The columns a fetch writes, in the order of the statements below.
+const QString FetchedColumns = QStringLiteral(
+    "ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, MARGIN_EURO, CONNECTION_FEE_EURO,"
+    " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, MARGIN_LOCAL, CONNECTION_FEE_LOCAL, MARGIN_PERCENT");
+
+struct TStoredRate
+{
+    int RateID = 0;
+    QString Route;
+    bool AsFetched = false;   // equal to what the fetch would write for its route
+};
+
+// A stored row equals a fetched item's row when every column the fetch writes holds
+// the value the fetch would write, compared exactly: both come from the same doubles.
+bool SameAsFetched(const db::Query& ARow, const TRateItem& AItem, double AExchangeRate)
+{
+    const double local = AItem.Price * AExchangeRate;
+    return ARow.value(2).toString() == AItem.Name && ARow.value(3).toDouble() == AItem.Price
+           && ARow.value(4).toDouble() == AItem.Price && ARow.value(5).toDouble() == 0 && ARow.value(6).toDouble() == 0
+           && ARow.value(7).toDouble() == local && ARow.value(8).toDouble() == local && ARow.value(9).toDouble() == 0
+           && ARow.value(10).toDouble() == 0 && ARow.value(11).toDouble() == 0;
+}
+
+void BindItem(db::Query& AStatement, const TRateItem& AItem, double AExchangeRate)
+{
+    AStatement.setParam(QStringLiteral("ARouteName"), AItem.Name);
+    AStatement.setParam(QStringLiteral("APurchasingPriceEuro"), AItem.Price);
+    AStatement.setParam(QStringLiteral("APurchasingPriceLocal"), AItem.Price * AExchangeRate);
+}
+
 } // namespace
 
-void ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
-                  bool AKeepMargins)
+TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
+                            bool AKeepMargins)
 {
     // Declared first, ended last: the statements are freed before it rolls back what
     // a failure left uncommitted.
     db::Transaction trFetch(ADatabase, UpdateParameters);
     TakeRatesSnapshot(ADatabase, trFetch, ARatesGroupID, TRatesChange::Fetch);
-    db::Query qDeleteRates(ADatabase, trFetch);
-    qDeleteRates.setSql(QStringLiteral("delete from RATES where RATES_GROUP_ID = :ARatesGroupID"));
-    qDeleteRates.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
-    qDeleteRates.exec();
-    qDeleteRates.close();
+
+    // The fetched items by route, each to be matched to one stored row at most.
+    QHash<QString, QList<int>> unmatched;
+    unmatched.reserve(AList.Count());
+    for (int i = AList.Count() - 1; i >= 0; --i)
+        unmatched[AList.Items(i)->Route].append(i);   // taken from the back: list order
+
+    db::Query stored(ADatabase, trFetch);
+    stored.setSql(QStringLiteral("select RATE_ID, ROUTE, ") + FetchedColumns
+                  + QStringLiteral(" from RATES where RATES_GROUP_ID = :ARatesGroupID"));
+    stored.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
+    stored.exec();
+    std::vector<TStoredRate> rows;
+    TRatesReplaced replaced;
+    while (stored.next()) {
+        TStoredRate row{stored.value(0).toInt(), stored.value(1).toString()};
+        auto items = unmatched.find(row.Route);
+        if (items != unmatched.end() && !items->isEmpty()
+            && SameAsFetched(stored, *AList.Items(items->constLast()), AExchangeRate)) {
+            items->removeLast();
+            row.AsFetched = true;
+            ++replaced.Kept;
+        }
+        rows.push_back(row);
+    }
+    stored.close();
 
     db::Query qInsertRate(ADatabase, trFetch);
     qInsertRate.setSql(QStringLiteral(
@@ -33,18 +88,61 @@ void ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& 
         " 0, 0, 0)"));
     qInsertRate.prepare();
     qInsertRate.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
-    for (int i = 0; i < AList.Count(); ++i) {
-        const TRateItem& item = *AList.Items(i);
+    auto insert = [&](const TRateItem& item) {
         qInsertRate.setParam(QStringLiteral("ARoute"), item.Route);
-        qInsertRate.setParam(QStringLiteral("ARouteName"), item.Name);
-        qInsertRate.setParam(QStringLiteral("APurchasingPriceEuro"), item.Price);
-        qInsertRate.setParam(QStringLiteral("APurchasingPriceLocal"), item.Price * AExchangeRate);
+        BindItem(qInsertRate, item, AExchangeRate);
         qInsertRate.exec();
+        ++replaced.Inserted;
+    };
+
+    // Row by row costs a statement per changed row; when most rows change, one delete
+    // of the group and the inserts cost less.
+    if (replaced.Kept < int(rows.size()) / 2) {
+        db::Query qDeleteRates(ADatabase, trFetch);
+        qDeleteRates.setSql(QStringLiteral("delete from RATES where RATES_GROUP_ID = :ARatesGroupID"));
+        qDeleteRates.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
+        qDeleteRates.exec();
+        qDeleteRates.close();
+        replaced = {0, 0, int(rows.size()), 0};
+        for (int i = 0; i < AList.Count(); ++i)
+            insert(*AList.Items(i));
+    } else {
+        db::Query update(ADatabase, trFetch);
+        update.setSql(QStringLiteral(
+            "update RATES set ROUTE_NAME = :ARouteName, PURCHASING_PRICE_EURO = :APurchasingPriceEuro,"
+            " SELLING_PRICE_EURO = :APurchasingPriceEuro, MARGIN_EURO = 0, CONNECTION_FEE_EURO = 0,"
+            " PURCHASING_PRICE_LOCAL = :APurchasingPriceLocal, SELLING_PRICE_LOCAL = :APurchasingPriceLocal,"
+            " MARGIN_LOCAL = 0, CONNECTION_FEE_LOCAL = 0, MARGIN_PERCENT = 0 where RATE_ID = :ARateID"));
+        db::Query remove(ADatabase, trFetch);
+        remove.setSql(QStringLiteral("delete from RATES where RATE_ID = :ARateID"));
+        for (const TStoredRate& row : rows) {
+            if (row.AsFetched)
+                continue;
+            auto items = unmatched.find(row.Route);
+            if (items != unmatched.end() && !items->isEmpty()) {
+                BindItem(update, *AList.Items(items->takeLast()), AExchangeRate);
+                update.setParam(QStringLiteral("ARateID"), row.RateID);
+                update.exec();
+                ++replaced.Updated;
+            } else {
+                remove.setParam(QStringLiteral("ARateID"), row.RateID);
+                remove.exec();
+                ++replaced.Deleted;
+            }
+        }
+        // The routes no stored row took, in list order.
+        std::vector<int> left;
+        for (const QList<int>& items : std::as_const(unmatched))
+            left.insert(left.end(), items.cbegin(), items.cend());
+        std::sort(left.begin(), left.end());
+        for (int i : left)
+            insert(*AList.Items(i));
     }
     qInsertRate.close();
     if (AKeepMargins)
         KeepMargins(ADatabase, trFetch, ARatesGroupID);
     trFetch.commit();
+    return replaced;
 }
 
 void RefreshRatesStatistics(db::Database& ADatabase)

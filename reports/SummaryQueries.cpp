@@ -11,66 +11,110 @@ const QString SessionsOfPeriod = QStringLiteral(
     " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
     " where s.START_DATE >= :AStartDate and s.START_DATE <= :AStopDate"
     " and s.STOP_DATE is not null");
+// The parts of the period outside its whole days, read from the calls.
+const QString SessionsOutsideWholeDays = QStringLiteral(
+    " from SESSIONS s"
+    " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
+    " where (s.START_DATE >= :AStartDate and s.START_DATE < :AWholeFrom"
+    " or s.START_DATE >= :AWholeTo and s.START_DATE <= :AStopDate)"
+    " and s.STOP_DATE is not null");
 // "+ 0" keeps the operator's index out: a shop has a handful of operators, so that
 // index narrows nothing the start dates have not narrowed far better.
 const QString OwnSessions = QStringLiteral(" and s.OPERATOR_ID + 0 = :AOperatorID");
 const QString WithCalls = QStringLiteral(" and c.CALL_ID is not null");
+const QString WholeDays = QStringLiteral(" where WORK_DAY >= :AFirstWholeDay and WORK_DAY < :AAfterWholeDays");
+const QString OwnSummaries = QStringLiteral(" and OPERATOR_ID = :AOperatorID");
 
 const QString Takings = QStringLiteral("c.SELLING_PRICE_%1 + c.CONNECTION_FEE_%1 + c.VAT_%1");
 
-// "coalesce(sum(expr), 0) as NAME_EURO, ... as NAME_LOCAL" for an expression with %1
+// "expr(EURO) as NAME_EURO, expr(LOCAL) as NAME_LOCAL" for an expression with %1
 // where the currency goes.
-QString Amount(const QString& AName, const QString& AExpression)
+QString BothCurrencies(const QString& AName, const QString& AExpression)
 {
     QStringList both;
     for (const char* currency : {"EURO", "LOCAL"})
-        both.append(QStringLiteral("coalesce(sum(%1), 0) as %2_%3")
+        both.append(QStringLiteral("%1 as %2_%3")
                         .arg(AExpression.arg(QLatin1String(currency)), AName, QLatin1String(currency)));
     return both.join(QStringLiteral(", "));
 }
 
-QString PricePerMinute()
+QString CallSums(const QString& AName, const QString& AExpression)
 {
-    QStringList both;
-    for (const char* currency : {"EURO", "LOCAL"})
-        both.append(QStringLiteral("sum(%1) / nullif(sum(c.BILL_LENGTH_S) / 60e0, 0) as PRICE_PER_MINUTE_%2")
-                        .arg(Takings.arg(QLatin1String(currency)), QLatin1String(currency)));
-    return both.join(QStringLiteral(", "));
+    return BothCurrencies(AName, QStringLiteral("coalesce(sum(%1), 0)").arg(AExpression));
 }
 
-QString TakingsShare()
+QString Sums(const QString& AName)
 {
-    QStringList both;
-    for (const char* currency : {"EURO", "LOCAL"}) {
-        const QString takings = Takings.arg(QLatin1String(currency));
-        both.append(QStringLiteral("coalesce(sum(%1), 0) * 100 / nullif(sum(sum(%1)) over (), 0) as SHARE_%2")
-                        .arg(takings, QLatin1String(currency)));
-    }
-    return both.join(QStringLiteral(", "));
+    return BothCurrencies(AName, QStringLiteral("sum(%1_%2)").arg(AName, QStringLiteral("%1")));
+}
+
+QString Scope(const QString& AClause, const TSummaryScope& AScope)
+{
+    return AScope.OwnSessionsOnly ? AClause : QString();
+}
+
+// One row per day, operator and booth, from the kept summaries of the whole days and
+// from the calls of the rest of the period.
+QString DayBooths(const TSummaryScope& AScope)
+{
+    return QStringLiteral("(select WORK_DAY, OPERATOR_ID, BOOTH_NUM, SESSIONS_COUNT, FIRST_START, LAST_STOP,"
+                          " CALLS_COUNT, BILLED_SECONDS, TAKINGS_EURO, TAKINGS_LOCAL, VAT_EURO, VAT_LOCAL,"
+                          " COST_EURO, COST_LOCAL from REPORT_DAY_BOOTHS")
+           + WholeDays + Scope(OwnSummaries, AScope)
+           + QStringLiteral(" union all select cast(s.START_DATE as date), s.OPERATOR_ID, s.BOOTH_NUM,"
+                            " count(distinct s.SESSION_ID), min(s.START_DATE), max(s.STOP_DATE), count(c.CALL_ID),"
+                            " coalesce(sum(c.BILL_LENGTH_S), 0), ")
+           + CallSums(QStringLiteral("TAKINGS"), Takings) + QStringLiteral(", ")
+           + CallSums(QStringLiteral("VAT"), QStringLiteral("c.VAT_%1")) + QStringLiteral(", ")
+           + CallSums(QStringLiteral("COST"), QStringLiteral("c.PURCHASING_PRICE_%1")) + SessionsOutsideWholeDays
+           + Scope(OwnSessions, AScope) + QStringLiteral(" group by 1, 2, 3) b");
+}
+
+// The calls, billed seconds and takings of the whole days by AKey, a column of a
+// kept summary table.
+QString KeptSums(const QString& ATable, const QString& AKey, const TSummaryScope& AScope)
+{
+    return QStringLiteral("select %1, sum(CALLS_COUNT) as CALLS_COUNT, sum(BILLED_SECONDS) as BILLED_SECONDS,"
+                          " sum(TAKINGS_EURO) as TAKINGS_EURO, sum(TAKINGS_LOCAL) as TAKINGS_LOCAL from %2")
+               .arg(AKey, ATable)
+           + WholeDays + Scope(OwnSummaries, AScope) + QStringLiteral(" group by 1");
+}
+
+// The same figures of the rest of the period by ACallKey, a value of each call.
+QString CallsSums(const QString& ACallKey, const TSummaryScope& AScope)
+{
+    return QStringLiteral("select %1, count(*), sum(c.BILL_LENGTH_S), ").arg(ACallKey)
+           + CallSums(QStringLiteral("TAKINGS"), Takings) + SessionsOutsideWholeDays + Scope(OwnSessions, AScope)
+           + WithCalls + QStringLiteral(" group by 1");
 }
 
 const QString Counts = QStringLiteral(
-    "count(distinct s.SESSION_ID) as SESSIONS_COUNT, count(c.CALL_ID) as CALLS_COUNT,"
-    " coalesce(sum(c.BILL_LENGTH_S), 0) / 60e0 as BILLED_MINUTES");
+    "sum(SESSIONS_COUNT) as SESSIONS_COUNT, sum(CALLS_COUNT) as CALLS_COUNT,"
+    " sum(BILLED_SECONDS) / 60e0 as BILLED_MINUTES");
 
 // The figures of a shift or a day: first start, last stop, counts, takings, VAT and,
 // for administrators, cost and margin.
 QString ShiftFigures(const TSummaryScope& AScope)
 {
-    QString figures = QStringLiteral("min(s.START_DATE) as FIRST_START, max(s.STOP_DATE) as LAST_STOP, ") + Counts
-                      + QStringLiteral(", ") + Amount(QStringLiteral("TAKINGS"), Takings)
-                      + QStringLiteral(", ") + Amount(QStringLiteral("VAT"), QStringLiteral("c.VAT_%1"));
+    QString figures = QStringLiteral("min(FIRST_START) as FIRST_START, max(LAST_STOP) as LAST_STOP, ") + Counts
+                      + QStringLiteral(", ") + Sums(QStringLiteral("TAKINGS")) + QStringLiteral(", ")
+                      + Sums(QStringLiteral("VAT"));
     if (AScope.WithPurchasing)
-        figures += QStringLiteral(", ") + Amount(QStringLiteral("COST"), QStringLiteral("c.PURCHASING_PRICE_%1"))
-                   + QStringLiteral(", ")
-                   + Amount(QStringLiteral("MARGIN"),
-                            QStringLiteral("c.SELLING_PRICE_%1 + c.CONNECTION_FEE_%1 - c.PURCHASING_PRICE_%1"));
+        figures += QStringLiteral(", ") + Sums(QStringLiteral("COST")) + QStringLiteral(", ")
+                   + BothCurrencies(QStringLiteral("MARGIN"), QStringLiteral("sum(TAKINGS_%1 - VAT_%1 - COST_%1)"));
     return figures;
 }
 
-QString Where(const TSummaryScope& AScope, bool ACallsOnly)
+QString PricePerMinute()
 {
-    return SessionsOfPeriod + (AScope.OwnSessionsOnly ? OwnSessions : QString()) + (ACallsOnly ? WithCalls : QString());
+    return BothCurrencies(QStringLiteral("PRICE_PER_MINUTE"),
+                          QStringLiteral("sum(TAKINGS_%1) / nullif(sum(BILLED_SECONDS) / 60e0, 0)"));
+}
+
+QString TakingsShare()
+{
+    return BothCurrencies(QStringLiteral("SHARE"),
+                          QStringLiteral("sum(TAKINGS_%1) * 100 / nullif(sum(sum(TAKINGS_%1)) over (), 0)"));
 }
 
 } // namespace
@@ -80,30 +124,37 @@ QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope)
     switch (AKind) {
     case TSummaryKind::Shifts:
         // The operator's name is joined to the few grouped rows, not to every call.
-        return QStringLiteral("select r.*, o.USERNAME from (select s.OPERATOR_ID,"
-                              " cast(s.START_DATE as date) as WORK_DAY, ")
-               + ShiftFigures(AScope) + Where(AScope, false)
-               + QStringLiteral(" group by s.OPERATOR_ID, cast(s.START_DATE as date)) r"
+        return QStringLiteral("select r.*, o.USERNAME from (select OPERATOR_ID, WORK_DAY, ") + ShiftFigures(AScope)
+               + QStringLiteral(" from ") + DayBooths(AScope)
+               + QStringLiteral(" group by OPERATOR_ID, WORK_DAY) r"
                                 " left join OPERATORS o on o.OPERATOR_ID = r.OPERATOR_ID"
                                 " order by r.WORK_DAY, o.USERNAME, r.OPERATOR_ID");
     case TSummaryKind::Days:
-        return QStringLiteral("select cast(s.START_DATE as date) as WORK_DAY, ") + ShiftFigures(AScope)
-               + Where(AScope, false) + QStringLiteral(" group by 1 order by 1");
+        return QStringLiteral("select WORK_DAY, ") + ShiftFigures(AScope) + QStringLiteral(" from ")
+               + DayBooths(AScope) + QStringLiteral(" group by 1 order by 1");
     case TSummaryKind::Booths:
-        return QStringLiteral("select s.BOOTH_NUM, ") + Counts + QStringLiteral(", ")
-               + Amount(QStringLiteral("TAKINGS"), Takings) + QStringLiteral(", ") + TakingsShare()
-               + Where(AScope, false) + QStringLiteral(" group by s.BOOTH_NUM order by 5 desc, 1");
+        return QStringLiteral("select BOOTH_NUM, ") + Counts + QStringLiteral(", ") + Sums(QStringLiteral("TAKINGS"))
+               + QStringLiteral(", ") + TakingsShare() + QStringLiteral(" from ") + DayBooths(AScope)
+               + QStringLiteral(" group by BOOTH_NUM order by 5 desc, 1");
     case TSummaryKind::Destinations:
-        return QStringLiteral("select c.ROUTE_NAME, count(c.CALL_ID) as CALLS_COUNT,"
-                              " coalesce(sum(c.BILL_LENGTH_S), 0) / 60e0 as BILLED_MINUTES, ")
-               + Amount(QStringLiteral("TAKINGS"), Takings) + QStringLiteral(", ") + PricePerMinute()
-               + Where(AScope, true) + QStringLiteral(" group by c.ROUTE_NAME order by 4 desc, 1");
+        // The kept days group by the destination's number; its name is joined to the
+        // few grouped rows.
+        return QStringLiteral("select ROUTE_NAME, sum(CALLS_COUNT) as CALLS_COUNT,"
+                              " sum(BILLED_SECONDS) / 60e0 as BILLED_MINUTES, ")
+               + Sums(QStringLiteral("TAKINGS")) + QStringLiteral(", ") + PricePerMinute()
+               + QStringLiteral(" from (select n.ROUTE_NAME, d.CALLS_COUNT, d.BILLED_SECONDS, d.TAKINGS_EURO,"
+                                " d.TAKINGS_LOCAL from (")
+               + KeptSums(QStringLiteral("REPORT_DAY_ROUTES"), QStringLiteral("ROUTE_ID"), AScope)
+               + QStringLiteral(") d join REPORT_ROUTES n on n.ROUTE_ID = d.ROUTE_ID union all ")
+               + CallsSums(QStringLiteral("c.ROUTE_NAME"), AScope)
+               + QStringLiteral(") g group by ROUTE_NAME order by 4 desc, 1");
     case TSummaryKind::Hours:
-        return QStringLiteral("select h.*, lpad(h.HOUR_OF_DAY, 2, '0') || ':00' as HOUR_LABEL from (select"
-                              " extract(hour from c.CONNECT_TIME) as HOUR_OF_DAY, count(c.CALL_ID) as CALLS_COUNT,"
-                              " coalesce(sum(c.BILL_LENGTH_S), 0) / 60e0 as BILLED_MINUTES, ")
-               + Amount(QStringLiteral("TAKINGS"), Takings) + Where(AScope, true)
-               + QStringLiteral(" group by 1) h order by h.HOUR_OF_DAY");
+        return QStringLiteral("select h.*, lpad(h.HOUR_OF_DAY, 2, '0') || ':00' as HOUR_LABEL from (select HOUR_OF_DAY,"
+                              " sum(CALLS_COUNT) as CALLS_COUNT, sum(BILLED_SECONDS) / 60e0 as BILLED_MINUTES, ")
+               + Sums(QStringLiteral("TAKINGS")) + QStringLiteral(" from (")
+               + KeptSums(QStringLiteral("REPORT_DAY_HOURS"), QStringLiteral("HOUR_OF_DAY"), AScope)
+               + QStringLiteral(" union all ") + CallsSums(QStringLiteral("extract(hour from c.CONNECT_TIME)"), AScope)
+               + QStringLiteral(") u group by 1) h order by h.HOUR_OF_DAY");
     }
     return {};
 }

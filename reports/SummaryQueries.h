@@ -3,9 +3,10 @@
 #include <QString>
 
 // The five summaries of the reports window. Each is one grouped select over the
-// sessions stopped within a period (parameters :AStartDate and :AStopDate) and their
+// sessions stopped within a period (the parameters TSummaryRange binds) and their
 // calls: a session and all its calls count on the day it started, as the calls
 // window groups them, so every summary of one period adds up to the same takings.
+// Whole days are read from the kept day summaries, the rest from the calls.
 enum class TSummaryKind { Shifts, Days, Booths, Destinations, Hours };
 
 constexpr TSummaryKind AllSummaries[] = {TSummaryKind::Shifts, TSummaryKind::Days, TSummaryKind::Booths,

@@ -15,6 +15,8 @@
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
+#include "reports/ReportSummaries.h"
+#include "reports/SummaryRange.h"
 #include "shop/Operator.h"
 #include "shop/displayCurrency.h"
 #include "shop/messages.h"
@@ -61,6 +63,8 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
     CreateActions();
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Reports"), this);
     toolBar->addGroup({aPrint, aSaveAsPdf});
+    if (FScope.WithPurchasing)
+        toolBar->addGroup({aRebuildSummaries});
     toolBar->addAtRightEnd({aClose});
     auto* pnlFilter = new QWidget(this);
     CreateFilterPanel(pnlFilter);
@@ -107,6 +111,9 @@ void TfReports::CreateActions()
            &TfReports::aPrintExecute);
     action(aSaveAsPdf, tr("Save as P&DF"), QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
            &TfReports::aSaveAsPdfExecute);
+    action(aRebuildSummaries, tr("Re&build summaries"), QStringLiteral("view-refresh"), QStyle::SP_BrowserReload,
+           &TfReports::aRebuildSummariesExecute);
+    aRebuildSummaries->setVisible(FScope.WithPurchasing);
     action(aClose, tr("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfReports::aCloseExecute);
 }
 
@@ -278,8 +285,7 @@ void TfReports::Load(TSummaryKind AKind)
     const TReportPeriod period = Period();
     db::DataSet& rows = *summary.Rows;
     rows.close();
-    rows.setParam(QStringLiteral("AStartDate"), period.StartDate());
-    rows.setParam(QStringLiteral("AStopDate"), period.StopDate());
+    TSummaryRange::Of(period.StartDate(), period.StopDate()).Bind(rows);
     if (FScope.OwnSessionsOnly)
         rows.setParam(QStringLiteral("AOperatorID"), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
     rows.open();
@@ -397,6 +403,17 @@ void TfReports::aSaveAsPdfExecute()
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
     }
+}
+
+// The kept day summaries follow every stored stop; an administrator who doubts them
+// makes them again from the calls.
+void TfReports::aRebuildSummariesExecute()
+{
+    if (!FScope.WithPurchasing)
+        return;
+    RebuildReportSummaries(FShop.dbDialnook);
+    btnRefreshClick();
+    ui::MessageBoxes::information(tr("The summaries were made again from the calls."));
 }
 
 void TfReports::aCloseExecute()

@@ -61,6 +61,7 @@ public:
     QChartView* chvChart = nullptr;
     QAction* aPrint = nullptr;
     QAction* aSaveAsPdf = nullptr;
+    QAction* aRebuildSummaries = nullptr;   // administrators only
     QAction* aClose = nullptr;
 
     void btnRefreshClick();
@@ -70,6 +71,7 @@ public:
     void WMDatabaseEvent(qintptr AWParam);
     void aPrintExecute();
     void aSaveAsPdfExecute();
+    void aRebuildSummariesExecute();
     void aCloseExecute();
 
 protected:

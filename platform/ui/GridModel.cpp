@@ -269,6 +269,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return displayText(display, value(index.row(), index.column()));
+    case Qt::EditRole:   // the value itself, as a typed export writes it
+        return value(index.row(), index.column());
     case Qt::CheckStateRole:
         if (display != Display::CheckBox)
             return {};

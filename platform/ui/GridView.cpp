@@ -192,12 +192,12 @@ bool GridView::isColumnVisible(int index) const
 bool GridView::exportTo(xls::Workbook& book, const std::function<bool(int, int)>& step) const
 {
     const GridExport rows(*rowsModel, *table->horizontalHeader());
-    book.setColumns(rows.captions(), rows.widths());
+    rows.writeTo(book);
     const int count = rowsModel->rowCount();
     for (int row = 0; row < count; ++row) {
         if (step && row % 256 == 0 && !step(row, count))
             return false;
-        book.addRow(rows.texts(row));
+        rows.writeRow(book, row);
     }
     return true;
 }

@@ -387,16 +387,17 @@ void MasterDetailView::moveMaster(int row)
 void MasterDetailView::exportTo(xls::Workbook& book) const
 {
     const GridExport rows(*masterModel, *tree->header());
-    book.setColumns(rows.captions(), rows.widths());
+    // The totals count the master rows only: theirs is the first cell, the details' is empty.
+    rows.writeTo(book, 0);
     for (int row = 0; row < masterModel->rowCount(); ++row) {
-        book.addRow(rows.texts(row));
+        rows.writeRow(book, row);
         const GridView* detail = detailView(row);
         if (!detail)
             continue;
         const GridExport calls(*detail->model(), *detail->tableView()->horizontalHeader());
         book.addRow(QStringList{QString()} + calls.captions());
         for (int callRow = 0; callRow < detail->model()->rowCount(); ++callRow)
-            book.addRow(QStringList{QString()} + calls.texts(callRow));
+            calls.writeRow(book, callRow, 1);
     }
 }
 

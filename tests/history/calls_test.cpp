@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QJsonArray>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -439,7 +440,7 @@ TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
     sheets = readSpreadsheet(dir.filePath("y.xlsx"));
     ASSERT_EQ(sheets.size(), 1);
     const QList<QStringList>& rows = sheets[0].rows;
-    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows.size(), 6) << "and the totals";
     EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", "Total cost"}));
     EXPECT_EQ(rows[1].value(1), "booth01");
     EXPECT_EQ(rows[2].value(1), "booth02");
@@ -450,6 +451,58 @@ TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
     answer = [](QDialog&) { return int(QDialog::Rejected); };
     calls.aExportToExcel->trigger();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(CallsTest, XlsxExportIsTypedWithTotalsUnderTheSuggestedNameOfThePeriod)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 2, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
+           Call(2, 1, "2024-03-05 09:02:00", 2) + Session(2, 2, "2024-03-05 10:00:00", 1, 4) +
+           Call(3, 2, "2024-03-05 10:01:00", 4));
+    TfCalls& calls = Open();
+    QTemporaryDir dir;
+    QString suggested, filter;
+    answer = [&](QDialog& dialog) {
+        auto& save = dynamic_cast<QFileDialog&>(dialog);
+        suggested = QFileInfo(save.selectedFiles().value(0)).fileName();
+        filter = save.selectedNameFilter();
+        save.selectFile(dir.filePath("period.xlsx"));
+        return int(QDialog::Accepted);
+    };
+    calls.grSessions->setActiveLevel(1);
+    calls.aExportToExcel->trigger();
+    EXPECT_EQ(suggested, "calls-2024-03-05-2024-03-05.xlsx");
+    EXPECT_EQ(filter, "Excel 2007 workbook (*.xlsx)");
+
+    const QJsonObject book = readTypedXlsx(dir.filePath("period.xlsx"));
+    const QJsonArray cells = book["cells"].toArray();
+    auto cell = [&](int row, const char* caption) {
+        const int column = calls.grdbtvSessionsCalls->model()->columnIndex(caption);
+        QStringList parts;
+        for (const QJsonValue& part : cells[row].toArray()[column].toArray())
+            parts.append(part.isBool() ? (part.toBool() ? "bold" : "") : part.toString());
+        return parts.join('|');
+    };
+    ASSERT_EQ(cells.size(), 5) << "captions, three calls, totals";
+    EXPECT_EQ(book["frozen"].toString(), "A2");
+    EXPECT_EQ(cell(0, "colSessionsCallsSellingPrice"), "str|Selling price|General|bold");
+    EXPECT_EQ(cell(1, "colSessionsCallsUsername"), "str|root|General|");
+    EXPECT_EQ(cell(1, "colSessionsCallsSellingPrice"), "float|1.5|#,##0.0000;-#,##0.0000|");
+    EXPECT_EQ(cell(1, "colSessionsCallsConnectTime"), "datetime|2024-03-05 09:01:00|yyyy-mm-dd hh:mm:ss|");
+    EXPECT_EQ(cell(1, "colSessionsCallsCallLengthR"), "timedelta|0:01:01|[h]:mm:ss|");
+    EXPECT_EQ(cell(4, "colSessionsCallsSellingPrice"), "formula|=SUM(I2:I4)|#,##0.0000;-#,##0.0000|");
+    EXPECT_EQ(cell(4, "colSessionsCallsCallLengthR"), "formula|=SUM(F2:F4)|[h]:mm:ss|");
+    EXPECT_EQ(cell(4, "colSessionsCallsUsername"), "NoneType||General|");
+    EXPECT_GE(book["widths"].toObject()["E"].toDouble(), 19) << "the connect time fits";
+
+    // The grouped tab with a session's calls beneath it: the totals count the sessions only.
+    calls.grSessions->setActiveLevel(0);
+    calls.grdbtvSessions->setExpanded(0, true);
+    calls.aExportToExcel->trigger();
+    const QJsonArray grouped = readTypedXlsx(dir.filePath("period.xlsx"))["cells"].toArray();
+    ASSERT_EQ(grouped.size(), 7) << "captions, session, call captions, two calls, session, totals";
+    const QJsonArray totals = grouped[6].toArray();
+    EXPECT_EQ(totals[4].toArray()[1].toString(), "=SUMIF($A$2:$A$6,\"<>\",E2:E6)");
+    EXPECT_EQ(totals[5].toArray()[1].toString(), "=SUMIF($A$2:$A$6,\"<>\",F2:F6)");
 }
 
 TEST_F(CallsTest, CallsCommandOpensOneWindow)

@@ -1,4 +1,6 @@
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/GridView.h"
 #include "rates/rates.h"
@@ -103,6 +105,48 @@ TEST_F(FetchRatesTest, IntoAFullGroupOnlyAfterAChoiceThatStartsOnCancel)
     EXPECT_DOUBLE_EQ(stored["0049"]["MARGIN_PERCENT"].toDouble(), 0);
     EXPECT_DOUBLE_EQ(stored["0049"]["SELLING_PRICE_EURO"].toDouble(),
                      stored["0049"]["PURCHASING_PRICE_EURO"].toDouble());
+}
+
+// A fetch into a group that mostly holds the service's prices rewrites only the rows that
+// differ; the group ends as a fetch into an empty group leaves it.
+TEST_F(FetchRatesTest, AFetchRewritesOnlyTheRowsThatDifferFromTheServicesPrices)
+{
+    TfRates& rates = OpenRates();
+    rates.lcbRatesGroup->setValue(2);
+    rates.aRatesChangeFetch->trigger();
+    const QMap<QString, QVariantMap> first = StoredRates(2);
+    ASSERT_GT(first.size(), 6000);
+    {
+        // The shop priced one route, lost another, and keeps one the service no longer lists.
+        TShop& context = *shop.context();
+        db::Transaction change(context.dbDialnook, {"write", "nowait", "concurrency"});
+        db::Query query(context.dbDialnook, change);
+        for (const char* sql :
+             {"update RATES set SELLING_PRICE_EURO = 9, MARGIN_PERCENT = 5 where RATES_GROUP_ID = 2 and ROUTE = '001'",
+              "delete from RATES where RATES_GROUP_ID = 2 and ROUTE = '0049'",
+              "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
+              " SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL, CONNECTION_FEE_EURO,"
+              " CONNECTION_FEE_LOCAL, MARGIN_PERCENT) values (2, '0099999', 'Gone', 1, 1, 1, 1, 0, 0, 0, 0, 0)"}) {
+            query.setSql(sql);
+            query.exec();
+            query.close();
+        }
+        change.commit();
+    }
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesChangeFetch->trigger();
+
+    const QMap<QString, QVariantMap> second = StoredRates(2);
+    ASSERT_EQ(second.keys(), first.keys());
+    int rewritten = 0;
+    for (auto row = second.cbegin(); row != second.cend(); ++row) {
+        QVariantMap values = row.value();
+        QVariantMap before = first[row.key()];
+        rewritten += values.take("RATE_ID") != before.take("RATE_ID");
+        EXPECT_EQ(values, before) << row.key().toStdString();
+    }
+    EXPECT_EQ(rewritten, 1) << "only the lost route is stored anew";
+    EXPECT_EQ(rates.dsetRates.rowCount(), second.size());
 }
 
 TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)

@@ -143,6 +143,10 @@ TEST(SchemaUpgrade, AFirstReleaseDatabaseKeepsEveryRowAndThenEqualsANewOne)
     EXPECT_EQ(Lines(*database, "select STOP_ASKED from SESSIONS"), QStringList({"0", "0"}));
     // Every operator of an upgraded shop can still sign in.
     EXPECT_EQ(Lines(*database, "select ACTIVE from OPERATORS"), QStringList({"1"}));
+    // The reports' day summaries hold the stopped session and its three calls, not the open one.
+    EXPECT_EQ(Lines(*database, "select WORK_DAY || ' ' || OPERATOR_ID || ' ' || BOOTH_NUM || ' ' || SESSIONS_COUNT"
+                               " || ' ' || CALLS_COUNT || ' ' || BILLED_SECONDS from REPORT_DAY_BOOTHS"),
+              QStringList({"2026-03-01 1 booth03 1 3 540"}));
     database->defaultTransaction().commit();
 
     TempDatabase fresh;

@@ -34,16 +34,39 @@ for s in sheets:
 json.dump(sheets, sys.stdout)
 )";
 
+const char* const kTypedScript = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+def kind(c):
+    if c.data_type == 'f':
+        return 'formula'
+    return type(c.value).__name__
+cells = [[[kind(c), '' if c.value is None else str(c.value), c.number_format, bool(c.font.b)] for c in row]
+         for row in ws.iter_rows()]
+widths = {k: v.width for k, v in ws.column_dimensions.items()}
+json.dump({'cells': cells, 'frozen': ws.freeze_panes, 'widths': widths}, sys.stdout)
+)";
+
+QByteArray RunPython(const char* script, const QString& path)
+{
+    QProcess python;
+    python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        throw std::runtime_error(("reading " + path + " failed: " + QString::fromUtf8(python.readAllStandardError())).toStdString());
+    return python.readAllStandardOutput();
+}
+
 } // namespace
+
+QJsonObject readTypedXlsx(const QString& path)
+{
+    return QJsonDocument::fromJson(RunPython(kTypedScript, path)).object();
+}
 
 QList<SpreadsheetSheet> readSpreadsheet(const QString& path)
 {
-    QProcess python;
-    python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromLatin1(kScript), path});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        throw std::runtime_error(("reading " + path + " failed: " + QString::fromUtf8(python.readAllStandardError())).toStdString());
     QList<SpreadsheetSheet> sheets;
-    for (const QJsonValue& sheet : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+    for (const QJsonValue& sheet : QJsonDocument::fromJson(RunPython(kScript, path)).array()) {
         SpreadsheetSheet s;
         s.name = sheet[QStringLiteral("name")].toString();
         for (const QJsonValue& row : sheet[QStringLiteral("rows")].toArray()) {

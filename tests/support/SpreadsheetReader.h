@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,3 +15,9 @@ struct SpreadsheetSheet
 };
 
 QList<SpreadsheetSheet> readSpreadsheet(const QString& path);
+
+// An .xlsx file's first sheet as python3-openpyxl reads it with its types: "cells" is
+// rows of [type, value, number format, bold] (type "float", "int", "datetime", "str",
+// "formula"; value as text), "frozen" the top-left cell that stays in view,
+// "widths" the column widths in characters by column letter.
+QJsonObject readTypedXlsx(const QString& path);

@@ -1,0 +1,15 @@
+#include "reports/ReportSummaries.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+void RebuildReportSummaries(db::Database& ADatabase)
+{
+    // Not the shared update transaction: another window's post would commit half a rebuild.
+    db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Query rebuild(ADatabase, transaction);
+    rebuild.setSql(QStringLiteral("EXECUTE PROCEDURE REBUILD_REPORT_SUMMARIES"));
+    rebuild.exec();
+    rebuild.close();
+    transaction.commit();
+}
