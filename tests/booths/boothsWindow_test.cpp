@@ -17,7 +17,9 @@ class BoothsWindow : public BoothsFixture
 
 } // namespace
 
-TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
+// Only sessions of booths the service no longer lists are deleted: one whose booth may not
+// call any more may hold calls (its stop's answer lost), so it owes a stop instead.
+TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesOnlySessionsOfUnlistedBooths)
 {
     // Sessions of two booths the service does not list, one of a booth that may not call.
     shop.database().isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
@@ -30,9 +32,9 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
     sim.control("booth", {{"id", "103"}, {"disabled", "1"}});
     TfBooths& window = Open();
 
-    EXPECT_EQ(boxes.texts(), QStringList({"Booth not found, session deleted.", "Booth not found, session deleted.",
-                                          "Corrupted session, deleted."}));
-    EXPECT_TRUE(Rows("select SESSION_ID from SESSIONS").isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList({"Booth not found, session deleted.", "Booth not found, session deleted."}));
+    EXPECT_EQ(Rows("select SESSION_ID from SESSIONS"), QStringList({"43"}));
+    EXPECT_EQ(Tile(1).lbNotice->text(), "Stop not finished");
     ASSERT_EQ(window.Board->Count(), 3);
     EXPECT_EQ(Tile(0).lbBoothNum->text(), "booth01");
     EXPECT_EQ(Tile(2).lbIndex->text(), "#3");
@@ -44,6 +46,12 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
     EXPECT_FALSE(window.UpdateTimer.isActive());
     EXPECT_FALSE(window.aRefresh->isEnabled());
     EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
+
+    boxes.boxes.clear();
+    Click(1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Corrupted session, deleted."})) << "its finished stop reported no calls";
+    EXPECT_TRUE(Rows("select SESSION_ID from SESSIONS").isEmpty());
+    EXPECT_TRUE(Tile(1).lbNotice->isHidden());
 }
 
 TEST_F(BoothsWindow, FailedListingLeavesAnEmptyBoardThatDoesNotPoll)
@@ -155,7 +163,8 @@ TEST_F(BoothsWindow, ClosingWithAStopWaitingAsksFirst)
     window.aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(fBooths, &window) << "No keeps the window and its waiting stop";
-    EXPECT_EQ(boxes.texts(), QStringList({"The calls of booth01 are not stored yet and will be lost. Close anyway?"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"The stops of booth01 are not finished; they are finished when the booths "
+                                          "window opens again. Close anyway?"}));
 
     boxes.answers = {ui::MessageBoxes::Answer::No};
     shop.main()->close();
