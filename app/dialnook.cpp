@@ -61,7 +61,9 @@ int main(int argc, char** argv)
         auto printPreview = std::make_unique<TfPrintPreview>();
         fPrintPreview = printPreview.get();
         ui::WindowRegistry::add(fPrintPreview);
-        fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
+        fOptions->RecalculateRates = [](bool ask, double rate, db::Transaction& transaction) {
+            fRecalculateRates->Recalculate(ask, rate, transaction);
+        };
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.
         QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);

@@ -55,6 +55,15 @@ int TfRecalculateRates::Method() const
 
 void TfRecalculateRates::Recalculate(bool AAsk)
 {
+    // Its own transaction, committed only when the procedure has rewritten every rate,
+    // rolled back (by the transaction's end) when it failed.
+    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                      QStringLiteral("concurrency")});
+    Recalculate(AAsk, FShop.OptionsContainer->ExchangeRate, trRecalculate);
+}
+
+void TfRecalculateRates::Recalculate(bool AAsk, double AExchangeRate, db::Transaction& ATransaction)
+{
     int method = MethodKeepEuro;
     if (AAsk) {
         CreateControls();
@@ -62,24 +71,20 @@ void TfRecalculateRates::Recalculate(bool AAsk)
         ui::ModalDialogs::exec(*this);
         method = Method();
     }
-    RunProcedure(method);
+    RunProcedure(method, AExchangeRate, ATransaction);
+    ATransaction.commit();
     if (AAsk)
         ui::MessageBoxes::information(tr("Done."));
 }
 
-// One statement in a transaction of its own: committed only when the procedure has
-// rewritten every rate, rolled back (by the transaction's end) when it failed.
-void TfRecalculateRates::RunProcedure(int AMethod)
+void TfRecalculateRates::RunProcedure(int AMethod, double AExchangeRate, db::Transaction& ATransaction)
 {
-    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                      QStringLiteral("concurrency")});
-    db::Query spRecalculateRates(FShop.dbDialnook, trRecalculate);
+    db::Query spRecalculateRates(FShop.dbDialnook, ATransaction);
     spRecalculateRates.setSql(QStringLiteral("EXECUTE PROCEDURE RECALCULATE_RATES (?EXCHANGE_RATE, ?METHOD)"));
-    spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), FShop.OptionsContainer->ExchangeRate);
+    spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), AExchangeRate);
     spRecalculateRates.setParam(QStringLiteral("METHOD"), AMethod);
     spRecalculateRates.exec();
     spRecalculateRates.close();
-    trRecalculate.commit();
 }
 
 void TfRecalculateRates::showEvent(QShowEvent* event)

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -271,6 +272,9 @@ void TfRates::OnChangeCurrency()
 
 void TfRates::SettingsChanged()
 {
+    // Reading the list again drops the editor's pending change: it is settled first.
+    if (fEditRate && dsetRates.state() == db::DataSet::Edit)
+        fEditRate->SettlePendingChange();
     ShowCurrencySettings();
     ReloadRates();
 }
@@ -380,6 +384,11 @@ void TfRates::FetchRates()
 {
     if (!CloseEditor())
         return;
+    // The group the administrator confirmed the replacement for, whatever the choice would
+    // show when the service answers; the choice stays put meanwhile.
+    const int group = lcbRatesGroup->value().toInt();
+    lcbRatesGroup->setEnabled(false);
+    const auto enableChoice = qScopeGuard([this] { lcbRatesGroup->setEnabled(true); });
     TRatesList list;
     try {
         FShop.XMLRPC->GetRates(list);
@@ -390,7 +399,7 @@ void TfRates::FetchRates()
     if (list.Count() == 0)
         return;
     try {
-        ReplaceRates(FShop.dbDialnook, lcbRatesGroup->value().toInt(), list, FShop.OptionsContainer->ExchangeRate);
+        ReplaceRates(FShop.dbDialnook, group, list, FShop.OptionsContainer->ExchangeRate);
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(failure.message());
         return;
