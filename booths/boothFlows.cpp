@@ -181,7 +181,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
         FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, tr("You can not stop booth right now"));
         return;
     }
-    if (!Confirmed(tr("Stop booth?")) || !MarkStopAsked(ABooth))
+    if (!Confirmed(tr("Stop booth?")) || !OpenSessionForStop(ABooth) || !MarkStopAsked(ABooth))
         return;
 
     TBoothItem& item = *ABooth.BoothItem;
@@ -227,6 +227,28 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     stop.StopDate = item.StopDate;
     ABooth.PendingStop = std::move(stop);
     StorePendingStop(ABooth);
+}
+
+bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
+{
+    TBoothItem& item = *ABooth.BoothItem;
+    if (item.LocalSessionID != 0)
+        return true;
+    // The booth runs without a session of ours (its start could not store one, or it was
+    // started elsewhere): one is made now, so that the stop asked is on record. With an
+    // unknown mark it starts where the booth's previous session stopped; without any, the
+    // store makes the session and bills every call not stored yet.
+    QDateTime start = item.StartDate;
+    try {
+        if (item.LastCDRID == -1)
+            start = PreviousStopDate(FWindow.Shop().dbDialnook, item.ID);
+    } catch (const std::exception& failure) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return false;
+    }
+    if (item.LastCDRID != -1 && !start.isValid())
+        start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    return !start.isValid() || OpenSession(ABooth, item.LastCDRID, start);
 }
 
 bool TBoothFlows::MarkStopAsked(TBooth& ABooth)

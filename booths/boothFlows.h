@@ -27,6 +27,7 @@ private:
     void Start(TBooth& ABooth);
     bool OpenSession(TBooth& ABooth, qint32 AMark, const QDateTime& AStartDate);
     void Stop(TBooth& ABooth, int AStateAtClick);
+    bool OpenSessionForStop(TBooth& ABooth);
     bool MarkStopAsked(TBooth& ABooth);
     void StorePendingStop(TBooth& ABooth);
     bool PricePendingStop(TBooth& ABooth);

@@ -235,6 +235,11 @@ QString TfBooths::FreeBoothIDs(bool AClosing) const
         // closed would be billed to the customer whose stop is finished later.
         if (AClosing && (booth.PendingStop || booth.StopOwed()))
             continue;
+        // Where free booths are never left open to calls, one the service lets call runs for
+        // a customer whose start's answer was lost (or another counter's): locking it would
+        // end that rental unbilled. The poll shows it in use and its stop bills it.
+        if (!AClosing && booth.BoothItem->CanCall && !FShop.OptionsContainer->AllowCallsOnClose)
+            continue;
         ids.append(QStringLiteral("id[]=") + QString::number(booth.BoothItem->ID));
     }
     return ids.join(QLatin1Char('&'));

@@ -198,7 +198,7 @@ TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfT
     ASSERT_EQ(Tile(0).State(), TBooth::StateInUse);
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"booth01 had no open session of its own: its calls are stored in a new session."}));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
     EXPECT_EQ(Rows("select CALLED_NUM from CALLS order by CALL_ID"), QStringList({"4989123", "4930123456"}));
     EXPECT_EQ(Rows("select SESSION_ID, NUM_CALLS, TOTAL_COST_EURO from SESSIONS").mid(0, 1), earlier);
     EXPECT_EQ(invoices.size(), 2);

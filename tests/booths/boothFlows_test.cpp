@@ -248,7 +248,7 @@ TEST_F(BoothFlows, StartWhoseSessionInsertFailsNeverTouchesTheEarlierSession)
     Call(101, "4930123456", 90);
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"booth01 had no open session of its own: its calls are stored in a new session."}));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << "the stop made the booth a session of its own first: " << Texts().toStdString();
     const QStringList sessions = Rows(SessionColumns);
     ASSERT_EQ(sessions.size(), 2);
     EXPECT_EQ(sessions[0], earlier[0]) << "the earlier customer's session is untouched";

@@ -28,7 +28,8 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesOnlySessionsOfUnlistedBooths
                          " values (42, 1, 999, 0, '2024-03-05 14:00:00');"
                          "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
                          " values (43, 1, 102, 0, '2024-03-05 14:00:00'); commit;");
-    sim.control("booth", {{"id", "101"}, {"cancall", "1"}});   // allowed, but no session: locked on opening
+    // Allowed to call without a session here: a customer whose start's answer was lost.
+    sim.control("booth", {{"id", "101"}, {"cancall", "1"}});
     sim.control("booth", {{"id", "103"}, {"disabled", "1"}});
     TfBooths& window = Open();
 
@@ -38,13 +39,11 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesOnlySessionsOfUnlistedBooths
     ASSERT_EQ(window.Board->Count(), 3);
     EXPECT_EQ(Tile(0).lbBoothNum->text(), "booth01");
     EXPECT_EQ(Tile(2).lbIndex->text(), "#3");
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "the free booths were locked against calls";
+    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "not locked, so that its stop bills the customer";
     EXPECT_EQ(Tile(2).State(), TBooth::StateDisabled);
     EXPECT_FALSE(Tile(2).btnBooth->isEnabled());
     EXPECT_EQ(Tile(2).btnBooth->accessibleName(), "booth03: Disabled");
-    EXPECT_EQ(window.ActiveBoothsCount(), 0);
-    EXPECT_FALSE(window.UpdateTimer.isActive());
-    EXPECT_FALSE(window.aRefresh->isEnabled());
+    EXPECT_EQ(window.ActiveBoothsCount(), 1);
     EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
 
     boxes.boxes.clear();
