@@ -432,6 +432,14 @@ void TfBooths::closeEvent(QCloseEvent* AEvent)
 
 void TfBooths::FormClose()
 {
+    // Only booths a poll has just shown free are locked or opened: a tile may still show
+    // free a booth that runs for a customer whose start's answer was lost, and locking it
+    // would end that rental unbilled. Without a poll nothing is touched.
+    try {
+        UpdateStates();
+    } catch (const std::exception&) {
+        return;
+    }
     const QString ids = FreeBoothIDs(true);
     if (ids.isEmpty())
         return;

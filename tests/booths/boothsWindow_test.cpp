@@ -219,6 +219,14 @@ protected:
         ui::ModalDialogs::setRunner(std::move(previousRunner));
     }
 
+    // The poll a closing runs first: both booths free.
+    void EnqueueFreeBoothsPoll()
+    {
+        server.enqueue(QByteArray("<response><status>0</status><credit>1.5</credit><creditlimit>2</creditlimit></response>"));
+        server.enqueue(QByteArray("<response><status>0</status><booths><booth><id>7</id><state>0</state></booth>"
+                                  "<booth><id>9</id><state>0</state></booth></booths></response>"));
+    }
+
     RecordingServer server;
     ShopFixture shop;
     ui::MessageRecorder boxes;
@@ -239,10 +247,12 @@ TEST_F(BoothsRequests, OpeningLocksTheFreeBoothsAndAPollOfAnUnknownBoothIsIgnore
     EXPECT_EQ(fBooths->ActiveBoothsCount(), 0);
 }
 
+// The closing polls first: only booths the service shows free are opened to calls.
 TEST_F(BoothsRequests, ClosingWithTwoFreeBoothsSendsOneBoothsInitWithTheAllowingFlag)
 {
+    EnqueueFreeBoothsPoll();
     fBooths->aClose->trigger();
-    ASSERT_EQ(server.requests.size(), opened + 1);
+    ASSERT_EQ(server.requests.size(), opened + 3);
     EXPECT_EQ(server.requests.last().fields(),
               Fields({{"a", "init"}, {"session_id", "S1"}, {"cancall", "-1"}, {"id[]", "7"}, {"id[]", "9"}}));
 }
@@ -255,6 +265,7 @@ TEST_F(BoothsRequests, EndingTheProgramWithTheWindowOpenSendsNoBoothsInit)
 
 TEST_F(BoothsRequests, FailedLockingOnClosingIsReportedAndTheWindowCloses)
 {
+    EnqueueFreeBoothsPoll();
     server.enqueue(RecordingServer::Reply{"", 500});
     fBooths->aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -206,6 +206,8 @@ TEST_F(Soak, EveryCallIsBilledOnceInItsRentalWhateverFails)
     SCOPED_TRACE(QStringLiteral("seed %1 (DIALNOOK_SOAK_SEED=%1 repeats this run)").arg(seed).toStdString());
     Open();
     ShortDeadlines();
+    // Credit for every call of a long run: without it the service stops letting booths call.
+    sim.control("credit", {{"credit", "1000000000"}});
     bool refusing = false;
     QElapsedTimer clock;
     clock.start();
