@@ -275,6 +275,16 @@ TEST_F(BoothsRequests, FailedLockingOnClosingIsReportedAndTheWindowCloses)
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("fBooths.FormClose: XMLRPC.BoothsInit: ")) << boxes.texts().join("; ").toStdString();
 }
 
+TEST_F(BoothsRequests, ClosingWhosePollFailsLocksNothing)
+{
+    server.enqueue(RecordingServer::Reply{"", 500});
+    fBooths->aClose->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fBooths, nullptr);
+    ASSERT_EQ(server.requests.size(), opened + 1);
+    EXPECT_EQ(server.requests.last().fields().value(0), qMakePair(QString("a"), QString("credit")));
+}
+
 TEST_F(BoothsRequests, CreditInLocalCurrencyAndInEuroAfterTheCurrencyChangedNotice)
 {
     QLocale::setDefault(QLocale::c());
