@@ -40,6 +40,7 @@ protected:
         seconds = secondsText.isEmpty() ? 20 : secondsText.toInt();
         random.seed(seed);
         std::printf("soak seed %u, %d s\n", seed, seconds);
+        std::fflush(stdout);   // seen at once, also when the run dies
     }
 
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
