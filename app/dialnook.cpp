@@ -82,7 +82,9 @@ int main(int argc, char** argv)
             fPrintPreview = printPreview.get();
             fPrintPreview->SetInvoiceFiles({shop.Folder(), shop.File(QStringLiteral(".ini"))});
             ui::WindowRegistry::add(fPrintPreview);
-            fOptions->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
+            fOptions->RecalculateRates = [](bool ask, double rate, db::Transaction& transaction) {
+                fRecalculateRates->Recalculate(ask, rate, transaction);
+            };
         };
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.

@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -378,7 +379,17 @@ void TfMain::EndProgram()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
-    if (fBooths && !fBooths->ConfirmDropPendingStops()) {
+    // A booth's request in flight is finished first (the client's deadline bounds the
+    // wait): cut, its stop could be done at the service and never stored here.
+    if (fBooths && fBooths->RequestInFlight()) {
+        event->ignore();
+        fBooths->WhenIdle([main = QPointer<TfMain>(this)] {
+            if (main)
+                main->close();
+        });
+        return;
+    }
+    if (fBooths && !fBooths->ConfirmCloseWithStopsOwed()) {
         event->ignore();
         return;
     }

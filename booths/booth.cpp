@@ -125,17 +125,18 @@ void TBooth::SetState(int AState)
         SetStarted(QDateTime());
         break;
     }
-    btnBooth->setEnabled(AState != StateDisabled);
     if (AState < FPictures.size())
         btnBooth->setIcon(FPictures.at(AState));
     FState = AState;
     UpdateNotice();
     btnBooth->update();
     // The count follows the state only after the tile shows it, so a failing count
-    // leaves the tile right.
-    if (FHost && old == StateFree && AState == StateInUse)
+    // leaves the tile right. A Disabled booth may still run for its customer (taken back
+    // at the opening): it counts as it goes in and out of use like a free one.
+    const auto idle = [](int AValue) { return AValue == StateFree || AValue == StateDisabled; };
+    if (FHost && idle(old) && AState == StateInUse)
         FHost->ActiveBoothsChange(+1);
-    else if (FHost && old == StateInUse && AState == StateFree)
+    else if (FHost && old == StateInUse && idle(AState))
         FHost->ActiveBoothsChange(-1);
 }
 
@@ -179,6 +180,10 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Stop not stored");
     else if (StopOwed())
         notice = QCoreApplication::translate("TBooth", "Stop not finished");
+    else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
+        notice = QCoreApplication::translate("TBooth", "Start not confirmed");
+    // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
+    btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
     lbNotice->setText(notice);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();

@@ -47,6 +47,13 @@ public:
     // The tile's own session is still open although the service may show the booth free
     // (a stop that failed after the service had stopped the booth): a click stops it.
     bool StopOwed() const { return BoothItem->LocalSessionID != 0 && FState != StateInUse && FState != StateInCall; }
+    // Its session was found at the window's opening owing a stop; a completed stop that then
+    // reports no calls deletes it as corrupted.
+    bool OwedAtOpening = false;
+    // When the operator clicked a start whose answer never came: the booth may run at the
+    // service. Until a poll shows whether it does, the tile is not started again (a second
+    // start would move the mark past the calls made meanwhile).
+    QDateTime UnconfirmedStart;
     // Shows whether a stop waits; the flows call it whenever they change either.
     void UpdateNotice();
 

@@ -3,9 +3,14 @@
 #include "booths/booth.h"
 #include "booths/booths.h"
 #include "booths/callPricing.h"
+#include "booths/columnWidths.h"
+#include "booths/stopAsked.h"
 #include "booths/stopStore.h"
+#include "booths/unknownMarkCalls.h"
 #include "history/PrintPreview.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
 #include "service/XMLRPC.h"
 #include "shop/Operator.h"
@@ -30,6 +35,21 @@ QString MessageOf(const std::exception& AFailure)
     return QString::fromUtf8(AFailure.what());
 }
 
+// The session's START_DATE as committed: for a start whose mark is unknown, the click.
+QDateTime SessionStart(db::Database& ADatabase, qint32 ASessionID)
+{
+    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                     QStringLiteral("rec_version")});
+    db::Query start(ADatabase, read);
+    start.setSql(QStringLiteral("SELECT START_DATE FROM SESSIONS WHERE SESSION_ID = :ASessionID"));
+    start.setParam(QStringLiteral("ASessionID"), ASessionID);
+    start.exec();
+    const QDateTime started = start.next() && !start.isNull(0) ? start.value(0).toDateTime() : QDateTime();
+    start.close();
+    read.commit();
+    return started;
+}
+
 } // namespace
 
 TBoothFlows::TBoothFlows(TfBooths& AWindow) : FWindow(AWindow)
@@ -43,9 +63,19 @@ void TBoothFlows::ButtonClick(TBooth& ABooth)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
-    if (ABooth.PendingStop)
+    if (ABooth.PendingStop) {
         StorePendingStop(ABooth);
-    else if (ABooth.State() == TBooth::StateFree && !ABooth.StopOwed())
+        return;
+    }
+    if (ABooth.UnconfirmedStart.isValid()) {
+        // The service may run the booth for the customer of the unconfirmed start.
+        QPointer<TBooth> booth(&ABooth);
+        if (!FWindow.RefreshGuarded() || !booth || ABooth.UnconfirmedStart.isValid())
+            return;
+        if (ABooth.State() != TBooth::StateFree || ABooth.StopOwed())
+            return;
+    }
+    if (ABooth.State() == TBooth::StateFree && !ABooth.StopOwed())
         Start(ABooth);
     else
         Stop(ABooth, ABooth.State());
@@ -60,30 +90,24 @@ void TBoothFlows::Start(TBooth& ABooth)
 {
     if (!Confirmed(tr("Start booth?")))
         return;
+    QPointer<TBooth> booth(&ABooth);
     TBoothItem& item = *ABooth.BoothItem;
+    // Whole seconds, as the service counts: a call connecting in the second of the click
+    // is this customer's.
+    const QDateTime click = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     try {
         FWindow.Shop().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        // The answer may have been lost after the service started the booth: ask it now.
+        if (booth) {
+            ABooth.UnconfirmedStart = click;
+            FWindow.RefreshGuarded();
+        }
         return;
     }
-    db::DataSet& sessions = FWindow.dsetSessions;
-    try {
-        sessions.append();
-        sessions.setValue(QStringLiteral("OPERATOR_ID"), FWindow.Shop().CurrentOperator->OperatorId);
-        sessions.setValue(QStringLiteral("BOOTH_ID"), item.ID);
-        sessions.setValue(QStringLiteral("BOOTH_NUM"), ABooth.BoothNum());
-        sessions.setValue(QStringLiteral("LAST_CDR_ID"), item.LastCDRID);
-        sessions.setValue(QStringLiteral("START_DATE"), item.StartDate);
-        sessions.post();
-    } catch (const std::exception& failure) {
-        // The booth runs at the service without a session of its own; its mark stays,
-        // so a stop bills its calls in a session made then.
-        sessions.cancel();
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+    if (!booth || !OpenSession(ABooth, item.LastCDRID, item.StartDate))
         return;
-    }
-    item.LocalSessionID = sessions.value(QStringLiteral("SESSION_ID")).toInt();
     ABooth.SetState(TBooth::StateInUse);
     try {
         FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), item.LocalSessionID);
@@ -92,6 +116,48 @@ void TBoothFlows::Start(TBooth& ABooth)
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
     }
+}
+
+bool TBoothFlows::OpenSession(TBooth& ABooth, qint32 AMark, const QDateTime& AStartDate)
+{
+    TBoothItem& item = *ABooth.BoothItem;
+    db::DataSet& sessions = FWindow.dsetSessions;
+    try {
+        sessions.append();
+        sessions.setValue(QStringLiteral("OPERATOR_ID"), FWindow.Shop().CurrentOperator->OperatorId);
+        sessions.setValue(QStringLiteral("BOOTH_ID"), item.ID);
+        sessions.setValue(QStringLiteral("BOOTH_NUM"), ColumnWidth::Fit(ABooth.BoothNum(), ColumnWidth::BoothNum));
+        sessions.setValue(QStringLiteral("LAST_CDR_ID"), AMark);
+        sessions.setValue(QStringLiteral("START_DATE"), AStartDate);
+        sessions.post();
+    } catch (const std::exception& failure) {
+        // The booth runs at the service without a session of its own; its mark stays,
+        // so a stop bills its calls in a session made then.
+        sessions.cancel();
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return false;
+    }
+    item.LocalSessionID = sessions.value(QStringLiteral("SESSION_ID")).toInt();
+    item.LastCDRID = AMark;
+    item.StartDate = AStartDate;
+    return true;
+}
+
+void TBoothFlows::SettleUnconfirmedStart(TBooth& ABooth)
+{
+    const int state = ABooth.State();
+    if (state == TBooth::StateUnknown)
+        return;
+    const QDateTime click = ABooth.UnconfirmedStart;
+    ABooth.UnconfirmedStart = QDateTime();
+    const bool running = state == TBooth::StateInUse || state == TBooth::StateInCall;
+    if (!running || ABooth.BoothItem->LocalSessionID != 0 || ABooth.PendingStop)
+        return;
+    // Its mark is unknown: the stop bills the calls made since the click (see UnknownMarkBilledCalls).
+    if (!OpenSession(ABooth, -1, click))
+        return;
+    ABooth.SetStarted(click);
+    ABooth.UpdateNotice();
 }
 
 void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
@@ -115,7 +181,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
         FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, tr("You can not stop booth right now"));
         return;
     }
-    if (!Confirmed(tr("Stop booth?")))
+    if (!Confirmed(tr("Stop booth?")) || !OpenSessionForStop(ABooth) || !MarkStopAsked(ABooth))
         return;
 
     TBoothItem& item = *ABooth.BoothItem;
@@ -131,6 +197,27 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     if (!booth)
         return;
     TPendingStop stop;
+    stop.Calls.reserve(calls.Count());
+    for (int i = 0; i < calls.Count(); ++i)
+        stop.Calls.append(*calls.Items(i));
+    if (item.LastCDRID == -1) {
+        // Without a mark the service reports the booth's whole history: only the calls
+        // made since this customer's start are theirs.
+        try {
+            db::Database& database = FWindow.Shop().dbDialnook;
+            QDateTime click = item.LocalSessionID != 0 ? SessionStart(database, item.LocalSessionID) : QDateTime();
+            if (!click.isValid())
+                click = QDateTime::fromSecsSinceEpoch(0);
+            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FWindow.Shop().XMLRPC->TimeZoneBias(), stop.Calls);
+        } catch (const std::exception& failure) {
+            FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
+                            tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
+                                .arg(ABooth.BoothNum(), MessageOf(failure)));
+            if (booth)
+                ABooth.UpdateNotice();
+            return;
+        }
+    }
     stop.SessionID = item.LocalSessionID;
     stop.BoothID = item.ID;
     stop.BoothNum = ABooth.BoothNum();
@@ -138,11 +225,46 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     stop.LastCDRID = item.LastCDRID;
     stop.StartDate = item.StartDate;
     stop.StopDate = item.StopDate;
-    stop.Calls.reserve(calls.Count());
-    for (int i = 0; i < calls.Count(); ++i)
-        stop.Calls.append(*calls.Items(i));
     ABooth.PendingStop = std::move(stop);
     StorePendingStop(ABooth);
+}
+
+bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
+{
+    TBoothItem& item = *ABooth.BoothItem;
+    if (item.LocalSessionID != 0)
+        return true;
+    // The booth runs without a session of ours (its start could not store one, or it was
+    // started elsewhere): one is made now, so that the stop asked is on record. With an
+    // unknown mark it starts where the booth's previous session stopped; without any, the
+    // store makes the session and bills every call not stored yet.
+    QDateTime start = item.StartDate;
+    try {
+        if (item.LastCDRID == -1)
+            start = PreviousStopDate(FWindow.Shop().dbDialnook, item.ID);
+    } catch (const std::exception& failure) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return false;
+    }
+    if (item.LastCDRID != -1 && !start.isValid())
+        start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    return !start.isValid() || OpenSession(ABooth, item.LastCDRID, start);
+}
+
+bool TBoothFlows::MarkStopAsked(TBooth& ABooth)
+{
+    const qint32 session = ABooth.BoothItem->LocalSessionID;
+    // Without a session row of its own there is nothing to mark: the store makes one.
+    if (session == 0)
+        return true;
+    try {
+        RecordStopAsked(FWindow.Shop().dbDialnook, session);
+    } catch (const std::exception& failure) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
+                        tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
+        return false;
+    }
+    return true;
 }
 
 bool TBoothFlows::PricePendingStop(TBooth& ABooth)
@@ -191,18 +313,32 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
+    const int ownSession = stop.SessionID;
+    const bool owedAtOpening = ABooth.OwedAtOpening;
     ABooth.PendingStop.reset();
+    ABooth.OwedAtOpening = false;
     ABooth.BoothItem->LocalSessionID = 0;
     ABooth.BoothItem->LastCDRID = -1;
-    ABooth.SetState(TBooth::StateFree);
+    // A booth the service shows disabled stays so; any other is free for the next customer.
+    if (ABooth.State() != TBooth::StateDisabled)
+        ABooth.SetState(TBooth::StateFree);
     ABooth.UpdateNotice();
     if (stored.SessionUnknown)
         FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Deleted session: unknown SessionID!"));
+    else if (!hadCalls && owedAtOpening)
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Corrupted session, deleted."));
     if (stored.NewSession)
         FWindow.ShowBox(ui::MessageBoxes::Kind::Information,
                         tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
-    if (hadCalls)
+    // Calls stored already under this tile's own session: that store's answer was lost
+    // before its invoice was printed, so the customer has none yet. Under another session
+    // (another counter's store) they were invoiced there.
+    if (stored.AlreadyStored) {
+        if (ownSession != 0 && stored.SessionID == ownSession)
+            PrintInvoice(ownSession);
+    } else if (hadCalls) {
         PrintInvoice(stored.SessionID);
+    }
 }
 
 void TBoothFlows::PrintInvoice(int ASessionID)

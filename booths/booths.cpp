@@ -6,6 +6,7 @@
 #include "booths/boothsContainer.h"
 #include "booths/serviceTrouble.h"
 #include "platform/ui/TroubleStrip.h"
+#include "booths/openSessionFate.h"
 #include "booths/rateLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -46,9 +48,10 @@ TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
     dsetSessions.setObjectName(QStringLiteral("dsetSessions"));
     dsetSessions.setReadTransaction(AShop.trDefault());
     dsetSessions.setUpdateTransaction(AShop.trDefaultUpdate());
+    // STOP_ASKED tells the opening which sessions owe a stop; the data set never writes it.
     dsetSessions.setSelectSql(QStringLiteral(
         "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
-        " TOTAL_COST_EURO, TOTAL_COST_LOCAL FROM SESSIONS WHERE  STOP_DATE IS NULL"));
+        " TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOP_ASKED FROM SESSIONS WHERE  STOP_DATE IS NULL"));
     dsetSessions.setInsertSql(QStringLiteral(
         "INSERT INTO SESSIONS(SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
         " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) VALUES( :SESSION_ID, :OPERATOR_ID, :BOOTH_ID, :LAST_CDR_ID,"
@@ -60,7 +63,7 @@ TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
     dsetSessions.setDeleteSql(QStringLiteral("DELETE FROM SESSIONS WHERE  SESSION_ID = :OLD_SESSION_ID"));
     dsetSessions.setRefreshSql(QStringLiteral(
         "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
-        " TOTAL_COST_EURO, TOTAL_COST_LOCAL FROM SESSIONS WHERE   SESSIONS.SESSION_ID = :OLD_SESSION_ID"));
+        " TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOP_ASKED FROM SESSIONS WHERE   SESSIONS.SESSION_ID = :OLD_SESSION_ID"));
     dsetSessions.setKeyField(QStringLiteral("SESSION_ID"));
     dsetSessions.setGeneratorName(QStringLiteral("GEN_SESSION_ID"));
 
@@ -177,7 +180,7 @@ void TfBooths::FormShow()
     if (!TakeBackSessions())
         return;
 
-    const QString ids = FreeBoothIDs();
+    const QString ids = FreeBoothIDs(false);
     if (!ids.isEmpty()) {
         try {
             FShop.XMLRPC->BoothsInit(ids, false);
@@ -201,33 +204,58 @@ bool TfBooths::TakeBackSessions()
     while (row < dsetSessions.rowCount()) {
         dsetSessions.setRecNo(row);
         TBooth* booth = Board->BoothById(dsetSessions.value(QStringLiteral("BOOTH_ID")).toInt());
-        if (booth && booth->BoothItem->CanCall) {
-            TBoothItem& item = *booth->BoothItem;
-            item.LastCDRID = dsetSessions.value(QStringLiteral("LAST_CDR_ID")).toInt();
-            item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
-            item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
-            booth->SetState(TBooth::StateInUse);
-            ++row;
+        const TOpenSessionFate fate = OpenSessionFate(booth ? booth->BoothItem.get() : nullptr,
+                                                      dsetSessions.value(QStringLiteral("STOP_ASKED")).toInt() != 0);
+        if (fate == TOpenSessionFate::BoothNotFound) {
+            // The row after a deleted one moves up to this position.
+            dsetSessions.remove();
+            ui::MessageBoxes::information(tr("Booth not found, session deleted."));
             continue;
         }
-        // The row after a deleted one moves up to this position.
-        dsetSessions.remove();
-        ui::MessageBoxes::information(booth ? tr("Corrupted session, deleted.") : tr("Booth not found, session deleted."));
+        TBoothItem& item = *booth->BoothItem;
+        item.LastCDRID = dsetSessions.value(QStringLiteral("LAST_CDR_ID")).toInt();
+        item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
+        item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
+        if (fate == TOpenSessionFate::TakeBack) {
+            booth->SetState(TBooth::StateInUse);
+        } else {
+            // The tile keeps the state the service shows and says that a click finishes the stop.
+            booth->OwedAtOpening = true;
+            booth->UpdateNotice();
+        }
+        ++row;
     }
     return true;
 }
 
-QString TfBooths::FreeBoothIDs() const
+QString TfBooths::FreeBoothIDs(bool AClosing) const
 {
     QStringList ids;
-    for (int i = 0; i < Board->Count(); ++i)
-        if (Board->Booths(i)->State() == TBooth::StateFree)
-            ids.append(QStringLiteral("id[]=") + QString::number(Board->Booths(i)->BoothItem->ID));
+    for (int i = 0; i < Board->Count(); ++i) {
+        const TBooth& booth = *Board->Booths(i);
+        if (booth.State() != TBooth::StateFree)
+            continue;
+        // A booth that owes a stop stays locked: a call made on it while the window is
+        // closed would be billed to the customer whose stop is finished later.
+        if (AClosing && (booth.PendingStop || booth.StopOwed()))
+            continue;
+        // Where free booths are never left open to calls, one the service lets call runs for
+        // a customer whose start's answer was lost (or another counter's): locking it would
+        // end that rental unbilled. The poll shows it in use and its stop bills it.
+        if (!AClosing && booth.BoothItem->CanCall && !FShop.OptionsContainer->AllowCallsOnClose)
+            continue;
+        ids.append(QStringLiteral("id[]=") + QString::number(booth.BoothItem->ID));
+    }
     return ids.join(QLatin1Char('&'));
 }
 
 void TfBooths::UpdateStates()
 {
+    ++FPolls;
+    const auto polled = qScopeGuard([this] {
+        --FPolls;
+        RunWhenIdle();
+    });
     aRefresh->setEnabled(false);
     UpdateTimer.stop();
     FCountdown = FShop.OptionsContainer->BoothsRefreshPeriod;
@@ -240,6 +268,9 @@ void TfBooths::UpdateStates()
         stCreditLimit->setText(CreditText(tr("Credit limit: "), creditLimit, inEuro));
         PollStates();
         stTrouble->clear();
+        for (int i = 0; i < Board->Count(); ++i)
+            if (Board->Booths(i)->UnconfirmedStart.isValid())
+                FFlows->SettleUnconfirmedStart(*Board->Booths(i));
     } catch (...) {
         // A failed poll leaves the board as the last good one showed it, and the
         // polling goes on: booths in use must not freeze on a passing failure.
@@ -291,6 +322,26 @@ void TfBooths::ActiveBoothsChange(int ADelta)
 void TfBooths::BoothClick(TBooth& ABooth)
 {
     FFlows->ButtonClick(ABooth);
+    RunWhenIdle();
+}
+
+bool TfBooths::RequestInFlight() const
+{
+    return FFlows->Running() || FPolls > 0;
+}
+
+void TfBooths::WhenIdle(std::function<void()> AThen)
+{
+    FWhenIdle.push_back(std::move(AThen));
+    RunWhenIdle();
+}
+
+void TfBooths::RunWhenIdle()
+{
+    if (RequestInFlight() || FWhenIdle.empty())
+        return;
+    for (auto& then : std::exchange(FWhenIdle, {}))
+        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
 }
 
 TRateLookup& TfBooths::RateLookup()
@@ -314,7 +365,7 @@ void TfBooths::OnUpdateTimer()
     RefreshGuarded();
 }
 
-void TfBooths::RefreshGuarded()
+bool TfBooths::RefreshGuarded()
 {
     try {
         UpdateStates();
@@ -323,7 +374,9 @@ void TfBooths::RefreshGuarded()
         // down, and the booths must stay usable meanwhile.
         const QString message = QString::fromUtf8(failure.what());
         stTrouble->showTrouble(ServiceTroubleText(message), ui::MessageBoxes::applicationErrorText(message));
+        return false;
     }
+    return true;
 }
 
 void TfBooths::ShowRefreshFailure(const QString& AMessage)
@@ -355,22 +408,29 @@ void TfBooths::aCloseExecute()
     ui::closeMdiChild(this);
 }
 
-bool TfBooths::ConfirmDropPendingStops()
+bool TfBooths::ConfirmCloseWithStopsOwed()
 {
     QStringList waiting;
     for (int i = 0; i < Board->Count(); ++i)
-        if (Board->Booths(i)->PendingStop)
+        if (Board->Booths(i)->PendingStop || Board->Booths(i)->StopOwed())
             waiting.append(Board->Booths(i)->BoothNum());
     if (waiting.isEmpty())
         return true;
-    return ui::MessageBoxes::confirm(
-        tr("The calls of %1 are not stored yet and will be lost. Close anyway?").arg(waiting.join(QStringLiteral(", "))));
+    return ui::MessageBoxes::confirm(tr("The stops of %1 are not finished; they are finished when the booths window "
+                                        "opens again. Close anyway?")
+                                         .arg(waiting.join(QStringLiteral(", "))));
 }
 
 void TfBooths::closeEvent(QCloseEvent* AEvent)
 {
-    // A start or stop waiting on the service still needs this window when it returns.
-    if (FFlows->Running() || !ConfirmDropPendingStops()) {
+    // A start or stop waiting on the service still needs this window when it returns:
+    // the window closes once it has.
+    if (RequestInFlight()) {
+        AEvent->ignore();
+        WhenIdle([this] { aCloseExecute(); });
+        return;
+    }
+    if (!ConfirmCloseWithStopsOwed()) {
         AEvent->ignore();
         return;
     }
@@ -380,7 +440,15 @@ void TfBooths::closeEvent(QCloseEvent* AEvent)
 
 void TfBooths::FormClose()
 {
-    const QString ids = FreeBoothIDs();
+    // Only booths a poll has just shown free are locked or opened: a tile may still show
+    // free a booth that runs for a customer whose start's answer was lost, and locking it
+    // would end that rental unbilled. Without a poll nothing is touched.
+    try {
+        UpdateStates();
+    } catch (const std::exception&) {
+        return;
+    }
+    const QString ids = FreeBoothIDs(true);
     if (ids.isEmpty())
         return;
     try {

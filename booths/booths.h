@@ -7,7 +7,9 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -39,8 +41,16 @@ public:
     // none, so a poll failing at every period never stacks boxes over the operator.
     void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText);
     void ShowRefreshFailure(const QString& AMessage);
-    // True when no stop waits to be stored, or the operator agreed to drop them.
-    bool ConfirmDropPendingStops();
+    // A poll that reports its failure; false when it failed.
+    bool RefreshGuarded();
+    // True when no tile waits on a stop, or the operator agreed to leave them: each is
+    // recorded on its session and finished at the window's next opening.
+    bool ConfirmCloseWithStopsOwed();
+    // A booth's request to the service is in flight (a start, a stop, a poll) or a click's
+    // flow is not finished: closing now would cut it.
+    bool RequestInFlight() const;
+    // Runs AThen (queued) once nothing is in flight any more.
+    void WhenIdle(std::function<void()> AThen);
 
     TShop& Shop() const { return FShop; }
     TRateLookup& RateLookup();
@@ -76,10 +86,10 @@ private:
     void FormClose();
     void AddBooths();
     bool TakeBackSessions();
-    QString FreeBoothIDs() const;
+    QString FreeBoothIDs(bool AClosing) const;
+    void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
     void PollStates();
-    void RefreshGuarded();
 
     TShop& FShop;
     std::unique_ptr<TBoothFlows> FFlows;
@@ -90,6 +100,8 @@ private:
     int FActiveBoothsCount = 0;
     bool FShown = false;
     int FBoxesOpen = 0;
+    int FPolls = 0;
+    std::vector<std::function<void()>> FWhenIdle;
 };
 
 extern TfBooths* fBooths;

@@ -3,6 +3,7 @@
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/Application.h"
@@ -333,30 +334,15 @@ void TfOptions::btnOkClick()
         if (!CheckEntry(entry))
             return;
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
-        Save(entry);
+        Save(entry, before);
         const TOptionsContainer& store = *FShop.OptionsContainer;
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
         accept();
-        // The other windows relabel even when the recalculation failed: the new currency is saved.
-        std::exception_ptr failure;
-        if (notices.Recalculate) {
-            try {
-                if (!RecalculateRates)
-                    throw std::runtime_error(tr("The rates could not be recalculated for the new exchange rate. "
-                                                "Recalculate them in the Rates window.")
-                                                 .toStdString());
-                RecalculateRates(notices.AskRecalculate);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }
         if (notices.SettingsChanged)
             FShop.Notices.Post(WM_CURRENCY_CHANGED);
         if (notices.CreditCurrencyChanged)
             FShop.Notices.Post(WM_CREDIT_CURRENCY_CHANGED);
-        if (failure)
-            std::rethrow_exception(failure);
     });
 }
 
@@ -373,7 +359,7 @@ bool TfOptions::CheckEntry(TOptionsEntry& AEntry)
     return false;
 }
 
-void TfOptions::Save(const TOptionsEntry& AEntry)
+void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore)
 {
     TOptionsContainer& store = *FShop.OptionsContainer;
     int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
@@ -396,17 +382,35 @@ void TfOptions::Save(const TOptionsEntry& AEntry)
                       {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
                       {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
 
-    // In CONFIG at once, as the last write before the store changes: the recalculation
-    // that follows commits every local price for this currency and rate straight away,
-    // and a failure here leaves the dialog open with nothing in memory changed.
+    // In CONFIG at once, with the local prices for a new rate in the same transaction, as
+    // the last write before the store changes: a failure leaves the old rate with the
+    // prices made for it, and the dialog open with nothing in memory changed.
+    const TOptionsNotices notices = TOptionsNotices::Of(ABefore, {AEntry.ExchangeRate, newCurrencyCode, showCreditInEuro});
+    const bool recalculate = notices.Recalculate;
+    db::Transaction trCurrency(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                   QStringLiteral("concurrency")});
     try {
         store.WriteValues({{QStringLiteral("currency_id"), ConfigIntegerText(newCurrencyId)},
                            {QStringLiteral("currency_code"), newCurrencyCode},
                            {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
-                           {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}});
+                           {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}},
+                          trCurrency);
+        if (!recalculate)
+            trCurrency.commit();
+        else if (RecalculateRates)
+            RecalculateRates(notices.AskRecalculate, AEntry.ExchangeRate, trCurrency);
+        else
+            throw std::runtime_error(tr("the rates cannot be recalculated here").toStdString());
     } catch (const std::exception& failure) {
+        if (trCurrency.isActive())
+            trCurrency.rollback();
+        const QString cause = QString::fromUtf8(failure.what());
         throw std::runtime_error(
-            (tr("The currency and exchange rate were not saved: ") + QString::fromUtf8(failure.what())).toStdString());
+            (recalculate ? tr("The rates could not be recalculated for the new exchange rate: %1\r\n"
+                              "The exchange rate, the currency and the prices stay as they were.")
+                               .arg(cause)
+                         : tr("The currency and exchange rate were not saved: ") + cause)
+                .toStdString());
     }
 
     store.GraceTime = AEntry.GraceTime;

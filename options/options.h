@@ -12,10 +12,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TShop;
+struct TCurrencySettings;
 struct TOptionsEntry;
 
 namespace db {
 class DataSet;
+class Transaction;
 }
 
 namespace ui {
@@ -37,9 +39,10 @@ public:
     // Loads every control, shows the dialog modally and, with OK, saves; returns the result.
     int Execute();
 
-    // Rewrites every rate's prices for the new exchange rate; AAsk lets the administrator
-    // choose which prices to keep.
-    std::function<void(bool AAsk)> RecalculateRates;
+    // Rewrites every rate's prices for the new exchange rate in the transaction that
+    // writes that rate, and commits it; AAsk lets the administrator choose which prices
+    // to keep.
+    std::function<void(bool AAsk, double AExchangeRate, db::Transaction& ATransaction)> RecalculateRates;
 
     QGroupBox* gbBillingParameters = nullptr;
     QLineEdit* edGraceTime = nullptr;
@@ -92,7 +95,7 @@ private:
     void LoadInvoiceSettings();
     void btnOkClick();
     bool CheckEntry(TOptionsEntry& AEntry);
-    void Save(const TOptionsEntry& AEntry);
+    void Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore);
     void lcbCurrencyPropertiesChange();
     void btnUpdateNowClick();
     void OnInvoiceCurrencyClick();

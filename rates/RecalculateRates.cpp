@@ -58,6 +58,15 @@ int TfRecalculateRates::Method() const
 
 void TfRecalculateRates::Recalculate(bool AAsk)
 {
+    // Its own transaction, committed only when the procedure has rewritten every rate,
+    // rolled back (by the transaction's end) when it failed.
+    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
+                                                      QStringLiteral("concurrency")});
+    Recalculate(AAsk, FShop.OptionsContainer->ExchangeRate, trRecalculate);
+}
+
+void TfRecalculateRates::Recalculate(bool AAsk, double AExchangeRate, db::Transaction& ATransaction)
+{
     int method = MethodKeepEuro;
     if (AAsk) {
         CreateControls();
@@ -65,30 +74,25 @@ void TfRecalculateRates::Recalculate(bool AAsk)
         ui::ModalDialogs::exec(*this);
         method = Method();
     }
-    RunProcedure(method);
+    RunProcedure(method, AExchangeRate, ATransaction);
+    ATransaction.commit();
     if (AAsk)
         ui::MessageBoxes::information(tr("Done."));
 }
 
-// One statement in a transaction of its own: committed only when the procedure has
-// rewritten every rate, rolled back (by the transaction's end) when it failed.
-void TfRecalculateRates::RunProcedure(int AMethod)
+void TfRecalculateRates::RunProcedure(int AMethod, double AExchangeRate, db::Transaction& ATransaction)
 {
     db::Database& database = FShop.dbDialnook;
-    const double exchangeRate = FShop.OptionsContainer->ExchangeRate;
     ui::ProgressWindow progress(tr("Recalculating every rate…"), false, FShop.MainWindow);
-    progress.run([&database, exchangeRate, AMethod] {
-        db::Transaction trRecalculate(database, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                 QStringLiteral("concurrency")});
+    progress.run([&database, &ATransaction, AExchangeRate, AMethod] {
         // Every group as it was, kept in the change's own transaction.
-        TakeAllRatesSnapshots(database, trRecalculate, TRatesChange::Recalculate);
-        db::Query spRecalculateRates(database, trRecalculate);
+        TakeAllRatesSnapshots(database, ATransaction, TRatesChange::Recalculate);
+        db::Query spRecalculateRates(database, ATransaction);
         spRecalculateRates.setSql(QStringLiteral("EXECUTE PROCEDURE RECALCULATE_RATES (?EXCHANGE_RATE, ?METHOD)"));
-        spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), exchangeRate);
+        spRecalculateRates.setParam(QStringLiteral("EXCHANGE_RATE"), AExchangeRate);
         spRecalculateRates.setParam(QStringLiteral("METHOD"), AMethod);
         spRecalculateRates.exec();
         spRecalculateRates.close();
-        trRecalculate.commit();
     });
 }
 

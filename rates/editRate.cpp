@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -37,6 +38,9 @@ const char* const MarginLocal = "margin_local";
 const char* const ConnectionFeeLocal = "connection_fee_local";
 const char* const PurchasingPriceLocal = "purchasing_price_local";
 const char* const MarginPercentField = "margin_percent";
+// What the editor writes; the purchasing prices are never edited.
+const char* const EditedFields[] = {SellingPriceEuro,  MarginEuro,         ConnectionFeeEuro, SellingPriceLocal,
+                                    MarginLocal,       ConnectionFeeLocal, MarginPercentField};
 
 std::optional<double> Rounded(const std::optional<double>& AValue, int ADigit)
 {
@@ -340,8 +344,7 @@ void TfEditRate::DataSetAfterScroll(db::DataSet&)
 
 void TfEditRate::DataSetBeforePost(db::DataSet& ADataSet)
 {
-    for (const char* field : {SellingPriceEuro, MarginEuro, ConnectionFeeEuro, SellingPriceLocal, MarginLocal,
-                              ConnectionFeeLocal, MarginPercentField})
+    for (const char* field : EditedFields)
         if (ADataSet.isNull(QString::fromLatin1(field)))
             ADataSet.setValue(QString::fromLatin1(field), 0.0);
 }
@@ -370,20 +373,38 @@ void TfEditRate::btnRevertClick()
         set->cancel();
 }
 
-// Yes saves, No discards; false when the save failed (the change is kept, and said why).
 bool TfEditRate::SettlePendingChange()
 {
     db::DataSet* set = DataSet();
-    if (!set || set->state() != db::DataSet::Edit)
+    if (FSettling || !set || set->state() != db::DataSet::Edit)
         return true;
+    FSettling = true;
+    const auto settled = qScopeGuard([this] { FSettling = false; });
+    // While the question is open the rates window may read its list again (a notice
+    // reaches it too), which drops the edit: the answer then applies to what was typed.
+    const QVariant rate = set->value(set->keyField());
+    QVariantMap typed;
+    for (const char* field : EditedFields)
+        typed.insert(QString::fromLatin1(field), set->value(QString::fromLatin1(field)));
     if (!ui::MessageBoxes::confirm(tr("Save changes?"))) {
-        set->cancel();
+        if (set->state() == db::DataSet::Edit)
+            set->cancel();
         return true;
     }
     try {
+        if (set->state() != db::DataSet::Edit) {
+            if (!set->isActive() || !set->locate(set->keyField(), rate))
+                throw std::runtime_error(tr("The rate changed was deleted meanwhile; the change is not saved.").toStdString());
+            set->edit();
+            for (auto field = typed.cbegin(); field != typed.cend(); ++field)
+                set->setValue(field.key(), field.value());
+        }
         set->post();
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(failure.message());
+        return false;
+    } catch (const std::runtime_error& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
         return false;
     }
     return true;

@@ -30,6 +30,10 @@ public:
     explicit TfEditRate(TShop& AShop, QWidget* AParent = nullptr);
 
     void ShowEditor(ui::DataSource* ADataSource);
+    // Asks "Save changes?" about a change not saved yet: Yes saves it, also when the list
+    // is read again while the question is open; No discards it. False when the save failed
+    // (the change is kept, and said why). A question already open is not asked again.
+    bool SettlePendingChange();
 
     QLabel* lbEuro = nullptr;
     QLabel* lbLocal = nullptr;
@@ -82,7 +86,6 @@ private:
     // False when a pending change could not be saved: the editor then stays open.
     bool FormClose();
     void SettingsChanged();
-    bool SettlePendingChange();
 
     void DataSetBeforeScroll(db::DataSet& ADataSet);
     void DataSetAfterScroll(db::DataSet& ADataSet);
@@ -97,6 +100,7 @@ private:
     QMetaObject::Connection FSourceGone;
     bool FUpdating = false;
     bool FClosing = true;
+    bool FSettling = false;
     double FExchangeRate = 1;
     double FInverseRate = 1;
 

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -293,6 +294,9 @@ void TfRates::OnChangeCurrency()
 
 void TfRates::SettingsChanged()
 {
+    // Reading the list again drops the editor's pending change: it is settled first.
+    if (fEditRate && dsetRates.state() == db::DataSet::Edit)
+        fEditRate->SettlePendingChange();
     ShowCurrencySettings();
     ReloadRates();
 }
@@ -435,6 +439,11 @@ void TfRates::FetchRates(bool AKeepMargins)
 {
     if (!CloseEditor())
         return;
+    // The group the administrator confirmed the replacement for, whatever the choice would
+    // show when the service answers; the choice stays put meanwhile.
+    const int group = lcbRatesGroup->value().toInt();
+    lcbRatesGroup->setEnabled(false);
+    const auto enableChoice = qScopeGuard([this] { lcbRatesGroup->setEnabled(true); });
     TRatesList list;
     try {
         FShop.XMLRPC->GetRates(list);
@@ -446,7 +455,6 @@ void TfRates::FetchRates(bool AKeepMargins)
     }
     if (list.Count() == 0)
         return;
-    const int group = lcbRatesGroup->value().toInt();
     const double exchangeRate = FShop.OptionsContainer->ExchangeRate;
     db::Database& database = FShop.dbDialnook;
     ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);

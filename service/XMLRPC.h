@@ -42,6 +42,8 @@ public:
     void SetReplyLimit(qint64 ABytes) { FPost.SetReplyLimit(ABytes); }
     // Where times take the time-zone bias from; GetTimeZoneBias unless a test says otherwise.
     void SetTimeZoneBiasSource(std::function<int()> ASource) { FTimeZoneBias = std::move(ASource); }
+    // The bias the replies' times are taken with now.
+    int TimeZoneBias() const { return FTimeZoneBias(); }
 
     void Transfer(const QString& AAction, const QString& AData);
     QString GetXPath(const QString& APath) const;

@@ -71,7 +71,19 @@ void TOptionsContainer::WriteValues(const QList<QPair<QString, QString>>& values
 {
     // Not trDefaultUpdate: a data set posting meanwhile would commit half of these keys.
     db::Transaction own(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
-    db::Query write(FDatabase, own);
+    try {
+        WriteValues(values, own);
+        own.commit();
+    } catch (...) {
+        if (own.isActive())
+            own.rollback();
+        throw;
+    }
+}
+
+void TOptionsContainer::WriteValues(const QList<QPair<QString, QString>>& values, db::Transaction& transaction)
+{
+    db::Query write(FDatabase, transaction);
     write.setSql(QStringLiteral("update or insert into config (config_key, config_value) values (:key, :value) "
                                 "matching (config_key)"));
     try {
@@ -81,11 +93,8 @@ void TOptionsContainer::WriteValues(const QList<QPair<QString, QString>>& values
             write.exec();
             write.close();
         }
-        own.commit();
     } catch (...) {
         write.close();
-        if (own.isActive())
-            own.rollback();
         throw;
     }
 }

@@ -8,6 +8,7 @@
 namespace db {
 class Database;
 class Query;
+class Transaction;
 }
 
 // The working settings of the shop, loaded from the CONFIG table once at start-up and
@@ -28,6 +29,9 @@ public:
     void WriteValue(const QString& key, const QString& value);
     // Writes several keys in one transaction of their own: all of them or none.
     void WriteValues(const QList<QPair<QString, QString>>& values);
+    // Writes them in the caller's transaction, which the caller commits with what else
+    // belongs with them.
+    void WriteValues(const QList<QPair<QString, QString>>& values, db::Transaction& transaction);
 
     int GraceTime = 0;
     int BillingStep1 = 1;

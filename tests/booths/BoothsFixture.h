@@ -49,6 +49,14 @@ protected:
             " MARGIN_PERCENT) values (2, 1, '004930', 'Berlin', 0.6, 1.2, 1.2, 2.4, 0.6, 1.2, 0.1, 0.2, 100);"
             "insert into CONFIG values ('default_rates_group_id', '1');"
             "insert into CONFIG values ('confirm_booth_actions', '0');"
+            "commit;"
+            // A test's way to make the database refuse a stop's store (RefuseStores).
+            "create table TEST_REFUSED_STORES (REFUSED smallint);"
+            "create exception E_TEST_STORE_REFUSED 'The test refuses this store.';"
+            "set term ^ ;"
+            "create trigger TEST_REFUSE_CALLS for CALLS before insert as begin"
+            " if (exists (select 1 from TEST_REFUSED_STORES)) then exception E_TEST_STORE_REFUSED; end^"
+            "set term ; ^"
             "commit;");
         QFile::copy(TempDatabase::sourceDir() + "/templates/invoice-euro.rtf", folder() + "/invoice-euro.rtf");
         preview.SetInvoiceFiles({folder(), shop.file(".ini")});
@@ -100,7 +108,14 @@ protected:
         TShop& context = shop.open("root", true);
         if (options)
             options(*context.OptionsContainer);
-        booths = std::make_unique<TfBooths>(context);
+        return Reopen();
+    }
+
+    // A new booths window on the context opened already, as the Booths command opens it again.
+    TfBooths& Reopen()
+    {
+        booths.reset();
+        booths = std::make_unique<TfBooths>(*shop.context());
         booths->resize(524, 451);
         booths->show();
         return *booths;
@@ -158,6 +173,22 @@ protected:
     }
 
     QString Texts() const { return boxes.texts().join("; "); }
+
+    // While on, every store of a stop's calls fails in the database.
+    void RefuseStores(bool refuse)
+    {
+        Execute(refuse ? "insert into TEST_REFUSED_STORES values (1)" : "delete from TEST_REFUSED_STORES");
+    }
+
+    // The program ended without closing anything (killed, or a power cut) and started
+    // again on the same files: a new context and a new booths window.
+    TfBooths& Restart()
+    {
+        booths.reset();
+        shop.stop();
+        boxes.boxes.clear();
+        return Open();
+    }
 
     ServiceSim sim{{"--booths", "3"}};
     ShopFixture shop;

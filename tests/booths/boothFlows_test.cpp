@@ -164,6 +164,34 @@ TEST_F(BoothFlows, StopThatTimedOutAfterTheServiceStoppedTheBoothIsRepeatedByThe
     EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the next click starts a new customer";
 }
 
+// The session row locked by another writer: the stop asked cannot be recorded, so the
+// stop is not sent (a stop the program could forget must never reach the service).
+TEST_F(BoothFlows, StopWhoseAskingCannotBeRecordedIsNotSent)
+{
+    TfBooths& window = OpenAndStartFirst();
+    const QString session = QString::number(Tile(0).BoothItem->LocalSessionID);
+    Call(101, "4989123", 60);
+    db::Database& database = shop.context()->dbDialnook;
+    auto locker = std::make_unique<db::Transaction>(database, QStringList{"write", "nowait", "concurrency"});
+    {
+        db::Query lock(database, *locker);
+        lock.setSql("update SESSIONS set BOOTH_NUM = BOOTH_NUM where SESSION_ID = " + session);
+        lock.exec();
+    }
+    Click(0);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("booth01 was not stopped: ")) << Texts().toStdString();
+    locker->rollback();
+    locker.reset();
+    window.UpdateStates();
+    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the service still runs the booth";
+    EXPECT_EQ(Rows("select STOP_ASKED from SESSIONS where STOP_DATE is null"), QStringList({"0"}));
+    boxes.boxes.clear();
+    Click(0);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
+    EXPECT_EQ(Rows("select count(*) from CALLS where SESSION_ID = " + session), QStringList({"1"}));
+}
+
 TEST_F(BoothFlows, DatabaseFailureDuringTheWriteStoresNothingAndTheNextClickStoresEverything)
 {
     OpenAndStartFirst();
@@ -172,13 +200,7 @@ TEST_F(BoothFlows, DatabaseFailureDuringTheWriteStoresNothingAndTheNextClickStor
     Call(101, "4989123", 60);
     Call(101, "4989124", 61);
 
-    db::Database& database = shop.context()->dbDialnook;
-    auto locker = std::make_unique<db::Transaction>(database, QStringList{"write", "nowait", "concurrency"});
-    {
-        db::Query lock(database, *locker);
-        lock.setSql("update SESSIONS set BOOTH_NUM = BOOTH_NUM where SESSION_ID = " + session);
-        lock.exec();
-    }
+    RefuseStores(true);
     Click(0);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
@@ -191,8 +213,7 @@ TEST_F(BoothFlows, DatabaseFailureDuringTheWriteStoresNothingAndTheNextClickStor
 
     fBooths->aRefresh->trigger();
     EXPECT_TRUE(Tile(0).PendingStop.has_value()) << "a poll keeps the waiting stop";
-    locker->rollback();
-    locker.reset();
+    RefuseStores(false);
     // Any request to the service would now be refused: the retry only writes.
     sim.control("fault", {{"kind", "refused"}, {"count", "5"}});
     boxes.boxes.clear();
@@ -228,7 +249,7 @@ TEST_F(BoothFlows, StartWhoseSessionInsertFailsNeverTouchesTheEarlierSession)
     Call(101, "4930123456", 90);
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"booth01 had no open session of its own: its calls are stored in a new session."}));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << "the stop made the booth a session of its own first: " << Texts().toStdString();
     const QStringList sessions = Rows(SessionColumns);
     ASSERT_EQ(sessions.size(), 2);
     EXPECT_EQ(sessions[0], earlier[0]) << "the earlier customer's session is untouched";

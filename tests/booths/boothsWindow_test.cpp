@@ -17,7 +17,9 @@ class BoothsWindow : public BoothsFixture
 
 } // namespace
 
-TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
+// Only sessions of booths the service no longer lists are deleted: one whose booth may not
+// call any more may hold calls (its stop's answer lost), so it owes a stop instead.
+TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesOnlySessionsOfUnlistedBooths)
 {
     // Sessions of two booths the service does not list, one of a booth that may not call.
     shop.database().isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
@@ -26,24 +28,29 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesSessionsItCannotTakeBack)
                          " values (42, 1, 999, 0, '2024-03-05 14:00:00');"
                          "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE)"
                          " values (43, 1, 102, 0, '2024-03-05 14:00:00'); commit;");
-    sim.control("booth", {{"id", "101"}, {"cancall", "1"}});   // allowed, but no session: locked on opening
+    // Allowed to call without a session here: a customer whose start's answer was lost.
+    sim.control("booth", {{"id", "101"}, {"cancall", "1"}});
     sim.control("booth", {{"id", "103"}, {"disabled", "1"}});
     TfBooths& window = Open();
 
-    EXPECT_EQ(boxes.texts(), QStringList({"Booth not found, session deleted.", "Booth not found, session deleted.",
-                                          "Corrupted session, deleted."}));
-    EXPECT_TRUE(Rows("select SESSION_ID from SESSIONS").isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList({"Booth not found, session deleted.", "Booth not found, session deleted."}));
+    EXPECT_EQ(Rows("select SESSION_ID from SESSIONS"), QStringList({"43"}));
+    EXPECT_EQ(Tile(1).lbNotice->text(), "Stop not finished");
     ASSERT_EQ(window.Board->Count(), 3);
     EXPECT_EQ(Tile(0).lbBoothNum->text(), "booth01");
     EXPECT_EQ(Tile(2).lbIndex->text(), "#3");
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "the free booths were locked against calls";
+    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "not locked, so that its stop bills the customer";
     EXPECT_EQ(Tile(2).State(), TBooth::StateDisabled);
     EXPECT_FALSE(Tile(2).btnBooth->isEnabled());
     EXPECT_EQ(Tile(2).btnBooth->accessibleName(), "booth03: Disabled");
-    EXPECT_EQ(window.ActiveBoothsCount(), 0);
-    EXPECT_FALSE(window.UpdateTimer.isActive());
-    EXPECT_FALSE(window.aRefresh->isEnabled());
+    EXPECT_EQ(window.ActiveBoothsCount(), 1);
     EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
+
+    boxes.boxes.clear();
+    Click(1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Corrupted session, deleted."})) << "its finished stop reported no calls";
+    EXPECT_TRUE(Rows("select SESSION_ID from SESSIONS").isEmpty());
+    EXPECT_TRUE(Tile(1).lbNotice->isHidden());
 }
 
 TEST_F(BoothsWindow, FailedListingLeavesAnEmptyBoardThatDoesNotPoll)
@@ -155,7 +162,8 @@ TEST_F(BoothsWindow, ClosingWithAStopWaitingAsksFirst)
     window.aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(fBooths, &window) << "No keeps the window and its waiting stop";
-    EXPECT_EQ(boxes.texts(), QStringList({"The calls of booth01 are not stored yet and will be lost. Close anyway?"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"The stops of booth01 are not finished; they are finished when the booths "
+                                          "window opens again. Close anyway?"}));
 
     boxes.answers = {ui::MessageBoxes::Answer::No};
     shop.main()->close();
@@ -211,6 +219,14 @@ protected:
         ui::ModalDialogs::setRunner(std::move(previousRunner));
     }
 
+    // The poll a closing runs first: both booths free.
+    void EnqueueFreeBoothsPoll()
+    {
+        server.enqueue(QByteArray("<response><status>0</status><credit>1.5</credit><creditlimit>2</creditlimit></response>"));
+        server.enqueue(QByteArray("<response><status>0</status><booths><booth><id>7</id><state>0</state></booth>"
+                                  "<booth><id>9</id><state>0</state></booth></booths></response>"));
+    }
+
     RecordingServer server;
     ShopFixture shop;
     ui::MessageRecorder boxes;
@@ -231,10 +247,12 @@ TEST_F(BoothsRequests, OpeningLocksTheFreeBoothsAndAPollOfAnUnknownBoothIsIgnore
     EXPECT_EQ(fBooths->ActiveBoothsCount(), 0);
 }
 
+// The closing polls first: only booths the service shows free are opened to calls.
 TEST_F(BoothsRequests, ClosingWithTwoFreeBoothsSendsOneBoothsInitWithTheAllowingFlag)
 {
+    EnqueueFreeBoothsPoll();
     fBooths->aClose->trigger();
-    ASSERT_EQ(server.requests.size(), opened + 1);
+    ASSERT_EQ(server.requests.size(), opened + 3);
     EXPECT_EQ(server.requests.last().fields(),
               Fields({{"a", "init"}, {"session_id", "S1"}, {"cancall", "-1"}, {"id[]", "7"}, {"id[]", "9"}}));
 }
@@ -247,6 +265,7 @@ TEST_F(BoothsRequests, EndingTheProgramWithTheWindowOpenSendsNoBoothsInit)
 
 TEST_F(BoothsRequests, FailedLockingOnClosingIsReportedAndTheWindowCloses)
 {
+    EnqueueFreeBoothsPoll();
     server.enqueue(RecordingServer::Reply{"", 500});
     fBooths->aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -254,6 +273,16 @@ TEST_F(BoothsRequests, FailedLockingOnClosingIsReportedAndTheWindowCloses)
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Information);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("fBooths.FormClose: XMLRPC.BoothsInit: ")) << boxes.texts().join("; ").toStdString();
+}
+
+TEST_F(BoothsRequests, ClosingWhosePollFailsLocksNothing)
+{
+    server.enqueue(RecordingServer::Reply{"", 500});
+    fBooths->aClose->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fBooths, nullptr);
+    ASSERT_EQ(server.requests.size(), opened + 1);
+    EXPECT_EQ(server.requests.last().fields().value(0), qMakePair(QString("a"), QString("credit")));
 }
 
 TEST_F(BoothsRequests, CreditInLocalCurrencyAndInEuroAfterTheCurrencyChangedNotice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options/options.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/MessageRecorder.h"
@@ -92,7 +93,10 @@ protected:
         TShop& context = shop.open("root", signIn);
         options = std::make_unique<TfOptions>(context);
         fOptions = options.get();
-        options->RecalculateRates = [this](bool ask) { recalculations.push_back(ask); };
+        options->RecalculateRates = [this](bool ask, double, db::Transaction& transaction) {
+            recalculations.push_back(ask);
+            transaction.commit();
+        };
         ui::WindowRegistry::add(&probe);
         return context;
     }

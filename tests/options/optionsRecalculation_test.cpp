@@ -39,7 +39,9 @@ protected:
     {
         recalculation = std::make_unique<TfRecalculateRates>(Start());
         fRecalculateRates = recalculation.get();
-        options->RecalculateRates = [](bool ask) { fRecalculateRates->Recalculate(ask); };
+        options->RecalculateRates = [](bool ask, double rate, db::Transaction& transaction) {
+            fRecalculateRates->Recalculate(ask, rate, transaction);
+        };
     }
 
     double SellingPriceLocal()
@@ -86,6 +88,32 @@ TEST_F(OptionsRecalculationTest, ANewCurrencyKeepsTheEuroPricesWithoutAsking)
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
     EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.05);
     EXPECT_EQ(shop.context()->OptionsContainer->ReadValue("currency_code"), "GBP");
+}
+
+// A rate locked by another writer makes the recalculation fail: the new exchange rate is
+// not stored either, so the prices stay those of the rate in force.
+TEST_F(OptionsRecalculationTest, AFailedRecalculationKeepsTheOldRateAndPricesAndSaysSo)
+{
+    StartWired();
+    db::Database& database = shop.context()->dbDialnook;
+    db::Transaction locker(database, {"write", "nowait", "concurrency"});
+    db::Query lock(database, locker);
+    lock.setSql("update RATES set ROUTE_NAME = ROUTE_NAME where RATE_ID = 1");
+    lock.exec();
+    Open([](TfOptions& d) {
+        Retype(d.edExchangeRate, "2");
+        return Ok(d);
+    });
+    locker.rollback();
+    EXPECT_NE(lastResult, QDialog::Accepted) << "the dialog stays open to try again or cancel";
+    ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join("; ").toStdString();
+    EXPECT_TRUE(boxes.texts()[0].startsWith("The rates could not be recalculated for the new exchange rate: "))
+        << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains("The exchange rate, the currency and the prices stay as they were."));
+    EXPECT_EQ(shop.context()->OptionsContainer->ReadValue("exchange_rate"), "1.085");
+    EXPECT_DOUBLE_EQ(shop.context()->OptionsContainer->ExchangeRate, 1.085);
+    EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.1085);
+    EXPECT_TRUE(probe.messages.isEmpty());
 }
 
 } // namespace

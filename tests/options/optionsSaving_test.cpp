@@ -85,18 +85,25 @@ TEST_F(OptionsSavingTest, CurrencyChangesSetOffTheRecalculationAndTheNoticesThey
     }
 }
 
-TEST_F(OptionsSavingTest, AFailedRecalculationIsReportedAfterTheDialogClosedAndTheWindowsStillRelabel)
+// The rate and the prices for it are stored together: a failed recalculation stores
+// neither, the dialog stays open and no window relabels.
+TEST_F(OptionsSavingTest, AFailedRecalculationStoresNoCurrencySettingAndSaysSo)
 {
     Start();
-    options->RecalculateRates = [](bool) { throw std::runtime_error("lock conflict on no wait transaction"); };
+    options->RecalculateRates = [](bool, double, db::Transaction&) {
+        throw std::runtime_error("lock conflict on no wait transaction");
+    };
     Open([](TfOptions& d) {
         Retype(d.edExchangeRate, "2");
         return Ok(d);
     });
-    EXPECT_EQ(lastResult, QDialog::Accepted);
-    EXPECT_EQ(boxes.texts(), QStringList({"lock conflict on no wait transaction."}));
-    EXPECT_EQ(probe.messages, QList<int>({WM_USER}));
-    EXPECT_EQ(ConfigRow("exchange_rate"), "2");
+    EXPECT_NE(lastResult, QDialog::Accepted);
+    EXPECT_EQ(boxes.texts(), QStringList({"The rates could not be recalculated for the new exchange rate: lock conflict on "
+                                          "no wait transaction\r\nThe exchange rate, the currency and the prices stay "
+                                          "as they were."}));
+    EXPECT_TRUE(probe.messages.isEmpty());
+    EXPECT_EQ(ConfigRow("exchange_rate"), "1.085");
+    EXPECT_DOUBLE_EQ(Store().ExchangeRate, 1.085);
 }
 
 TEST_F(OptionsSavingTest, EveryFieldGoesWhereItBelongs)

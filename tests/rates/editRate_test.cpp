@@ -178,6 +178,29 @@ TEST_F(EditRateTest, NewExchangeRateIsTakenAfterTheChangeMadeWithTheOldOne)
     EXPECT_DOUBLE_EQ(Field("connection_fee_euro"), 0.25);
 }
 
+// A real box runs the event loop, so the rates window's own notice arrives while "Save
+// changes?" is open and reads the list again.
+TEST_F(EditRateTest, YesSavesThePendingChangeWhenTheListIsReadAgainWhileTheQuestionIsOpen)
+{
+    Open(2, 0.25, 0.5);
+    Type(fEditRate->dbedSellingPriceEuro, "0.3");
+    shop.context()->OptionsContainer->ExchangeRate = 4;
+    QStringList asked;
+    const auto previous = ui::MessageBoxes::setPresenter([&](const ui::MessageBoxes::Box& box) {
+        asked.append(box.text);
+        QCoreApplication::sendPostedEvents();
+        return ui::MessageBoxes::Answer::Yes;
+    });
+    shop.context()->Notices.Post(WM_CURRENCY_CHANGED);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    ui::MessageBoxes::setPresenter(previous);
+    EXPECT_EQ(asked, QStringList{"Save changes?"});
+    EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_EURO"].toDouble(), 0.3);
+    EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_LOCAL"].toDouble(), 0.6);
+    EXPECT_EQ(Rates().state(), db::DataSet::Browse);
+}
+
 TEST_F(EditRateTest, EuroOnlyShopSeesOneColumnAndStillWritesTheLocalOne)
 {
     Open(1, 0.25, 0.25);

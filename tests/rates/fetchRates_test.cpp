@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -186,6 +187,26 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     EXPECT_TRUE(boxes.details()[1].contains("truncation")) << boxes.details()[1].toStdString();
     ExpectOldRates("refused row");
     shop.context()->XMLRPC->URL = url;
+}
+
+// Switching the group while the service answers changes neither the choice nor the group
+// whose rates are replaced: the one confirmed when Fetch was clicked.
+TEST_F(FetchRatesTest, ReplacesTheGroupChosenWhenFetchWasClicked)
+{
+    TfRates& rates = OpenRates();
+    rates.lcbRatesGroup->setValue(2);
+    sim->control("fault", {{"kind", "delay"}, {"action", "rates"}, {"ms", "400"}});
+    bool choiceEnabled = true;
+    QTimer::singleShot(100, &rates, [&] {
+        choiceEnabled = rates.lcbRatesGroup->isEnabled();
+        rates.lcbRatesGroup->setValue(1);
+    });
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    EXPECT_FALSE(choiceEnabled);
+    EXPECT_TRUE(rates.lcbRatesGroup->isEnabled());
+    EXPECT_GT(StoredRates(2).size(), 6000);
+    EXPECT_EQ(StoredRates(1).keys(), FOldRates) << "the other group keeps its rates";
 }
 
 // A thousand good routes before the one the database refuses: nothing of the fetch stays.
