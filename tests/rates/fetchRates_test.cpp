@@ -134,7 +134,7 @@ TEST_F(FetchRatesTest, AFetchRewritesOnlyTheRowsThatDifferFromTheServicesPrices)
         }
         change.commit();
     }
-    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    boxes.answers = {ui::MessageBoxes::Answer::No};   // at cost, as the first fetch stored them
     rates.aRatesChangeFetch->trigger();
 
     const QMap<QString, QVariantMap> second = StoredRates(2);
