@@ -124,6 +124,15 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
     ekRTF.addValue(QStringLiteral("Operator"), ASession.Operator);
     ekRTF.addValue(QStringLiteral("SessionStart"), ASession.StartDate);
     ekRTF.addValue(QStringLiteral("SessionStop"), ASession.StopDate);
+    // Checkout's figures; empty for a session not paid at the counter.
+    const auto amount = [&ASession](double AValue) { return ASession.Paid ? QVariant(AValue) : QVariant(); };
+    ekRTF.addValue(QStringLiteral("Extras"), ASession.Extras);
+    ekRTF.addValue(QStringLiteral("ExtrasTotal"), amount(ASession.ExtrasTotal));
+    ekRTF.addValue(QStringLiteral("Rounding"), amount(ASession.Rounding));
+    ekRTF.addValue(QStringLiteral("AmountDue"), amount(ASession.AmountDue));
+    ekRTF.addValue(QStringLiteral("Deposit"), amount(ASession.Deposit));
+    ekRTF.addValue(QStringLiteral("AmountPaid"), amount(ASession.AmountPaid));
+    ekRTF.addValue(QStringLiteral("Change"), amount(ASession.Change));
 }
 
 void TfPrintPreview::LoadRichText(const QString& AFileName)
