@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/SecretBox.h"
+#include "shop/checkoutTotals.h"
 #include "shop/configText.h"
 
 #include <exception>
@@ -147,6 +148,9 @@ void TOptionsContainer::Load()
     read("prepaid_auto_stop", PrepaidAutoStop, ConfigTextToBoolean, false);
     read("checkout", Checkout, ConfigTextToBoolean, false);
     read("rounding_step", RoundingStep, ConfigTextToDouble, 0.0);
+    // A step typed into CONFIG by hand that the checkout does not offer rounds nothing.
+    if (!IsRoundingStep(RoundingStep))
+        RoundingStep = 0;
     read("booths_at_sign_in", BoothsAtSignIn, ConfigTextToBoolean, false);
     AfricaMode = 0;
 }
