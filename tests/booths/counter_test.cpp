@@ -191,4 +191,29 @@ TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
     ASSERT_EQ(invoices.size(), 1);
 }
 
+TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
+{
+    const struct
+    {
+        bool topUp;
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {false, "0", true},     {false, "-1", false}, {false, "abc", false}, {false, "", false},
+        {false, "2000000", false}, {true, "0", false}, {true, "0.50", true},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        TfDeposit dialog("booth01", "BGN", c.topUp);
+        dialog.edAmount->setText(c.typed);
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.typed;
+        if (!c.accepted) {
+            EXPECT_EQ(boxes.texts(), QStringList({c.topUp ? "The top-up must be a positive amount of BGN."
+                                                           : "The deposit must be 0 or a positive amount of BGN."}))
+                << c.typed;
+        }
+    }
+}
+
 } // namespace
