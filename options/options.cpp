@@ -127,10 +127,18 @@ void TfOptions::CreateControls()
     bold.setBold(true);
     gbCounter->setFont(bold);
     connect(gbCounter, &TCounterOptions::ExtraItemsClicked, this, [this] { ui::guarded([this] { btnExtraItemsClick(); }); });
+    // The counter's settings beside the booth board's, so the dialog fits a small screen.
+    auto* side = new QHBoxLayout;
     for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
                              static_cast<QGroupBox*>(gbCounter), CreateInvoice()}) {
         PlainContents(group, font());
-        layout->addWidget(group);
+        if (group == gbMisc || group == gbCounter) {
+            side->addWidget(group);
+            if (group == gbCounter)
+                layout->addLayout(side);
+        } else {
+            layout->addWidget(group);
+        }
     }
     btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setDefault(true);

@@ -84,7 +84,7 @@ first_release_shop "$old"
 output=$("$usr/bin/dialnook-new-shop" --upgrade "$old" 2>&1)
 echo "$output"
 check "dialnook-new-shop --upgrade backs up and upgrades a first-release shop" \
-    bash -c 'grep -q "^Backed the database up to $2/backups/dialnook-.*-before-version-9.fbk.$" <<<"$1" &&
+    bash -c 'grep -q "^Backed the database up to $2/backups/dialnook-.*-before-version-10.fbk.$" <<<"$1" &&
              grep -qx "Upgraded the database of $2 from version 1 to version 10." <<<"$1"' _ "$output" "$old"
 check "a second --upgrade has nothing to do" \
     bash -c '"$1" --upgrade "$2" | grep -q "at version 10 already"' _ "$usr/bin/dialnook-new-shop" "$old"
