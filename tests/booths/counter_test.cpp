@@ -2,10 +2,13 @@
 
 #include "booths/depositDialog.h"
 #include "booths/liveTiles.h"
+#include "history/Calls.h"
 #include "history/Checkout.h"
 #include "platform/ui/MoneyEdit.h"
 #include "service/BoothsStatesList.h"
 
+#include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 
@@ -145,6 +148,8 @@ TEST_F(Counter, CheckoutRoundsAddsAnExtraRefusesTooLittleAndStoresThePayment)
     EXPECT_EQ(Rows("select NAME, TOTAL_LOCAL from PAYMENT_EXTRAS"), QStringList({"Coffee|1.2"}));
     EXPECT_EQ(Rows("select TOTAL_COST_LOCAL from SESSIONS"), QStringList({"3.12"})) << "the stop's figures stay";
     ASSERT_EQ(invoices.size(), 1);
+    for (const char* line : {"Coffee: 1.20", "Rounding: 0.08", "Total due: 4.40", "Paid: 10.00", "Change: 5.60"})
+        EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
 }
 
 TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)
@@ -170,6 +175,21 @@ TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)
     EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"1"}));
     EXPECT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"0"}));
     EXPECT_TRUE(invoices.isEmpty());
+
+    // Paid later from the calls window: the session shows unpaid and takes the payment.
+    Execute("drop trigger TEST_REFUSE_PAYMENTS");
+    TfCalls calls(*shop.context());
+    calls.show();
+    calls.edStartDate->setDate(QDate::currentDate());
+    calls.edStopDate->setDate(QDate::currentDate());
+    calls.btnRefreshClick();
+    ASSERT_EQ(calls.dsetSessions.rowCount(), 1);
+    EXPECT_EQ(calls.dsetSessions.value(0, "PAID").toInt(), 0);
+    calls.dsetSessions.setRecNo(0);
+    calls.aTakePayment->trigger();
+    EXPECT_EQ(Rows("select DUE_LOCAL, PAID_LOCAL from PAYMENTS"), QStringList({"3.12|5"}));
+    EXPECT_EQ(calls.dsetSessions.value(0, "PAID").toInt(), 1);
+    EXPECT_EQ(invoices.size(), 1) << "printed with the payment";
 }
 
 TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
