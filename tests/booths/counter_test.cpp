@@ -211,6 +211,24 @@ TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
     ASSERT_EQ(invoices.size(), 1);
 }
 
+TEST_F(Counter, ADepositOfABoothStoppedWithoutCallsIsGivenBackAtTheCounter)
+{
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.Checkout = true;
+    });
+    AnswerDialogs(5.00, [](TfCheckout& ACheckout) {
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    Click(0);
+    EXPECT_EQ(Rows("select count(*) from SESSIONS"), QStringList({"0"})) << "a session without calls is deleted";
+    EXPECT_EQ(Rows("select DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"0|5|0|5"}));
+    EXPECT_TRUE(invoices.isEmpty()) << "no calls, no invoice";
+    EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
+}
+
 TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
 {
     const struct
