@@ -221,8 +221,9 @@ bool TfBooths::TakeBackSessions()
         item.LastCDRID = dsetSessions.value(QStringLiteral("LAST_CDR_ID")).toInt();
         item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
         item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
+        // A deposit that cannot be read leaves the tile without one; the session is taken back all the same.
         if (FShop.OptionsContainer->PrepaidBooths)
-            booth->Deposit = CounterMoney::SessionDeposits(FShop.dbDialnook, item.LocalSessionID);
+            ui::guarded([&] { booth->Deposit = CounterMoney::SessionDeposits(FShop.dbDialnook, item.LocalSessionID); });
         if (fate == TOpenSessionFate::TakeBack) {
             booth->SetState(TBooth::StateInUse);
         } else {

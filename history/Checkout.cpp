@@ -92,6 +92,8 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     connect(buttons, &QDialogButtonBox::rejected, this, &TfCheckout::reject);
     layout->addWidget(buttons);
 
+    // The operator types what the customer hands over first.
+    edPaid->setFocus();
     connect(lstExtras, &QListWidget::itemChanged, this, [this] { Recalculate(); });
     connect(edPaid, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
     Recalculate();
