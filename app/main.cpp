@@ -6,6 +6,7 @@
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
 #include "history/Calls.h"
+#include "history/Payments.h"
 #include "operators/operators.h"
 #include "options/options.h"
 #include "platform/db/DataSet.h"
@@ -34,6 +35,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +129,18 @@ void TfMain::CreateActions()
            &TfMain::aDialnookBackupExecute);
     aDialnookBackup->setText(tr("Back &up database…"));   // the caption above is Latin-1 only
     aDialnookBackup->setEnabled(false);
+    action(aHistoryPayments, "&Payments", "History", "wallet-open", QStyle::SP_FileDialogListView,
+           &TfMain::aHistoryPaymentsExecute);
+    aHistoryPayments->setText(tr("&Payments"));
+    action(aDialnookSignOut, "Sign &out", "Dialnook", "system-log-out", QStyle::SP_DialogResetButton,
+           &TfMain::aDialnookSignOutExecute);
+    aDialnookSignOut->setText(tr("Sign &out"));
+    action(aDialnookConnect, "Connect to the service", "Dialnook", "network-connect", QStyle::SP_BrowserReload,
+           &TfMain::aDialnookConnectExecute);
+    aDialnookConnect->setText(tr("&Connect to the service"));
+    aDialnookSignOut->setEnabled(false);
+    aDialnookConnect->setEnabled(false);
+    aHistoryPayments->setEnabled(false);
     // Nothing but Exit until the sign-in has decided what this run may do.
     for (QAction* command : {aDialnookBooths, aDialnookAdminRates, aDialnookAdminOperators, aDialnookAdminOptions,
                              aHistoryCalls, aHistoryReports, aHelpAbout})
@@ -143,11 +157,14 @@ void TfMain::CreateMenus()
     administrator->addAction(aDialnookAdminOptions);
     dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
+    dialnook->addAction(aDialnookConnect);
+    dialnook->addAction(aDialnookSignOut);
+    dialnook->addSeparator();
     dialnook->addAction(aDialnookExit);
     QMenu* history = menuBar()->addMenu(QStringLiteral("&History"));
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
-    history->addAction(QStringLiteral("&Payments"));
+    history->addAction(aHistoryPayments);
     QMenu* window = menuBar()->addMenu(tr("&Window"));
     window->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
     window->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
@@ -231,6 +248,7 @@ void TfMain::FormShow()
     ShowOperator();
     SignInAndEnableCommands();
     FStarted = true;
+    OpenBoothsAtSignIn();
     emit Idle();
 }
 
@@ -346,30 +364,101 @@ void TfMain::ShowOperator()
 
 void TfMain::SignInAndEnableCommands()
 {
-    bool signedIn = true;
-    try {
-        FShop.XMLRPC->Authorize(FShop.OptionsContainer->Username, FShop.OptionsContainer->Password);
-    } catch (const std::exception& failure) {
-        signedIn = false;
-        // The usual cause first, then the failure's own, so a service that is down is not
-        // taken for a wrong password.
-        ui::MessageBoxes::warning(tr("Check your WEB account username and password in Options dialog")
-                                  + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
-    }
-    if (signedIn)
+    FServiceSignedIn = SignInToService();
+    if (FServiceSignedIn)
         ui::guarded([this] {
             if (!CheckWorkingRates())
                 ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
         });
-    const bool admin = FShop.CurrentOperator->IsAdmin;
+    EnableCommands();
+}
+
+bool TfMain::SignInToService()
+{
+    try {
+        FShop.XMLRPC->Authorize(FShop.OptionsContainer->Username, FShop.OptionsContainer->Password);
+    } catch (const std::exception& failure) {
+        // The usual cause first, then the failure's own, so a service that is down is not
+        // taken for a wrong password.
+        ui::MessageBoxes::warning(tr("Check your WEB account username and password in Options dialog")
+                                  + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
+        return false;
+    }
+    return true;
+}
+
+// The commands follow the operator signed in and the service's sign-in; while nobody is
+// signed in only Sign in and Exit are left.
+void TfMain::EnableCommands()
+{
+    const bool signedIn = FServiceSignedIn && !FSignedOut;
+    const bool admin = FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin && !FSignedOut;
     aDialnookBooths->setEnabled(signedIn);
     aHistoryCalls->setEnabled(signedIn);
     aHistoryReports->setEnabled(signedIn);
+    aHistoryPayments->setEnabled(signedIn);
     aDialnookAdminOperators->setEnabled(signedIn && admin);
     aDialnookAdminRates->setEnabled(signedIn && admin);
     aDialnookAdminOptions->setEnabled(admin);
     // A backup needs no service: only the database and an administrator.
     aDialnookBackup->setEnabled(admin);
+    aDialnookConnect->setEnabled(!FServiceSignedIn && !FSignedOut);
+    aDialnookSignOut->setEnabled(true);
+    aDialnookSignOut->setText(FSignedOut ? tr("Sign &in") : tr("Sign &out"));
+}
+
+void TfMain::aDialnookConnectExecute()
+{
+    SignInAndEnableCommands();
+    if (FServiceSignedIn)
+        OpenBoothsAtSignIn();
+}
+
+// The operator hands the counter over: the booths keep running and the booths window
+// keeps polling, but nothing can be clicked until the next operator has signed in. The
+// other windows close, as they were opened with the previous operator's rights.
+void TfMain::aDialnookSignOutExecute()
+{
+    if (!FSignedOut) {
+        for (QMdiSubWindow* child : MdiArea->subWindowList())
+            if (child->widget() != fBooths)
+                child->close();
+        FSignedOut = true;
+        MdiArea->setEnabled(false);
+        StatusPanel1->setText(tr("Nobody is signed in"));
+        EnableCommands();
+    }
+    SignInAgain();
+}
+
+void TfMain::SignInAgain()
+{
+    dsetOperators = std::make_unique<db::DataSet>(FShop.dbDialnook);
+    dsetOperators->setSelectSql(
+        QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
+    fLogin->edPassword->clear();
+    const auto done = qScopeGuard([this] { dsetOperators.reset(); });
+    try {
+        dsetOperators->open();
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
+    }
+    // Cancelled: nobody is signed in until Sign in is chosen again.
+    if (!dsetOperators->isEmpty() && !RunLoginLoop())
+        return;
+    FShop.CurrentOperator = std::make_unique<TOperator>(*dsetOperators);
+    FSignedOut = false;
+    MdiArea->setEnabled(true);
+    ShowOperator();
+    EnableCommands();
+    OpenBoothsAtSignIn();
+}
+
+void TfMain::OpenBoothsAtSignIn()
+{
+    if (FShop.OptionsContainer->BoothsAtSignIn && aDialnookBooths->isEnabled())
+        ui::guarded([this] { aDialnookBoothsExecute(); });
 }
 
 void TfMain::EndProgram()
@@ -528,4 +617,9 @@ void TfMain::aHistoryCallsExecute()
 void TfMain::aHistoryReportsExecute()
 {
     ShowChild(fReports, QSize(900, 600), QStringLiteral("TfReports"));
+}
+
+void TfMain::aHistoryPaymentsExecute()
+{
+    ShowChild(fPayments, QSize(900, 500), QStringLiteral("TfPayments"));
 }

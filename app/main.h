@@ -50,6 +50,9 @@ public:
     QAction* aDialnookBackup = nullptr;
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
+    QAction* aHistoryPayments = nullptr;
+    QAction* aDialnookSignOut = nullptr;      // "Sign in" again while nobody is signed in
+    QAction* aDialnookConnect = nullptr;      // retries a failed sign-in to the service
     QAction* aHelpAbout = nullptr;
     QAction* aWindowTabbed = nullptr;
 
@@ -79,6 +82,10 @@ private:
     void ShowAllBooths();
     void ShowOperator();
     void SignInAndEnableCommands();
+    bool SignInToService();
+    void EnableCommands();
+    void SignInAgain();
+    void OpenBoothsAtSignIn();
     void EndProgram();
 
     template <class TForm>
@@ -91,12 +98,17 @@ private:
     void aDialnookBackupExecute();
     void aHistoryCallsExecute();
     void aHistoryReportsExecute();
+    void aHistoryPaymentsExecute();
+    void aDialnookSignOutExecute();
+    void aDialnookConnectExecute();
     void FIBEventAlerterEventAlert(const QString& name);
 
     QString FExecutablePath;
     TShop FShop;
     bool FShown = false;
     bool FStarted = false;
+    bool FServiceSignedIn = false;
+    bool FSignedOut = false;
 };
 
 extern TfMain* fMain;

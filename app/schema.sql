@@ -22,6 +22,10 @@ CREATE GENERATOR GEN_SESSION_ID;
 CREATE GENERATOR GEN_CALL_ID;
 /* invoice numbers: drawn at a session's first invoice, never repeated across counters */
 CREATE GENERATOR GEN_INVOICE_NO;
+CREATE GENERATOR GEN_EXTRA_ITEM_ID;
+CREATE GENERATOR GEN_DEPOSIT_ID;
+CREATE GENERATOR GEN_PAYMENT_ID;
+CREATE GENERATOR GEN_PAYMENT_EXTRA_ID;
 
 /* -------------------------------------------------------------- tables */
 
@@ -135,6 +139,7 @@ CREATE TABLE SESSIONS (
     /* set before the service is asked to stop the booth */
     STOP_ASKED        SMALLINT DEFAULT 0 NOT NULL,
     INVOICE_NO        INTEGER,                  /* set at the first invoice; reprints show it again */
+    STOPPED_BY        INTEGER,                  /* the operator whose click stopped the booth */
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
        deleted meanwhile; the booth's session must be stored all the same.
@@ -175,9 +180,63 @@ CREATE TABLE CALLS (
         REFERENCES SESSIONS (SESSION_ID) ON DELETE CASCADE
 );
 
+/* The counter's money (when checkout is on). A payment or deposit row never
+   changes a call or a session's totals: the stop's figures stay the only ones
+   billed. SESSION_ID of a deposit or payment is no foreign key: a prepaid
+   session whose stop reports no calls is deleted, and the deposit taken and
+   refunded for it must still count in the cash-up. */
+CREATE TABLE EXTRA_ITEMS (
+    EXTRA_ITEM_ID  INTEGER NOT NULL,
+    NAME           VARCHAR(60) NOT NULL,
+    PRICE_LOCAL    DOUBLE PRECISION NOT NULL,
+    VAT            DOUBLE PRECISION DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_EXTRA_ITEMS PRIMARY KEY (EXTRA_ITEM_ID),
+    CONSTRAINT CK_EXTRA_ITEMS_PRICE CHECK (PRICE_LOCAL >= 0),
+    CONSTRAINT CK_EXTRA_ITEMS_VAT CHECK (VAT >= 0 AND VAT <= 100)
+);
+
+CREATE TABLE SESSION_DEPOSITS (
+    DEPOSIT_ID    INTEGER NOT NULL,
+    SESSION_ID    INTEGER NOT NULL,
+    OPERATOR_ID   INTEGER NOT NULL,
+    TAKEN_AT      TIMESTAMP NOT NULL,
+    AMOUNT_LOCAL  DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_SESSION_DEPOSITS PRIMARY KEY (DEPOSIT_ID),
+    CONSTRAINT CK_SESSION_DEPOSITS_AMOUNT CHECK (AMOUNT_LOCAL > 0)
+);
+
+CREATE TABLE PAYMENTS (
+    PAYMENT_ID      INTEGER NOT NULL,
+    SESSION_ID      INTEGER NOT NULL,
+    OPERATOR_ID     INTEGER NOT NULL,
+    PAID_AT         TIMESTAMP NOT NULL,
+    CALLS_LOCAL     DOUBLE PRECISION NOT NULL,
+    EXTRAS_LOCAL    DOUBLE PRECISION NOT NULL,
+    ROUNDING_LOCAL  DOUBLE PRECISION NOT NULL,
+    DUE_LOCAL       DOUBLE PRECISION NOT NULL,
+    DEPOSIT_LOCAL   DOUBLE PRECISION NOT NULL,
+    PAID_LOCAL      DOUBLE PRECISION NOT NULL,
+    CHANGE_LOCAL    DOUBLE PRECISION NOT NULL,
+    REFUND_LOCAL    DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_PAYMENTS PRIMARY KEY (PAYMENT_ID),
+    CONSTRAINT UQ_PAYMENTS_SESSION UNIQUE (SESSION_ID)
+);
+
+CREATE TABLE PAYMENT_EXTRAS (
+    PAYMENT_EXTRA_ID  INTEGER NOT NULL,
+    PAYMENT_ID        INTEGER NOT NULL,
+    NAME              VARCHAR(60) NOT NULL,
+    PRICE_LOCAL       DOUBLE PRECISION NOT NULL,
+    VAT               DOUBLE PRECISION NOT NULL,
+    TOTAL_LOCAL       DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_PAYMENT_EXTRAS PRIMARY KEY (PAYMENT_EXTRA_ID),
+    CONSTRAINT FK_PAYMENT_EXTRAS_PAYMENT FOREIGN KEY (PAYMENT_ID)
+        REFERENCES PAYMENTS (PAYMENT_ID) ON DELETE CASCADE
+);
+
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 9 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 10 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 
@@ -192,6 +251,10 @@ CREATE INDEX IX_CALLS_CONNECT_TIME ON CALLS (CONNECT_TIME);
 CREATE INDEX IX_RATES_GROUP_ROUTE ON RATES (RATES_GROUP_ID, ROUTE);
 /* a fetch that keeps margins looks each new route up in the group's snapshot */
 CREATE INDEX IX_RATES_SNAPSHOT_ROUTE ON RATES_SNAPSHOT_ROWS (RATES_GROUP_ID, ROUTE);
+/* the checkout finds a session's deposits, the cash-up the deposits and payments of a period */
+CREATE INDEX IX_SESSION_DEPOSITS_SESSION ON SESSION_DEPOSITS (SESSION_ID);
+CREATE INDEX IX_SESSION_DEPOSITS_TAKEN_AT ON SESSION_DEPOSITS (TAKEN_AT);
+CREATE INDEX IX_PAYMENTS_PAID_AT ON PAYMENTS (PAID_AT);
 
 /* ------------------------------------------------------------ triggers */
 

@@ -1,10 +1,13 @@
 // One poll of 500 booths: the whole refresh of the booths window against the simulator
 // (credit, states and the tiles), and the states alone put onto 500 tiles, every tile
-// changing its state at each poll (goal: 5 ms).
+// changing its state at each poll (goal: 5 ms). The live tiles: the estimates a poll of
+// 500 booths in a call adds, every call a new one looked up in the working rates (goal:
+// 1 ms), and the second's tick of 500 tiles in a call (goal: 1 ms).
 #include "booths/booth.h"
 #include "booths/boothStatePictures.h"
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
+#include "booths/liveTiles.h"
 #include "BoothsBenchShop.h"
 
 #include <QApplication>
@@ -63,8 +66,60 @@ void WholeRefresh(benchmark::State& state)
         state.SkipWithError("the board does not show the booths in use");
 }
 
+// Every booth of the simulator in a call; the poll's entries for 500 booths in a call to
+// `number` for `seconds`.
+TBoothsStatesList InCall(const QString& ANumber, int ASeconds)
+{
+    TBoothsStatesList list;
+    for (int i = 0; i < Booths; ++i) {
+        TBoothStateItem& entry = *list.Items(list.Add());
+        entry.ID = 101 + i;
+        entry.State = TBooth::StateInCall;
+        entry.CalledStation = ANumber + QString::number(i);
+        entry.RouteName = QStringLiteral("Germany");
+        entry.SessionTime = ASeconds;
+    }
+    return list;
+}
+
+void EstimatesOfAPoll(benchmark::State& state)
+{
+    BoothsBenchShop shop(Booths);
+    TfBooths& window = shop.Open();
+    // Two numbers in turn: each poll sees every call end and a new one begin.
+    const TBoothsStatesList polls[] = {InCall(QStringLiteral("4930"), 60), InCall(QStringLiteral("3314"), 30)};
+    window.Board->ShowStates(polls[0]);
+    int poll = 1;
+    for (auto _ : state) {
+        const TBoothsStatesList& list = polls[poll];
+        for (int i = 0; i < Booths; ++i)
+            window.LiveTiles()->Polled(*window.Board->Booths(i), *list.Items(i));
+        poll = 1 - poll;
+    }
+    if (window.Board->Booths(0)->Estimate.Calls() < 2)
+        state.SkipWithError("the estimates saw no calls");
+}
+
+void SecondTick(benchmark::State& state)
+{
+    BoothsBenchShop shop(Booths);
+    TfBooths& window = shop.Open();
+    // A tick shows a new second on every tile: between ticks (not timed) a poll moves
+    // each call on by a second.
+    int seconds = 60;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Board->ShowStates(InCall(QStringLiteral("4930"), ++seconds));
+        state.ResumeTiming();
+        window.LiveTiles()->Tick(*window.Board);
+    }
+    QApplication::processEvents();
+}
+
 } // namespace
 
+BENCHMARK(EstimatesOfAPoll)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(SecondTick)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(StatesOntoTiles)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(WholeRefresh)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -154,6 +154,8 @@ const char* Name(TSummaryKind AKind)
         return "Destinations";
     case TSummaryKind::Hours:
         return "Hours";
+    case TSummaryKind::Cash:
+        return "Cash";
     }
     return "";
 }

@@ -37,7 +37,7 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
 {
     for (const QPixmap& picture : APictures)
         FPictures.append(QIcon(picture));
-    setFixedSize(310, 180);
+    setFixedSize(310, 200);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
 
@@ -59,6 +59,9 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
     lbNotice->setAlignment(Qt::AlignCenter);
     lbNotice->setStyleSheet(QStringLiteral("color: #b00000"));
     lbNotice->hide();
+    lbOwed = AddLabel(150, 170, 155, 9, true, QString());
+    lbDeposit = AddLabel(7, 172, 140, 9, false, QString());
+    lbDeposit->setAlignment(Qt::AlignCenter);
     UpdateAccessibleName();
 }
 
@@ -116,6 +119,10 @@ void TBooth::SetState(int AState)
     case StateFree:
         SetStarted(QDateTime());
         BoothItem->StartDate = QDateTime();
+        Estimate.Clear();
+        Deposit = 0;
+        DepositUsedUpTold = false;
+        ShowOwed(QString(), QString(), false);
         break;
     case StateInUse:
     case StateInCall:
@@ -187,6 +194,19 @@ void TBooth::UpdateNotice()
     lbNotice->setText(notice);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
+}
+
+void TBooth::ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning)
+{
+    lbOwed->setText(AOwed);
+    lbDeposit->setText(ADeposit);
+    if (AWarning == FWarning)
+        return;
+    FWarning = AWarning;
+    setAutoFillBackground(AWarning);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, AWarning ? QColor(0xff, 0xd8, 0x8a) : parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white));
+    setPalette(colours);
 }
 
 void TBooth::UpdateAccessibleName()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "booths/liveEstimate.h"
 #include "booths/pendingStop.h"
 #include "service/BoothsList.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
@@ -57,6 +59,17 @@ public:
     // Shows whether a stop waits; the flows call it whenever they change either.
     void UpdateNotice();
 
+    // What the session owes so far as the polls saw it (cleared when the booth is free),
+    // and when the last poll saw it, so the running call's time ticks on between polls.
+    TLiveEstimate Estimate;
+    QElapsedTimer PolledAt;
+    // Deposits and top-ups of a prepaid session; 0 when none was taken.
+    double Deposit = 0;
+    // The operator was told that the deposit is used up (once a session).
+    bool DepositUsedUpTold = false;
+    // The estimate's line and the deposit's; AWarning colours the tile.
+    void ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning);
+
     QToolButton* btnBooth = nullptr;
     QLabel* lbIndex = nullptr;
     QLabel* lbBoothNum = nullptr;
@@ -66,6 +79,8 @@ public:
     QLabel* lbCountry = nullptr;
     QLabel* lbSessionTime = nullptr;
     QLabel* lbNotice = nullptr;
+    QLabel* lbOwed = nullptr;
+    QLabel* lbDeposit = nullptr;
 
 private:
     QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
@@ -80,4 +95,5 @@ private:
     QDateTime FStarted;
     QString FNumber;
     QString FCountry;
+    bool FWarning = false;
 };

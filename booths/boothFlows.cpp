@@ -4,16 +4,22 @@
 #include "booths/booths.h"
 #include "booths/callPricing.h"
 #include "booths/columnWidths.h"
+#include "booths/depositDialog.h"
+#include "booths/liveTiles.h"
 #include "booths/stopAsked.h"
 #include "booths/stopStore.h"
 #include "booths/unknownMarkCalls.h"
+#include "history/Checkout.h"
 #include "history/PrintPreview.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ModalDialogs.h"
 #include "service/XMLRPC.h"
 #include "shop/Operator.h"
+#include "shop/counterCurrency.h"
+#include "shop/counterMoney.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 
@@ -88,7 +94,10 @@ bool TBoothFlows::Confirmed(const QString& AQuestion) const
 
 void TBoothFlows::Start(TBooth& ABooth)
 {
-    if (!Confirmed(tr("Start booth?")))
+    if (!Confirmed(tr("Start booth %1?").arg(ABooth.BoothNum())))
+        return;
+    double deposit = 0;
+    if (FWindow.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, false, deposit))
         return;
     QPointer<TBooth> booth(&ABooth);
     TBoothItem& item = *ABooth.BoothItem;
@@ -109,6 +118,9 @@ void TBoothFlows::Start(TBooth& ABooth)
     if (!booth || !OpenSession(ABooth, item.LastCDRID, item.StartDate))
         return;
     ABooth.SetState(TBooth::StateInUse);
+    FWindow.LiveTiles()->Show(ABooth);
+    if (deposit > 0)
+        StoreDeposit(ABooth, deposit);
     try {
         FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), item.LocalSessionID);
         FWindow.dsetCalls.close();
@@ -160,7 +172,63 @@ void TBoothFlows::SettleUnconfirmedStart(TBooth& ABooth)
     ABooth.UpdateNotice();
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
+bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)
+{
+    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FWindow.Shop().OptionsContainer), ATopUp, &FWindow);
+    QPointer<TBooth> booth(&ABooth);
+    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || !booth)
+        return false;
+    AAmount = dialog.Amount();
+    return true;
+}
+
+void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
+{
+    // The tile counts the money in the drawer even when its row could not be written.
+    ABooth.Deposit += AAmount;
+    FWindow.LiveTiles()->Show(ABooth);
+    try {
+        CounterMoney::StoreDeposit(FWindow.Shop().dbDialnook, ABooth.BoothItem->LocalSessionID,
+                                   FWindow.Shop().CurrentOperator->OperatorId, AAmount);
+    } catch (const std::exception& failure) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
+                        tr("The deposit of %1 was not stored: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
+    }
+}
+
+void TBoothFlows::TopUp(TBooth& ABooth)
+{
+    const bool inUse = ABooth.State() == TBooth::StateInUse || ABooth.State() == TBooth::StateInCall;
+    if (!FWindow.Shop().OptionsContainer->PrepaidBooths || !inUse || ABooth.BoothItem->LocalSessionID == 0
+        || FRunning.contains(&ABooth)) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Only a prepaid booth in use can be topped up."));
+        return;
+    }
+    FRunning.insert(&ABooth);
+    const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
+    double amount = 0;
+    if (!AskDeposit(ABooth, true, amount))
+        return;
+    StoreDeposit(ABooth, amount);
+    // The warning goes with the money: a topped-up booth is told again when it runs out.
+    if (ABooth.Estimate.OwedLocal() < ABooth.Deposit)
+        ABooth.DepositUsedUpTold = false;
+    FWindow.LiveTiles()->Show(ABooth);
+}
+
+void TBoothFlows::AutoStop(TBooth& ABooth)
+{
+    if (FRunning.contains(&ABooth) || ABooth.PendingStop)
+        return;
+    const int state = ABooth.State();
+    if (state != TBooth::StateInUse && state != TBooth::StateInCall)
+        return;
+    FRunning.insert(&ABooth);
+    const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
+    Stop(ABooth, state, true);
+}
+
+void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
 {
     QPointer<TBooth> booth(&ABooth);
     try {
@@ -173,15 +241,22 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
         return;
     const int state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
-    if (AStateAtClick == TBooth::StateInCall && state != TBooth::StateInCall)
+    if (!AForced && AStateAtClick == TBooth::StateInCall && state != TBooth::StateInCall)
         return;
     // A tile whose own session is open is stopped whatever the poll shows: the service
-    // may have stopped the booth in a stop whose answer never arrived.
-    if (state == TBooth::StateInCall || (state != TBooth::StateInUse && !ABooth.StopOwed())) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, tr("You can not stop booth right now"));
+    // may have stopped the booth in a stop whose answer never arrived. A used-up deposit
+    // stops a call too: the service ends it and reports it with the others.
+    const bool running = state == TBooth::StateInUse || (AForced && state == TBooth::StateInCall);
+    if (!running && !ABooth.StopOwed()) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning,
+                        state == TBooth::StateInCall
+                            ? tr("You cannot stop %1 right now: a call is running. Stop it when the call has ended.")
+                                  .arg(ABooth.BoothNum())
+                            : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
         return;
     }
-    if (!Confirmed(tr("Stop booth?")) || !OpenSessionForStop(ABooth) || !MarkStopAsked(ABooth))
+    if ((!AForced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
+        || !MarkStopAsked(ABooth))
         return;
 
     TBoothItem& item = *ABooth.BoothItem;
@@ -314,6 +389,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     }
     const bool hadCalls = !stop.Calls.isEmpty();
     const int ownSession = stop.SessionID;
+    const bool deposit = ABooth.Deposit > 0;
     const bool owedAtOpening = ABooth.OwedAtOpening;
     ABooth.PendingStop.reset();
     ABooth.OwedAtOpening = false;
@@ -333,12 +409,43 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     // Calls stored already under this tile's own session: that store's answer was lost
     // before its invoice was printed, so the customer has none yet. Under another session
     // (another counter's store) they were invoiced there.
+    if (hadCalls && !stored.AlreadyStored) {
+        try {
+            CounterMoney::RecordStoppedBy(FWindow.Shop().dbDialnook, stored.SessionID,
+                                          FWindow.Shop().CurrentOperator->OperatorId);
+        } catch (const std::exception& failure) {
+            FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        }
+    }
+    const bool checkout = FWindow.Shop().OptionsContainer->Checkout;
     if (stored.AlreadyStored) {
         if (ownSession != 0 && stored.SessionID == ownSession)
-            PrintInvoice(ownSession);
+            checkout ? Checkout(ownSession, true) : PrintInvoice(ownSession);
+    } else if (checkout && (hadCalls || deposit)) {
+        // A session without calls is gone, but its deposit is given back at the counter.
+        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, hadCalls);
     } else if (hadCalls) {
         PrintInvoice(stored.SessionID);
     }
+}
+
+void TBoothFlows::Checkout(int ASessionID, bool APrint)
+{
+    try {
+        if (CounterMoney::SessionPaid(FWindow.Shop().dbDialnook, ASessionID)) {
+            if (APrint)
+                PrintInvoice(ASessionID);
+            return;
+        }
+        TfCheckout dialog(FWindow.Shop(), ASessionID, &FWindow);
+        if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
+            return;
+    } catch (const std::exception& failure) {
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return;
+    }
+    if (APrint)
+        PrintInvoice(ASessionID);
 }
 
 void TBoothFlows::PrintInvoice(int ASessionID)

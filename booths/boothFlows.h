@@ -22,11 +22,19 @@ public:
     // After a poll: a tile whose start was not confirmed and that the service shows in use
     // gets its customer's session (the mark unknown); one shown free was never started.
     void SettleUnconfirmedStart(TBooth& ABooth);
+    // A prepaid booth in use takes more money.
+    void TopUp(TBooth& ABooth);
+    // The deposit is used up: the booth is stopped through the stop's own flow, in a call
+    // or not, without asking.
+    void AutoStop(TBooth& ABooth);
 
 private:
     void Start(TBooth& ABooth);
     bool OpenSession(TBooth& ABooth, qint32 AMark, const QDateTime& AStartDate);
-    void Stop(TBooth& ABooth, int AStateAtClick);
+    void Stop(TBooth& ABooth, int AStateAtClick, bool AForced = false);
+    bool AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount);
+    void StoreDeposit(TBooth& ABooth, double AAmount);
+    void Checkout(int ASessionID, bool APrint);
     bool OpenSessionForStop(TBooth& ABooth);
     bool MarkStopAsked(TBooth& ABooth);
     void StorePendingStop(TBooth& ABooth);

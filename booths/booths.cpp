@@ -4,6 +4,7 @@
 #include "booths/boothFlows.h"
 #include "booths/boothStatePictures.h"
 #include "booths/boothsContainer.h"
+#include "booths/liveTiles.h"
 #include "booths/serviceTrouble.h"
 #include "platform/ui/TroubleStrip.h"
 #include "booths/openSessionFate.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/MessageEvent.h"
 #include "service/XMLRPC.h"
 #include "service/tools.h"
+#include "shop/counterMoney.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
@@ -84,6 +86,8 @@ TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
     // The program ends by closing the connection before its windows are destroyed.
     connect(&AShop.dbDialnook, &db::Database::aboutToClose, this, [this] { FRateLookup.reset(); });
 
+    FLiveTiles = std::make_unique<TLiveTiles>(*AShop.OptionsContainer, [this]() -> TRateLookup& { return RateLookup(); });
+    FLiveTiles->DepositUsedUp = [this](TBooth& ABooth) { DepositUsedUp(ABooth); };
     ilBoothStates = BoothStatePictures();
     UpdateTimer.setInterval(1000);
     connect(&UpdateTimer, &QTimer::timeout, this, [this] { OnUpdateTimer(); });
@@ -175,6 +179,7 @@ void TfBooths::FormShow()
         booth->SetBoothNum(booth->BoothItem->Username);
         booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
                                                                                    : TBooth::StateFree);
+        AddTopUp(*booth);
     }
     list.Clear();
     if (!TakeBackSessions())
@@ -216,6 +221,9 @@ bool TfBooths::TakeBackSessions()
         item.LastCDRID = dsetSessions.value(QStringLiteral("LAST_CDR_ID")).toInt();
         item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
         item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
+        // A deposit that cannot be read leaves the tile without one; the session is taken back all the same.
+        if (FShop.OptionsContainer->PrepaidBooths)
+            ui::guarded([&] { booth->Deposit = CounterMoney::SessionDeposits(FShop.dbDialnook, item.LocalSessionID); });
         if (fate == TOpenSessionFate::TakeBack) {
             booth->SetState(TBooth::StateInUse);
         } else {
@@ -319,6 +327,11 @@ void TfBooths::ActiveBoothsChange(int ADelta)
     SetActiveBoothsCount(FActiveBoothsCount + ADelta);
 }
 
+void TfBooths::BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry)
+{
+    FLiveTiles->Polled(ABooth, AEntry);
+}
+
 void TfBooths::BoothClick(TBooth& ABooth)
 {
     FFlows->ButtonClick(ABooth);
@@ -353,6 +366,7 @@ TRateLookup& TfBooths::RateLookup()
 
 void TfBooths::OnUpdateTimer()
 {
+    FLiveTiles->Tick(*Board);
     aRefresh->setText(FRefreshCaption + QStringLiteral(" (") + QString::number(FCountdown) + QLatin1Char(')'));
     if (FCountdown != 0) {
         --FCountdown;
@@ -363,6 +377,39 @@ void TfBooths::OnUpdateTimer()
     if (FShop.XMLRPC->Busy())
         return;
     RefreshGuarded();
+}
+
+void TfBooths::AddTopUp(TBooth& ABooth)
+{
+    // On the tile itself: its context menu and the "+" key while it has the focus.
+    auto* topUp = new QAction(tr("&Top up deposit..."), &ABooth);
+    topUp->setShortcut(QKeySequence(Qt::Key_Plus));
+    topUp->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QPointer<TBooth> booth(&ABooth);
+    connect(topUp, &QAction::triggered, this, [this, booth] {
+        if (booth)
+            ui::guarded([this, booth] { FFlows->TopUp(*booth); });
+    });
+    ABooth.addAction(topUp);
+    ABooth.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfBooths::DepositUsedUp(TBooth& ABooth)
+{
+    QPointer<TBooth> booth(&ABooth);
+    if (!FShop.OptionsContainer->PrepaidAutoStop) {
+        ShowBox(ui::MessageBoxes::Kind::Warning, tr("The deposit of %1 is used up.").arg(ABooth.BoothNum()));
+        return;
+    }
+    // After the poll or tick that found it: the stop polls itself.
+    QMetaObject::invokeMethod(
+        this,
+        [this, booth] {
+            if (booth)
+                ui::guarded([this, booth] { FFlows->AutoStop(*booth); });
+            RunWhenIdle();
+        },
+        Qt::QueuedConnection);
 }
 
 bool TfBooths::RefreshGuarded()

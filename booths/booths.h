@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class TBoothFlows;
 class TBoothsContainer;
+class TLiveTiles;
 class TShop;
 class TRateLookup;
 
@@ -57,6 +58,7 @@ public:
 
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
+    void BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry) override;
 
     QList<QPixmap> ilBoothStates;
     QTimer UpdateTimer;
@@ -65,6 +67,7 @@ public:
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
     QAction* aClose = nullptr;
+    TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
     QLabel* stCredit = nullptr;
     QLabel* stCreditLimit = nullptr;
     ui::TroubleStrip* stTrouble = nullptr;   // the service's trouble while polling
@@ -90,10 +93,13 @@ private:
     void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
     void PollStates();
+    void AddTopUp(TBooth& ABooth);
+    void DepositUsedUp(TBooth& ABooth);
 
     TShop& FShop;
     std::unique_ptr<TBoothFlows> FFlows;
     std::unique_ptr<TRateLookup> FRateLookup;
+    std::unique_ptr<TLiveTiles> FLiveTiles;
     int FRatesGroupID = 0;
     int FCountdown = 0;
     QString FRefreshCaption;

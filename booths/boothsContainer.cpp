@@ -70,6 +70,8 @@ void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
             booth->SetSessionTime(entry.SessionTime);
         }
         booth->SetState(entry.State);
+        if (FHost)
+            FHost->BoothPolled(*booth, entry);
     }
 }
 

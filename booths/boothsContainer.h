@@ -15,7 +15,7 @@ class TBoothsContainer : public QScrollArea
 {
 public:
     static constexpr int CellWidth = 315;
-    static constexpr int CellHeight = 185;
+    static constexpr int CellHeight = 205;
     static constexpr int Margin = 5;
 
     TBoothsContainer(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost = nullptr);

@@ -1,5 +1,7 @@
 #include "history/Calls.h"
 
+#include "history/Checkout.h"
+
 #include "history/PrintPreview.h"
 #include "history/callsRange.h"
 #include "platform/ui/Application.h"
@@ -53,7 +55,8 @@ QString Lines(std::initializer_list<const char*> lines)
 // one of a shop without operators (0) or of an operator deleted since, and is billed all the same.
 const QString SessionsSql = Lines({
     "SELECT", " SESSION_ID,", " SESSIONS.OPERATOR_ID,", " OPERATORS.USERNAME,", " BOOTH_ID,", " LAST_CDR_ID,",
-    " START_DATE,", " STOP_DATE,", " NUM_CALLS,", " BOOTH_NUM,", " TOTAL_COST_EURO,", " TOTAL_COST_LOCAL", "FROM",
+    " START_DATE,", " STOP_DATE,", " NUM_CALLS,", " BOOTH_NUM,", " TOTAL_COST_EURO,", " TOTAL_COST_LOCAL,",
+    " (SELECT COUNT(*) FROM PAYMENTS WHERE PAYMENTS.SESSION_ID = SESSIONS.SESSION_ID) AS PAID", "FROM",
     " SESSIONS", "LEFT JOIN OPERATORS ON (SESSIONS.OPERATOR_ID = OPERATORS.OPERATOR_ID)",
     "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate", "and NUM_CALLS > 0", "ORDER BY START_DATE"});
 
@@ -101,6 +104,7 @@ const TColumn SessionsColumns[] = {
     {"colSessionsStopDate", "Stop", "STOP_DATE", 129},
     {"colSessionsNumCalls", "Calls", "NUM_CALLS", 64, Display::Text, {Kind::Sum, QStringLiteral("####")}},
     {"colSessionsTotalCost", "Total cost", "total_cost_euro", 0, Display::Money, Sum},
+    {"colSessionsPaid", "Paid", "PAID", 50, Display::CheckBox},
 };
 
 const TColumn CallsColumns[] = {
@@ -252,6 +256,8 @@ void TfCalls::CreateActions()
     };
     action(aPrintInvoice, "&Print invoice", QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
            &TfCalls::aPrintInvoiceExecute);
+    action(aTakePayment, "&Take payment", QStringLiteral("wallet-open"), QStyle::SP_DialogApplyButton,
+           &TfCalls::aTakePaymentExecute);
     action(aExportToExcel, "&Export to Excel", QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
            &TfCalls::aExportToExcelExecute);
     action(aClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfCalls::aCloseExecute);
@@ -320,7 +326,7 @@ void TfCalls::CreateFilterPanel()
 void TfCalls::CreateGrid()
 {
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
-    toolBar->addGroup({aPrintInvoice, aExportToExcel});
+    toolBar->addGroup({aPrintInvoice, aTakePayment, aExportToExcel});
     toolBar->addAtRightEnd({aClose});
 
     grdbtvSessions = new ui::MasterDetailView;
@@ -463,6 +469,29 @@ void TfCalls::aPrintInvoiceExecute()
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
     }
+}
+
+// A session whose checkout was cancelled (or made before checkout was on) is paid now,
+// and its invoice then shows the payment.
+void TfCalls::aTakePaymentExecute()
+{
+    if (!dsetSessions.isActive() || dsetSessions.recNo() < 0)
+        return;
+    const QVariant session = dsetSessions.value(QStringLiteral("session_id"));
+    if (session.isNull())
+        return;
+    if (dsetSessions.value(QStringLiteral("PAID")).toInt() > 0) {
+        ui::MessageBoxes::information(tr("This session is paid already."));
+        return;
+    }
+    TfCheckout checkout(FShop, session.toInt(), this);
+    if (ui::ModalDialogs::exec(checkout) != QDialog::Accepted)
+        return;
+    const int row = dsetSessions.recNo();
+    Reopen(dsetSessions);
+    if (row < dsetSessions.rowCount())
+        dsetSessions.setRecNo(row);
+    aPrintInvoiceExecute();
 }
 
 void TfCalls::aExportToExcelExecute()

@@ -37,6 +37,7 @@ public:
     void WMSettingsChanged();
     void WMDatabaseEvent(qintptr AParam);
     void aPrintInvoiceExecute();
+    void aTakePaymentExecute();
     void aExportToExcelExecute();
     void aCloseExecute();
 
@@ -60,6 +61,7 @@ public:
     ui::GridView* grdbtvCalls = nullptr;
     ui::GridView* grdbtvSessionsCalls = nullptr;
     QAction* aPrintInvoice = nullptr;
+    QAction* aTakePayment = nullptr;
     QAction* aExportToExcel = nullptr;
     QAction* aClose = nullptr;
     QFileDialog* SaveDialog = nullptr;

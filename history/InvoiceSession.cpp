@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <QStringList>
 #include <QThread>
 
 namespace {
@@ -12,6 +13,39 @@ namespace {
 // milliseconds: its commit is waited for this many times before giving up.
 constexpr int NumberingAttempts = 10;
 constexpr int NumberingPauseMs = 50;
+
+void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASessionID, TInvoiceSession& ASession)
+{
+    db::Query payment(ADatabase, ATransaction);
+    payment.setSql(QStringLiteral("select PAYMENT_ID, EXTRAS_LOCAL, ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL,"
+                                  " CHANGE_LOCAL + REFUND_LOCAL from PAYMENTS where SESSION_ID = :SESSION_ID"));
+    payment.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    payment.exec();
+    if (!payment.next()) {
+        payment.close();
+        return;
+    }
+    const int paymentID = payment.value(0).toInt();
+    ASession.Paid = true;
+    ASession.ExtrasTotal = payment.value(1).toDouble();
+    ASession.Rounding = payment.value(2).toDouble();
+    ASession.AmountDue = payment.value(3).toDouble();
+    ASession.Deposit = payment.value(4).toDouble();
+    ASession.AmountPaid = payment.value(5).toDouble();
+    ASession.Change = payment.value(6).toDouble();
+    payment.close();
+
+    db::Query extras(ADatabase, ATransaction);
+    extras.setSql(QStringLiteral("select NAME, TOTAL_LOCAL from PAYMENT_EXTRAS where PAYMENT_ID = :PAYMENT_ID"
+                                 " order by PAYMENT_EXTRA_ID"));
+    extras.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
+    extras.exec();
+    QStringList lines;
+    while (extras.next())
+        lines.append(extras.value(0).toString() + QLatin1Char('\t') + QString::number(extras.value(1).toDouble(), 'f', 2));
+    extras.close();
+    ASession.Extras = lines.join(QStringLiteral("\r\n"));
+}
 
 TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
 {
@@ -42,6 +76,7 @@ TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
         result.Copy = !numberedNow;
     }
     session.close();
+    ReadPayment(ADatabase, transaction, ASessionID, result);
     transaction.commit();
     return result;
 }

@@ -16,6 +16,15 @@ struct TInvoiceSession
     QDateTime StopDate;    // null while the session is open
     qint64 InvoiceNo = 0;  // 0: no session known
     bool Copy = false;     // invoiced before: this is a reprint
+    // The session's payment when it was checked out; the amounts in the local currency.
+    bool Paid = false;
+    QString Extras;        // one line per extra item: name and price with VAT
+    double ExtrasTotal = 0;
+    double Rounding = 0;
+    double AmountDue = 0;
+    double Deposit = 0;
+    double AmountPaid = 0;
+    double Change = 0;     // change of the amount paid, with any deposit given back
 };
 
 // Reads the session; at its first invoice draws the next number of GEN_INVOICE_NO and

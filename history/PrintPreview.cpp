@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -124,6 +125,37 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
     ekRTF.addValue(QStringLiteral("Operator"), ASession.Operator);
     ekRTF.addValue(QStringLiteral("SessionStart"), ASession.StartDate);
     ekRTF.addValue(QStringLiteral("SessionStop"), ASession.StopDate);
+    // Checkout's figures; empty for a session not paid at the counter.
+    const auto amount = [&ASession](double AValue) { return ASession.Paid ? QVariant(AValue) : QVariant(); };
+    ekRTF.addValue(QStringLiteral("Extras"), ASession.Extras);
+    ekRTF.addValue(QStringLiteral("ExtrasTotal"), amount(ASession.ExtrasTotal));
+    ekRTF.addValue(QStringLiteral("Rounding"), amount(ASession.Rounding));
+    ekRTF.addValue(QStringLiteral("AmountDue"), amount(ASession.AmountDue));
+    ekRTF.addValue(QStringLiteral("Deposit"), amount(ASession.Deposit));
+    ekRTF.addValue(QStringLiteral("AmountPaid"), amount(ASession.AmountPaid));
+    ekRTF.addValue(QStringLiteral("Change"), amount(ASession.Change));
+    ekRTF.addValue(QStringLiteral("Payment"), PaymentText(ASession));
+}
+
+// The checkout as lines for a template that prints it in one place: the extras, the
+// rounding, what was due, the deposit, the amount paid and what was given back.
+QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession) const
+{
+    if (!ASession.Paid)
+        return {};
+    const auto money = [](double AValue) { return QLocale().toString(AValue, 'f', 2); };
+    QStringList lines;
+    for (const QString& extra : ASession.Extras.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        lines.append(extra.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(": ")
+                     + money(extra.section(QLatin1Char('\t'), 1).toDouble()));
+    if (ASession.Rounding != 0)
+        lines.append(tr("Rounding: %1").arg(money(ASession.Rounding)));
+    lines.append(tr("Total due: %1").arg(money(ASession.AmountDue)));
+    if (ASession.Deposit != 0)
+        lines.append(tr("Deposit: %1").arg(money(ASession.Deposit)));
+    lines.append(tr("Paid: %1").arg(money(ASession.AmountPaid)));
+    lines.append(tr("Change: %1").arg(money(ASession.Change)));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 void TfPrintPreview::LoadRichText(const QString& AFileName)

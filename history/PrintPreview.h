@@ -81,6 +81,7 @@ private:
     void PrintPreviewAfterPrint();
 
     void AddSessionValues(const TInvoiceSession& ASession);
+    QString PaymentText(const TInvoiceSession& ASession) const;
     void LoadRichText(const QString& AFileName);
 
     TInvoiceFiles FFiles = ExecutableFiles();

@@ -1,5 +1,8 @@
 #include "options/options.h"
 
+#include "options/counterOptions.h"
+#include "options/extraItems.h"
+
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
 #include "platform/db/DataSet.h"
@@ -119,9 +122,23 @@ void TfOptions::CreateControls()
     dsourceRatesGroups = new ui::DataSource(dsetRatesGroups.get(), this);
 
     auto* layout = new QVBoxLayout(this);
-    for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(), CreateInvoice()}) {
+    gbCounter = new TCounterOptions(this);
+    QFont bold = font();
+    bold.setBold(true);
+    gbCounter->setFont(bold);
+    connect(gbCounter, &TCounterOptions::ExtraItemsClicked, this, [this] { ui::guarded([this] { btnExtraItemsClick(); }); });
+    // The counter's settings beside the booth board's, so the dialog fits a small screen.
+    auto* side = new QHBoxLayout;
+    for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
+                             static_cast<QGroupBox*>(gbCounter), CreateInvoice()}) {
         PlainContents(group, font());
-        layout->addWidget(group);
+        if (group == gbMisc || group == gbCounter) {
+            side->addWidget(group);
+            if (group == gbCounter)
+                layout->addLayout(side);
+        } else {
+            layout->addWidget(group);
+        }
     }
     btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setDefault(true);
@@ -307,6 +324,7 @@ bool TfOptions::FormShow()
     cbAllowCallsOnClose->setChecked(store.AllowCallsOnClose);
     cbConfirmBoothActions->setChecked(store.ConfirmBoothActions);
     (store.ShowCreditInEuro ? rbCreditCurrencyEuro : rbCreditCurrencyLocal)->setChecked(true);
+    gbCounter->Load(store);
     FOldExchangeRate = store.ExchangeRate;
     FOldCurrencyCode = store.CurrencyCode;
     FOldShowCreditInEuro = store.ShowCreditInEuro;
@@ -331,7 +349,7 @@ void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry))
+        if (!CheckEntry(entry) || !gbCounter->Check())
             return;
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
         Save(entry, before);
@@ -413,6 +431,9 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
                 .toStdString());
     }
 
+    // The counter's settings are written now: a booth started after OK already asks a deposit.
+    store.WriteValues(gbCounter->Values());
+    gbCounter->Apply(store);
     store.GraceTime = AEntry.GraceTime;
     store.BillingStep1 = AEntry.BillingStep1;
     store.BillingStep2 = AEntry.BillingStep2;
@@ -429,6 +450,12 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     store.ShowCreditInEuro = showCreditInEuro;
     if (FShop.XMLRPC)
         FShop.XMLRPC->URL = store.RpcUrl;
+}
+
+void TfOptions::btnExtraItemsClick()
+{
+    TfExtraItems items(FShop.dbDialnook, this);
+    ui::ModalDialogs::exec(items);
 }
 
 int TfOptions::SelectedCurrencyRow() const

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TShop;
+class TCounterOptions;
 struct TCurrencySettings;
 struct TOptionsEntry;
 
@@ -72,6 +73,7 @@ public:
     QLineEdit* edCompanyName = nullptr;
     QLineEdit* edCompanyAddress = nullptr;
     QPlainTextEdit* edDisclaimer = nullptr;
+    TCounterOptions* gbCounter = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
@@ -99,6 +101,7 @@ private:
     void lcbCurrencyPropertiesChange();
     void btnUpdateNowClick();
     void OnInvoiceCurrencyClick();
+    void btnExtraItemsClick();
     void edRefreshPeriodExit();
     // The row of the selected currency in dsetCurrencies, or -1.
     int SelectedCurrencyRow() const;

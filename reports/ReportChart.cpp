@@ -102,6 +102,8 @@ TChartData TChartData::Of(TSummaryKind AKind, const db::DataSet& ARows, bool ALo
     }
     case TSummaryKind::Hours:
         return CallsPerHour(ARows);
+    case TSummaryKind::Cash:
+        return TakingsByOperatorAndDay(ARows, QStringLiteral("CASH_LOCAL"), ReportsTr("Cash expected per shift"));
     }
     return {};
 }

@@ -41,6 +41,15 @@ TSummaryColumn Money(const char* name, const char* caption, const char* amount, 
     return c;
 }
 
+// An amount of the counter's money: in the local currency whichever currency is shown.
+TSummaryColumn Cash(const char* name, const char* caption, const char* field)
+{
+    TSummaryColumn c = Text(name, caption, field, 110);
+    c.Column.display = ui::Display::Money;
+    c.Column.footer.kind = ui::FooterSummary::Kind::Sum;
+    return c;
+}
+
 QList<TSummaryColumn> ShiftFigures(const TSummaryScope& AScope)
 {
     QList<TSummaryColumn> columns = {
@@ -78,6 +87,16 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
     case TSummaryKind::Hours:
         return {Text("colHour", "Hour", "HOUR_LABEL", 70), Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(),
                 Money("colTakings", "Takings", "TAKINGS")};
+    case TSummaryKind::Cash:
+        return {Text("colOperator", "Operator", "USERNAME", 90),
+                Text("colDay", "Day", "WORK_DAY", 90),
+                Count("colPayments", "Payments", "PAYMENTS_COUNT"),
+                Cash("colCallsPaid", "Calls", "CALLS_LOCAL"),
+                Cash("colExtras", "Extras", "EXTRAS_LOCAL"),
+                Cash("colRounding", "Rounding", "ROUNDING_LOCAL"),
+                Cash("colDepositsHeld", "Deposits held", "DEPOSITS_TAKEN_LOCAL"),
+                Cash("colDepositsRefunded", "Deposits refunded", "REFUND_LOCAL"),
+                Cash("colCashExpected", "Cash expected", "CASH_LOCAL")};
     }
     return {};
 }
@@ -95,6 +114,8 @@ QString SummaryCaption(TSummaryKind AKind)
         return ReportsTr("Destinations");
     case TSummaryKind::Hours:
         return ReportsTr("Hours");
+    case TSummaryKind::Cash:
+        return ReportsTr("Cash");
     }
     return {};
 }

@@ -7,10 +7,12 @@
 // calls: a session and all its calls count on the day it started, as the calls
 // window groups them, so every summary of one period adds up to the same takings.
 // Whole days are read from the kept day summaries, the rest from the calls.
-enum class TSummaryKind { Shifts, Days, Booths, Destinations, Hours };
+// Cash is the counter's money per operator shift (operator and day): the payments and
+// deposits taken in the period, not the calls.
+enum class TSummaryKind { Shifts, Days, Booths, Destinations, Hours, Cash };
 
-constexpr TSummaryKind AllSummaries[] = {TSummaryKind::Shifts, TSummaryKind::Days, TSummaryKind::Booths,
-                                         TSummaryKind::Destinations, TSummaryKind::Hours};
+constexpr TSummaryKind AllSummaries[] = {TSummaryKind::Shifts, TSummaryKind::Days,  TSummaryKind::Booths,
+                                         TSummaryKind::Destinations, TSummaryKind::Hours, TSummaryKind::Cash};
 
 struct TSummaryScope
 {

@@ -18,6 +18,7 @@
 #include "reports/ReportSummaries.h"
 #include "reports/SummaryRange.h"
 #include "shop/Operator.h"
+#include "shop/counterCurrency.h"
 #include "shop/displayCurrency.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -365,7 +366,10 @@ void TfReports::BuildDocument(QTextDocument& ADocument)
     heading.Period = tr("Period: %1 to %2")
                          .arg(locale.toString(period.From, QLocale::ShortFormat),
                               locale.toString(period.To, QLocale::ShortFormat));
-    heading.Currency = tr("Amounts in %1").arg(CurrencyName());
+    // The counter's money is taken in one currency, whichever the calls are shown in.
+    heading.Currency = tr("Amounts in %1")
+                           .arg(ShownSummary() == TSummaryKind::Cash ? CounterCurrency(*FShop.OptionsContainer)
+                                                                     : CurrencyName());
     const TChartData chart = ShownChart();
     BuildReportDocument(ADocument, heading, View(ShownSummary()), chart.Title, ReportChartImage(chart, PrintedChartSize));
     ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);

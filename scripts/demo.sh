@@ -62,6 +62,8 @@ scripts/demo-history.sh "$shop/dialnook.fdb"
 # A ready price list: the simulator's own routes and prices, sold with a margin, in the rates
 # group "Standard", which becomes the working rates group.
 scripts/demo-rates.sh "$shop/dialnook.fdb" build/tools/service-sim/routes.csv
+# The counter takes the money: checkout, prepaid booths, extra items, today's payments.
+scripts/demo-counter.sh "$shop/dialnook.fdb"
 
 cat <<TEXT
 Shop folder: $shop

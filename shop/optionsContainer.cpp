@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/SecretBox.h"
+#include "shop/checkoutTotals.h"
 #include "shop/configText.h"
 
 #include <exception>
@@ -143,6 +144,14 @@ void TOptionsContainer::Load()
     read("allow_calls_on_close", AllowCallsOnClose, ConfigTextToBoolean, false);
     read("confirm_booth_actions", ConfirmBoothActions, ConfigTextToBoolean, true);
     read("show_credit_in_euro", ShowCreditInEuro, ConfigTextToBoolean, true);
+    read("prepaid_booths", PrepaidBooths, ConfigTextToBoolean, false);
+    read("prepaid_auto_stop", PrepaidAutoStop, ConfigTextToBoolean, false);
+    read("checkout", Checkout, ConfigTextToBoolean, false);
+    read("rounding_step", RoundingStep, ConfigTextToDouble, 0.0);
+    // A step typed into CONFIG by hand that the checkout does not offer rounds nothing.
+    if (!IsRoundingStep(RoundingStep))
+        RoundingStep = 0;
+    read("booths_at_sign_in", BoothsAtSignIn, ConfigTextToBoolean, false);
     AfricaMode = 0;
 }
 
@@ -175,6 +184,11 @@ void TOptionsContainer::Save()
     WriteValue(QStringLiteral("allow_calls_on_close"), ConfigBooleanText(AllowCallsOnClose));
     WriteValue(QStringLiteral("confirm_booth_actions"), ConfigBooleanText(ConfirmBoothActions));
     WriteValue(QStringLiteral("show_credit_in_euro"), ConfigBooleanText(ShowCreditInEuro));
+    WriteValue(QStringLiteral("prepaid_booths"), ConfigBooleanText(PrepaidBooths));
+    WriteValue(QStringLiteral("prepaid_auto_stop"), ConfigBooleanText(PrepaidAutoStop));
+    WriteValue(QStringLiteral("checkout"), ConfigBooleanText(Checkout));
+    WriteValue(QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep));
+    WriteValue(QStringLiteral("booths_at_sign_in"), ConfigBooleanText(BoothsAtSignIn));
     if (!sealFailure.isEmpty())
         throw std::runtime_error(("The account password was not saved. " + sealFailure).toStdString());
 }

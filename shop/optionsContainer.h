@@ -48,6 +48,14 @@ public:
     bool ConfirmBoothActions = true;
     bool ShowCreditInEuro = true;
     int AfricaMode = 0;
+    // The counter's money: deposits asked at a start, a booth stopped once its deposit is
+    // used up, the checkout after a stop and the step its total is rounded up to (0: none),
+    // the booths window opened at every sign-in.
+    bool PrepaidBooths = false;
+    bool PrepaidAutoStop = false;
+    bool Checkout = false;
+    double RoundingStep = 0;
+    bool BoothsAtSignIn = false;
 
 private:
     bool ReadRow(const QString& key, QString& value);

@@ -29,6 +29,8 @@ QStringList Rounded(const QStringList& rows)
     return out;
 }
 
+const QString InCallRefusal = "You cannot stop booth01 right now: a call is running. Stop it when the call has ended.";
+
 class BoothFlows : public BoothsFixture
 {
 protected:
@@ -99,7 +101,7 @@ TEST_F(BoothFlows, ConfirmationsAskAndNoEndsTheClick)
     EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
     Click(0);
     EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
-    EXPECT_EQ(boxes.texts(), QStringList({"Start booth?", "Start booth?", "Stop booth?"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Start booth booth01?", "Start booth booth01?", "Stop booth booth01?"}));
 }
 
 TEST_F(BoothFlows, FailedStartAtTheServiceLeavesTheTileFreeAndNoSession)
@@ -317,7 +319,7 @@ TEST_F(BoothFlows, FailingPollsNeverStackBoxesOverTheBoardsBoxes)
     shown.clear();
     sim.control("call", {{"id", "101"}, {"number", "4930555"}});
     Click(0);
-    EXPECT_EQ(shown, QStringList({"You can not stop booth right now"})) << "a click's box";
+    EXPECT_EQ(shown, QStringList({InCallRefusal})) << "a click's box";
     ui::MessageBoxes::setPresenter(previous);
     EXPECT_EQ(deepest, 1);
 }
@@ -327,10 +329,10 @@ TEST_F(BoothFlows, BoothInCallCannotBeStopped)
     OpenAndStartFirst();
     sim.control("call", {{"id", "101"}, {"number", "4930555"}});
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"You can not stop booth right now"}));
+    EXPECT_EQ(boxes.texts(), QStringList({InCallRefusal}));
     EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"You can not stop booth right now"}));
+    EXPECT_EQ(boxes.texts(), QStringList({InCallRefusal}));
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"1"}));
 }

@@ -144,8 +144,8 @@ TEST(BoothsBoard, RowsFollowTheWidth)
         EXPECT_EQ(TBoothsContainer::BoothsPerRow(c.width), c.perRow) << c.width;
         for (int i = 0; i < 7; ++i) {
             const QPoint at = board.Booths(i)->pos();
-            EXPECT_EQ(at, QPoint((i % c.perRow) * 315 + 5, (i / c.perRow) * 185 + 5)) << "width " << c.width << ", tile " << i;
-            EXPECT_EQ(board.Booths(i)->size(), QSize(310, 180));
+            EXPECT_EQ(at, QPoint((i % c.perRow) * 315 + 5, (i / c.perRow) * 205 + 5)) << "width " << c.width << ", tile " << i;
+            EXPECT_EQ(board.Booths(i)->size(), QSize(310, 200));
         }
     }
 }
@@ -157,7 +157,7 @@ TEST(BoothsBoard, WideningReflowsAtOnce)
     board.show();
     board.AddBooth();
     TBooth* second = board.AddBooth();
-    EXPECT_EQ(second->pos(), QPoint(5, 190));
+    EXPECT_EQ(second->pos(), QPoint(5, 210));
     board.resize(700, 400);
     EXPECT_EQ(second->pos(), QPoint(320, 5));
 }

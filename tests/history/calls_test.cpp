@@ -441,7 +441,7 @@ TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
     ASSERT_EQ(sheets.size(), 1);
     const QList<QStringList>& rows = sheets[0].rows;
     ASSERT_EQ(rows.size(), 6) << "and the totals";
-    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", "Total cost"}));
+    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", "Total cost", "Paid"}));
     EXPECT_EQ(rows[1].value(1), "booth01");
     EXPECT_EQ(rows[2].value(1), "booth02");
     EXPECT_EQ(rows[3].mid(0, 3), QStringList({"", "Called number", "Destination"}));

@@ -190,6 +190,8 @@ TEST_F(KeptSummariesTest, EverySummaryFromTheKeptDaysEqualsTheOneFromTheCalls)
     for (const auto& period : periods)
         for (const auto& scope : scopes)
             for (TSummaryKind kind : AllSummaries) {
+                if (kind == TSummaryKind::Cash)
+                    continue;   // the counter's payments, kept in no summary
                 const TSummaryRange range = TSummaryRange::Of(period.start, period.stop);
                 // No whole day: every figure read from the calls.
                 const TSummaryRange fromCalls{period.start, period.stop, period.start, period.start};

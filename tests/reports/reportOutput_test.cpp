@@ -70,6 +70,20 @@ TEST_F(ReportOutputTest, OperatorsPdfHasNoPurchasingFigure)
     EXPECT_FALSE(text.contains("Purcha") || text.contains("Margin")) << text.toStdString();
 }
 
+TEST_F(ReportOutputTest, TheCashReportIsSavedAsPdfWithTheCashExpected)
+{
+    shop.database().isql("insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
+                         " values (1, 1, 2, '2026-03-09 09:41:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0); commit;");
+    Open("root");
+    reports->ShowSummary(TSummaryKind::Cash);
+    const QString text = PdfText(SaveAsPdf("cash.pdf"));
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    for (const QString& expected : {QString("Cash report"), QString("Cash expected"), QString("Amounts in \u20AC"),
+                                    ui::formatFloat(ui::MoneyFormat, 4.40), QString("Cash expected per shift")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+}
+
 TEST_F(ReportOutputTest, UnwritablePdfIsExplainedAndCancelledDialogWritesNothing)
 {
     Open("root");

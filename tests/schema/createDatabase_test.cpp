@@ -60,12 +60,14 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CONFIG", "CURRENCIES", "OPERATORS", "RATES", "RATES_GROUPS", "RATES_SNAPSHOTS",
-                           "RATES_SNAPSHOT_ROWS", "REPORT_DAY_BOOTHS", "REPORT_DAY_HOURS", "REPORT_DAY_ROUTES",
-                           "REPORT_ROUTES", "SCHEMA_VERSION", "SESSIONS"}));
+              QStringList({"CALLS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "OPERATORS", "PAYMENTS", "PAYMENT_EXTRAS",
+                           "RATES", "RATES_GROUPS", "RATES_SNAPSHOTS", "RATES_SNAPSHOT_ROWS", "REPORT_DAY_BOOTHS",
+                           "REPORT_DAY_HOURS", "REPORT_DAY_ROUTES", "REPORT_ROUTES", "SCHEMA_VERSION", "SESSIONS",
+                           "SESSION_DEPOSITS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"GEN_CALL_ID", "GEN_INVOICE_NO", "GEN_OPERATOR_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
+              QStringList({"GEN_CALL_ID", "GEN_DEPOSIT_ID", "GEN_EXTRA_ITEM_ID", "GEN_INVOICE_NO", "GEN_OPERATOR_ID",
+                           "GEN_PAYMENT_EXTRA_ID", "GEN_PAYMENT_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
                            "GEN_REPORT_ROUTE_ID", "GEN_SESSION_ID"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES ORDER BY 1"),
               QStringList({"CHANGE_ALL_RATES", "REBUILD_REPORT_SUMMARIES", "RECALCULATE_RATES", "REPORT_COUNT_CALL",
@@ -76,9 +78,10 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
                            "RATES_GROUPS_AUD_CHANGED", "SESSIONS_AIUD_REPORTS", "SESSIONS_BD_REPORTS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
                               " WHERE RDB$INDEX_NAME STARTING WITH 'IX_' ORDER BY 1"),
-              QStringList({"IX_CALLS_CONNECT_TIME", "IX_RATES_GROUP_ROUTE", "IX_RATES_SNAPSHOT_ROUTE",
-                           "IX_REPORT_DAY_BOOTHS", "IX_REPORT_ROUTES_NAME", "IX_SESSIONS_OPERATOR",
-                           "IX_SESSIONS_START_DATE", "IX_SESSIONS_STOP_DATE"}));
+              QStringList({"IX_CALLS_CONNECT_TIME", "IX_PAYMENTS_PAID_AT", "IX_RATES_GROUP_ROUTE",
+                           "IX_RATES_SNAPSHOT_ROUTE", "IX_REPORT_DAY_BOOTHS", "IX_REPORT_ROUTES_NAME",
+                           "IX_SESSIONS_OPERATOR", "IX_SESSIONS_START_DATE", "IX_SESSIONS_STOP_DATE",
+                           "IX_SESSION_DEPOSITS_SESSION", "IX_SESSION_DEPOSITS_TAKEN_AT"}));
     EXPECT_EQ(isqlLines(file, "SELECT CODE FROM CURRENCIES WHERE DESCRIPTION = 'Euro'"), QStringList{"EUR"});
 
     const QString digest = QCryptographicHash::hash("s3cret", QCryptographicHash::Md5).toHex();

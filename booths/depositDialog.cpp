@@ -1,0 +1,45 @@
+#include "booths/depositDialog.h"
+
+#include "platform/ui/InputCheck.h"
+#include "platform/ui/MoneyEdit.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfDeposit::TfDeposit(const QString& ABoothNum, const QString& ACurrency, bool ATopUp, QWidget* AParent)
+    : QDialog(AParent), FTopUp(ATopUp), FCurrency(ACurrency)
+{
+    setObjectName(QStringLiteral("TfDeposit"));
+    setWindowTitle(ATopUp ? tr("Top up deposit") : tr("Deposit"));
+    auto* layout = new QVBoxLayout(this);
+    lbQuestion = new QLabel(ATopUp ? tr("Amount added to the deposit of %1:").arg(ABoothNum)
+                                   : tr("Deposit taken for %1 (0: none):").arg(ABoothNum),
+                            this);
+    layout->addWidget(lbQuestion);
+    auto* form = new QFormLayout;
+    edAmount = new ui::MoneyEdit(this);
+    edAmount->setDecimals(2);
+    edAmount->setValue(ATopUp ? QVariant() : QVariant(0.0));
+    edAmount->setAccessibleName(tr("Amount"));
+    form->addRow(tr("Amount, %1:").arg(ACurrency), edAmount);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfDeposit::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfDeposit::reject);
+    layout->addWidget(buttons);
+}
+
+void TfDeposit::accept()
+{
+    const QVariant value = edAmount->value();
+    const double minimum = FTopUp ? 0.01 : 0;
+    if (!ui::numberInRange(value, minimum, MaxAmount)) {
+        ui::refuseInput(edAmount, FTopUp ? tr("The top-up must be a positive amount of %1.").arg(FCurrency)
+                                         : tr("The deposit must be 0 or a positive amount of %1.").arg(FCurrency));
+        return;
+    }
+    FAmount = value.toDouble();
+    QDialog::accept();
+}

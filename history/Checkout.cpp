@@ -1,0 +1,163 @@
+#include "history/Checkout.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/InputCheck.h"
+#include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MoneyEdit.h"
+#include "shop/Operator.h"
+#include "shop/counterCurrency.h"
+#include "shop/counterMoney.h"
+#include "shop/optionsContainer.h"
+#include "shop/shop.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double MaxPaid = 1000000;
+
+double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
+{
+    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                     QStringLiteral("rec_version")});
+    db::Query session(ADatabase, read);
+    session.setSql(QStringLiteral("select BOOTH_NUM, coalesce(TOTAL_COST_LOCAL, 0) from SESSIONS where SESSION_ID = :SESSION_ID"));
+    session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    session.exec();
+    double total = 0;
+    if (session.next()) {
+        ABoothNum = session.value(0).toString();
+        total = session.value(1).toDouble();
+    }
+    session.close();
+    read.commit();
+    return total;
+}
+
+} // namespace
+
+TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
+    : QDialog(AParent), FShop(AShop), FSessionID(ASessionID), FCurrency(CounterCurrency(*AShop.OptionsContainer))
+{
+    setObjectName(QStringLiteral("TfCheckout"));
+    QString boothNum;
+    FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, boothNum);
+    FDepositLocal = CounterMoney::SessionDeposits(AShop.dbDialnook, ASessionID);
+    FExtraItems = CounterMoney::ExtraItems(AShop.dbDialnook);
+    setWindowTitle(tr("Checkout: %1").arg(boothNum));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    const auto figure = [this, form](QLabel*& ALabel, const QString& ACaption) {
+        ALabel = new QLabel(this);
+        ALabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        form->addRow(ACaption, ALabel);
+    };
+    figure(lbCalls, tr("Calls:"));
+    lstExtras = new QListWidget(this);
+    lstExtras->setAccessibleName(tr("Extra items"));
+    for (const TExtraLine& extra : FExtraItems) {
+        auto* item = new QListWidgetItem(tr("%1, %2 + VAT %3 %").arg(extra.Name, Money(extra.PriceLocal),
+                                                                    QLocale().toString(extra.Vat)),
+                                         lstExtras);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    lstExtras->setMaximumHeight(120);
+    form->addRow(tr("Extra items:"), lstExtras);
+    figure(lbExtras, tr("Extras:"));
+    figure(lbRounding, tr("Rounding:"));
+    figure(lbDue, tr("Total due:"));
+    figure(lbDeposit, tr("Deposit taken:"));
+    figure(lbToPay, tr("To pay:"));
+    edPaid = new ui::MoneyEdit(this);
+    edPaid->setDecimals(2);
+    edPaid->setAccessibleName(tr("Amount paid"));
+    form->addRow(tr("Amount paid, %1:").arg(FCurrency), edPaid);
+    figure(lbChange, tr("Change:"));
+    layout->addLayout(form);
+
+    auto* buttons = new QDialogButtonBox(this);
+    btnPay = buttons->addButton(tr("&Pay"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfCheckout::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfCheckout::reject);
+    layout->addWidget(buttons);
+
+    // The operator types what the customer hands over first.
+    edPaid->setFocus();
+    connect(lstExtras, &QListWidget::itemChanged, this, [this] { Recalculate(); });
+    connect(edPaid, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
+    Recalculate();
+}
+
+QString TfCheckout::Money(double AValue) const
+{
+    return QLocale().toString(AValue, 'f', 2) + QLatin1Char(' ') + FCurrency;
+}
+
+QList<TExtraLine> TfCheckout::PickedExtras() const
+{
+    QList<TExtraLine> picked;
+    for (int i = 0; i < lstExtras->count(); ++i)
+        if (lstExtras->item(i)->checkState() == Qt::Checked)
+            picked.append(FExtraItems.at(i));
+    return picked;
+}
+
+void TfCheckout::Recalculate()
+{
+    FTotals = CheckoutTotals(FCallsLocal, PickedExtras(), FDepositLocal, FShop.OptionsContainer->RoundingStep);
+    lbCalls->setText(Money(FTotals.CallsLocal));
+    lbExtras->setText(Money(FTotals.ExtrasLocal));
+    lbRounding->setText(Money(FTotals.RoundingLocal));
+    lbDue->setText(Money(FTotals.DueLocal));
+    lbDeposit->setText(Money(FTotals.DepositLocal));
+    lbToPay->setText(FTotals.RefundLocal > 0 ? tr("Give back %1 of the deposit").arg(Money(FTotals.RefundLocal))
+                                             : Money(FTotals.ToPayLocal));
+    const QVariant paid = edPaid->value();
+    const double change = paid.isNull() ? 0 : ChangeFor(FTotals, paid.toDouble());
+    lbChange->setText(change < 0 ? tr("%1 missing").arg(Money(-change)) : Money(change));
+}
+
+void TfCheckout::accept()
+{
+    Recalculate();
+    QVariant paid = edPaid->value();
+    // Nothing to pay (the deposit covers it): an empty box means nothing paid.
+    if (paid.isNull() && FTotals.ToPayLocal == 0)
+        paid = 0.0;
+    if (!ui::numberInRange(paid, 0, MaxPaid)) {
+        ui::refuseInput(edPaid, tr("Amount paid must be 0 or a positive amount of %1.").arg(FCurrency));
+        return;
+    }
+    const double change = ChangeFor(FTotals, paid.toDouble());
+    if (change < 0) {
+        ui::refuseInput(edPaid, tr("Amount paid is below the %1 to pay.").arg(Money(FTotals.ToPayLocal)));
+        return;
+    }
+    TPayment payment;
+    payment.SessionID = FSessionID;
+    payment.OperatorID = FShop.CurrentOperator->OperatorId;
+    payment.PaidAt = QDateTime::currentDateTime();
+    payment.Totals = FTotals;
+    payment.Extras = PickedExtras();
+    payment.PaidLocal = paid.toDouble();
+    payment.ChangeLocal = change;
+    try {
+        CounterMoney::StorePayment(FShop.dbDialnook, payment);
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(tr("The payment was not stored: %1\r\nThe session stays stored and unpaid.")
+                                    .arg(failure.message()));
+        return;
+    }
+    QDialog::accept();
+}

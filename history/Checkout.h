@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shop/checkoutTotals.h"
+
+#include <QDialog>
+#include <QList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TShop;
+
+namespace ui {
+class MoneyEdit;
+}
+
+// The checkout of one stopped session: its calls as the stop billed them, the extra items
+// picked from the administrator's list, the total rounded up by the shop's step, the
+// deposit taken, the amount paid and the change or the deposit given back. Pay stores
+// the payment in a transaction of its own (the session and its calls are stored already
+// and stay as they are); a refused write leaves the dialog open and the session unpaid.
+// Paid below what is to pay is refused: the customer pays in full or the session stays
+// unpaid, to be paid later from the calls window.
+class TfCheckout : public QDialog
+{
+    Q_OBJECT
+public:
+    // Reads the session, its deposits and the extra items; throws db::DatabaseError.
+    TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent = nullptr);
+
+    const TCheckoutTotals& Totals() const { return FTotals; }
+    void accept() override;
+
+    QListWidget* lstExtras = nullptr;
+    ui::MoneyEdit* edPaid = nullptr;
+    QLabel* lbCalls = nullptr;
+    QLabel* lbExtras = nullptr;
+    QLabel* lbRounding = nullptr;
+    QLabel* lbDue = nullptr;
+    QLabel* lbDeposit = nullptr;
+    QLabel* lbToPay = nullptr;
+    QLabel* lbChange = nullptr;
+    QPushButton* btnPay = nullptr;
+
+private:
+    QList<TExtraLine> PickedExtras() const;
+    void Recalculate();
+    QString Money(double AValue) const;
+
+    TShop& FShop;
+    int FSessionID;
+    double FCallsLocal = 0;
+    double FDepositLocal = 0;
+    QString FCurrency;
+    QList<TExtraLine> FExtraItems;
+    TCheckoutTotals FTotals;
+};

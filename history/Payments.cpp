@@ -1,0 +1,135 @@
+#include "history/Payments.h"
+
+#include "history/callsRange.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/InputCheck.h"
+#include "platform/ui/LargeButtonsToolBar.h"
+#include "platform/ui/MdiChild.h"
+#include "platform/ui/MessageBoxes.h"
+#include "shop/shop.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TfPayments* fPayments = nullptr;
+
+namespace {
+
+// The operator who took the money by name; a payment keeps its operator id whatever
+// became of the operator's row.
+const QString PaymentsSql = QStringLiteral(
+    "select p.PAYMENT_ID, p.PAID_AT, s.BOOTH_NUM, o.USERNAME, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.ROUNDING_LOCAL,"
+    " p.DUE_LOCAL, p.DEPOSIT_LOCAL, p.PAID_LOCAL, p.CHANGE_LOCAL, p.REFUND_LOCAL"
+    " from PAYMENTS p left join SESSIONS s on s.SESSION_ID = p.SESSION_ID"
+    " left join OPERATORS o on o.OPERATOR_ID = p.OPERATOR_ID"
+    " where p.PAID_AT >= :AStartDate and p.PAID_AT <= :AStopDate order by p.PAID_AT");
+
+} // namespace
+
+TfPayments::TfPayments(TShop& AShop, QWidget* AParent)
+    : QWidget(AParent), dsetPayments(AShop.dbDialnook), dsourcePayments(&dsetPayments)
+{
+    fPayments = this;
+    setObjectName(QStringLiteral("TfPayments"));
+    setWindowTitle(tr("Payments"));
+    dsetPayments.setReadTransaction(AShop.trDefault());
+    dsetPayments.setSelectSql(PaymentsSql);
+    dsetPayments.setKeyField(QStringLiteral("PAYMENT_ID"));
+    CreateGrid();
+    const QDate today = QDate::currentDate();
+    edStartDate->setDate(today);
+    edStopDate->setDate(today);
+    FOpened = ui::guarded([this] { btnRefreshClick(); });
+}
+
+TfPayments::~TfPayments()
+{
+    if (fPayments == this)
+        fPayments = nullptr;
+}
+
+void TfPayments::CreateGrid()
+{
+    aRefresh = new QAction(ui::themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload), tr("&Refresh"), this);
+    aClose = new QAction(ui::themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), tr("&Close"), this);
+    connect(aRefresh, &QAction::triggered, this, [this] { ui::guarded([this] { btnRefreshClick(); }); });
+    connect(aClose, &QAction::triggered, this, [this] { ui::closeMdiChild(this); });
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Payments"), this);
+    toolBar->addGroup({aRefresh});
+    toolBar->addAtRightEnd({aClose});
+
+    auto* period = new QWidget(this);
+    auto* row = new QHBoxLayout(period);
+    edStartDate = new QDateEdit(period);
+    edStopDate = new QDateEdit(period);
+    auto* from = new QLabel(tr("From:"), period);
+    auto* to = new QLabel(tr("To:"), period);
+    from->setBuddy(edStartDate);
+    to->setBuddy(edStopDate);
+    for (QDateEdit* date : {edStartDate, edStopDate}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    }
+    row->addWidget(from);
+    row->addWidget(edStartDate);
+    row->addWidget(to);
+    row->addWidget(edStopDate);
+    row->addStretch(1);
+
+    grdbtvPayments = new ui::GridView;
+    grdbtvPayments->setDataSource(&dsourcePayments);
+    const auto column = [this](const char* name, const QString& caption, const char* field, bool money) {
+        ui::GridColumn c;
+        c.name = QString::fromLatin1(name);
+        c.caption = caption;
+        c.field = QString::fromLatin1(field);
+        c.display = money ? ui::Display::Money : ui::Display::Text;
+        if (money)
+            c.footer.kind = ui::FooterSummary::Kind::Sum;
+        grdbtvPayments->addColumn(c);
+    };
+    column("colPaidAt", tr("Paid at"), "PAID_AT", false);
+    column("colBooth", tr("Booth"), "BOOTH_NUM", false);
+    column("colOperator", tr("Taken by"), "USERNAME", false);
+    column("colCalls", tr("Calls"), "CALLS_LOCAL", true);
+    column("colExtras", tr("Extras"), "EXTRAS_LOCAL", true);
+    column("colRounding", tr("Rounding"), "ROUNDING_LOCAL", true);
+    column("colDue", tr("Due"), "DUE_LOCAL", true);
+    column("colDeposit", tr("Deposit"), "DEPOSIT_LOCAL", true);
+    column("colPaid", tr("Paid"), "PAID_LOCAL", true);
+    column("colChange", tr("Change"), "CHANGE_LOCAL", true);
+    column("colRefund", tr("Deposit back"), "REFUND_LOCAL", true);
+    grdbtvPayments->setFooterVisible(true);
+    grdbtvPayments->setColumnsFitted(true);
+    auto* grid = new ui::Grid(this);
+    grid->addLevel(grdbtvPayments);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(period);
+    layout->addWidget(grid, 1);
+}
+
+void TfPayments::btnRefreshClick()
+{
+    if (edStartDate->date() > edStopDate->date()) {
+        ui::refuseInput(edStopDate, tr("To: choose a day on or after the From day (%1).")
+                                        .arg(QLocale().toString(edStartDate->date(), QLocale::ShortFormat)));
+        return;
+    }
+    const TCallsRange range = CallsRange(edStartDate->date(), edStopDate->date());
+    dsetPayments.close();
+    dsetPayments.setParam(QStringLiteral("AStartDate"), range.AStartDate);
+    dsetPayments.setParam(QStringLiteral("AStopDate"), range.AStopDate);
+    dsetPayments.open();
+}

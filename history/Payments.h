@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSource.h"
+
+#include <QWidget>
+
+class QAction;
+class QDateEdit;
+class TShop;
+
+namespace ui {
+class Grid;
+class GridView;
+}
+
+// The payments the counter took in a period: when, for which booth, who took the money,
+// the calls, extras and rounding, what was due, the deposit, the amount paid and what was
+// given back. An MDI child made by History > Payments; fPayments points at the open one.
+class TfPayments : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfPayments(TShop& AShop, QWidget* AParent = nullptr);
+    ~TfPayments() override;
+
+    bool Opened() const { return FOpened; }
+    void btnRefreshClick();
+
+    db::DataSet dsetPayments;
+    ui::DataSource dsourcePayments;
+    QDateEdit* edStartDate = nullptr;
+    QDateEdit* edStopDate = nullptr;
+    ui::GridView* grdbtvPayments = nullptr;
+    QAction* aRefresh = nullptr;
+    QAction* aClose = nullptr;
+
+private:
+    void CreateGrid();
+
+    bool FOpened = false;
+};
+
+extern TfPayments* fPayments;

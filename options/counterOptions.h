@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class TOptionsContainer;
+
+// The counter's part of the options dialog: prepaid booths and their auto-stop, the
+// checkout and its rounding step, the extra items, and the booths window at sign-in.
+class TCounterOptions : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit TCounterOptions(QWidget* AParent);
+
+    void Load(const TOptionsContainer& AOptions);
+    // Says what is wrong, naming the setting, and puts the focus on it; true when all is well.
+    bool Check();
+    // The settings as CONFIG keys and texts, written all together.
+    QList<QPair<QString, QString>> Values() const;
+    void Apply(TOptionsContainer& AOptions) const;
+
+    QCheckBox* cbPrepaidBooths = nullptr;
+    QCheckBox* cbPrepaidAutoStop = nullptr;
+    QCheckBox* cbCheckout = nullptr;
+    QComboBox* cbRoundingStep = nullptr;
+    QCheckBox* cbBoothsAtSignIn = nullptr;
+    QPushButton* btnExtraItems = nullptr;
+
+signals:
+    void ExtraItemsClicked();
+
+private:
+    double RoundingStep() const;
+};

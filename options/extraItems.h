@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QTableWidget;
+class QPushButton;
+
+namespace db {
+class Database;
+}
+
+// The small list of extra items the counter sells with a session (a coffee, a printed
+// page): name, net price in the local currency and VAT percentage. OK checks every row,
+// naming the row and the field that is wrong, and replaces the list in one transaction;
+// payments keep their own copy of each item sold, so a changed list changes no payment.
+class TfExtraItems : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxName = 60;
+    static constexpr double MaxPrice = 1000000;
+
+    // Reads the list; throws db::DatabaseError.
+    TfExtraItems(db::Database& ADatabase, QWidget* AParent = nullptr);
+
+    void accept() override;
+    void AddRow(const QString& AName = {}, const QString& APrice = {}, const QString& AVat = {});
+
+    QTableWidget* grItems = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnDelete = nullptr;
+
+private:
+    bool CheckRow(int ARow, QString& AName, double& APrice, double& AVat);
+
+    db::Database& FDatabase;
+};

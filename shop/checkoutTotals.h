@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One extra item sold with a session (a coffee, a printed page): its net price and VAT
+// percentage, as the administrator keeps them.
+struct TExtraLine
+{
+    QString Name;
+    double PriceLocal = 0;
+    double Vat = 0;
+
+    double TotalLocal() const { return PriceLocal * (1 + Vat / 100); }
+};
+
+// The rounding steps a shop may choose; 0 leaves the total as it is.
+constexpr double RoundingSteps[] = {0, 0.05, 0.10, 0.50, 1};
+bool IsRoundingStep(double AStep);
+
+// AAmount rounded up to a whole number of ASteps. An amount a hair above a step (the sum
+// of doubles) stays on that step.
+double RoundUpToStep(double AAmount, double AStep);
+
+// What a checkout asks of the customer, in the local currency: the calls as their stop
+// billed them, the extras, the rounding up of their sum, what is due, the deposit taken
+// at the start, and what is left to pay or to give back of the deposit.
+struct TCheckoutTotals
+{
+    double CallsLocal = 0;
+    double ExtrasLocal = 0;
+    double RoundingLocal = 0;
+    double DueLocal = 0;
+    double DepositLocal = 0;
+    double ToPayLocal = 0;
+    double RefundLocal = 0;
+};
+
+TCheckoutTotals CheckoutTotals(double ACallsLocal, const QList<TExtraLine>& AExtras, double ADepositLocal,
+                               double ARoundingStep);
+
+// The change for APaidLocal, or a negative number when it does not cover what is to pay.
+double ChangeFor(const TCheckoutTotals& ATotals, double APaidLocal);

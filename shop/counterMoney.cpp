@@ -1,0 +1,136 @@
+#include "shop/counterMoney.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+db::Transaction OwnWrite(db::Database& ADatabase)
+{
+    return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+}
+
+db::Transaction OwnRead(db::Database& ADatabase)
+{
+    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                       QStringLiteral("rec_version")});
+}
+
+} // namespace
+
+namespace CounterMoney {
+
+int StorePayment(db::Database& ADatabase, const TPayment& APayment)
+{
+    db::Transaction write = OwnWrite(ADatabase);
+    db::Query id(ADatabase, write);
+    id.setSql(QStringLiteral("select next value for GEN_PAYMENT_ID from RDB$DATABASE"));
+    id.exec();
+    id.next();
+    const int paymentID = id.value(0).toInt();
+    id.close();
+
+    db::Query payment(ADatabase, write);
+    payment.setSql(QStringLiteral(
+        "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL) values (:PAYMENT_ID, :SESSION_ID,"
+        " :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL,"
+        " :CHANGE_LOCAL, :REFUND_LOCAL)"));
+    const TCheckoutTotals& totals = APayment.Totals;
+    payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
+    payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
+    payment.setParam(QStringLiteral("OPERATOR_ID"), APayment.OperatorID);
+    payment.setParam(QStringLiteral("PAID_AT"), APayment.PaidAt);
+    payment.setParam(QStringLiteral("CALLS_LOCAL"), totals.CallsLocal);
+    payment.setParam(QStringLiteral("EXTRAS_LOCAL"), totals.ExtrasLocal);
+    payment.setParam(QStringLiteral("ROUNDING_LOCAL"), totals.RoundingLocal);
+    payment.setParam(QStringLiteral("DUE_LOCAL"), totals.DueLocal);
+    payment.setParam(QStringLiteral("DEPOSIT_LOCAL"), totals.DepositLocal);
+    payment.setParam(QStringLiteral("PAID_LOCAL"), APayment.PaidLocal);
+    payment.setParam(QStringLiteral("CHANGE_LOCAL"), APayment.ChangeLocal);
+    payment.setParam(QStringLiteral("REFUND_LOCAL"), totals.RefundLocal);
+    payment.exec();
+
+    db::Query extra(ADatabase, write);
+    extra.setSql(QStringLiteral(
+        "insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL)"
+        " values (next value for GEN_PAYMENT_EXTRA_ID, :PAYMENT_ID, :NAME, :PRICE_LOCAL, :VAT, :TOTAL_LOCAL)"));
+    for (const TExtraLine& line : APayment.Extras) {
+        extra.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
+        extra.setParam(QStringLiteral("NAME"), line.Name);
+        extra.setParam(QStringLiteral("PRICE_LOCAL"), line.PriceLocal);
+        extra.setParam(QStringLiteral("VAT"), line.Vat);
+        extra.setParam(QStringLiteral("TOTAL_LOCAL"), line.TotalLocal());
+        extra.exec();
+    }
+    write.commit();
+    return paymentID;
+}
+
+void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal)
+{
+    db::Transaction write = OwnWrite(ADatabase);
+    db::Query insert(ADatabase, write);
+    insert.setSql(QStringLiteral(
+        "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
+        " values (next value for GEN_DEPOSIT_ID, :SESSION_ID, :OPERATOR_ID, :TAKEN_AT, :AMOUNT_LOCAL)"));
+    insert.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    insert.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
+    insert.setParam(QStringLiteral("TAKEN_AT"), QDateTime::currentDateTime());
+    insert.setParam(QStringLiteral("AMOUNT_LOCAL"), AAmountLocal);
+    insert.exec();
+    write.commit();
+}
+
+double SessionDeposits(db::Database& ADatabase, int ASessionID)
+{
+    db::Transaction read = OwnRead(ADatabase);
+    db::Query sum(ADatabase, read);
+    sum.setSql(QStringLiteral("select coalesce(sum(AMOUNT_LOCAL), 0) from SESSION_DEPOSITS where SESSION_ID = :SESSION_ID"));
+    sum.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    sum.exec();
+    const double total = sum.next() ? sum.value(0).toDouble() : 0;
+    sum.close();
+    read.commit();
+    return total;
+}
+
+bool SessionPaid(db::Database& ADatabase, int ASessionID)
+{
+    db::Transaction read = OwnRead(ADatabase);
+    db::Query paid(ADatabase, read);
+    paid.setSql(QStringLiteral("select 1 from PAYMENTS where SESSION_ID = :SESSION_ID"));
+    paid.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    paid.exec();
+    const bool found = paid.next();
+    paid.close();
+    read.commit();
+    return found;
+}
+
+QList<TExtraLine> ExtraItems(db::Database& ADatabase)
+{
+    db::Transaction read = OwnRead(ADatabase);
+    db::Query items(ADatabase, read);
+    items.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS order by NAME"));
+    items.exec();
+    QList<TExtraLine> lines;
+    while (items.next())
+        lines.append({items.value(0).toString(), items.value(1).toDouble(), items.value(2).toDouble()});
+    items.close();
+    read.commit();
+    return lines;
+}
+
+void RecordStoppedBy(db::Database& ADatabase, int ASessionID, int AOperatorID)
+{
+    db::Transaction write = OwnWrite(ADatabase);
+    db::Query update(ADatabase, write);
+    update.setSql(QStringLiteral("update SESSIONS set STOPPED_BY = :STOPPED_BY where SESSION_ID = :SESSION_ID"));
+    update.setParam(QStringLiteral("STOPPED_BY"), AOperatorID);
+    update.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    update.exec();
+    write.commit();
+}
+
+} // namespace CounterMoney

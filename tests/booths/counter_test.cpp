@@ -1,0 +1,257 @@
+#include "BoothsFixture.h"
+
+#include "booths/depositDialog.h"
+#include "booths/liveTiles.h"
+#include "history/Calls.h"
+#include "history/Checkout.h"
+#include "platform/ui/MoneyEdit.h"
+#include "service/BoothsStatesList.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+// The counter's money on the simulator's booths: the live estimate, prepaid deposits
+// and the checkout after a stop. Berlin costs 2.40 a minute and 0.20 a call, VAT 20 %.
+class Counter : public BoothsFixture
+{
+protected:
+    // Deposits of ADeposit at every start; checkouts answered by AAnswer.
+    void AnswerDialogs(double ADeposit, std::function<int(TfCheckout&)> AAnswer = {})
+    {
+        ui::ModalDialogs::setRunner([ADeposit, AAnswer](QDialog& dialog) {
+            if (auto* deposit = dynamic_cast<TfDeposit*>(&dialog)) {
+                deposit->edAmount->setValue(ADeposit);
+                deposit->accept();
+                return deposit->result();
+            }
+            if (auto* checkout = dynamic_cast<TfCheckout*>(&dialog))
+                return AAnswer ? AAnswer(*checkout) : int(QDialog::Rejected);
+            return int(QDialog::Rejected);
+        });
+    }
+
+    // What a poll shows: booth 101 in a call to ANumber for ASeconds.
+    void PollShowsCall(const QString& ANumber, int ASeconds)
+    {
+        TBoothsStatesList list;
+        TBoothStateItem& entry = *list.Items(list.Add());
+        entry.ID = 101;
+        entry.State = TBooth::StateInCall;
+        entry.CalledStation = ANumber;
+        entry.RouteName = "Berlin";
+        entry.SessionTime = ASeconds;
+        fBooths->Board->ShowStates(list);
+    }
+
+    QString Owed() const { return Tile(0).lbOwed->text(); }
+};
+
+TEST_F(Counter, TheTileEstimatesWhatIsOwedAndTheStopBillsTheServicesCalls)
+{
+    Open();
+    Click(0);
+    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 0.00 \u20AC, calls: 0"));
+
+    PollShowsCall("4930123", 30);   // (2.40 x 30 / 60 + 0.20) x 1.2
+    EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 1.68 \u20AC, calls: 1"));
+    PollShowsCall("4930999", 10);   // the first ended at 30 s, a second one runs
+    EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 2.40 \u20AC, calls: 2"));
+    EXPECT_EQ(Tile(0).lbSessionTime->text().isEmpty(), false);
+
+    // The service's own record bills: one call of 60 s, whatever the polls saw.
+    Call(101, "4930123", 60);
+    fBooths->UpdateStates();
+    EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 2.40 \u20AC, calls: 2")) << "an ended call keeps its last polled time";
+    Click(0);
+    EXPECT_EQ(Rows("select NUM_CALLS, TOTAL_COST_LOCAL from SESSIONS"), QStringList({"1|3.12"}));
+    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Owed(), QString()) << "a free booth owes nothing";
+    EXPECT_EQ(Rows("select STOPPED_BY = OPERATOR_ID from SESSIONS"), QStringList({"true"}));
+}
+
+TEST_F(Counter, APrepaidBoothWarnsAtEightyPercentAndIsToldAtItsDeposit)
+{
+    Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
+    AnswerDialogs(1.00);
+    Click(0);
+    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"1"}));
+
+    // 11 s owe 0.768, 12 s 0.816 (80 % of 1.00 is 0.80), 16 s 1.008.
+    PollShowsCall("4930123", 11);
+    EXPECT_FALSE(Tile(0).autoFillBackground());
+    EXPECT_EQ(Tile(0).lbDeposit->text(), QString::fromUtf8("Left: 0.23 \u20AC"));
+    PollShowsCall("4930123", 12);
+    EXPECT_TRUE(Tile(0).autoFillBackground()) << "the warning colour";
+    EXPECT_TRUE(boxes.texts().isEmpty()) << Texts().toStdString();
+    PollShowsCall("4930123", 16);
+    PollShowsCall("4930123", 17);
+    EXPECT_EQ(boxes.texts(), QStringList({"The deposit of booth01 is used up."})) << "told once";
+    EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"1"})) << "no auto-stop";
+}
+
+TEST_F(Counter, AUsedUpDepositStopsTheBoothInACallThroughTheStop)
+{
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.PrepaidAutoStop = true;
+    });
+    AnswerDialogs(1.00);
+    Click(0);
+    sim.control("call", {{"id", "101"}, {"number", "4930123"}});
+    PollShowsCall("4930123", 16);
+    QTest::qWait(50);
+    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << Texts().toStdString();
+    EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"0"}));
+    EXPECT_EQ(Rows("select NUM_CALLS from SESSIONS"), QStringList({"1"})) << "the running call is billed";
+    EXPECT_FALSE(Texts().contains("cannot stop")) << Texts().toStdString();
+}
+
+TEST_F(Counter, ATopUpAddsToTheDeposit)
+{
+    Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
+    AnswerDialogs(2.00);
+    Click(0);
+    Tile(0).actions().constFirst()->trigger();
+    EXPECT_EQ(Rows("select sum(AMOUNT_LOCAL), count(*) from SESSION_DEPOSITS"), QStringList({"4|2"}));
+    EXPECT_EQ(Tile(0).Deposit, 4.0);
+}
+
+TEST_F(Counter, CheckoutRoundsAddsAnExtraRefusesTooLittleAndStoresThePayment)
+{
+    shop.database().isql("insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT) values (1, 'Coffee', 1.00, 20);"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.Checkout = true;
+        AOptions.RoundingStep = 0.10;
+    });
+    AnswerDialogs(0, [](TfCheckout& ACheckout) {
+        ACheckout.lstExtras->item(0)->setCheckState(Qt::Checked);
+        ACheckout.edPaid->setValue(4.00);
+        ACheckout.accept();   // below the 4.40 due: refused, the dialog stays
+        EXPECT_EQ(ACheckout.result(), int(QDialog::Rejected));
+        ACheckout.edPaid->setValue(10.00);
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    Call(101, "4930123", 60);   // 3.12
+    Click(0);
+    EXPECT_EQ(boxes.texts(), QStringList({"Amount paid is below the 4.40 \u20AC to pay."}));
+    EXPECT_EQ(Rows("select CALLS_LOCAL, EXTRAS_LOCAL, DUE_LOCAL, PAID_LOCAL, CHANGE_LOCAL, OPERATOR_ID from PAYMENTS"),
+              QStringList({"3.12|1.2|4.4|10|5.6|1"}));
+    EXPECT_EQ(Rows("select NAME, TOTAL_LOCAL from PAYMENT_EXTRAS"), QStringList({"Coffee|1.2"}));
+    EXPECT_EQ(Rows("select TOTAL_COST_LOCAL from SESSIONS"), QStringList({"3.12"})) << "the stop's figures stay";
+    ASSERT_EQ(invoices.size(), 1);
+    for (const char* line : {"Coffee: 1.20", "Rounding: 0.08", "Total due: 4.40", "Paid: 10.00", "Change: 5.60"})
+        EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
+}
+
+TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)
+{
+    shop.database().isql("create exception E_TEST_PAYMENT 'The test refuses this payment.';"
+                         "set term ^ ;"
+                         "create trigger TEST_REFUSE_PAYMENTS for PAYMENTS before insert as begin"
+                         " exception E_TEST_PAYMENT; end^"
+                         "set term ; ^"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });
+    AnswerDialogs(0, [](TfCheckout& ACheckout) {
+        ACheckout.edPaid->setValue(5.00);
+        ACheckout.accept();
+        return ACheckout.result();   // refused: the operator cancels
+    });
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("The payment was not stored")) << Texts().toStdString();
+    EXPECT_EQ(Rows("select NUM_CALLS, TOTAL_COST_LOCAL from SESSIONS where STOP_DATE is not null"), QStringList({"1|3.12"}));
+    EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"1"}));
+    EXPECT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"0"}));
+    EXPECT_TRUE(invoices.isEmpty());
+
+    // Paid later from the calls window: the session shows unpaid and takes the payment.
+    Execute("drop trigger TEST_REFUSE_PAYMENTS");
+    TfCalls calls(*shop.context());
+    calls.show();
+    calls.edStartDate->setDate(QDate::currentDate());
+    calls.edStopDate->setDate(QDate::currentDate());
+    calls.btnRefreshClick();
+    ASSERT_EQ(calls.dsetSessions.rowCount(), 1);
+    EXPECT_EQ(calls.dsetSessions.value(0, "PAID").toInt(), 0);
+    calls.dsetSessions.setRecNo(0);
+    calls.aTakePayment->trigger();
+    EXPECT_EQ(Rows("select DUE_LOCAL, PAID_LOCAL from PAYMENTS"), QStringList({"3.12|5"}));
+    EXPECT_EQ(calls.dsetSessions.value(0, "PAID").toInt(), 1);
+    EXPECT_EQ(invoices.size(), 1) << "printed with the payment";
+}
+
+TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
+{
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.Checkout = true;
+        AOptions.RoundingStep = 0.05;
+    });
+    AnswerDialogs(10.00, [](TfCheckout& ACheckout) {
+        ACheckout.accept();   // nothing to pay: the empty box is nothing paid
+        return ACheckout.result();
+    });
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    EXPECT_EQ(Rows("select DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL from PAYMENTS"),
+              QStringList({"3.15|10|0|0|6.85"}));
+    ASSERT_EQ(invoices.size(), 1);
+}
+
+TEST_F(Counter, ADepositOfABoothStoppedWithoutCallsIsGivenBackAtTheCounter)
+{
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.Checkout = true;
+    });
+    AnswerDialogs(5.00, [](TfCheckout& ACheckout) {
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    Click(0);
+    EXPECT_EQ(Rows("select count(*) from SESSIONS"), QStringList({"0"})) << "a session without calls is deleted";
+    EXPECT_EQ(Rows("select DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"0|5|0|5"}));
+    EXPECT_TRUE(invoices.isEmpty()) << "no calls, no invoice";
+    EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
+}
+
+TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
+{
+    const struct
+    {
+        bool topUp;
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {false, "0", true},     {false, "-1", false}, {false, "abc", false}, {false, "", false},
+        {false, "2000000", false}, {true, "0", false}, {true, "0.50", true},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        TfDeposit dialog("booth01", "BGN", c.topUp);
+        dialog.edAmount->setText(c.typed);
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.typed;
+        if (!c.accepted) {
+            EXPECT_EQ(boxes.texts(), QStringList({c.topUp ? "The top-up must be a positive amount of BGN."
+                                                           : "The deposit must be 0 or a positive amount of BGN."}))
+                << c.typed;
+        }
+    }
+}
+
+} // namespace

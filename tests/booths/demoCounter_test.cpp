@@ -1,0 +1,68 @@
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "shop/optionsContainer.h"
+#include "support/TempDatabase.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList CounterRows(db::Database& ADatabase, const QString& ASql)
+{
+    db::Transaction read(ADatabase, {"read", "nowait", "read_committed", "rec_version"});
+    db::Query query(ADatabase, read);
+    query.setSql(ASql);
+    query.exec();
+    QStringList rows;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.fieldCount(); ++i)
+            fields.append(QString::number(query.value(i).toDouble(), 'f', 2));
+        rows.append(fields.join('|'));
+    }
+    query.close();
+    read.commit();
+    return rows;
+}
+
+// The demo shop's counter: checkout on, prepaid booths, two extra items, and today's
+// sessions paid, the first against a deposit.
+TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
+{
+    TempDatabase temp;
+    temp.isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
+              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (1, 1, 101, 0, current_date, current_timestamp, 1,"
+              " 'booth01', 3.12, 3.12);"
+              "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
+              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (2, 1, 102, 0, current_date, current_timestamp, 2,"
+              " 'booth02', 12.34, 12.34);"
+              "commit;");
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.setStandardInputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DIALNOOK_DB_USER", TempDatabase::user());
+    environment.insert("DIALNOOK_DB_PASSWORD", TempDatabase::password());
+    script.setProcessEnvironment(environment);
+    script.start("bash", {TempDatabase::sourceDir() + "/scripts/demo-counter.sh", temp.path()});
+    script.waitForFinished(-1);
+    ASSERT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+
+    std::unique_ptr<db::Database> database = temp.openDatabase();
+    {
+        TOptionsContainer options(*database, temp.path() + ".key");
+        EXPECT_TRUE(options.Checkout && options.PrepaidBooths && options.BoothsAtSignIn);
+        EXPECT_FALSE(options.PrepaidAutoStop);
+        EXPECT_EQ(options.RoundingStep, 0.1);
+    }
+    EXPECT_EQ(CounterRows(*database, "select count(*) from EXTRA_ITEMS"), QStringList({"2.00"}));
+    EXPECT_EQ(CounterRows(*database, "select SESSION_ID, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL"
+                                     " from PAYMENTS order by SESSION_ID"),
+              QStringList({"1.00|3.20|10.00|0.00|0.00|6.80", "2.00|12.40|0.00|13.00|0.60|0.00"}));
+    EXPECT_EQ(CounterRows(*database, "select SESSION_ID, AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"1.00|10.00"}));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "options/OptionsFixture.h"
+
+#include "options/counterOptions.h"
+#include "options/extraItems.h"
+#include "platform/db/Query.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+class CounterOptionsTest : public OptionsTest
+{
+protected:
+    QString Key(const char* AKey) { return Store().ReadValue(AKey); }
+
+    QStringList ExtraItems()
+    {
+        db::Database& database = shop.context()->dbDialnook;
+        db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Query query(database, read);
+        query.setSql("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS order by NAME");
+        query.exec();
+        QStringList rows;
+        while (query.next())
+            rows.append(QStringLiteral("%1|%2|%3").arg(query.value(0).toString()).arg(query.value(1).toDouble()).arg(query.value(2).toDouble()));
+        query.close();
+        read.commit();
+        return rows;
+    }
+};
+
+TEST_F(CounterOptionsTest, TheCountersSettingsAreOffInANewShopCheckedAndStored)
+{
+    Start();
+    EXPECT_FALSE(Store().PrepaidBooths || Store().PrepaidAutoStop || Store().Checkout || Store().BoothsAtSignIn);
+    EXPECT_EQ(Store().RoundingStep, 0.0);
+
+    Open([](TfOptions& d) {
+        d.gbCounter->cbPrepaidAutoStop->setEnabled(true);
+        d.gbCounter->cbPrepaidAutoStop->setChecked(true);   // without prepaid booths: refused
+        d.btnOk->click();
+        EXPECT_EQ(d.result(), 0);
+        d.gbCounter->cbPrepaidBooths->setChecked(true);
+        d.gbCounter->cbCheckout->setChecked(true);
+        d.gbCounter->cbBoothsAtSignIn->setChecked(true);
+        d.gbCounter->cbRoundingStep->setCurrentIndex(d.gbCounter->cbRoundingStep->findText("0.50"));
+        d.btnOk->click();
+        return d.result();
+    });
+    EXPECT_EQ(lastResult, QDialog::Accepted);
+    EXPECT_EQ(boxes.texts(), QStringList({"Stopping a booth when its deposit is used up needs prepaid booths."}));
+    EXPECT_TRUE(Store().PrepaidBooths && Store().PrepaidAutoStop && Store().Checkout && Store().BoothsAtSignIn);
+    EXPECT_EQ(Store().RoundingStep, 0.5);
+    EXPECT_EQ(Key("checkout"), "-1");
+    EXPECT_EQ(Key("rounding_step").toDouble(), 0.5);
+    EXPECT_EQ(Key("prepaid_auto_stop"), "-1");
+}
+
+TEST_F(CounterOptionsTest, AStepTypedIntoConfigThatIsNotOfferedRoundsNothing)
+{
+    Config({{"rounding_step", "0.2"}});
+    Start();
+    EXPECT_EQ(Store().RoundingStep, 0.0);
+}
+
+TEST_F(CounterOptionsTest, ExtraItemsRefuseABadRowNamingItAndSaveTheList)
+{
+    Start();
+    TfExtraItems items(shop.context()->dbDialnook);
+    items.AddRow("Coffee", "1.00", "20");
+    items.AddRow("Page", "0.25", "");
+    const struct
+    {
+        const char* price;
+        const char* vat;
+        const char* refusal;
+    } cases[] = {
+        {"-1", "0", "Row 2, Price: type an amount from 0 to 1,000,000.00."},
+        {"abc", "0", "Row 2, Price: type an amount from 0 to 1,000,000.00."},
+        {"0.25", "101", "Row 2, VAT: type a percentage from 0 to 100."},
+        {"0.25", "-5", "Row 2, VAT: type a percentage from 0 to 100."},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        items.grItems->item(1, 1)->setText(c.price);
+        items.grItems->item(1, 2)->setText(c.vat);
+        items.accept();
+        EXPECT_EQ(boxes.texts(), QStringList({c.refusal})) << c.price << " " << c.vat;
+        EXPECT_EQ(items.grItems->currentRow(), 1);
+    }
+    EXPECT_TRUE(ExtraItems().isEmpty()) << "nothing saved while a row is wrong";
+    items.grItems->item(1, 1)->setText("0.25");
+    items.grItems->item(1, 2)->setText("");
+    items.accept();
+    EXPECT_EQ(ExtraItems(), QStringList({"Coffee|1|20", "Page|0.25|0"}));
+}
+
+} // namespace

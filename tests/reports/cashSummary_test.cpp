@@ -1,0 +1,65 @@
+#include "platform/ui/FieldDisplay.h"
+#include "platform/ui/NumberFormat.h"
+#include "reports/ReportsFixture.h"
+
+namespace {
+
+QString Cash(double AValue)
+{
+    return ui::formatFloat(ui::MoneyFormat, AValue);
+}
+
+QString CashRow(const QStringList& ACells)
+{
+    return ACells.join('|');
+}
+
+QString CashDay(int ADay)
+{
+    return ui::displayText(ui::Display::Text, QDate(2026, 3, ADay));
+}
+
+// A hand-made counter's history on top of the three days: ann takes a deposit of 10 on
+// the 9th and, the same evening, the payment of that session (due 6.85, the rest of the
+// deposit given back) and one paid 5.00 for 4.40 due (a coffee of 1.20, rounding 0.08);
+// bob takes a deposit of 5 on the 10th whose session is not paid yet.
+class CashSummaryTest : public ReportsTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportsTest::SetUp();
+        shop.database().isql(
+            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
+            " values (1, 1, 2, '2026-03-09 09:10:00', 10);"
+            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
+            " values (2, 4, 3, '2026-03-10 10:00:00', 5);"
+            "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+            " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
+            " values (1, 1, 2, '2026-03-09 09:41:00', 6.85, 0, 0, 6.85, 10, 0, 0, 3.15);"
+            "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+            " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
+            " values (2, 3, 2, '2026-03-09 23:59:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0);"
+            "commit;");
+    }
+};
+
+TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
+{
+    Open("root");
+    EXPECT_EQ(Rows(TSummaryKind::Cash),
+              QStringList({CashRow({"ann", CashDay(9), "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
+                                Cash(11.25)}),
+                           CashRow({"bob", CashDay(10), "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5)})}));
+    EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
+                                               Cash(16.25)}));
+}
+
+TEST_F(CashSummaryTest, AnOperatorSeesOnlyOwnShifts)
+{
+    Open("bob");
+    EXPECT_EQ(Rows(TSummaryKind::Cash).size(), 1);
+    EXPECT_TRUE(Rows(TSummaryKind::Cash).value(0).startsWith("bob|"));
+}
+
+} // namespace
