@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class TfHelpContents;
 
 namespace db {
 class DataSet;
@@ -50,7 +52,9 @@ public:
     QAction* aDialnookBackup = nullptr;
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
+    QAction* aHelpContents = nullptr;
     QAction* aHelpAbout = nullptr;
+    QPointer<TfHelpContents> HelpContents;
     QAction* aWindowTabbed = nullptr;
 
 signals:
@@ -91,6 +95,8 @@ private:
     void aDialnookBackupExecute();
     void aHistoryCallsExecute();
     void aHistoryReportsExecute();
+    void aHelpContentsExecute();
+    void aHelpAboutExecute();
     void FIBEventAlerterEventAlert(const QString& name);
 
     QString FExecutablePath;

@@ -178,7 +178,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick)
     // A tile whose own session is open is stopped whatever the poll shows: the service
     // may have stopped the booth in a stop whose answer never arrived.
     if (state == TBooth::StateInCall || (state != TBooth::StateInUse && !ABooth.StopOwed())) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, tr("You can not stop booth right now"));
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, tr("You cannot stop the booth right now"));
         return;
     }
     if (!Confirmed(tr("Stop booth?")) || !OpenSessionForStop(ABooth) || !MarkStopAsked(ABooth))

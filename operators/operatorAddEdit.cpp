@@ -49,7 +49,7 @@ TfOperatorAddEdit::TfOperatorAddEdit(TShop& AShop, QWidget* parent) : QDialog(pa
     edUserpassAgain->setEchoMode(QLineEdit::Password);
     dbedFirstName = new ui::DbLineEdit(this);
     dbedLastName = new ui::DbLineEdit(this);
-    dbcbAdministrator = new ui::DbCheckBox(QStringLiteral(" &Administrator"), this);
+    dbcbAdministrator = new ui::DbCheckBox(tr(" &Administrator"), this);
     dbcbActive = new ui::DbCheckBox(tr(" A&ctive (can sign in)"), this);
 
     auto label = [this](const char* caption, QWidget* buddy) {
@@ -64,9 +64,9 @@ TfOperatorAddEdit::TfOperatorAddEdit(TShop& AShop, QWidget* parent) : QDialog(pa
     lbFirstName = label("&First name:", dbedFirstName);
     lbLastName = label("&Last name:", dbedLastName);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOperatorAddEdit::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -94,10 +94,10 @@ int TfOperatorAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
     imgAdd->setVisible(AMode == ModeNew);
     ImgEdit->setVisible(AMode == ModeEdit);
     imgDelete->setVisible(AMode == ModeDelete);
-    setWindowTitle(AMode == ModeNew    ? QStringLiteral("New operator")
-                   : AMode == ModeEdit ? QStringLiteral("Edit operator")
-                                       : QStringLiteral("Delete operator?"));
-    edUserpass->setToolTip(AMode == ModeEdit ? QStringLiteral("Leave blank if you want to keep password unchanged")
+    setWindowTitle(AMode == ModeNew    ? tr("New operator")
+                   : AMode == ModeEdit ? tr("Edit operator")
+                                       : tr("Delete operator?"));
+    edUserpass->setToolTip(AMode == ModeEdit ? tr("Leave blank if you want to keep the password unchanged")
                                              : QString());
     edUserpass->clear();
     edUserpassAgain->clear();

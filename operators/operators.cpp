@@ -91,10 +91,10 @@ void TfOperators::CreateGrid()
         c.display = display;
         grdbtvOperators->addColumn(c);
     };
-    column("colUsername", "Username", "USERNAME", 116);
-    column("colFirstName", "First name", "FIRSTNAME", 128);
-    column("colLastName", "Last name", "LASTNAME", 115);
-    column("colAdministrator", "Administrator", "IS_ADMIN", 96, ui::Display::CheckBox);
+    column("colUsername", QT_TRANSLATE_NOOP("TfOperators", "Username"), "USERNAME", 116);
+    column("colFirstName", QT_TRANSLATE_NOOP("TfOperators", "First name"), "FIRSTNAME", 128);
+    column("colLastName", QT_TRANSLATE_NOOP("TfOperators", "Last name"), "LASTNAME", 115);
+    column("colAdministrator", QT_TRANSLATE_NOOP("TfOperators", "Administrator"), "IS_ADMIN", 96, ui::Display::CheckBox);
     column("colActive", QT_TRANSLATE_NOOP("TfOperators", "Active"), "ACTIVE", 60, ui::Display::CheckBox);
     grdbtvOperators->setFooterVisible(true);
     grdbtvOperators->setColumnsFitted(true);

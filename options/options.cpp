@@ -1,5 +1,6 @@
 #include "options/options.h"
 
+#include "options/languageChoice.h"
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
 #include "platform/db/DataSet.h"
@@ -123,7 +124,7 @@ void TfOptions::CreateControls()
         PlainContents(group, font());
         layout->addWidget(group);
     }
-    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOptions::btnOkClick);
@@ -207,7 +208,7 @@ QGroupBox* TfOptions::CreateMisc()
     lcbRatesGroup = new ui::DbLookupComboBox(gbMisc);
     lcbRatesGroup->setListSource(dsourceRatesGroups, QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
                                  tr("Rates group name"));
-    cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after close Booths window"), gbMisc);
+    cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after closing the Booths window"), gbMisc);
     cbConfirmBoothActions = new QCheckBox(tr("C&onfirm booth actions"), gbMisc);
     rbCreditCurrencyEuro = new QRadioButton(tr("EUR"), gbMisc);
     rbCreditCurrencyLocal = new QRadioButton(tr("Local"), gbMisc);
@@ -222,6 +223,9 @@ QGroupBox* TfOptions::CreateMisc()
     grid->addWidget(new QLabel(tr("Show credit in:"), gbMisc), 4, 0);
     grid->addWidget(rbCreditCurrencyEuro, 4, 1);
     grid->addWidget(rbCreditCurrencyLocal, 4, 2);
+    cbLanguage = new TLanguageChoice(gbMisc);
+    grid->addWidget(Label(tr("&Language:"), cbLanguage, gbMisc), 5, 0);
+    grid->addWidget(cbLanguage, 5, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     return gbMisc;
 }
@@ -323,6 +327,7 @@ void TfOptions::LoadInvoiceSettings()
     edCurrencySign->setText(ini.readString(InvoiceSection, QStringLiteral("CurrencySign")));
     edCompanyName->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyName")));
     edCompanyAddress->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyAddress")));
+    cbLanguage->Load(FShop.ShopFile(QStringLiteral(".ini")));
     edDisclaimer->setPlainText(settings::decodeList(ini.readString(InvoiceSection, QStringLiteral("Disclaimer")))
                                    .join(QLatin1Char('\n')));
 }
@@ -338,7 +343,10 @@ void TfOptions::btnOkClick()
         const TOptionsContainer& store = *FShop.OptionsContainer;
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
+        const bool languageChanged = cbLanguage->Save(FShop.ShopFile(QStringLiteral(".ini")));
         accept();
+        if (languageChanged)
+            ui::MessageBoxes::information(TLanguageChoice::AppliesAtNextStart());
         if (notices.SettingsChanged)
             FShop.Notices.Post(WM_CURRENCY_CHANGED);
         if (notices.CreditCurrencyChanged)
@@ -364,7 +372,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     TOptionsContainer& store = *FShop.OptionsContainer;
     int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
     if (refreshPeriod < MinBoothsRefreshPeriod) {
-        ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
+        ui::MessageBoxes::warning(tr("The refresh period cannot be less than 15 seconds."));
         refreshPeriod = MinBoothsRefreshPeriod;
     }
     // A lookup without a value has nothing to say: the stored value stays.
@@ -499,7 +507,7 @@ void TfOptions::edRefreshPeriodExit()
 {
     if (RefreshPeriodOf(edRefreshPeriod->text()) >= MinBoothsRefreshPeriod)
         return;
-    ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
+    ui::MessageBoxes::warning(tr("The refresh period cannot be less than 15 seconds."));
     edRefreshPeriod->setText(QString::number(MinBoothsRefreshPeriod));
     // Not from inside the focus change that is still running.
     QMetaObject::invokeMethod(

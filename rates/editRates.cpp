@@ -82,7 +82,7 @@ void TfEditRates::CreateControls()
                     box->setFocus();
         });
 
-    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOkClick(); }); });

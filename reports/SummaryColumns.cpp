@@ -24,7 +24,7 @@ TSummaryColumn Count(const char* name, const char* caption, const char* field)
 
 TSummaryColumn Minutes()
 {
-    TSummaryColumn c = Text("colBilledMinutes", "Billed minutes", "BILLED_MINUTES", 100);
+    TSummaryColumn c = Text("colBilledMinutes", QT_TRANSLATE_NOOP("TfReports", "Billed minutes"), "BILLED_MINUTES", 100);
     c.Column.display = ui::Display::OneDecimal;
     c.Column.footer.kind = ui::FooterSummary::Kind::Sum;
     return c;
@@ -44,12 +44,12 @@ TSummaryColumn Money(const char* name, const char* caption, const char* amount, 
 QList<TSummaryColumn> ShiftFigures(const TSummaryScope& AScope)
 {
     QList<TSummaryColumn> columns = {
-        Text("colFirstStart", "First start", "FIRST_START", 155), Text("colLastStop", "Last stop", "LAST_STOP", 155),
-        Count("colSessions", "Sessions", "SESSIONS_COUNT"),       Count("colCalls", "Calls", "CALLS_COUNT"),
-        Minutes(),                                                Money("colTakings", "Takings", "TAKINGS"),
-        Money("colVAT", "VAT", "VAT")};
+        Text("colFirstStart", QT_TRANSLATE_NOOP("TfReports", "First start"), "FIRST_START", 155), Text("colLastStop", QT_TRANSLATE_NOOP("TfReports", "Last stop"), "LAST_STOP", 155),
+        Count("colSessions", QT_TRANSLATE_NOOP("TfReports", "Sessions"), "SESSIONS_COUNT"),       Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"),
+        Minutes(),                                                Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS"),
+        Money("colVAT", QT_TRANSLATE_NOOP("TfReports", "VAT"), "VAT")};
     if (AScope.WithPurchasing)
-        columns << Money("colPurchasingCost", "Purchasing cost", "COST") << Money("colMargin", "Margin", "MARGIN");
+        columns << Money("colPurchasingCost", QT_TRANSLATE_NOOP("TfReports", "Purchasing cost"), "COST") << Money("colMargin", QT_TRANSLATE_NOOP("TfReports", "Margin"), "MARGIN");
     return columns;
 }
 
@@ -59,25 +59,25 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
 {
     switch (AKind) {
     case TSummaryKind::Shifts:
-        return QList<TSummaryColumn>{Text("colOperator", "Operator", "USERNAME", 90), Text("colDay", "Day", "WORK_DAY", 90)}
+        return QList<TSummaryColumn>{Text("colOperator", QT_TRANSLATE_NOOP("TfReports", "Operator"), "USERNAME", 90), Text("colDay", QT_TRANSLATE_NOOP("TfReports", "Day"), "WORK_DAY", 90)}
                + ShiftFigures(AScope);
     case TSummaryKind::Days:
-        return QList<TSummaryColumn>{Text("colDay", "Day", "WORK_DAY", 90)} + ShiftFigures(AScope);
+        return QList<TSummaryColumn>{Text("colDay", QT_TRANSLATE_NOOP("TfReports", "Day"), "WORK_DAY", 90)} + ShiftFigures(AScope);
     case TSummaryKind::Booths: {
-        TSummaryColumn share = Money("colShare", "Share, %", "SHARE");
+        TSummaryColumn share = Money("colShare", QT_TRANSLATE_NOOP("TfReports", "Share, %"), "SHARE");
         share.Column.display = ui::Display::OneDecimal;
-        return {Text("colBooth", "Booth", "BOOTH_NUM", 100), Count("colSessions", "Sessions", "SESSIONS_COUNT"),
-                Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(), Money("colTakings", "Takings", "TAKINGS"), share};
+        return {Text("colBooth", QT_TRANSLATE_NOOP("TfReports", "Booth"), "BOOTH_NUM", 100), Count("colSessions", QT_TRANSLATE_NOOP("TfReports", "Sessions"), "SESSIONS_COUNT"),
+                Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"), Minutes(), Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS"), share};
     }
     case TSummaryKind::Destinations: {
-        TSummaryColumn price = Money("colPricePerMinute", "Price per minute", "PRICE_PER_MINUTE", false);
+        TSummaryColumn price = Money("colPricePerMinute", QT_TRANSLATE_NOOP("TfReports", "Price per minute"), "PRICE_PER_MINUTE", false);
         price.Column.width = 130;
-        return {Text("colDestination", "Destination", "ROUTE_NAME", 220), Count("colCalls", "Calls", "CALLS_COUNT"),
-                Minutes(), Money("colTakings", "Takings", "TAKINGS"), price};
+        return {Text("colDestination", QT_TRANSLATE_NOOP("TfReports", "Destination"), "ROUTE_NAME", 220), Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"),
+                Minutes(), Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS"), price};
     }
     case TSummaryKind::Hours:
-        return {Text("colHour", "Hour", "HOUR_LABEL", 70), Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(),
-                Money("colTakings", "Takings", "TAKINGS")};
+        return {Text("colHour", QT_TRANSLATE_NOOP("TfReports", "Hour"), "HOUR_LABEL", 70), Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"), Minutes(),
+                Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS")};
     }
     return {};
 }

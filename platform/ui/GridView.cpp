@@ -1,6 +1,7 @@
 #include "platform/ui/GridView.h"
 
 #include "platform/ui/DataSource.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridFooter.h"
 #include "platform/ui/GridModel.h"
@@ -8,6 +9,7 @@
 #include "platform/xls/Workbook.h"
 
 #include <QHeaderView>
+#include <QShortcut>
 #include <algorithm>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@ GridView::GridView(QWidget* parent)
 {
     table->setModel(rowsModel);
     table->setItemDelegate(new NoFocusRectDelegate(table));
+    showFocusFrame(table);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,6 +58,12 @@ GridView::GridView(QWidget* parent)
             [this](const QModelIndex& index) { moveDataSet(index.row()); });
     connect(table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+    // Enter on a row opens it as a double click does, for a hand that stays on the keyboard.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(key, table, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this, [this] {
+            if (table->currentIndex().isValid())
+                emit rowDoubleClicked(table->currentIndex().row());
+        });
     connect(rowsModel, &QAbstractItemModel::modelReset, this, &GridView::rowsReset);
     connect(columnsHeader, &QHeaderView::sectionClicked, this, &GridView::sortBy);
 }

@@ -61,6 +61,7 @@ public:
     GridModel* model() const { return rowsModel; }
 
 signals:
+    // A row was double-clicked, or Enter was pressed on it.
     void rowDoubleClicked(int row);
     // A column was bound to another field, shown or hidden.
     void columnsChanged();

@@ -1,6 +1,7 @@
 #include "platform/ui/MasterDetailView.h"
 
 #include "platform/ui/DataSource.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridFooter.h"
 #include "platform/ui/GridModel.h"
@@ -105,6 +106,7 @@ MasterDetailView::MasterDetailView(QWidget* parent)
 {
     tree->setModel(treeModel);
     tree->setItemDelegate(new MasterDetailDelegate(this, tree));
+    showFocusFrame(tree);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);

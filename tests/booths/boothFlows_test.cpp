@@ -317,7 +317,7 @@ TEST_F(BoothFlows, FailingPollsNeverStackBoxesOverTheBoardsBoxes)
     shown.clear();
     sim.control("call", {{"id", "101"}, {"number", "4930555"}});
     Click(0);
-    EXPECT_EQ(shown, QStringList({"You can not stop booth right now"})) << "a click's box";
+    EXPECT_EQ(shown, QStringList({"You cannot stop the booth right now"})) << "a click's box";
     ui::MessageBoxes::setPresenter(previous);
     EXPECT_EQ(deepest, 1);
 }
@@ -327,10 +327,10 @@ TEST_F(BoothFlows, BoothInCallCannotBeStopped)
     OpenAndStartFirst();
     sim.control("call", {{"id", "101"}, {"number", "4930555"}});
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"You can not stop booth right now"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"You cannot stop the booth right now"}));
     EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"You can not stop booth right now"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"You cannot stop the booth right now"}));
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"1"}));
 }
