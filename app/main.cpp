@@ -16,6 +16,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -470,6 +471,7 @@ void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorag
         child->resize(ASize);
         new ui::PropStorage(child, AStorageName);
         ui::WindowRegistry::add(AForm);
+        ui::nameControlsByLabels(AForm);
     }
     AForm->show();
     MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(AForm->parentWidget()));

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TfOperators* fOperators = nullptr;
@@ -81,6 +82,7 @@ void TfOperators::CreateGrid()
 
     grdbtvOperators = new ui::GridView;
     grdbtvOperators->setDataSource(&dsourceOperators);
+    grdbtvOperators->tableView()->setAccessibleName(tr("Operators"));
     auto column = [this](const char* name, const char* caption, const char* field, int width,
                          ui::Display display = ui::Display::Text) {
         ui::GridColumn c;

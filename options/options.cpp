@@ -151,6 +151,7 @@ QGroupBox* TfOptions::CreateBillingParameters()
     edGraceTime = SecondsField(gbBillingParameters);
     edBillingStep1 = SecondsField(gbBillingParameters);
     edBillingStep2 = SecondsField(gbBillingParameters);
+    edBillingStep2->setAccessibleName(tr("Billing step after the first"));
     auto* grid = new QGridLayout(gbBillingParameters);
     grid->addWidget(Label(tr("&Grace time:"), edGraceTime, gbBillingParameters), 0, 0);
     grid->addWidget(edGraceTime, 0, 1);
@@ -186,6 +187,8 @@ QGroupBox* TfOptions::CreateCurrency()
                                tr("Currencies"));
     lbEUR = new QLabel(tr("1 EUR ="), gbCurrency);
     edExchangeRate = new QLineEdit(gbCurrency);
+    lbEUR->setBuddy(edExchangeRate);
+    edExchangeRate->setAccessibleName(tr("Exchange rate: local units for 1 EUR"));
     edExchangeRate->setAlignment(Qt::AlignRight);
     edExchangeRate->setMaximumWidth(120);
     lbWorkingCurrency = new QLabel(QStringLiteral("EUR"), gbCurrency);

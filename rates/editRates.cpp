@@ -101,6 +101,7 @@ void TfEditRates::CreateControls()
                                                                 {cbConnectionFee, edConnectionFee}};
     int row = 0;
     for (const auto& [button, box] : rows) {
+        box->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
         values->addWidget(button, row, 0);
         values->addWidget(box, row, 1);
         ++row;

@@ -534,7 +534,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfEditRate</name>
     <message>
-        <location filename="../rates/editRate.cpp" line="+58"/>
+        <location filename="../rates/editRate.cpp" line="+59"/>
         <source>Edit rate</source>
         <translation>Редактиране на тарифа</translation>
     </message>
@@ -579,7 +579,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Такса за свързване:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>%1, local currency</source>
+        <translation>%1, местна валута</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>M&amp;argin:</source>
         <translation>На&amp;дценка:</translation>
     </message>
@@ -619,7 +624,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Затвори</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+3"/>
+        <source>Previous rate</source>
+        <translation>Предишна тарифа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next rate</source>
+        <translation>Следваща тарифа</translation>
+    </message>
+    <message>
+        <location line="+262"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
     </message>
@@ -677,7 +692,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Set a selling price of %1 %2 on %3 of %4?</source>
         <translation>Да се зададе ли продажна цена %1 %2 на %3 от %4?</translation>
     </message>
@@ -814,7 +829,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+114"/>
+        <location filename="../app/main.cpp" line="+115"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -955,7 +970,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
@@ -1031,7 +1046,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+94"/>
+        <location filename="../operators/operators.cpp" line="+85"/>
+        <source>Operators</source>
+        <translation>Оператори</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Username</source>
         <translation>Потребителско име</translation>
     </message>
@@ -1099,19 +1119,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation> Параметри на таксуването </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Billing step after the first</source>
+        <translation>Стъпка на таксуване след първата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Grace time:</source>
         <translation>&amp;Безплатно време:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>seconds</source>
         <translation>секунди</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-62"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Стъпка на таксуване:</translation>
     </message>
@@ -1146,7 +1171,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>1 EUR =</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Exchange rate: local units for 1 EUR</source>
+        <translation>Обменен курс: местни единици за 1 EUR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Update now</source>
         <translation>&amp;Обнови сега</translation>
     </message>
@@ -1333,11 +1363,12 @@ The exchange rate, the currency and the prices stay as they were.</source>
     <message>
         <location filename="../rates/rates.cpp" line="+54"/>
         <location line="+79"/>
+        <location line="+89"/>
         <source>Rates</source>
         <translation>Тарифи</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-111"/>
         <source>&amp;Add group</source>
         <translation>&amp;Добави група</translation>
     </message>
@@ -1457,7 +1488,7 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -1696,7 +1727,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчети</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+3"/>
         <source>Chart</source>
         <translation>Диаграма</translation>
     </message>

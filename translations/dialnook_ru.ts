@@ -534,7 +534,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfEditRate</name>
     <message>
-        <location filename="../rates/editRate.cpp" line="+58"/>
+        <location filename="../rates/editRate.cpp" line="+59"/>
         <source>Edit rate</source>
         <translation>Изменение тарифа</translation>
     </message>
@@ -579,7 +579,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Плата за соединение:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>%1, local currency</source>
+        <translation>%1, местная валюта</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>M&amp;argin:</source>
         <translation>На&amp;ценка:</translation>
     </message>
@@ -619,7 +624,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+3"/>
+        <source>Previous rate</source>
+        <translation>Предыдущий тариф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next rate</source>
+        <translation>Следующий тариф</translation>
+    </message>
+    <message>
+        <location line="+262"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
     </message>
@@ -677,7 +692,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Set a selling price of %1 %2 on %3 of %4?</source>
         <translation>Установить цену продажи %1 %2 для %3 из %4?</translation>
     </message>
@@ -814,7 +829,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+114"/>
+        <location filename="../app/main.cpp" line="+115"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -955,7 +970,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
@@ -1031,7 +1046,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+94"/>
+        <location filename="../operators/operators.cpp" line="+85"/>
+        <source>Operators</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -1099,19 +1119,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation> Параметры тарификации </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>Billing step after the first</source>
+        <translation>Шаг тарификации после первого</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Grace time:</source>
         <translation>&amp;Льготное время:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>seconds</source>
         <translation>секунд</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-62"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Шаг тарификации:</translation>
     </message>
@@ -1146,7 +1171,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>1 EUR =</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Exchange rate: local units for 1 EUR</source>
+        <translation>Курс: местных единиц за 1 EUR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Update now</source>
         <translation>&amp;Обновить сейчас</translation>
     </message>
@@ -1333,11 +1363,12 @@ The exchange rate, the currency and the prices stay as they were.</source>
     <message>
         <location filename="../rates/rates.cpp" line="+54"/>
         <location line="+79"/>
+        <location line="+89"/>
         <source>Rates</source>
         <translation>Тарифы</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-111"/>
         <source>&amp;Add group</source>
         <translation>&amp;Добавить группу</translation>
     </message>
@@ -1457,7 +1488,7 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -1696,7 +1727,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчёты</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <location line="+3"/>
         <source>Chart</source>
         <translation>Диаграмма</translation>
     </message>

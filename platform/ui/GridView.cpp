@@ -1,5 +1,6 @@
 #include "platform/ui/GridView.h"
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
@@ -22,6 +23,7 @@ GridView::GridView(QWidget* parent)
     table->setModel(rowsModel);
     table->setItemDelegate(new NoFocusRectDelegate(table));
     showFocusFrame(table);
+    new CaptionRoom(table->horizontalHeader());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

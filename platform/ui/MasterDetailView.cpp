@@ -1,5 +1,6 @@
 #include "platform/ui/MasterDetailView.h"
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
@@ -107,6 +108,7 @@ MasterDetailView::MasterDetailView(QWidget* parent)
     tree->setModel(treeModel);
     tree->setItemDelegate(new MasterDetailDelegate(this, tree));
     showFocusFrame(tree);
+    new CaptionRoom(tree->header());
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
