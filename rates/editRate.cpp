@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -132,8 +133,6 @@ void TfEditRate::CreateControls()
         button->setFixedWidth(32);
     btnPrev->setAccessibleName(tr("Previous rate"));
     btnNext->setAccessibleName(tr("Next rate"));
-    // Escape closes the editor as it closes a dialog; closing asks about a change not saved.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     // Enter moves to the next rate, as the default button of a dialog would.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, btnNext, &QPushButton::click);
@@ -436,6 +435,15 @@ bool TfEditRate::FormClose()
     FDataSource = nullptr;
     FUpdating = false;
     return true;
+}
+
+// Escape closes the editor as it closes a dialog; closing asks about a change not saved.
+void TfEditRate::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TfEditRate::closeEvent(QCloseEvent* event)

@@ -10,7 +10,7 @@
 #include "platform/xls/Workbook.h"
 
 #include <QHeaderView>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -60,14 +60,22 @@ GridView::GridView(QWidget* parent)
             [this](const QModelIndex& index) { moveDataSet(index.row()); });
     connect(table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
-    // Enter on a row opens it as a double click does, for a hand that stays on the keyboard.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
-        connect(new QShortcut(key, table, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this, [this] {
-            if (table->currentIndex().isValid())
-                emit rowDoubleClicked(table->currentIndex().row());
-        });
+    table->installEventFilter(this);
     connect(rowsModel, &QAbstractItemModel::modelReset, this, &GridView::rowsReset);
     connect(columnsHeader, &QHeaderView::sectionClicked, this, &GridView::sortBy);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row opens it as a double click does, for a hand that stays on the keyboard.
+    if (watched == table && event->type() == QEvent::KeyPress && table->currentIndex().isValid()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit rowDoubleClicked(table->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GridView::setSortable(bool sortable)

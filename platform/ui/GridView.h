@@ -60,6 +60,9 @@ public:
     QTableView* tableView() const { return table; }
     GridModel* model() const { return rowsModel; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A row was double-clicked, or Enter was pressed on it.
     void rowDoubleClicked(int row);
