@@ -139,12 +139,39 @@ QStringList UnnamedControls(QWidget& window)
     return unnamed;
 }
 
+// Where Tab goes up the window instead of on in reading order: from each control to the
+// next in the focus chain, the next one is not above it.
+QStringList TabJumpsBack(QWidget& window)
+{
+    const QList<QWidget*> shown = Shown(window);
+    QList<QWidget*> chain;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain())
+        if (shown.contains(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
+            && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+            chain << widget;
+    QStringList back;
+    for (int i = 1; i < chain.size(); ++i) {
+        const int from = chain[i - 1]->mapTo(&window, QPoint(0, 0)).y();
+        const int to = chain[i]->mapTo(&window, QPoint(0, 0)).y();
+        if (to + 8 < from)
+            back << QStringLiteral("%1: %2 %3 -> %4 %5").arg(window.objectName(), chain[i - 1]->metaObject()->className(),
+                                                         chain[i - 1]->accessibleName(), chain[i]->metaObject()->className(),
+                                                         chain[i]->accessibleName());
+    }
+    return back;
+}
+
 struct LanguageCase
 {
     const char* name;
     QString language;   // installed from the catalogues
     bool longer;        // the pseudo-language on top of English
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WindowsInEachLanguage : public ::testing::TestWithParam<LanguageCase>
 {
@@ -173,11 +200,13 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
                          " matching (CONFIG_KEY); commit;");
     QStringList cut;
     QStringList unnamed;
+    QStringList tabJumps;
     QStringList seen;
     const auto inspect = [&](QWidget& window) {
         seen << window.objectName();
         cut += CutCaptions(window);
         unnamed += UnnamedControls(window);
+        tabJumps += TabJumpsBack(window);
     };
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         dialog.show();
@@ -227,6 +256,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     EXPECT_EQ(seen.size(), 14) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
+    EXPECT_TRUE(tabJumps.isEmpty()) << c.name << ", Tab goes back up:\n  " << tabJumps.join("\n  ").toStdString();
 
     editRate.close();
     ui::ModalDialogs::setRunner(previous);
