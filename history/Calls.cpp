@@ -250,11 +250,11 @@ void TfCalls::CreateActions()
         target->setProperty("category", QStringLiteral("Calls"));
         connect(target, &QAction::triggered, this, [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
     };
-    action(aPrintInvoice, "&Print invoice", QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
+    action(aPrintInvoice, QT_TR_NOOP("&Print invoice"), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
            &TfCalls::aPrintInvoiceExecute);
-    action(aExportToExcel, "&Export to Excel", QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
+    action(aExportToExcel, QT_TR_NOOP("&Export to Excel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
            &TfCalls::aExportToExcelExecute);
-    action(aClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfCalls::aCloseExecute);
+    action(aClose, QT_TR_NOOP("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfCalls::aCloseExecute);
 
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);

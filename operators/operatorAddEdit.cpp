@@ -53,16 +53,16 @@ TfOperatorAddEdit::TfOperatorAddEdit(TShop& AShop, QWidget* parent) : QDialog(pa
     dbcbActive = new ui::DbCheckBox(tr(" A&ctive (can sign in)"), this);
 
     auto label = [this](const char* caption, QWidget* buddy) {
-        auto* lb = new QLabel(QString::fromLatin1(caption), this);
+        auto* lb = new QLabel(tr(caption), this);
         lb->setBuddy(buddy);
         return lb;
     };
-    lbUsername = label("&Username:", dbedUsername);
-    lbUserpass = label("&Password:", edUserpass);
+    lbUsername = label(QT_TR_NOOP("&Username:"), dbedUsername);
+    lbUserpass = label(QT_TR_NOOP("&Password:"), edUserpass);
     lbUserpassAgain = new QLabel(tr("Pass&word again:"), this);
     lbUserpassAgain->setBuddy(edUserpassAgain);
-    lbFirstName = label("&First name:", dbedFirstName);
-    lbLastName = label("&Last name:", dbedLastName);
+    lbFirstName = label(QT_TR_NOOP("&First name:"), dbedFirstName);
+    lbLastName = label(QT_TR_NOOP("&Last name:"), dbedLastName);
 
     btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);

@@ -25,7 +25,7 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
 {
     fOperators = this;
     setObjectName(QStringLiteral("TfOperators"));
-    setWindowTitle(QStringLiteral("Operators"));
+    setWindowTitle(tr("Operators"));
     setFont(QFont(QStringLiteral("Arial")));
 
     dsetOperators.setReadTransaction(shop.trDefault());
@@ -60,17 +60,17 @@ void TfOperators::CreateActions()
 {
     auto action = [this](QAction*& target, const char* caption, const QString& icon, QStyle::StandardPixmap fallback,
                          void (TfOperators::*handler)()) {
-        target = new QAction(ui::themeIcon(icon, fallback), QString::fromLatin1(caption), this);
+        target = new QAction(ui::themeIcon(icon, fallback), tr(caption), this);
         target->setProperty("category", QStringLiteral("Operators"));
         connect(target, &QAction::triggered, this, handler);
     };
-    action(aOperatorsAdd, "&Add operator", QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder,
+    action(aOperatorsAdd, QT_TR_NOOP("&Add operator"), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder,
            &TfOperators::aOperatorsAddExecute);
-    action(aOperatorsDelete, "&Delete operator", QStringLiteral("edit-delete"), QStyle::SP_TrashIcon,
+    action(aOperatorsDelete, QT_TR_NOOP("&Delete operator"), QStringLiteral("edit-delete"), QStyle::SP_TrashIcon,
            &TfOperators::aOperatorsDeleteExecute);
-    action(aOperatorsEdit, "&Edit operator", QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView,
+    action(aOperatorsEdit, QT_TR_NOOP("&Edit operator"), QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView,
            &TfOperators::aOperatorsEditExecute);
-    action(aOperatorsClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
+    action(aOperatorsClose, QT_TR_NOOP("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
            &TfOperators::aOperatorsCloseExecute);
 }
 

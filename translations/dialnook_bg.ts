@@ -465,7 +465,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
+        <source>&amp;Print invoice</source>
+        <translation>&amp;Печат на фактура</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Експорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+215"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
@@ -534,7 +549,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfEditRate</name>
     <message>
-        <location filename="../rates/editRate.cpp" line="+59"/>
+        <location filename="../rates/editRate.cpp" line="+60"/>
         <source>Edit rate</source>
         <translation>Редактиране на тарифа</translation>
     </message>
@@ -634,7 +649,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Следваща тарифа</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+260"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
     </message>
@@ -692,7 +707,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+102"/>
         <source>Set a selling price of %1 %2 on %3 of %4?</source>
         <translation>Да се зададе ли продажна цена %1 %2 на %3 от %4?</translation>
     </message>
@@ -808,7 +823,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+2"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Парола:</translation>
+        <translation>Паро&amp;ла:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -988,12 +1003,32 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation> А&amp;ктивен (може да влиза)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>&amp;Username:</source>
+        <translation>&amp;Потребител:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>Паро&amp;ла:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pass&amp;word again:</source>
         <translation>Парола &amp;отново:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>&amp;First name:</source>
+        <translation>&amp;Име:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Last name:</source>
+        <translation>&amp;Фамилия:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1046,12 +1081,33 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+85"/>
+        <location filename="../operators/operators.cpp" line="+28"/>
+        <location line="+57"/>
         <source>Operators</source>
         <translation>Оператори</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-18"/>
+        <source>&amp;Add operator</source>
+        <translation>&amp;Добави оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete operator</source>
+        <translation>&amp;Изтрий оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit operator</source>
+        <translation>&amp;Редактирай оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Потребителско име</translation>
     </message>
@@ -1148,12 +1204,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+5"/>
         <source>User&amp;name:</source>
-        <translation>&amp;Потребител:</translation>
+        <translation>Потребителско &amp;име:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Парола:</translation>
+        <translation>Паро&amp;ла:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1203,7 +1259,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm booth actions</source>
-        <translation>П&amp;отвърждаване на действията с кабини</translation>
+        <translation>Потвър&amp;ждаване на действията с кабини</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1255,7 +1311,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+5"/>
         <source>C&amp;ompany name:</source>
-        <translation>&amp;Име на фирмата:</translation>
+        <translation>Име на &amp;фирмата:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1265,7 +1321,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+2"/>
         <source>&amp;Disclaimer:</source>
-        <translation>&amp;Забележка:</translation>
+        <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1294,6 +1350,22 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <location line="+3"/>
         <source>The currency and exchange rate were not saved: </source>
         <translation>Валутата и обменният курс не са записани: </translation>
+    </message>
+    <message>
+        <location filename="../options/optionsEntry.cpp" line="+33"/>
+        <source>Grace time must be a whole number of seconds.</source>
+        <translation>Безплатното време трябва да е цяло число секунди.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Billing step must be a whole number of seconds, at least 1.</source>
+        <translation>Стъпката на таксуване трябва да е цяло число секунди, поне 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange rate must be a positive number of local units per euro.</source>
+        <translation>Обменният курс трябва да е положително число местни единици за едно евро.</translation>
     </message>
 </context>
 <context>

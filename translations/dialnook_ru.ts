@@ -465,7 +465,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
+        <source>&amp;Print invoice</source>
+        <translation>&amp;Печать счёта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+215"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
@@ -534,7 +549,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfEditRate</name>
     <message>
-        <location filename="../rates/editRate.cpp" line="+59"/>
+        <location filename="../rates/editRate.cpp" line="+60"/>
         <source>Edit rate</source>
         <translation>Изменение тарифа</translation>
     </message>
@@ -634,7 +649,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Следующий тариф</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+260"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
     </message>
@@ -692,7 +707,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+102"/>
         <source>Set a selling price of %1 %2 on %3 of %4?</source>
         <translation>Установить цену продажи %1 %2 для %3 из %4?</translation>
     </message>
@@ -803,12 +818,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+14"/>
         <source>&amp;Username:</source>
-        <translation>&amp;Пользователь:</translation>
+        <translation>&amp;Имя пользователя:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Пароль:</translation>
+        <translation>П&amp;ароль:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -980,7 +995,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location filename="../operators/operatorAddEdit.cpp" line="+52"/>
         <source> &amp;Administrator</source>
-        <translation> &amp;Администратор</translation>
+        <translation> Администра&amp;тор</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -988,12 +1003,32 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation> А&amp;ктивен (может входить)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>&amp;Username:</source>
+        <translation>&amp;Имя пользователя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>П&amp;ароль:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pass&amp;word again:</source>
         <translation>Пароль &amp;ещё раз:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>&amp;First name:</source>
+        <translation>И&amp;мя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Last name:</source>
+        <translation>&amp;Фамилия:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1046,12 +1081,33 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+85"/>
+        <location filename="../operators/operators.cpp" line="+28"/>
+        <location line="+57"/>
         <source>Operators</source>
         <translation>Операторы</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-18"/>
+        <source>&amp;Add operator</source>
+        <translation>&amp;Добавить оператора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete operator</source>
+        <translation>&amp;Удалить оператора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit operator</source>
+        <translation>&amp;Изменить оператора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -1148,12 +1204,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+5"/>
         <source>User&amp;name:</source>
-        <translation>&amp;Пользователь:</translation>
+        <translation>&amp;Имя пользователя:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Пароль:</translation>
+        <translation>П&amp;ароль:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1203,7 +1259,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <source>C&amp;onfirm booth actions</source>
-        <translation>П&amp;одтверждать действия с кабинами</translation>
+        <translation>Подтвер&amp;ждать действия с кабинами</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1260,12 +1316,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+2"/>
         <source>Co&amp;mpany address:</source>
-        <translation>&amp;Адрес фирмы:</translation>
+        <translation>Адр&amp;ес фирмы:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Disclaimer:</source>
-        <translation>&amp;Примечание:</translation>
+        <translation>При&amp;мечание:</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1294,6 +1350,22 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <location line="+3"/>
         <source>The currency and exchange rate were not saved: </source>
         <translation>Валюта и курс не сохранены: </translation>
+    </message>
+    <message>
+        <location filename="../options/optionsEntry.cpp" line="+33"/>
+        <source>Grace time must be a whole number of seconds.</source>
+        <translation>Льготное время должно быть целым числом секунд.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Billing step must be a whole number of seconds, at least 1.</source>
+        <translation>Шаг тарификации должен быть целым числом секунд, не меньше 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange rate must be a positive number of local units per euro.</source>
+        <translation>Курс должен быть положительным числом местных единиц за евро.</translation>
     </message>
 </context>
 <context>
