@@ -76,7 +76,7 @@ void TfOperators::CreateActions()
 
 void TfOperators::CreateGrid()
 {
-    auto* toolBar = new ui::LargeButtonsToolBar(QStringLiteral("Operators"), this);
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Operators"), this);
     toolBar->addGroup({aOperatorsAdd, aOperatorsDelete, aOperatorsEdit});
     toolBar->addAtRightEnd({aOperatorsClose});
 

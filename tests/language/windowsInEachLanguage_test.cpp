@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -161,6 +162,40 @@ QStringList TabJumpsBack(QWidget& window)
     return back;
 }
 
+// English words left in a translated window: texts of labels, buttons and captions made
+// of Latin letters, other than the shop's own data and the names every language keeps.
+QStringList EnglishLeft(QWidget& window)
+{
+    static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]{2,}\\b"));
+    static const QStringList kept = {"EUR", "USD", "OK", "Dialnook", "Excel", "PDF", "DF", "WEB", "RPC",
+                                     "English", "booth01", "booth02", "booth03", "booth04", "booth05", "booth06", "booth07", "booth08", "Standard", "Germany", "root", "Root", "Admin", "Euro"};
+    const auto english = [&](QString text) {
+        text.remove(QLatin1Char('&'));
+        for (auto match = word.globalMatch(text); match.hasNext();)
+            if (!kept.contains(match.next().captured()))
+                return true;
+        return false;
+    };
+    QStringList left;
+    for (QWidget* widget : Shown(window)) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        if (english(text))
+            left << Describe(widget);
+    }
+    // The menus' commands, shown only when a menu opens.
+    for (QAction* command : window.findChildren<QAction*>())
+        if (english(command->text()))
+            left << window.objectName() + QStringLiteral(" command \"") + command->text() + QLatin1Char('"');
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        if (english(menu->title()))
+            left << window.objectName() + QStringLiteral(" menu \"") + menu->title() + QLatin1Char('"');
+    return left;
+}
+
 struct LanguageCase
 {
     const char* name;
@@ -201,12 +236,15 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     QStringList cut;
     QStringList unnamed;
     QStringList tabJumps;
+    QStringList english;
     QStringList seen;
     const auto inspect = [&](QWidget& window) {
         seen << window.objectName();
         cut += CutCaptions(window);
         unnamed += UnnamedControls(window);
         tabJumps += TabJumpsBack(window);
+        if (c.language != QLatin1String("en"))
+            english += EnglishLeft(window);
     };
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         dialog.show();
@@ -256,6 +294,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     EXPECT_EQ(seen.size(), 14) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
+    EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
     EXPECT_TRUE(tabJumps.isEmpty()) << c.name << ", Tab goes back up:\n  " << tabJumps.join("\n  ").toStdString();
 
     editRate.close();
