@@ -13,7 +13,8 @@ TfAbout::TfAbout(QWidget* AParent, const QString& ADatabaseName) : QDialog(APare
     const QString libraries[][2] = {
         {QStringLiteral("Qt 6 (Core, Gui, Widgets, Network, PrintSupport, Charts)"),
          tr("GNU LGPL version 3; Qt Charts: GNU GPL version 3")},
-        {QStringLiteral("Firebird client (libfbclient)"), tr("Initial Developer's Public License 1.0")},
+        {QStringLiteral("Firebird client (libfbclient)"),
+         QStringLiteral("InterBase Public License 1.0, Initial Developer's Public License 1.0")},
         {QStringLiteral("pugixml"), QStringLiteral("MIT")},
         {QStringLiteral("SimpleIni"), QStringLiteral("MIT")},
         {QStringLiteral("libsodium"), QStringLiteral("ISC")},

@@ -282,12 +282,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>GNU LGPL версии 3; Qt Charts: GNU GPL версии 3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Initial Developer&apos;s Public License 1.0</source>
-        <translation>Initial Developer&apos;s Public License 1.0</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Unicode License</source>
         <translation>Лицензия Unicode</translation>
     </message>
@@ -1082,7 +1077,8 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <name>TfOperators</name>
     <message>
         <location filename="../operators/operators.cpp" line="+28"/>
-        <location line="+57"/>
+        <location line="+51"/>
+        <location line="+6"/>
         <source>Operators</source>
         <translation>Операторы</translation>
     </message>
