@@ -704,17 +704,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+102"/>
         <source>Set a selling price of %1 %2 on %3 of %4?</source>
-        <translation>Да се зададе ли продажна цена %1 %2 на %3 от %4?</translation>
+        <translation>Да се зададе ли продажна цена %1 %2 на тарифите на група %4 (%3)?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set a margin of %1 %2 on %3 of %4?</source>
-        <translation>Да се зададе ли надценка %1 %2 на %3 от %4?</translation>
+        <translation>Да се зададе ли надценка %1 %2 на тарифите на група %4 (%3)?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a margin of %1 % on %2 of %3?</source>
-        <translation>Да се зададе ли надценка %1 % на %2 от %3?</translation>
+        <translation>Да се зададе ли надценка %1 % на тарифите на група %3 (%2)?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1563,7 +1563,7 @@ The exchange rate, the currency and the prices stay as they were.</source>
     <message>
         <location line="+63"/>
         <source>Delete the group %1 with its %2?</source>
-        <translation>Да се изтрие ли групата %1 с нейните %2?</translation>
+        <translation>Да се изтрие ли групата %1 и тарифите ѝ (%2)?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1593,7 +1593,7 @@ Keep margins: each route keeps its margin percent; routes new to the group take 
 At cost: every route sells at its purchasing price, without margin or connection fee.
 
 &quot;Undo last change of rates&quot; brings the rates back as they are now.</source>
-        <translation>Да се заменят ли %1 на %2 с текущите тарифи на услугата?
+        <translation>Да се заменят ли тарифите на група %2 (%1) с текущите тарифи на услугата?
 
 Запази надценките: всеки маршрут запазва процента си надценка; новите за групата маршрути получават най-честия в нея.
 По себестойност: всеки маршрут се продава на покупната си цена, без надценка и такса за свързване.
@@ -1623,7 +1623,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+9"/>
         <source>Storing %1 of %2…</source>
-        <translation>Записване на %1 от %2…</translation>
+        <translation>Записване на тарифите на %2 (%1)…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1645,7 +1645,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
-        <translation>Да се преизчислят ли цените в %1 във всяка група за %2?
+        <translation>Да се преизчислят ли цените (%1) във всички групи по курс %2?
 
 „Отмени последната промяна на тарифите“ връща всяка група такава, каквато е сега.</translation>
     </message>
@@ -1677,7 +1677,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+2"/>
         <source>Undo %1 of %2 made %3? The group gets back the %4 it had before.</source>
-        <translation>Да се отмени ли %1 на %2, направено %3? Групата си връща %4, които имаше преди.</translation>
+        <translation>Да се отмени ли %1 на група %2 (%3)? Групата си връща предишните тарифи (%4).</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -704,17 +704,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+102"/>
         <source>Set a selling price of %1 %2 on %3 of %4?</source>
-        <translation>Установить цену продажи %1 %2 для %3 из %4?</translation>
+        <translation>Установить цену продажи %1 %2 для тарифов группы %4 (%3)?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set a margin of %1 %2 on %3 of %4?</source>
-        <translation>Установить наценку %1 %2 для %3 из %4?</translation>
+        <translation>Установить наценку %1 %2 для тарифов группы %4 (%3)?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a margin of %1 % on %2 of %3?</source>
-        <translation>Установить наценку %1 % для %2 из %3?</translation>
+        <translation>Установить наценку %1 % для тарифов группы %3 (%2)?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1563,7 +1563,7 @@ The exchange rate, the currency and the prices stay as they were.</source>
     <message>
         <location line="+63"/>
         <source>Delete the group %1 with its %2?</source>
-        <translation>Удалить группу %1 вместе с её %2?</translation>
+        <translation>Удалить группу %1 и её тарифы (%2)?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1593,7 +1593,7 @@ Keep margins: each route keeps its margin percent; routes new to the group take 
 At cost: every route sells at its purchasing price, without margin or connection fee.
 
 &quot;Undo last change of rates&quot; brings the rates back as they are now.</source>
-        <translation>Заменить %1 группы %2 текущими тарифами сервиса?
+        <translation>Заменить тарифы группы %2 (%1) текущими тарифами сервиса?
 
 Сохранить наценки: каждый маршрут сохраняет свой процент наценки; новые для группы маршруты получают самый частый в ней.
 По себестоимости: каждый маршрут продаётся по закупочной цене, без наценки и платы за соединение.
@@ -1623,7 +1623,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+9"/>
         <source>Storing %1 of %2…</source>
-        <translation>Сохранение %1 из %2…</translation>
+        <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1645,7 +1645,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
-        <translation>Пересчитать цены в %1 во всех группах для %2?
+        <translation>Пересчитать цены (%1) во всех группах по курсу %2?
 
 «Отменить последнее изменение тарифов» вернёт каждую группу к её нынешнему виду.</translation>
     </message>
@@ -1677,7 +1677,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+2"/>
         <source>Undo %1 of %2 made %3? The group gets back the %4 it had before.</source>
-        <translation>Отменить %1 группы %2, сделанное %3? Группе вернутся %4, которые были до этого.</translation>
+        <translation>Отменить %1 группы %2 (%3)? Группа получит обратно прежние тарифы (%4).</translation>
     </message>
     <message>
         <location line="+8"/>
