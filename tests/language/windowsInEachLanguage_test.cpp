@@ -5,6 +5,7 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/booths.h"
+#include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
 #include "options/options.h"
@@ -287,11 +288,17 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     fRates->aRatesChangeSingle->trigger();
     fOperators->aOperatorsEdit->trigger();
     QApplication::processEvents();
-    for (QWidget* window : {static_cast<QWidget*>(&editRate), static_cast<QWidget*>(main.HelpContents.data())}) {
+    // The invoice's preview with no invoice in it: its own controls.
+    TfPrintPreview preview;
+    preview.show();
+    QApplication::processEvents();
+    for (QWidget* window : {static_cast<QWidget*>(&editRate), static_cast<QWidget*>(main.HelpContents.data()),
+                            static_cast<QWidget*>(&preview)}) {
         ASSERT_TRUE(window && window->isVisible()) << c.name;
         inspect(*window);
     }
-    EXPECT_EQ(seen.size(), 14) << seen.join(", ").toStdString();
+    preview.hide();
+    EXPECT_EQ(seen.size(), 15) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
