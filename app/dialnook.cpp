@@ -7,11 +7,13 @@
 #include "app/shopFolder.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
+#include "options/languageChoice.h"
 #include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "platform/ui/Translations.h"
 #include "rates/RecalculateRates.h"
 #include "rates/editRate.h"
 #include "rates/editRates.h"
@@ -27,10 +29,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Dialnook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dialnook"));
     InstallScriptedRun(nullptr);
+    ui::Translations::install(QString());
 
     SingleInstance guard(SingleInstance::ExecutableLockName());
     if (!guard.Acquired()) {
-        ui::MessageBoxes::plain(guard.Problem().isEmpty() ? QStringLiteral("Only one instance of Dialnook is allowed to run.")
+        ui::MessageBoxes::plain(guard.Problem().isEmpty() ? QCoreApplication::translate("TfMain", "Only one instance of Dialnook is allowed to run.")
                                                           : guard.Problem());
         return 1;
     }
@@ -41,6 +44,10 @@ int main(int argc, char** argv)
             return 1;
         }
     shop.KeepFilesPrivate();
+    // A language chosen in Options wins over the system's; the windows take it at start.
+    const QString language = TLanguageChoice::Stored(shop.File(QStringLiteral(".ini")));
+    if (!language.isEmpty())
+        ui::Translations::install(language);
     TerminationSignals terminationSignals;
 
     int result = 0;

@@ -17,7 +17,7 @@ TfLogin* fLogin = nullptr;
 TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfLogin"));
-    setWindowTitle(QStringLiteral("Athorization required"));
+    setWindowTitle(tr("Authorization required"));
     ui::makeDialogFrame(this);
 
     auto* picture = new QLabel(this);
@@ -31,17 +31,17 @@ TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
     edPassword->setEchoMode(QLineEdit::Password);
 
     auto* fields = new QFormLayout;
-    auto* userLabel = new QLabel(QStringLiteral("&Username:"), this);
+    auto* userLabel = new QLabel(tr("&Username:"), this);
     userLabel->setBuddy(edUsername);
-    auto* passwordLabel = new QLabel(QStringLiteral("&Password:"), this);
+    auto* passwordLabel = new QLabel(tr("&Password:"), this);
     passwordLabel->setBuddy(edPassword);
     fields->addRow(userLabel, edUsername);
     fields->addRow(passwordLabel, edPassword);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* login = buttons->addButton(QStringLiteral("Login"), QDialogButtonBox::AcceptRole);
+    auto* login = buttons->addButton(tr("Log in"), QDialogButtonBox::AcceptRole);
     login->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

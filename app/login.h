@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLineEdit;
@@ -8,6 +9,7 @@ class QLineEdit;
 // typed text stays between attempts.
 class TfLogin : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(TfLogin)
 public:
     explicit TfLogin(QWidget* parent = nullptr);
 

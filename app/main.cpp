@@ -1,6 +1,8 @@
 #include "app/main.h"
 
+#include "app/about.h"
 #include "app/backupDatabase.h"
+#include "app/helpContents.h"
 #include "app/login.h"
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
@@ -15,6 +17,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -39,7 +42,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -107,27 +109,29 @@ void TfMain::CreateActions()
 {
     auto action = [this](QAction*& target, const char* caption, const char* category, const QString& icon,
                          QStyle::StandardPixmap fallback, void (TfMain::*handler)()) {
-        target = new QAction(ui::themeIcon(icon, fallback), QString::fromLatin1(caption), this);
+        target = new QAction(ui::themeIcon(icon, fallback), tr(caption), this);
         target->setProperty("category", QString::fromLatin1(category));
         if (handler)
             connect(target, &QAction::triggered, this, handler);
     };
-    action(aDialnookBooths, "&Booths", "Dialnook", "call-start", QStyle::SP_ComputerIcon, &TfMain::aDialnookBoothsExecute);
-    action(aDialnookAdminRates, "&Rates", "Dialnook", "accessories-calculator", QStyle::SP_FileDialogDetailedView,
+    action(aDialnookBooths, QT_TR_NOOP("&Booths"), "Dialnook", "call-start", QStyle::SP_ComputerIcon, &TfMain::aDialnookBoothsExecute);
+    action(aDialnookAdminRates, QT_TR_NOOP("&Rates"), "Dialnook", "accessories-calculator", QStyle::SP_FileDialogDetailedView,
            &TfMain::aDialnookAdminRatesExecute);
-    action(aDialnookAdminOperators, "Op&erators", "Dialnook", "system-users", QStyle::SP_DirHomeIcon,
+    action(aDialnookAdminOperators, QT_TR_NOOP("Op&erators"), "Dialnook", "system-users", QStyle::SP_DirHomeIcon,
            &TfMain::aDialnookAdminOperatorsExecute);
-    action(aDialnookAdminOptions, "&Options", "Dialnook", "preferences-system", QStyle::SP_FileDialogContentsView,
+    action(aDialnookAdminOptions, QT_TR_NOOP("&Options"), "Dialnook", "preferences-system", QStyle::SP_FileDialogContentsView,
            &TfMain::aDialnookAdminOptionsExecute);
-    action(aDialnookExit, "E&xit", "Dialnook", "application-exit", QStyle::SP_DialogCloseButton, &TfMain::aDialnookExitExecute);
-    action(aHistoryCalls, "C&alls", "History", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
+    action(aDialnookExit, QT_TR_NOOP("E&xit"), "Dialnook", "application-exit", QStyle::SP_DialogCloseButton, &TfMain::aDialnookExitExecute);
+    action(aHistoryCalls, QT_TR_NOOP("C&alls"), "History", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryCallsExecute);
-    action(aHistoryReports, "&Reports", "History", "x-office-presentation", QStyle::SP_FileDialogInfoView,
+    action(aHistoryReports, QT_TR_NOOP("&Reports"), "History", "x-office-presentation", QStyle::SP_FileDialogInfoView,
            &TfMain::aHistoryReportsExecute);
-    action(aHelpAbout, "&About", "Help", "help-about", QStyle::SP_MessageBoxInformation, nullptr);
-    action(aDialnookBackup, "Back &up database", "Dialnook", "document-save", QStyle::SP_DialogSaveButton,
+    action(aHelpContents, QT_TR_NOOP("&Contents"), "Help", "help-contents", QStyle::SP_DialogHelpButton,
+           &TfMain::aHelpContentsExecute);
+    action(aHelpAbout, QT_TR_NOOP("&About"), "Help", "help-about", QStyle::SP_MessageBoxInformation,
+           &TfMain::aHelpAboutExecute);
+    action(aDialnookBackup, QT_TR_NOOP("Back &up database…"), "Dialnook", "document-save", QStyle::SP_DialogSaveButton,
            &TfMain::aDialnookBackupExecute);
-    aDialnookBackup->setText(tr("Back &up database…"));   // the caption above is Latin-1 only
     aDialnookBackup->setEnabled(false);
     action(aHistoryPayments, "&Payments", "History", "wallet-open", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryPaymentsExecute);
@@ -143,15 +147,24 @@ void TfMain::CreateActions()
     aHistoryPayments->setEnabled(false);
     // Nothing but Exit until the sign-in has decided what this run may do.
     for (QAction* command : {aDialnookBooths, aDialnookAdminRates, aDialnookAdminOperators, aDialnookAdminOptions,
-                             aHistoryCalls, aHistoryReports, aHelpAbout})
+                             aHistoryCalls, aHistoryReports})
         command->setEnabled(false);
+    // The shop's everyday windows on keys of their own, the rest on the desktop's usual ones.
+    aDialnookBooths->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    aHistoryCalls->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    aDialnookAdminRates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    aHistoryReports->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_4));
+    aDialnookAdminOperators->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_5));
+    aDialnookAdminOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    aDialnookExit->setShortcut(QKeySequence::Quit);
+    aHelpContents->setShortcut(QKeySequence::HelpContents);
 }
 
 void TfMain::CreateMenus()
 {
-    QMenu* dialnook = menuBar()->addMenu(QStringLiteral("&Dialnook"));
+    QMenu* dialnook = menuBar()->addMenu(tr("&Dialnook"));
     dialnook->addAction(aDialnookBooths);
-    QMenu* administrator = dialnook->addMenu(QStringLiteral("&Administrator"));
+    QMenu* administrator = dialnook->addMenu(tr("&Administrator"));
     administrator->addAction(aDialnookAdminOperators);
     administrator->addAction(aDialnookAdminRates);
     administrator->addAction(aDialnookAdminOptions);
@@ -161,7 +174,7 @@ void TfMain::CreateMenus()
     dialnook->addAction(aDialnookSignOut);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookExit);
-    QMenu* history = menuBar()->addMenu(QStringLiteral("&History"));
+    QMenu* history = menuBar()->addMenu(tr("&History"));
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
     history->addAction(aHistoryPayments);
@@ -174,7 +187,8 @@ void TfMain::CreateMenus()
         MdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
         MdiArea->setTabsClosable(true);
     });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(aHelpContents);
     help->addAction(aHelpAbout);
 }
 
@@ -190,9 +204,9 @@ void TfMain::CreateToolBar()
 
 void TfMain::CreateStatusBar()
 {
-    StatusPanel0 = new QLabel(QStringLiteral("Version:"), this);
+    StatusPanel0 = new QLabel(tr("Version:"), this);
     StatusPanel0->setMinimumWidth(100);
-    StatusPanel1 = new QLabel(QStringLiteral("Administrator/Operator"), this);
+    StatusPanel1 = new QLabel(tr("Administrator/Operator"), this);
     StatusPanel1->setMinimumWidth(300);
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1);
@@ -220,9 +234,7 @@ void TfMain::showEvent(QShowEvent* event)
 
 void TfMain::FormShow()
 {
-    StatusPanel0->setText(QStringLiteral("Version: ") + GetFileVersionText());
-    // The formats read now stay in force for the whole run.
-    QLocale::setDefault(QLocale::system());
+    StatusPanel0->setText(tr("Version: %1").arg(GetFileVersionText()));
     FitToWorkArea();
     // The frame is painted before the database and the service are reached, so the
     // counter sees the program at once, whatever the sign-in request then costs.
@@ -284,7 +296,7 @@ bool TfMain::ReadConfigSection()
     FShop.OptionsContainer->RpcUrl = ini.readString(QStringLiteral("config"), QStringLiteral("rpcurl"));
     FShop.OptionsContainer->AfricaMode = ini.readInteger(QStringLiteral("config"), QStringLiteral("africamode"), 0);
     if (FShop.OptionsContainer->RpcUrl.isEmpty()) {
-        ui::MessageBoxes::error(QStringLiteral("RPC URL is empty!"));
+        ui::MessageBoxes::error(tr("RPC URL is empty!"));
         EndProgram();
         return false;
     }
@@ -357,7 +369,7 @@ bool TfMain::OperatorIsActive(const QVariant& AOperatorID)
 
 void TfMain::ShowOperator()
 {
-    StatusPanel1->setText((FShop.CurrentOperator->IsAdmin ? QStringLiteral("Administrator: ") : QStringLiteral("Operator: "))
+    StatusPanel1->setText((FShop.CurrentOperator->IsAdmin ? tr("Administrator: ") : tr("Operator: "))
                           + FShop.CurrentOperator->Username + QStringLiteral(" (") + FShop.CurrentOperator->FullName()
                           + QLatin1Char(')'));
 }
@@ -368,7 +380,7 @@ void TfMain::SignInAndEnableCommands()
     if (FServiceSignedIn)
         ui::guarded([this] {
             if (!CheckWorkingRates())
-                ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
+                ui::MessageBoxes::warning(tr("Select working rates in the Options dialog"));
         });
     EnableCommands();
 }
@@ -380,7 +392,7 @@ bool TfMain::SignInToService()
     } catch (const std::exception& failure) {
         // The usual cause first, then the failure's own, so a service that is down is not
         // taken for a wrong password.
-        ui::MessageBoxes::warning(tr("Check your WEB account username and password in Options dialog")
+        ui::MessageBoxes::warning(tr("Check your WEB account username and password in the Options dialog")
                                   + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
         return false;
     }
@@ -548,6 +560,7 @@ void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorag
         child->resize(ASize);
         new ui::PropStorage(child, AStorageName);
         ui::WindowRegistry::add(AForm);
+        ui::nameControlsByLabels(AForm);
     }
     AForm->show();
     MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(AForm->parentWidget()));
@@ -556,7 +569,7 @@ void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorag
 void TfMain::aDialnookBoothsExecute()
 {
     if (!CheckWorkingRates()) {
-        ui::MessageBoxes::warning(QStringLiteral("Select working rates in Options dialog"));
+        ui::MessageBoxes::warning(tr("Select working rates in the Options dialog"));
         return;
     }
     const bool opening = !fBooths;
@@ -622,4 +635,19 @@ void TfMain::aHistoryReportsExecute()
 void TfMain::aHistoryPaymentsExecute()
 {
     ShowChild(fPayments, QSize(900, 500), QStringLiteral("TfPayments"));
+}
+
+void TfMain::aHelpContentsExecute()
+{
+    if (!HelpContents)
+        HelpContents = new TfHelpContents(this);
+    HelpContents->show();
+    HelpContents->raise();
+    HelpContents->activateWindow();
+}
+
+void TfMain::aHelpAboutExecute()
+{
+    TfAbout about(this, FShop.dbDialnook.databaseName());
+    ui::ModalDialogs::exec(about);
 }

@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class TfHelpContents;
 
 namespace db {
 class DataSet;
@@ -53,7 +55,9 @@ public:
     QAction* aHistoryPayments = nullptr;
     QAction* aDialnookSignOut = nullptr;      // "Sign in" again while nobody is signed in
     QAction* aDialnookConnect = nullptr;      // retries a failed sign-in to the service
+    QAction* aHelpContents = nullptr;
     QAction* aHelpAbout = nullptr;
+    QPointer<TfHelpContents> HelpContents;
     QAction* aWindowTabbed = nullptr;
 
 signals:
@@ -101,6 +105,8 @@ private:
     void aHistoryPaymentsExecute();
     void aDialnookSignOutExecute();
     void aDialnookConnectExecute();
+    void aHelpContentsExecute();
+    void aHelpAboutExecute();
     void FIBEventAlerterEventAlert(const QString& name);
 
     QString FExecutablePath;

@@ -1,6 +1,7 @@
 #include "booths/booth.h"
 
 #include "booths/boothHost.h"
+#include "platform/ui/FocusFrame.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -47,6 +48,7 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
     btnBooth->setAutoRaise(true);
     btnBooth->setIconSize(QSize(128, 128));
     connect(btnBooth, &QToolButton::clicked, this, [this] { ButtonClick(); });
+    ui::showFocusFrame(btnBooth, 3);
 
     lbIndex = AddLabel(160, 10, 40, 13, true, QString());
     lbBoothNum = AddLabel(200, 10, 105, 13, false, QString());
@@ -54,7 +56,7 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
     lbStarted = AddLabel(150, 70, 155, 10, false, QCoreApplication::translate("TBooth", "Started:"));
     lbNumber = AddLabel(150, 95, 155, 10, false, QCoreApplication::translate("TBooth", "Number:"));
     lbCountry = AddLabel(150, 120, 155, 10, false, QCoreApplication::translate("TBooth", "Country:"));
-    lbSessionTime = AddLabel(150, 145, 155, 10, false, QCoreApplication::translate("TBooth", "SessionTime:"));
+    lbSessionTime = AddLabel(150, 145, 155, 10, false, QCoreApplication::translate("TBooth", "Session time:"));
     lbNotice = AddLabel(7, 150, 140, 8, true, QString());
     lbNotice->setAlignment(Qt::AlignCenter);
     lbNotice->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -159,6 +161,7 @@ void TBooth::SetNumber(const QString& ANumber)
 {
     FNumber = ANumber;
     lbNumber->setText(ANumber);
+    UpdateAccessibleName();
 }
 
 void TBooth::SetCountry(const QString& ACountry)
@@ -171,6 +174,7 @@ void TBooth::SetSessionTime(int ASeconds)
 {
     lbSessionTime->setText(ASeconds < 0 ? QString()
                                         : QLocale().toString(QTime(0, 0).addSecs(ASeconds), LongTimeFormat()));
+    UpdateAccessibleName();
 }
 
 void TBooth::ButtonClick()
@@ -211,8 +215,13 @@ void TBooth::ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarni
 
 void TBooth::UpdateAccessibleName()
 {
-    QString name = FBoothNum + QStringLiteral(": ") + StateName(FState);
-    if (!lbNotice->text().isEmpty())
-        name += QStringLiteral(", ") + lbNotice->text();
-    btnBooth->setAccessibleName(name);
+    // A screen reader says what the tile shows: in a call, the number and the running time too.
+    QStringList parts{StateName(FState)};
+    if (FState == StateInCall)
+        parts << FNumber << lbSessionTime->text();
+    parts << lbNotice->text();
+    parts.removeAll(QString());
+    const QString name = FBoothNum + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    if (btnBooth->accessibleName() != name)
+        btnBooth->setAccessibleName(name);
 }

@@ -2,7 +2,10 @@
 
 #include "booths/booth.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QResizeEvent>
 #include <stdexcept>
 
@@ -17,6 +20,7 @@ TBoothsContainer::TBoothsContainer(QWidget* AOwner, const QList<QPixmap>& APictu
     FBoard->setPalette(white);
     setPalette(white);
     setWidget(FBoard);
+    setAccessibleName(QCoreApplication::translate("TfBooths", "Booths"));
 }
 
 TBooth* TBoothsContainer::AddBooth()
@@ -24,6 +28,7 @@ TBooth* TBoothsContainer::AddBooth()
     auto* booth = new TBooth(FBoard, FPictures, FHost);
     FBooths.append(booth);
     booth->SetIndex(Count());
+    booth->btnBooth->installEventFilter(this);
     booth->show();
     ArrangeBooths();
     return booth;
@@ -84,6 +89,42 @@ void TBoothsContainer::resizeEvent(QResizeEvent* AEvent)
 {
     QScrollArea::resizeEvent(AEvent);
     ArrangeBooths();
+}
+
+bool TBoothsContainer::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AEvent->type() != QEvent::KeyPress)
+        return QScrollArea::eventFilter(AWatched, AEvent);
+    const int key = static_cast<QKeyEvent*>(AEvent)->key();
+    int index = -1;
+    for (int i = 0; i < Count() && index < 0; ++i)
+        if (FBooths.at(i)->btnBooth == AWatched)
+            index = i;
+    if (index < 0)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        FBooths.at(index)->btnBooth->click();
+        return true;
+    }
+    return MoveFocus(index, key);
+}
+
+bool TBoothsContainer::MoveFocus(int AFrom, int AKey)
+{
+    const int perRow = BoothsPerRow(width());
+    int to = AFrom;
+    switch (AKey) {
+    case Qt::Key_Left: to = AFrom - 1; break;
+    case Qt::Key_Right: to = AFrom + 1; break;
+    case Qt::Key_Up: to = AFrom - perRow; break;
+    case Qt::Key_Down: to = AFrom + perRow; break;
+    default: return false;
+    }
+    if (to >= 0 && to < Count()) {
+        FBooths.at(to)->btnBooth->setFocus(Qt::OtherFocusReason);
+        ensureWidgetVisible(FBooths.at(to));
+    }
+    return true;   // at the board's edge the focus stays where it is
 }
 
 void TBoothsContainer::ArrangeBooths()

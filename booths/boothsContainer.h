@@ -33,9 +33,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
+    // The arrow keys move between the tiles as they stand in rows; Enter starts or stops.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void ArrangeBooths();
+    bool MoveFocus(int AFrom, int AKey);
 
     QList<QPixmap> FPictures;
     TBoothHost* FHost;

@@ -98,41 +98,41 @@ const ui::FooterSummary Sum = {Kind::Sum, {}};
 
 // Money columns start on their euro fields; SelectCurrency binds them by the choice.
 const TColumn SessionsColumns[] = {
-    {"colSessionsOperator", "Operator", "USERNAME", 80},
-    {"colSessionsBoothNumber", "Booth", "BOOTH_NUM", 99},
-    {"colSessionsStartDate", "Start", "START_DATE", 137},
-    {"colSessionsStopDate", "Stop", "STOP_DATE", 129},
-    {"colSessionsNumCalls", "Calls", "NUM_CALLS", 64, Display::Text, {Kind::Sum, QStringLiteral("####")}},
-    {"colSessionsTotalCost", "Total cost", "total_cost_euro", 0, Display::Money, Sum},
-    {"colSessionsPaid", "Paid", "PAID", 50, Display::CheckBox},
+    {"colSessionsOperator", QT_TRANSLATE_NOOP("TfCalls", "Operator"), "USERNAME", 80},
+    {"colSessionsBoothNumber", QT_TRANSLATE_NOOP("TfCalls", "Booth"), "BOOTH_NUM", 99},
+    {"colSessionsStartDate", QT_TRANSLATE_NOOP("TfCalls", "Start"), "START_DATE", 137},
+    {"colSessionsStopDate", QT_TRANSLATE_NOOP("TfCalls", "Stop"), "STOP_DATE", 129},
+    {"colSessionsNumCalls", QT_TRANSLATE_NOOP("TfCalls", "Calls"), "NUM_CALLS", 64, Display::Text, {Kind::Sum, QStringLiteral("####")}},
+    {"colSessionsTotalCost", QT_TRANSLATE_NOOP("TfCalls", "Total cost"), "total_cost_euro", 0, Display::Money, Sum},
+    {"colSessionsPaid", QT_TRANSLATE_NOOP("TfCalls", "Paid"), "PAID", 50, Display::CheckBox},
 };
 
 const TColumn CallsColumns[] = {
-    {"colCallsCalledNumber", "Called number", "CALLED_NUM", 103},
-    {"colCallsRouteName", "Destination", "ROUTE_NAME", 195},
-    {"colCallsConnectTime", "Start", "CONNECT_TIME", 131},
-    {"colCallsSessionLength", "Length", "CALL_LENGTH_R", 0, Display::TimeOfDay},
-    {"colCallsPurchasingPrice", "Purchasing price", "purchasing_price_euro", 0, Display::Money},
-    {"colCallsBillLength", "Bill Length", "BILL_LENGTH_R", 0, Display::TimeOfDay},
-    {"colCallsSellingPrice", "Selling price", "selling_price_euro", 0, Display::Money},
-    {"colCallsConnectionFee", "Connection fee", "connection_fee_euro", 0, Display::Money},
-    {"colCallsVAT", "VAT", "vat_euro", 0, Display::Money},
-    {"colCallsCallTotal", "Total", "total_euro", 0, Display::Money},
+    {"colCallsCalledNumber", QT_TRANSLATE_NOOP("TfCalls", "Called number"), "CALLED_NUM", 103},
+    {"colCallsRouteName", QT_TRANSLATE_NOOP("TfCalls", "Destination"), "ROUTE_NAME", 195},
+    {"colCallsConnectTime", QT_TRANSLATE_NOOP("TfCalls", "Start"), "CONNECT_TIME", 131},
+    {"colCallsSessionLength", QT_TRANSLATE_NOOP("TfCalls", "Length"), "CALL_LENGTH_R", 0, Display::TimeOfDay},
+    {"colCallsPurchasingPrice", QT_TRANSLATE_NOOP("TfCalls", "Purchasing price"), "purchasing_price_euro", 0, Display::Money},
+    {"colCallsBillLength", QT_TRANSLATE_NOOP("TfCalls", "Bill length"), "BILL_LENGTH_R", 0, Display::TimeOfDay},
+    {"colCallsSellingPrice", QT_TRANSLATE_NOOP("TfCalls", "Selling price"), "selling_price_euro", 0, Display::Money},
+    {"colCallsConnectionFee", QT_TRANSLATE_NOOP("TfCalls", "Connection fee"), "connection_fee_euro", 0, Display::Money},
+    {"colCallsVAT", QT_TRANSLATE_NOOP("TfCalls", "VAT"), "vat_euro", 0, Display::Money},
+    {"colCallsCallTotal", QT_TRANSLATE_NOOP("TfCalls", "Total"), "total_euro", 0, Display::Money},
 };
 
 const TColumn SessionsCallsColumns[] = {
-    {"colSessionsCallsUsername", "Operator", "USERNAME", 82},
-    {"colSessionsCallsBoothNum", "Booth", "BOOTH_NUM", 69},
-    {"colSessionsCallsCalledNum", "Called number", "CALLED_NUM", 93},
-    {"colSessionsCallsRouteName", "Destination", "ROUTE_NAME", 127},
-    {"colSessionsCallsConnectTime", "Start", "CONNECT_TIME", 131},
-    {"colSessionsCallsCallLengthR", "Length", "CALL_LENGTH_R", 73, Display::TimeOfDay, Sum},
-    {"colSessionsCallsPurchasingPrice", "Purchasing price", "purchasing_price_euro", 57, Display::Money, Sum},
-    {"colSessionsCallsBillLengthR", "Bill length", "BILL_LENGTH_R", 66, Display::TimeOfDay, Sum},
-    {"colSessionsCallsSellingPrice", "Selling price", "selling_price_euro", 63, Display::Money, Sum},
-    {"colSessionsCallsConnectionFee", "Connection fee", "connection_fee_euro", 0, Display::Money, Sum},
-    {"colSessionsCallsVAT", "VAT", "vat_euro", 0, Display::Money, Sum},
-    {"colSessionsCallsCallTotal", "Total cost", "total_euro", 0, Display::Money, Sum},
+    {"colSessionsCallsUsername", QT_TRANSLATE_NOOP("TfCalls", "Operator"), "USERNAME", 82},
+    {"colSessionsCallsBoothNum", QT_TRANSLATE_NOOP("TfCalls", "Booth"), "BOOTH_NUM", 69},
+    {"colSessionsCallsCalledNum", QT_TRANSLATE_NOOP("TfCalls", "Called number"), "CALLED_NUM", 93},
+    {"colSessionsCallsRouteName", QT_TRANSLATE_NOOP("TfCalls", "Destination"), "ROUTE_NAME", 127},
+    {"colSessionsCallsConnectTime", QT_TRANSLATE_NOOP("TfCalls", "Start"), "CONNECT_TIME", 131},
+    {"colSessionsCallsCallLengthR", QT_TRANSLATE_NOOP("TfCalls", "Length"), "CALL_LENGTH_R", 73, Display::TimeOfDay, Sum},
+    {"colSessionsCallsPurchasingPrice", QT_TRANSLATE_NOOP("TfCalls", "Purchasing price"), "purchasing_price_euro", 57, Display::Money, Sum},
+    {"colSessionsCallsBillLengthR", QT_TRANSLATE_NOOP("TfCalls", "Bill length"), "BILL_LENGTH_R", 66, Display::TimeOfDay, Sum},
+    {"colSessionsCallsSellingPrice", QT_TRANSLATE_NOOP("TfCalls", "Selling price"), "selling_price_euro", 63, Display::Money, Sum},
+    {"colSessionsCallsConnectionFee", QT_TRANSLATE_NOOP("TfCalls", "Connection fee"), "connection_fee_euro", 0, Display::Money, Sum},
+    {"colSessionsCallsVAT", QT_TRANSLATE_NOOP("TfCalls", "VAT"), "vat_euro", 0, Display::Money, Sum},
+    {"colSessionsCallsCallTotal", QT_TRANSLATE_NOOP("TfCalls", "Total cost"), "total_euro", 0, Display::Money, Sum},
 };
 
 // Each money column with its euro and local field.
@@ -254,13 +254,13 @@ void TfCalls::CreateActions()
         target->setProperty("category", QStringLiteral("Calls"));
         connect(target, &QAction::triggered, this, [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
     };
-    action(aPrintInvoice, "&Print invoice", QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
+    action(aPrintInvoice, QT_TR_NOOP("&Print invoice"), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
            &TfCalls::aPrintInvoiceExecute);
-    action(aTakePayment, "&Take payment", QStringLiteral("wallet-open"), QStyle::SP_DialogApplyButton,
+    action(aTakePayment, QT_TR_NOOP("&Take payment"), QStringLiteral("wallet-open"), QStyle::SP_DialogApplyButton,
            &TfCalls::aTakePaymentExecute);
-    action(aExportToExcel, "&Export to Excel", QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
+    action(aExportToExcel, QT_TR_NOOP("&Export to Excel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
            &TfCalls::aExportToExcelExecute);
-    action(aClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfCalls::aCloseExecute);
+    action(aClose, QT_TR_NOOP("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, &TfCalls::aCloseExecute);
 
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -49,24 +49,24 @@ TfOperatorAddEdit::TfOperatorAddEdit(TShop& AShop, QWidget* parent) : QDialog(pa
     edUserpassAgain->setEchoMode(QLineEdit::Password);
     dbedFirstName = new ui::DbLineEdit(this);
     dbedLastName = new ui::DbLineEdit(this);
-    dbcbAdministrator = new ui::DbCheckBox(QStringLiteral(" &Administrator"), this);
+    dbcbAdministrator = new ui::DbCheckBox(tr(" &Administrator"), this);
     dbcbActive = new ui::DbCheckBox(tr(" A&ctive (can sign in)"), this);
 
     auto label = [this](const char* caption, QWidget* buddy) {
-        auto* lb = new QLabel(QString::fromLatin1(caption), this);
+        auto* lb = new QLabel(tr(caption), this);
         lb->setBuddy(buddy);
         return lb;
     };
-    lbUsername = label("&Username:", dbedUsername);
-    lbUserpass = label("&Password:", edUserpass);
+    lbUsername = label(QT_TR_NOOP("&Username:"), dbedUsername);
+    lbUserpass = label(QT_TR_NOOP("&Password:"), edUserpass);
     lbUserpassAgain = new QLabel(tr("Pass&word again:"), this);
     lbUserpassAgain->setBuddy(edUserpassAgain);
-    lbFirstName = label("&First name:", dbedFirstName);
-    lbLastName = label("&Last name:", dbedLastName);
+    lbFirstName = label(QT_TR_NOOP("&First name:"), dbedFirstName);
+    lbLastName = label(QT_TR_NOOP("&Last name:"), dbedLastName);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOperatorAddEdit::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -94,10 +94,10 @@ int TfOperatorAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
     imgAdd->setVisible(AMode == ModeNew);
     ImgEdit->setVisible(AMode == ModeEdit);
     imgDelete->setVisible(AMode == ModeDelete);
-    setWindowTitle(AMode == ModeNew    ? QStringLiteral("New operator")
-                   : AMode == ModeEdit ? QStringLiteral("Edit operator")
-                                       : QStringLiteral("Delete operator?"));
-    edUserpass->setToolTip(AMode == ModeEdit ? QStringLiteral("Leave blank if you want to keep password unchanged")
+    setWindowTitle(AMode == ModeNew    ? tr("New operator")
+                   : AMode == ModeEdit ? tr("Edit operator")
+                                       : tr("Delete operator?"));
+    edUserpass->setToolTip(AMode == ModeEdit ? tr("Leave blank if you want to keep the password unchanged")
                                              : QString());
     edUserpass->clear();
     edUserpassAgain->clear();

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 TfOperators* fOperators = nullptr;
@@ -24,7 +25,7 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
 {
     fOperators = this;
     setObjectName(QStringLiteral("TfOperators"));
-    setWindowTitle(QStringLiteral("Operators"));
+    setWindowTitle(tr("Operators"));
     setFont(QFont(QStringLiteral("Arial")));
 
     dsetOperators.setReadTransaction(shop.trDefault());
@@ -59,28 +60,29 @@ void TfOperators::CreateActions()
 {
     auto action = [this](QAction*& target, const char* caption, const QString& icon, QStyle::StandardPixmap fallback,
                          void (TfOperators::*handler)()) {
-        target = new QAction(ui::themeIcon(icon, fallback), QString::fromLatin1(caption), this);
+        target = new QAction(ui::themeIcon(icon, fallback), tr(caption), this);
         target->setProperty("category", QStringLiteral("Operators"));
         connect(target, &QAction::triggered, this, handler);
     };
-    action(aOperatorsAdd, "&Add operator", QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder,
+    action(aOperatorsAdd, QT_TR_NOOP("&Add operator"), QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder,
            &TfOperators::aOperatorsAddExecute);
-    action(aOperatorsDelete, "&Delete operator", QStringLiteral("edit-delete"), QStyle::SP_TrashIcon,
+    action(aOperatorsDelete, QT_TR_NOOP("&Delete operator"), QStringLiteral("edit-delete"), QStyle::SP_TrashIcon,
            &TfOperators::aOperatorsDeleteExecute);
-    action(aOperatorsEdit, "&Edit operator", QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView,
+    action(aOperatorsEdit, QT_TR_NOOP("&Edit operator"), QStringLiteral("document-properties"), QStyle::SP_FileDialogDetailedView,
            &TfOperators::aOperatorsEditExecute);
-    action(aOperatorsClose, "&Close", QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
+    action(aOperatorsClose, QT_TR_NOOP("&Close"), QStringLiteral("window-close"), QStyle::SP_DialogCloseButton,
            &TfOperators::aOperatorsCloseExecute);
 }
 
 void TfOperators::CreateGrid()
 {
-    auto* toolBar = new ui::LargeButtonsToolBar(QStringLiteral("Operators"), this);
+    auto* toolBar = new ui::LargeButtonsToolBar(tr("Operators"), this);
     toolBar->addGroup({aOperatorsAdd, aOperatorsDelete, aOperatorsEdit});
     toolBar->addAtRightEnd({aOperatorsClose});
 
     grdbtvOperators = new ui::GridView;
     grdbtvOperators->setDataSource(&dsourceOperators);
+    grdbtvOperators->tableView()->setAccessibleName(tr("Operators"));
     auto column = [this](const char* name, const char* caption, const char* field, int width,
                          ui::Display display = ui::Display::Text) {
         ui::GridColumn c;
@@ -91,10 +93,10 @@ void TfOperators::CreateGrid()
         c.display = display;
         grdbtvOperators->addColumn(c);
     };
-    column("colUsername", "Username", "USERNAME", 116);
-    column("colFirstName", "First name", "FIRSTNAME", 128);
-    column("colLastName", "Last name", "LASTNAME", 115);
-    column("colAdministrator", "Administrator", "IS_ADMIN", 96, ui::Display::CheckBox);
+    column("colUsername", QT_TRANSLATE_NOOP("TfOperators", "Username"), "USERNAME", 116);
+    column("colFirstName", QT_TRANSLATE_NOOP("TfOperators", "First name"), "FIRSTNAME", 128);
+    column("colLastName", QT_TRANSLATE_NOOP("TfOperators", "Last name"), "LASTNAME", 115);
+    column("colAdministrator", QT_TRANSLATE_NOOP("TfOperators", "Administrator"), "IS_ADMIN", 96, ui::Display::CheckBox);
     column("colActive", QT_TRANSLATE_NOOP("TfOperators", "Active"), "ACTIVE", 60, ui::Display::CheckBox);
     grdbtvOperators->setFooterVisible(true);
     grdbtvOperators->setColumnsFitted(true);

@@ -2,7 +2,7 @@
 
 #include "options/counterOptions.h"
 #include "options/extraItems.h"
-
+#include "options/languageChoice.h"
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
 #include "platform/db/DataSet.h"
@@ -140,7 +140,7 @@ void TfOptions::CreateControls()
             layout->addWidget(group);
         }
     }
-    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOptions::btnOkClick);
@@ -167,6 +167,7 @@ QGroupBox* TfOptions::CreateBillingParameters()
     edGraceTime = SecondsField(gbBillingParameters);
     edBillingStep1 = SecondsField(gbBillingParameters);
     edBillingStep2 = SecondsField(gbBillingParameters);
+    edBillingStep2->setAccessibleName(tr("Billing step after the first"));
     auto* grid = new QGridLayout(gbBillingParameters);
     grid->addWidget(Label(tr("&Grace time:"), edGraceTime, gbBillingParameters), 0, 0);
     grid->addWidget(edGraceTime, 0, 1);
@@ -202,6 +203,8 @@ QGroupBox* TfOptions::CreateCurrency()
                                tr("Currencies"));
     lbEUR = new QLabel(tr("1 EUR ="), gbCurrency);
     edExchangeRate = new QLineEdit(gbCurrency);
+    lbEUR->setBuddy(edExchangeRate);
+    edExchangeRate->setAccessibleName(tr("Exchange rate: local units for 1 EUR"));
     edExchangeRate->setAlignment(Qt::AlignRight);
     edExchangeRate->setMaximumWidth(120);
     lbWorkingCurrency = new QLabel(QStringLiteral("EUR"), gbCurrency);
@@ -224,7 +227,7 @@ QGroupBox* TfOptions::CreateMisc()
     lcbRatesGroup = new ui::DbLookupComboBox(gbMisc);
     lcbRatesGroup->setListSource(dsourceRatesGroups, QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
                                  tr("Rates group name"));
-    cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after close Booths window"), gbMisc);
+    cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after closing the Booths window"), gbMisc);
     cbConfirmBoothActions = new QCheckBox(tr("C&onfirm booth actions"), gbMisc);
     rbCreditCurrencyEuro = new QRadioButton(tr("EUR"), gbMisc);
     rbCreditCurrencyLocal = new QRadioButton(tr("Local"), gbMisc);
@@ -239,6 +242,9 @@ QGroupBox* TfOptions::CreateMisc()
     grid->addWidget(new QLabel(tr("Show credit in:"), gbMisc), 4, 0);
     grid->addWidget(rbCreditCurrencyEuro, 4, 1);
     grid->addWidget(rbCreditCurrencyLocal, 4, 2);
+    cbLanguage = new TLanguageChoice(gbMisc);
+    grid->addWidget(Label(tr("&Language:"), cbLanguage, gbMisc), 5, 0);
+    grid->addWidget(cbLanguage, 5, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     return gbMisc;
 }
@@ -341,6 +347,7 @@ void TfOptions::LoadInvoiceSettings()
     edCurrencySign->setText(ini.readString(InvoiceSection, QStringLiteral("CurrencySign")));
     edCompanyName->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyName")));
     edCompanyAddress->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyAddress")));
+    cbLanguage->Load(FShop.ShopFile(QStringLiteral(".ini")));
     edDisclaimer->setPlainText(settings::decodeList(ini.readString(InvoiceSection, QStringLiteral("Disclaimer")))
                                    .join(QLatin1Char('\n')));
 }
@@ -356,7 +363,10 @@ void TfOptions::btnOkClick()
         const TOptionsContainer& store = *FShop.OptionsContainer;
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
+        const bool languageChanged = cbLanguage->Save(FShop.ShopFile(QStringLiteral(".ini")));
         accept();
+        if (languageChanged)
+            ui::MessageBoxes::information(TLanguageChoice::AppliesAtNextStart());
         if (notices.SettingsChanged)
             FShop.Notices.Post(WM_CURRENCY_CHANGED);
         if (notices.CreditCurrencyChanged)
@@ -382,7 +392,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     TOptionsContainer& store = *FShop.OptionsContainer;
     int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
     if (refreshPeriod < MinBoothsRefreshPeriod) {
-        ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
+        ui::MessageBoxes::warning(tr("The refresh period cannot be less than 15 seconds."));
         refreshPeriod = MinBoothsRefreshPeriod;
     }
     // A lookup without a value has nothing to say: the stored value stays.
@@ -526,7 +536,7 @@ void TfOptions::edRefreshPeriodExit()
 {
     if (RefreshPeriodOf(edRefreshPeriod->text()) >= MinBoothsRefreshPeriod)
         return;
-    ui::MessageBoxes::warning(tr("Refresh period could not be less than 15 seconds."));
+    ui::MessageBoxes::warning(tr("The refresh period cannot be less than 15 seconds."));
     edRefreshPeriod->setText(QString::number(MinBoothsRefreshPeriod));
     // Not from inside the focus change that is still running.
     QMetaObject::invokeMethod(

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TLanguageChoice;
 class TShop;
 class TCounterOptions;
 struct TCurrencySettings;
@@ -63,6 +64,7 @@ public:
     ui::DbLookupComboBox* lcbRatesGroup = nullptr;
     QCheckBox* cbAllowCallsOnClose = nullptr;
     QCheckBox* cbConfirmBoothActions = nullptr;
+    TLanguageChoice* cbLanguage = nullptr;
     QRadioButton* rbCreditCurrencyEuro = nullptr;
     QRadioButton* rbCreditCurrencyLocal = nullptr;
     QGroupBox* gbInvoice = nullptr;

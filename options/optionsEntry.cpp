@@ -30,14 +30,14 @@ std::optional<TOptionsEntry::Problem> TOptionsEntry::Read(const QString& AGraceT
 {
     TOptionsEntry entry;
     if (!ReadSeconds(AGraceTime, 0, entry.GraceTime))
-        return Problem{Field::GraceTime, Translated("Grace time must be a whole number of seconds.")};
+        return Problem{Field::GraceTime, Translated(QT_TRANSLATE_NOOP("TfOptions", "Grace time must be a whole number of seconds."))};
     if (!ReadSeconds(ABillingStep1, 1, entry.BillingStep1))
-        return Problem{Field::BillingStep1, Translated("Billing step must be a whole number of seconds, at least 1.")};
+        return Problem{Field::BillingStep1, Translated(QT_TRANSLATE_NOOP("TfOptions", "Billing step must be a whole number of seconds, at least 1."))};
     if (!ReadSeconds(ABillingStep2, 1, entry.BillingStep2))
-        return Problem{Field::BillingStep2, Translated("Billing step must be a whole number of seconds, at least 1.")};
+        return Problem{Field::BillingStep2, Translated(QT_TRANSLATE_NOOP("TfOptions", "Billing step must be a whole number of seconds, at least 1."))};
     if (!ConfigTextToDouble(AExchangeRate, entry.ExchangeRate) || !std::isfinite(entry.ExchangeRate)
         || entry.ExchangeRate <= 0)
-        return Problem{Field::ExchangeRate, Translated("Exchange rate must be a positive number of local units per euro.")};
+        return Problem{Field::ExchangeRate, Translated(QT_TRANSLATE_NOOP("TfOptions", "Exchange rate must be a positive number of local units per euro."))};
     AEntry = entry;
     return std::nullopt;
 }

@@ -30,10 +30,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Libraries the programs link come from dpkg-shlibdeps; what they load or run at run
 # time is named here: the embedded engine, isql-fb and gbak, Qt's platform plugins and
-# the fonts and icons the windows draw with.
+# the fonts and icons the windows draw with, and the catalogue of Qt's own dialog buttons
+# (the program's own catalogues are in its resources).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, fonts-dejavu-core, coreutils")
+    "firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, coreutils")
 # A message tool lets the menu's launcher say in a window that the user has no shop yet.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, zenity | kdialog | x11-utils")
 include(CPack)

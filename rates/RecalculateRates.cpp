@@ -21,7 +21,7 @@ TfRecalculateRates* fRecalculateRates = nullptr;
 TfRecalculateRates::TfRecalculateRates(TShop& AShop, QWidget* AParent) : QDialog(AParent), FShop(AShop)
 {
     setObjectName(QStringLiteral("TfRecalculateRates"));
-    setWindowTitle(tr("Recalculate needed!"));
+    setWindowTitle(tr("Recalculation needed!"));
     ui::makeDialogFrame(this);
 }
 
@@ -30,7 +30,7 @@ void TfRecalculateRates::CreateControls()
     if (lbInfo)
         return;
     setFont(QFont(QStringLiteral("Verdana")));
-    lbInfo = new QLabel(tr("Due to exchange rate changing we need to recalculate rates."), this);
+    lbInfo = new QLabel(tr("The exchange rate has changed, so the rates need to be recalculated."), this);
     lbInfo->setWordWrap(true);
     rbKeepEuro = new QRadioButton(tr("Keep prices in Euro unchanged"), this);
     rbKeepEuro->setChecked(true);

@@ -2,6 +2,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/DbLabel.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -111,6 +113,7 @@ void TfEditRate::CreateControls()
     int row = 3;
     for (const auto& [text, euro, local] : rows) {
         caption(row, text, euro);
+        local->setAccessibleName(tr("%1, local currency").arg(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(':'))));
         grid->addWidget(euro, row, 1);
         grid->addWidget(local, row, 2);
         ++row;
@@ -128,6 +131,8 @@ void TfEditRate::CreateControls()
     btnClose = new QPushButton(tr("Close"), this);
     for (QPushButton* button : {btnPrev, btnNext})
         button->setFixedWidth(32);
+    btnPrev->setAccessibleName(tr("Previous rate"));
+    btnNext->setAccessibleName(tr("Next rate"));
     // Enter moves to the next rate, as the default button of a dialog would.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, btnNext, &QPushButton::click);
@@ -161,6 +166,7 @@ void TfEditRate::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    ui::nameControlsByLabels(this);
     new ui::PropStorage(this, QStringLiteral("TfEditRate"), ui::PropStorage::Keep::PositionOnly);
 }
 
@@ -429,6 +435,15 @@ bool TfEditRate::FormClose()
     FDataSource = nullptr;
     FUpdating = false;
     return true;
+}
+
+// Escape closes the editor as it closes a dialog; closing asks about a change not saved.
+void TfEditRate::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TfEditRate::closeEvent(QCloseEvent* event)

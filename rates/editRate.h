@@ -56,6 +56,7 @@ public:
     QPushButton* btnClose = nullptr;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 

@@ -82,7 +82,7 @@ void TfEditRates::CreateControls()
                     box->setFocus();
         });
 
-    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOkClick(); }); });
@@ -100,9 +100,15 @@ void TfEditRates::CreateControls()
                                                                 {rbMarginPercent, edMarginPercent},
                                                                 {cbConnectionFee, edConnectionFee}};
     int row = 0;
+    QWidget* previous = rbLocal;
     for (const auto& [button, box] : rows) {
+        box->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
         values->addWidget(button, row, 0);
         values->addWidget(box, row, 1);
+        // Tab goes along the row, the choice and then its box, as the rows read.
+        setTabOrder(previous, button);
+        setTabOrder(button, box);
+        previous = box;
         ++row;
     }
 

@@ -219,6 +219,7 @@ void TfRates::CreateGrid()
     connect(grdbtvRates, &ui::GridView::rowDoubleClicked, this,
             [this] { ui::guarded([this] { aRatesChangeSingleExecute(); }); });
 
+    grdbtvRates->tableView()->setAccessibleName(tr("Rates"));
     grRates = new ui::Grid(this);
     grRates->setFont(QFont(QStringLiteral("Verdana")));
     grRates->addLevel(grdbtvRates);

@@ -47,7 +47,7 @@ void TfRatesGroupAddEdit::CreateControls()
     lbSummary = new QLabel(this);
     lbSummary->setWordWrap(true);
 
-    btnOk = new QPushButton(tr("Ok"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfRatesGroupAddEdit::btnOkClick);

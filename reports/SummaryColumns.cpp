@@ -24,7 +24,7 @@ TSummaryColumn Count(const char* name, const char* caption, const char* field)
 
 TSummaryColumn Minutes()
 {
-    TSummaryColumn c = Text("colBilledMinutes", "Billed minutes", "BILLED_MINUTES", 100);
+    TSummaryColumn c = Text("colBilledMinutes", QT_TRANSLATE_NOOP("TfReports", "Billed minutes"), "BILLED_MINUTES", 100);
     c.Column.display = ui::Display::OneDecimal;
     c.Column.footer.kind = ui::FooterSummary::Kind::Sum;
     return c;
@@ -53,12 +53,12 @@ TSummaryColumn Cash(const char* name, const char* caption, const char* field)
 QList<TSummaryColumn> ShiftFigures(const TSummaryScope& AScope)
 {
     QList<TSummaryColumn> columns = {
-        Text("colFirstStart", "First start", "FIRST_START", 155), Text("colLastStop", "Last stop", "LAST_STOP", 155),
-        Count("colSessions", "Sessions", "SESSIONS_COUNT"),       Count("colCalls", "Calls", "CALLS_COUNT"),
-        Minutes(),                                                Money("colTakings", "Takings", "TAKINGS"),
-        Money("colVAT", "VAT", "VAT")};
+        Text("colFirstStart", QT_TRANSLATE_NOOP("TfReports", "First start"), "FIRST_START", 155), Text("colLastStop", QT_TRANSLATE_NOOP("TfReports", "Last stop"), "LAST_STOP", 155),
+        Count("colSessions", QT_TRANSLATE_NOOP("TfReports", "Sessions"), "SESSIONS_COUNT"),       Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"),
+        Minutes(),                                                Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS"),
+        Money("colVAT", QT_TRANSLATE_NOOP("TfReports", "VAT"), "VAT")};
     if (AScope.WithPurchasing)
-        columns << Money("colPurchasingCost", "Purchasing cost", "COST") << Money("colMargin", "Margin", "MARGIN");
+        columns << Money("colPurchasingCost", QT_TRANSLATE_NOOP("TfReports", "Purchasing cost"), "COST") << Money("colMargin", QT_TRANSLATE_NOOP("TfReports", "Margin"), "MARGIN");
     return columns;
 }
 
@@ -68,35 +68,35 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
 {
     switch (AKind) {
     case TSummaryKind::Shifts:
-        return QList<TSummaryColumn>{Text("colOperator", "Operator", "USERNAME", 90), Text("colDay", "Day", "WORK_DAY", 90)}
+        return QList<TSummaryColumn>{Text("colOperator", QT_TRANSLATE_NOOP("TfReports", "Operator"), "USERNAME", 90), Text("colDay", QT_TRANSLATE_NOOP("TfReports", "Day"), "WORK_DAY", 90)}
                + ShiftFigures(AScope);
     case TSummaryKind::Days:
-        return QList<TSummaryColumn>{Text("colDay", "Day", "WORK_DAY", 90)} + ShiftFigures(AScope);
+        return QList<TSummaryColumn>{Text("colDay", QT_TRANSLATE_NOOP("TfReports", "Day"), "WORK_DAY", 90)} + ShiftFigures(AScope);
     case TSummaryKind::Booths: {
-        TSummaryColumn share = Money("colShare", "Share, %", "SHARE");
+        TSummaryColumn share = Money("colShare", QT_TRANSLATE_NOOP("TfReports", "Share, %"), "SHARE");
         share.Column.display = ui::Display::OneDecimal;
-        return {Text("colBooth", "Booth", "BOOTH_NUM", 100), Count("colSessions", "Sessions", "SESSIONS_COUNT"),
-                Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(), Money("colTakings", "Takings", "TAKINGS"), share};
+        return {Text("colBooth", QT_TRANSLATE_NOOP("TfReports", "Booth"), "BOOTH_NUM", 100), Count("colSessions", QT_TRANSLATE_NOOP("TfReports", "Sessions"), "SESSIONS_COUNT"),
+                Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"), Minutes(), Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS"), share};
     }
     case TSummaryKind::Destinations: {
-        TSummaryColumn price = Money("colPricePerMinute", "Price per minute", "PRICE_PER_MINUTE", false);
+        TSummaryColumn price = Money("colPricePerMinute", QT_TRANSLATE_NOOP("TfReports", "Price per minute"), "PRICE_PER_MINUTE", false);
         price.Column.width = 130;
-        return {Text("colDestination", "Destination", "ROUTE_NAME", 220), Count("colCalls", "Calls", "CALLS_COUNT"),
-                Minutes(), Money("colTakings", "Takings", "TAKINGS"), price};
+        return {Text("colDestination", QT_TRANSLATE_NOOP("TfReports", "Destination"), "ROUTE_NAME", 220), Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"),
+                Minutes(), Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS"), price};
     }
     case TSummaryKind::Hours:
-        return {Text("colHour", "Hour", "HOUR_LABEL", 70), Count("colCalls", "Calls", "CALLS_COUNT"), Minutes(),
-                Money("colTakings", "Takings", "TAKINGS")};
+        return {Text("colHour", QT_TRANSLATE_NOOP("TfReports", "Hour"), "HOUR_LABEL", 70), Count("colCalls", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_COUNT"), Minutes(),
+                Money("colTakings", QT_TRANSLATE_NOOP("TfReports", "Takings"), "TAKINGS")};
     case TSummaryKind::Cash:
-        return {Text("colOperator", "Operator", "USERNAME", 90),
-                Text("colDay", "Day", "WORK_DAY", 90),
-                Count("colPayments", "Payments", "PAYMENTS_COUNT"),
-                Cash("colCallsPaid", "Calls", "CALLS_LOCAL"),
-                Cash("colExtras", "Extras", "EXTRAS_LOCAL"),
-                Cash("colRounding", "Rounding", "ROUNDING_LOCAL"),
-                Cash("colDepositsHeld", "Deposits held", "DEPOSITS_TAKEN_LOCAL"),
-                Cash("colDepositsRefunded", "Deposits refunded", "REFUND_LOCAL"),
-                Cash("colCashExpected", "Cash expected", "CASH_LOCAL")};
+        return {Text("colOperator", QT_TRANSLATE_NOOP("TfReports", "Operator"), "USERNAME", 90),
+                Text("colDay", QT_TRANSLATE_NOOP("TfReports", "Day"), "WORK_DAY", 90),
+                Count("colPayments", QT_TRANSLATE_NOOP("TfReports", "Payments"), "PAYMENTS_COUNT"),
+                Cash("colCallsPaid", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_LOCAL"),
+                Cash("colExtras", QT_TRANSLATE_NOOP("TfReports", "Extras"), "EXTRAS_LOCAL"),
+                Cash("colRounding", QT_TRANSLATE_NOOP("TfReports", "Rounding"), "ROUNDING_LOCAL"),
+                Cash("colDepositsHeld", QT_TRANSLATE_NOOP("TfReports", "Deposits held"), "DEPOSITS_TAKEN_LOCAL"),
+                Cash("colDepositsRefunded", QT_TRANSLATE_NOOP("TfReports", "Deposits refunded"), "REFUND_LOCAL"),
+                Cash("colCashExpected", QT_TRANSLATE_NOOP("TfReports", "Cash expected"), "CASH_LOCAL")};
     }
     return {};
 }

@@ -71,6 +71,7 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
     CreateFilterPanel(pnlFilter);
     CreateSummaries();
     chvChart = new QChartView(this);
+    chvChart->setAccessibleName(tr("Chart"));
     chvChart->setRenderHint(QPainter::Antialiasing);
     chvChart->setMinimumHeight(240);
     chvChart->setAccessibleName(tr("Chart"));

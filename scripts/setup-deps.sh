@@ -11,6 +11,9 @@ packages=(
   libsodium-dev libsimpleini-dev libicu-dev libpugixml-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-charts-dev libxlsxwriter-dev
+  # lupdate/lrelease and their CMake package make the translations; Qt's own catalogues
+  # translate the standard buttons of dialogs and message boxes
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # Qt Charts' CMake package looks for the OpenGL modules, which qt6-charts-dev does not pull in
   libqt6opengl6-dev
   python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core

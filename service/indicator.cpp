@@ -11,7 +11,9 @@ TfIndicator* fIndicator = nullptr;
 
 namespace {
 
-const char* const StageTexts[] = {"Connecting...", "Connected", "Transferring...", "Parsing...", "Done"};
+const char* const StageTexts[] = {QT_TRANSLATE_NOOP("TfIndicator", "Connecting..."), QT_TRANSLATE_NOOP("TfIndicator", "Connected"),
+                                  QT_TRANSLATE_NOOP("TfIndicator", "Transferring..."), QT_TRANSLATE_NOOP("TfIndicator", "Parsing..."),
+                                  QT_TRANSLATE_NOOP("TfIndicator", "Done")};
 
 } // namespace
 
@@ -29,9 +31,9 @@ TfIndicator::TfIndicator(QWidget* AMainWindow)
     picture->setGeometry(16, 8, 48, 48);
     picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
 
-    lbIndicator = new QLabel(QStringLiteral("Wait..."), panel);
+    lbIndicator = new QLabel(tr("Wait..."), panel);
     lbIndicator->setGeometry(76, 12, 170, 16);
-    lbInfo = new QLabel(QStringLiteral("Executing RPC. Please wait."), panel);
+    lbInfo = new QLabel(tr("Executing RPC. Please wait."), panel);
     lbInfo->setGeometry(76, 36, 170, 16);
 
     ShowTimer.setInterval(500);
@@ -48,7 +50,7 @@ void TfIndicator::SetStage(int AStage)
     if (AStage < 0 || AStage > 4)
         return;
     FStage = AStage;
-    lbIndicator->setText(QString::fromLatin1(StageTexts[AStage]));
+    lbIndicator->setText(tr(StageTexts[AStage]));
     if (isVisible())
         repaint();
 }
@@ -76,8 +78,7 @@ void TfIndicator::HideIndicator()
 
 void TfIndicator::Disconnected(int ACode, const QString& ADescription)
 {
-    ui::MessageBoxes::information(QStringLiteral("onDisconnected error ") + QString::number(ACode) + QStringLiteral(": ") +
-                                  ADescription);
+    ui::MessageBoxes::information(tr("onDisconnected error %1: %2").arg(ACode).arg(ADescription));
 }
 
 void TfIndicator::CenterOverMainWindow()

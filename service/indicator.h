@@ -3,6 +3,7 @@
 #include "service/RequestProgress.h"
 
 #include <QTimer>
+#include <QCoreApplication>
 #include <QWidget>
 
 class QLabel;
@@ -12,6 +13,7 @@ class QLabel;
 // before the request's caller goes on. One instance is reused for every request.
 class TfIndicator : public QWidget, public TRequestProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(TfIndicator)
 public:
     explicit TfIndicator(QWidget* AMainWindow);
 

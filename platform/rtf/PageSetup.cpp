@@ -1,5 +1,7 @@
 #include "platform/rtf/PageSetup.h"
 
+#include <QCoreApplication>
+
 namespace rtf {
 
 namespace {
@@ -31,7 +33,7 @@ void PageSetup::makeUsable()
 {
     auto usable = [](int length) { return length > 0 && length <= metre; };
     if (!usable(paperWidth) || !usable(paperHeight)) {
-        const QString refused = QStringLiteral("The paper of %1 × %2 mm is not one a printer has: printed on A4.")
+        const QString refused = QCoreApplication::translate("rtf::PageSetup", "The paper of %1 × %2 mm is not one a printer has: printed on A4.")
                                     .arg(qRound(millimetres(paperWidth)))
                                     .arg(qRound(millimetres(paperHeight)));
         const bool roll = continuous;
@@ -44,7 +46,7 @@ void PageSetup::makeUsable()
                             && paperWidth - marginLeft - marginRight >= smallestPrintable
                             && paperHeight - marginTop - marginBottom >= smallestPrintable;
     if (!marginsFit) {
-        warning = QStringLiteral("The margins leave no room to print: printed with 10 mm margins.");
+        warning = QCoreApplication::translate("rtf::PageSetup", "The margins leave no room to print: printed with 10 mm margins.");
         marginLeft = marginRight = marginTop = marginBottom = twipsPerMillimetre10;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <exception>
 
@@ -33,7 +34,7 @@ bool guarded(const std::function<void()>& work)
     } catch (const std::exception& failure) {
         MessageBoxes::applicationError(QString::fromUtf8(failure.what()));
     } catch (...) {
-        MessageBoxes::applicationError(QStringLiteral("Unknown error"));
+        MessageBoxes::applicationError(QCoreApplication::translate("ui::Application", "Unknown error"));
     }
     return false;
 }

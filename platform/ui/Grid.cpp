@@ -1,6 +1,11 @@
 #include "platform/ui/Grid.h"
 
+#include "platform/ui/GridView.h"
+#include "platform/ui/MasterDetailView.h"
+
 #include <QStackedWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -24,6 +29,14 @@ Grid::Grid(QWidget* parent) : QWidget(parent), tabs(new QTabBar(this)), views(ne
 int Grid::addLevel(QWidget* view, const QString& caption)
 {
     views->addWidget(view);
+    // A level's caption names its rows for a screen reader, as its tab names them on screen.
+    QAbstractItemView* rows = nullptr;
+    if (auto* table = qobject_cast<GridView*>(view))
+        rows = table->tableView();
+    else if (auto* tree = qobject_cast<MasterDetailView*>(view))
+        rows = tree->treeView();
+    if (rows && rows->accessibleName().isEmpty() && !caption.isEmpty())
+        rows->setAccessibleName(caption);
     const int index = tabs->addTab(caption);
     tabs->setVisible(tabs->count() > 1);
     return index;

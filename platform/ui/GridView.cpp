@@ -1,6 +1,8 @@
 #include "platform/ui/GridView.h"
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DataSource.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridFooter.h"
 #include "platform/ui/GridModel.h"
@@ -8,6 +10,7 @@
 #include "platform/xls/Workbook.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -19,6 +22,8 @@ GridView::GridView(QWidget* parent)
 {
     table->setModel(rowsModel);
     table->setItemDelegate(new NoFocusRectDelegate(table));
+    showFocusFrame(table);
+    new CaptionRoom(table->horizontalHeader());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,8 +60,22 @@ GridView::GridView(QWidget* parent)
             [this](const QModelIndex& index) { moveDataSet(index.row()); });
     connect(table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+    table->installEventFilter(this);
     connect(rowsModel, &QAbstractItemModel::modelReset, this, &GridView::rowsReset);
     connect(columnsHeader, &QHeaderView::sectionClicked, this, &GridView::sortBy);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row opens it as a double click does, for a hand that stays on the keyboard.
+    if (watched == table && event->type() == QEvent::KeyPress && table->currentIndex().isValid()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit rowDoubleClicked(table->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GridView::setSortable(bool sortable)

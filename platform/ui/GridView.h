@@ -60,7 +60,11 @@ public:
     QTableView* tableView() const { return table; }
     GridModel* model() const { return rowsModel; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
+    // A row was double-clicked, or Enter was pressed on it.
     void rowDoubleClicked(int row);
     // A column was bound to another field, shown or hidden.
     void columnsChanged();

@@ -1,6 +1,8 @@
 #include "platform/ui/MasterDetailView.h"
 
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/DataSource.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridFooter.h"
 #include "platform/ui/GridModel.h"
@@ -105,6 +107,8 @@ MasterDetailView::MasterDetailView(QWidget* parent)
 {
     tree->setModel(treeModel);
     tree->setItemDelegate(new MasterDetailDelegate(this, tree));
+    showFocusFrame(tree);
+    new CaptionRoom(tree->header());
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);

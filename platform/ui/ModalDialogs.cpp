@@ -1,5 +1,7 @@
 #include "platform/ui/ModalDialogs.h"
 
+#include "platform/ui/AccessibleNames.h"
+
 #include <QDialog>
 
 namespace ui {
@@ -16,6 +18,7 @@ ModalDialogs::Runner& runner()
 
 int ModalDialogs::exec(QDialog& dialog)
 {
+    nameControlsByLabels(&dialog);
     if (runner())
         return runner()(dialog);
     return dialog.exec();

@@ -1,6 +1,7 @@
 #include "platform/ui/PagePreview.h"
 
 #include "platform/rtf/PagedDocument.h"
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
 
@@ -69,6 +70,7 @@ PagePreview::PagePreview(QWidget* parent, Qt::WindowFlags flags)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(topPanel);
+    nameControlsByLabels(this);
 
     printerInstalled = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     execPrintDialog = [this](QPrinter& chosen) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString RatesWarning = QStringLiteral("Select working rates in Options dialog");
+const QString RatesWarning = QStringLiteral("Select working rates in the Options dialog");
 
 // A shop signed in (or not) to the simulator with the account stored in its configuration,
 // logged in as one operator.

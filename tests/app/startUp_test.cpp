@@ -1,3 +1,5 @@
+#include "app/about.h"
+#include "app/helpContents.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "platform/db/Query.h"
@@ -18,6 +20,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,13 +202,37 @@ TEST(StartUp, RelaysNotificationsAndDatabaseEventsToOtherWindows)
     EXPECT_EQ(receiver.log, QStringList({"1026:0", "1024:0", "1025:100"}));
 }
 
-TEST(StartUp, ActionsCarryTheirCaptionsAndAboutStaysDisabled)
+TEST(StartUp, ActionsCarryTheirCaptionsAndKeysAndHelpIsThere)
 {
     ShopFixture shop;
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     EXPECT_TRUE(main.aDialnookExit->isEnabled());
-    EXPECT_FALSE(main.aHelpAbout->isEnabled());
+    EXPECT_TRUE(main.aHelpAbout->isEnabled());
+    EXPECT_TRUE(main.aHelpContents->isEnabled());
+    const QList<QKeySequence> keys = {main.aDialnookBooths->shortcut(), main.aHistoryCalls->shortcut(),
+                                      main.aDialnookAdminRates->shortcut(), main.aHistoryReports->shortcut(),
+                                      main.aDialnookExit->shortcut(), main.aHelpContents->shortcut()};
+    EXPECT_EQ(keys, QList<QKeySequence>({QKeySequence("Ctrl+1"), QKeySequence("Ctrl+2"), QKeySequence("Ctrl+3"),
+                                         QKeySequence("Ctrl+4"), QKeySequence(QKeySequence::Quit),
+                                         QKeySequence(QKeySequence::HelpContents)}));
+
+    QString about;
+    const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
+        if (auto* shown = dynamic_cast<TfAbout*>(&dialog))
+            about = shown->tbAbout->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    main.aHelpAbout->trigger();
+    ui::ModalDialogs::setRunner(previous);
+    for (const QString& part : {QStringLiteral("Version: ") + DIALNOOK_VERSION, shop.file(".fdb"), QStringLiteral("pugixml: MIT")})
+        EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
+
+    main.aHelpContents->trigger();
+    ASSERT_TRUE(main.HelpContents && main.HelpContents->isVisible());
+    EXPECT_TRUE(main.HelpContents->tbGuide->toPlainText().contains("An operator's day"));
+    QTest::keyClick(main.HelpContents, Qt::Key_Escape);
+    EXPECT_FALSE(main.HelpContents->isVisible()) << "Escape closes the guide";
     const QStringList captions = {main.aDialnookBooths->text(), main.aDialnookAdminRates->text(),
                                   main.aDialnookAdminOperators->text(), main.aDialnookAdminOptions->text(),
                                   main.aDialnookExit->text(), main.aHistoryCalls->text()};

@@ -5,6 +5,7 @@
 #include "support/FailureOf.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -179,4 +180,47 @@ TEST(BoothsBoard, FindsTilesByPositionAndBoothId)
     EXPECT_EQ(board.BoothById(101), first);
     EXPECT_EQ(board.BoothById(102), third) << "the last match wins";
     EXPECT_EQ(board.BoothById(999), nullptr);
+}
+
+TEST(BoothTile, ItsNameSaysTheCallItShowsAndFollowsTheRunningTime)
+{
+    TBooth booth(nullptr, BoothStatePictures());
+    booth.SetBoothNum("booth01");
+    booth.SetState(1);
+    booth.SetNumber("0044207946");
+    booth.SetSessionTime(192);
+    booth.SetState(2);
+    EXPECT_EQ(booth.btnBooth->accessibleName(), "booth01: In call, 0044207946, 00:03:12");
+    booth.SetSessionTime(193);
+    EXPECT_EQ(booth.btnBooth->accessibleName(), "booth01: In call, 0044207946, 00:03:13");
+    booth.SetState(1);
+    EXPECT_EQ(booth.btnBooth->accessibleName(), "booth01: In use");
+}
+
+TEST(BoothsBoard, ArrowsMoveBetweenTilesAsTheyStandAndEnterOrSpaceClicks)
+{
+    CountingHost host;
+    TBoothsContainer board(nullptr, BoothStatePictures(), &host);
+    for (int i = 0; i < 5; ++i)
+        board.AddBooth()->SetState(0);
+    board.resize(2 * TBoothsContainer::CellWidth + 40, 400);   // two tiles a row
+    board.show();
+    auto focused = [&] {
+        for (int i = 0; i < board.Count(); ++i)
+            if (board.focusWidget() == board.Booths(i)->btnBooth)
+                return i;
+        return -1;
+    };
+    board.Booths(0)->btnBooth->setFocus();
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2}, {Qt::Key_Down, 4},
+                                             {Qt::Key_Down, 4}, {Qt::Key_Right, 4}, {Qt::Key_Up, 2}, {Qt::Key_Up, 0},
+                                             {Qt::Key_Left, 0}};
+    for (const auto& [key, expected] : moves) {
+        QTest::keyClick(board.Booths(focused())->btnBooth, key);
+        EXPECT_EQ(focused(), expected) << "after key " << key;
+    }
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(board.Booths(0)->btnBooth, key);
+    EXPECT_EQ(host.clicks, 3) << "Enter, the keypad's Enter and Space each start or stop the booth";
+    EXPECT_EQ(board.accessibleName(), "Booths");
 }

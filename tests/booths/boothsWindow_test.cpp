@@ -149,7 +149,7 @@ TEST_F(BoothsWindow, BoothsCommandWithoutWorkingRatesOpensNothing)
     StartShop([](TOptionsContainer& options) { options.DefaultRatesGroupId = 2; });
     shop.main()->aDialnookBooths->trigger();
     EXPECT_EQ(fBooths, nullptr);
-    EXPECT_EQ(boxes.texts(), QStringList({"Select working rates in Options dialog"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Select working rates in the Options dialog"}));
 }
 
 TEST_F(BoothsWindow, ClosingWithAStopWaitingAsksFirst)

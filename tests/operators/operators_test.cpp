@@ -243,7 +243,7 @@ TEST_F(OperatorsTest, DialogShowsEachModeAndClearsThePassword)
     struct Case { const char* mode; const char* title; const char* hint; QStringList enabled; const char* focused; const char* picture; const char* username; };
     const Case cases[] = {
         {"new", "New operator", "", all, "username", "add", ""},
-        {"edit", "Edit operator", "Leave blank if you want to keep password unchanged", all, "username", "edit", "root"},
+        {"edit", "Edit operator", "Leave blank if you want to keep the password unchanged", all, "username", "edit", "root"},
         {"delete", "Delete operator?", "", {}, "cancel", "delete", "root"},
     };
     for (int i = 0; i < 3; ++i) {

@@ -218,7 +218,7 @@ TEST_F(OptionsSavingTest, AFieldThatDoesNotConvertKeepsTheDialogOpenAndSavesNoth
 
 TEST_F(OptionsSavingTest, RefreshPeriodBelowFifteenIsCheckedOnLeavingTheFieldAndOnOk)
 {
-    const QString warning = "Refresh period could not be less than 15 seconds.";
+    const QString warning = "The refresh period cannot be less than 15 seconds.";
     struct Case
     {
         const char* name;

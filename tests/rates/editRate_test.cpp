@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbMoneyEdit.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/MessageEvent.h"
 #include "rates/editRate.h"
 #include "rates/rates.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -210,6 +212,27 @@ TEST_F(EditRateTest, EuroOnlyShopSeesOneColumnAndStillWritesTheLocalOne)
     Type(fEditRate->dbedSellingPriceEuro, "0.3");
     EXPECT_DOUBLE_EQ(Field("selling_price_local"), 0.3);
     EXPECT_NEAR(Field("margin_local"), 0.05, 1e-12);
+}
+
+TEST_F(EditRateTest, EnterOnARowOpensItAndEscapeClosesAskingAboutTheChange)
+{
+    Open(2, 0.25, 0.5);
+    TfRates& rates = *fRates;
+    fEditRate->close();
+    ASSERT_FALSE(fEditRate->isVisible());
+    QTableView* grid = rates.grdbtvRates->tableView();
+    EXPECT_EQ(grid->accessibleName(), "Rates");
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(fEditRate->isVisible()) << "Enter opens the rate in the editor";
+    EXPECT_EQ(Rates().value("ROUTE").toString(), "0044");
+
+    Type(fEditRate->dbedSellingPriceEuro, "0.6");
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    QTest::keyClick(fEditRate, Qt::Key_Escape);
+    EXPECT_FALSE(fEditRate->isVisible());
+    EXPECT_EQ(boxes.texts(), QStringList({"Save changes?"}));
+    EXPECT_DOUBLE_EQ(StoredRates(1)["0044"]["SELLING_PRICE_EURO"].toDouble(), 0.5) << "No drops the change";
 }
 
 } // namespace

@@ -14,7 +14,7 @@ class TXMLRPC;
 class ServiceSim;
 
 // What start-up says in a shop whose service account is missing or refused.
-inline const QString AccountWarning = QStringLiteral("Check your WEB account username and password in Options dialog");
+inline const QString AccountWarning = QStringLiteral("Check your WEB account username and password in the Options dialog");
 
 // A shop folder made for one test: the database beside a pretend executable, its
 // settings file, and either the shop's context that a window is built on, or the main

@@ -1,0 +1,325 @@
+// Every window opened in each shipped language and in a pseudo-language 40 % longer than
+// English: no caption is cut, and every control a person can reach has a name for a
+// screen reader.
+#include "app/helpContents.h"
+#include "app/login.h"
+#include "app/main.h"
+#include "booths/booths.h"
+#include "history/PrintPreview.h"
+#include "operators/operatorAddEdit.h"
+#include "operators/operators.h"
+#include "options/options.h"
+#include "platform/ui/ModalDialogs.h"
+#include "platform/ui/Translations.h"
+#include "rates/editRate.h"
+#include "rates/editRates.h"
+#include "rates/rates.h"
+#include "rates/ratesGroupAddEdit.h"
+#include "support/ServiceSim.h"
+#include "support/ShopFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// Every text 40 % longer, its placeholders and accelerator kept: a language with longer
+// words than English shows whether the windows leave room for them.
+class LongerTexts : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (text.trimmed().isEmpty() || QByteArray(context).startsWith("Q"))
+            return {};
+        const int extra = (text.size() * 4 + 9) / 10;
+        return text + QString(extra, QChar(0x00e4));   // a letter as wide as most
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QString Describe(const QWidget* widget)
+{
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    return QStringLiteral("%1 %2 \"%3\"").arg(widget->window()->objectName(), widget->metaObject()->className(), text);
+}
+
+// The widgets of a window a person sees, without those of windows inside it (the main
+// window's children are looked at on their own).
+QList<QWidget*> Shown(QWidget& window)
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        bool inner = false;
+        for (QWidget* up = widget->parentWidget(); up && up != &window && !inner; up = up->parentWidget())
+            inner = qobject_cast<QMdiArea*>(up) != nullptr;
+        if (!inner && widget->isVisibleTo(&window) && widget->width() > 0)
+            shown << widget;
+    }
+    return shown;
+}
+
+// A push button's text with the margins of its frame; its size hint also holds a
+// minimum width that a small arrow button does not need.
+int ButtonNeeds(const QAbstractButton& button)
+{
+    if (!qobject_cast<const QPushButton*>(&button))
+        return button.sizeHint().width();
+    QString text = button.text();
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    return button.fontMetrics().horizontalAdvance(text) + 8 + (button.icon().isNull() ? 0 : button.iconSize().width() + 4);
+}
+
+// Labels, buttons and column captions whose text needs more room than they have.
+QStringList CutCaptions(QWidget& window)
+{
+    QStringList cut;
+    for (QWidget* widget : Shown(window)) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (!label->wordWrap() && !label->text().isEmpty() && label->textFormat() != Qt::RichText
+                && label->minimumSizeHint().width() > label->width())
+                cut << Describe(label) + QStringLiteral(" needs %1 px, has %2").arg(label->minimumSizeHint().width()).arg(label->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && ButtonNeeds(*button) > button->width())
+                cut << Describe(button) + QStringLiteral(" needs %1 px, has %2").arg(ButtonNeeds(*button)).arg(button->width());
+        } else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->orientation() == Qt::Horizontal) {
+            const QFontMetrics metrics(header->font());
+            for (int section = 0; section < header->count(); ++section) {
+                const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
+                if (header->isSectionHidden(section) || caption.isEmpty())
+                    continue;
+                const int needed = metrics.horizontalAdvance(caption) + 8;
+                if (needed > header->sectionSize(section))
+                    cut << QStringLiteral("%1 column \"%2\" needs %3 px, has %4")
+                               .arg(window.objectName(), caption).arg(needed).arg(header->sectionSize(section));
+            }
+        }
+    }
+    return cut;
+}
+
+// Controls that take the keyboard focus but tell a screen reader no name of their own. A
+// list box names itself by the value it shows, which says nothing of what it is for. The
+// text box inside a spin box and the viewport of a scrolling view are read as their owner.
+QStringList UnnamedControls(QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* widget : Shown(window)) {
+        QWidget* owner = widget->parentWidget();
+        const bool part = qobject_cast<QAbstractSpinBox*>(owner)
+                          || (qobject_cast<QAbstractScrollArea*>(owner) && static_cast<QAbstractScrollArea*>(owner)->viewport() == widget);
+        if (part || widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        const bool byValue = qobject_cast<QComboBox*>(widget) && widget->accessibleName().isEmpty();
+        if (name.trimmed().isEmpty() || byValue)
+            unnamed << QStringLiteral("%1 %2 %3").arg(window.objectName(), widget->metaObject()->className(),
+                                                      widget->objectName());
+    }
+    return unnamed;
+}
+
+// Where Tab goes up the window instead of on in reading order: from each control to the
+// next in the focus chain, the next one is not above it.
+QStringList TabJumpsBack(QWidget& window)
+{
+    const QList<QWidget*> shown = Shown(window);
+    QList<QWidget*> chain;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain())
+        if (shown.contains(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()
+            && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()))
+            chain << widget;
+    QStringList back;
+    for (int i = 1; i < chain.size(); ++i) {
+        const int from = chain[i - 1]->mapTo(&window, QPoint(0, 0)).y();
+        const int to = chain[i]->mapTo(&window, QPoint(0, 0)).y();
+        if (to + 8 < from)
+            back << QStringLiteral("%1: %2 %3 -> %4 %5").arg(window.objectName(), chain[i - 1]->metaObject()->className(),
+                                                         chain[i - 1]->accessibleName(), chain[i]->metaObject()->className(),
+                                                         chain[i]->accessibleName());
+    }
+    return back;
+}
+
+// English words left in a translated window: texts of labels, buttons and captions made
+// of Latin letters, other than the shop's own data and the names every language keeps.
+QStringList EnglishLeft(QWidget& window)
+{
+    static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]{2,}\\b"));
+    static const QStringList kept = {"EUR", "USD", "OK", "Dialnook", "Excel", "PDF", "DF", "WEB", "RPC",
+                                     "English", "booth01", "booth02", "booth03", "booth04", "booth05", "booth06", "booth07", "booth08", "Standard", "Germany", "root", "Root", "Admin", "Euro"};
+    const auto english = [&](QString text) {
+        text.remove(QLatin1Char('&'));
+        for (auto match = word.globalMatch(text); match.hasNext();)
+            if (!kept.contains(match.next().captured()))
+                return true;
+        return false;
+    };
+    QStringList left;
+    for (QWidget* widget : Shown(window)) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        if (english(text))
+            left << Describe(widget);
+    }
+    // The menus' commands, shown only when a menu opens.
+    for (QAction* command : window.findChildren<QAction*>())
+        if (english(command->text()))
+            left << window.objectName() + QStringLiteral(" command \"") + command->text() + QLatin1Char('"');
+    for (QMenu* menu : window.findChildren<QMenu*>())
+        if (english(menu->title()))
+            left << window.objectName() + QStringLiteral(" menu \"") + menu->title() + QLatin1Char('"');
+    return left;
+}
+
+struct LanguageCase
+{
+    const char* name;
+    QString language;   // installed from the catalogues
+    bool longer;        // the pseudo-language on top of English
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowsInEachLanguage : public ::testing::TestWithParam<LanguageCase>
+{
+protected:
+    void TearDown() override { ui::Translations::install(QStringLiteral("en")); }
+};
+
+TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
+{
+    const LanguageCase& c = GetParam();
+    ui::Translations::install(c.language);
+    LongerTexts longer;
+    if (c.longer)
+        QCoreApplication::installTranslator(&longer);
+
+    ServiceSim sim;
+    ShopFixture shop;
+    shop.addOperator("root", "pw", true, "Root", "Admin");
+    shop.connectService(sim);
+    shop.database().isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Standard', 20);"
+                         "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO,"
+                         " PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL,"
+                         " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, MARGIN_PERCENT)"
+                         " values (1, '0049', 'Germany', 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0);"
+                         "update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('default_rates_group_id', '1')"
+                         " matching (CONFIG_KEY); commit;");
+    QStringList cut;
+    QStringList unnamed;
+    QStringList tabJumps;
+    QStringList english;
+    QStringList seen;
+    const auto inspect = [&](QWidget& window) {
+        seen << window.objectName();
+        cut += CutCaptions(window);
+        unnamed += UnnamedControls(window);
+        tabJumps += TabJumpsBack(window);
+        if (c.language != QLatin1String("en"))
+            english += EnglishLeft(window);
+    };
+    const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        inspect(dialog);
+        dialog.hide();
+        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
+            login->edUsername->setText("root");
+            login->edPassword->setText("pw");
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    TfMain& main = shop.start();
+    TfOptions options(main.Shop());
+    fOptions = &options;
+    TfRatesGroupAddEdit ratesGroupAddEdit(main.Shop());
+    fRatesGroupAddEdit = &ratesGroupAddEdit;
+    TfEditRates editRates(main.Shop());
+    fEditRates = &editRates;
+    TfEditRate editRate(main.Shop());
+    fEditRate = &editRate;
+    TfOperatorAddEdit operatorAddEdit(main.Shop());
+    fOperatorAddEdit = &operatorAddEdit;
+    ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
+
+    for (QAction* command : {main.aDialnookBooths, main.aDialnookAdminRates, main.aDialnookAdminOperators,
+                             main.aHistoryCalls, main.aHistoryReports, main.aDialnookAdminOptions, main.aHelpAbout,
+                             main.aHelpContents})
+        command->trigger();
+    QApplication::processEvents();
+    for (QMdiSubWindow* child : main.MdiArea->subWindowList()) {
+        main.MdiArea->setActiveSubWindow(child);
+        QApplication::processEvents();
+        inspect(*child->widget());
+    }
+    inspect(main);
+    fRates->aRatesGroupEdit->trigger();
+    fRates->aRatesChangeAll->trigger();
+    fRates->aRatesChangeSingle->trigger();
+    fOperators->aOperatorsEdit->trigger();
+    QApplication::processEvents();
+    // The invoice's preview with no invoice in it: its own controls.
+    TfPrintPreview preview;
+    preview.show();
+    QApplication::processEvents();
+    for (QWidget* window : {static_cast<QWidget*>(&editRate), static_cast<QWidget*>(main.HelpContents.data()),
+                            static_cast<QWidget*>(&preview)}) {
+        ASSERT_TRUE(window && window->isVisible()) << c.name;
+        inspect(*window);
+    }
+    preview.hide();
+    EXPECT_EQ(seen.size(), 15) << seen.join(", ").toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
+    EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
+    EXPECT_TRUE(tabJumps.isEmpty()) << c.name << ", Tab goes back up:\n  " << tabJumps.join("\n  ").toStdString();
+
+    editRate.close();
+    ui::ModalDialogs::setRunner(previous);
+    shop.stop();
+    fOptions = nullptr;
+    fRatesGroupAddEdit = nullptr;
+    fEditRates = nullptr;
+    fEditRate = nullptr;
+    fOperatorAddEdit = nullptr;
+    QCoreApplication::removeTranslator(&longer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowsInEachLanguage,
+                         ::testing::Values(LanguageCase{"English", QStringLiteral("en"), false},
+                                           LanguageCase{"Bulgarian", QStringLiteral("bg"), false},
+                                           LanguageCase{"Russian", QStringLiteral("ru"), false},
+                                           LanguageCase{"English 40 % longer", QStringLiteral("en"), true}),
+                         [](const auto& info) { return std::string(info.param.language.toStdString()) + (info.param.longer ? "_longer" : ""); });
+
+}

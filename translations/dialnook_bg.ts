@@ -1,0 +1,2200 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bg_BG">
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+47"/>
+        <source>Dialnook keeps its lock in a folder of its user&apos;s own, and %1 is not: it is a link, another user&apos;s, or open to others. Remove it, or make it a folder of yours alone (chmod 700), and start Dialnook again.</source>
+        <translation>Dialnook пази заключването си в папка, която е само на неговия потребител, а %1 не е такава: тя е връзка, на друг потребител или е отворена за други. Премахнете я или я направете папка само ваша (chmod 700) и стартирайте Dialnook отново.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dialnook cannot write its lock %1: %2.</source>
+        <translation>Dialnook не може да запише заключването си %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupDatabase</name>
+    <message>
+        <location filename="../app/backupDatabase.cpp" line="+17"/>
+        <location line="+13"/>
+        <source>Back up database</source>
+        <translation>Резервно копие на базата данни</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Firebird backups (*.fbk)</source>
+        <translation>Резервни копия на Firebird (*.fbk)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Backing up the database...</source>
+        <translation>Създаване на резервно копие на базата данни...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The database was backed up to %1</source>
+        <translation>Резервното копие на базата данни е записано в %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database was not backed up, and no backup file was written.<byte value="xd"/>
+%1</source>
+        <translation>Не е направено резервно копие на базата данни и не е записан файл.<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TBooth</name>
+    <message>
+        <location filename="../booths/booth.cpp" line="+55"/>
+        <source>State:</source>
+        <translation>Състояние:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Started:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country:</source>
+        <translation>Държава:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session time:</source>
+        <translation>Време на сесията:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Free</source>
+        <translation>Свободна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In use</source>
+        <translation>Заета</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In call</source>
+        <translation>В разговор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Изключена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Stop not stored</source>
+        <translation>Спирането не е записано</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop not finished</source>
+        <translation>Спирането не е завършено</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start not confirmed</source>
+        <translation>Стартът не е потвърден</translation>
+    </message>
+</context>
+<context>
+    <name>TBoothFlows</name>
+    <message>
+        <location filename="../booths/boothFlows.cpp" line="+91"/>
+        <source>Start booth?</source>
+        <translation>Да се пусне ли кабината?</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>You cannot stop the booth right now</source>
+        <translation>В момента не можете да спрете кабината</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop booth?</source>
+        <translation>Да се спре ли кабината?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
+Click the booth again to finish its stop.</source>
+        <translation>Разговорите на %1 не могат да бъдат разпределени: %2<byte value="xd"/>
+Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 was not stopped: %2</source>
+        <translation>%1 не е спряна: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The calls of %1 could not be priced: %2<byte value="xd"/>
+Click the booth again to store them.</source>
+        <translation>Разговорите на %1 не могат да бъдат таксувани: %2<byte value="xd"/>
+Щракнете отново върху кабината, за да ги запишете.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The calls of %1 are not stored: %2<byte value="xd"/>
+Nothing of this stop was stored. Click the booth again to store them.</source>
+        <translation>Разговорите на %1 не са записани: %2<byte value="xd"/>
+Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Deleted session: unknown SessionID!</source>
+        <translation>Изтрита сесия: неизвестен SessionID!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Corrupted session, deleted.</source>
+        <translation>Повредена сесия, изтрита.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 had no open session of its own: its calls are stored in a new session.</source>
+        <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+</context>
+<context>
+    <name>TFirebirdLockFolder</name>
+    <message>
+        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
+        <translation>Ядрото на базата данни пази заключванията си в папка само на своя потребител, а %1 не е такава: премахнете я или я направете папка само ваша (chmod 700) и стартирайте отново.</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageChoice</name>
+    <message>
+        <location filename="../options/languageChoice.cpp" line="+17"/>
+        <source>System language</source>
+        <translation>Езикът на системата</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The new language is used from the next start of Dialnook.</source>
+        <translation>Новият език ще се използва от следващото стартиране на Dialnook.</translation>
+    </message>
+</context>
+<context>
+    <name>TSchemaUpgrade</name>
+    <message>
+        <location filename="../app/schemaUpgrade.cpp" line="+91"/>
+        <source>Cannot make the folder %1.</source>
+        <translation>Папката %1 не може да бъде създадена.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>This shop&apos;s database was made or upgraded by a newer Dialnook (schema version %1); this program knows versions up to %2. Install the newer Dialnook to open it.</source>
+        <translation>Базата данни на магазина е създадена или обновена с по-нова версия на Dialnook (версия на схемата %1); тази програма познава версии до %2. Инсталирайте по-новия Dialnook, за да я отворите.</translation>
+    </message>
+</context>
+<context>
+    <name>TShopFolder</name>
+    <message>
+        <location filename="../app/shopFolder.cpp" line="+48"/>
+        <source>The shop folder %1 does not exist. Make a shop with: dialnook-new-shop DIR</source>
+        <translation>Папката на магазина %1 не съществува. Създайте магазин с: dialnook-new-shop DIR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The shop folder %1 belongs to another user. Dialnook serves only a shop of its user&apos;s own: start it as that user, or make a shop of yours with: dialnook-new-shop DIR</source>
+        <translation>Папката на магазина %1 принадлежи на друг потребител. Dialnook обслужва само магазин на своя потребител: стартирайте го като този потребител или създайте свой магазин с: dialnook-new-shop DIR</translation>
+    </message>
+</context>
+<context>
+    <name>TUpgradeAtStart</name>
+    <message>
+        <location filename="../app/upgradeAtStart.cpp" line="+17"/>
+        <source>The version of the shop&apos;s database cannot be read.<byte value="xd"/>
+%1</source>
+        <translation>Версията на базата данни на магазина не може да бъде прочетена.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This shop&apos;s database is of an older version (%1) than this program (%2) and must be upgraded first. Ask an administrator to start Dialnook and sign in: the upgrade then runs after a backup. Nothing was changed.</source>
+        <translation>Базата данни на магазина е от по-стара версия (%1) от тази програма (%2) и трябва първо да бъде обновена. Помолете администратор да стартира Dialnook и да влезе: обновяването ще се изпълни след резервно копие. Нищо не е променено.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Backing up the database before its upgrade...</source>
+        <translation>Резервно копие на базата данни преди обновяването...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade database</source>
+        <translation>Обновяване на базата данни</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.<byte value="xd"/>
+%1</source>
+        <translation>Базата данни не е обновена: резервното копие, което трябва да е първо, не успя, затова нищо не е променено. Освободете място или поправете папката и стартирайте Dialnook отново.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Upgrading the database...</source>
+        <translation>Обновяване на базата данни...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.<byte value="xd"/>
+%4</source>
+        <translation>Обновяването на базата данни до версия %1 не успя и нищо от тази стъпка не е запазено: базата данни е на версия %2. Резервното копие отпреди обновяването е %3.<byte value="xd"/>
+%4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
+        <translation>Базата данни е обновена до версия %1. Резервното копие отпреди обновяването е %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfAbout</name>
+    <message>
+        <location filename="../app/about.cpp" line="+12"/>
+        <location line="+18"/>
+        <source>About Dialnook</source>
+        <translation>За Dialnook</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>GNU LGPL version 3; Qt Charts: GNU GPL version 3</source>
+        <translation>GNU LGPL версия 3; Qt Charts: GNU GPL версия 3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unicode License</source>
+        <translation>Лиценз на Unicode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>База данни: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Libraries and their licences:</source>
+        <translation>Библиотеки и техните лицензи:</translation>
+    </message>
+</context>
+<context>
+    <name>TfBooths</name>
+    <message>
+        <location filename="../booths/booths.cpp" line="+42"/>
+        <location line="+71"/>
+        <location filename="../booths/boothsContainer.cpp" line="+23"/>
+        <source>Booths</source>
+        <translation>Кабини</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Опресни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Credit:</source>
+        <translation>Кредит:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit limit:</source>
+        <translation>Кредитен лимит:</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Booth not found, session deleted.</source>
+        <translation>Кабината не е намерена, сесията е изтрита.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Credit: </source>
+        <translation>Кредит: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit limit: </source>
+        <translation>Кредитен лимит: </translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
+        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
+    </message>
+    <message>
+        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <source>Unable to find rate for number: </source>
+        <translation>Не е намерена тарифа за номер: </translation>
+    </message>
+    <message>
+        <location filename="../booths/serviceTrouble.cpp" line="+11"/>
+        <source>The telephony service did not answer (HTTP %1). The booths keep their state; the program tries again at the next refresh.</source>
+        <translation>Телефонната услуга не отговори (HTTP %1). Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
+        <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCalls</name>
+    <message>
+        <location filename="../history/Calls.cpp" line="+98"/>
+        <location line="+22"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+22"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+9"/>
+        <location line="+15"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Stop</source>
+        <translation>Край</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+110"/>
+        <location line="+110"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="-219"/>
+        <location line="+28"/>
+        <source>Total cost</source>
+        <translation>Обща сума</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+15"/>
+        <source>Called number</source>
+        <translation>Набран номер</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+15"/>
+        <source>Length</source>
+        <translation>Продължителност</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Bill length</source>
+        <translation>Таксувано време</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Selling price</source>
+        <translation>Продажна цена</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Connection fee</source>
+        <translation>Такса за свързване</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>VAT</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Total</source>
+        <translation>Общо</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>&amp;Print invoice</source>
+        <translation>&amp;Печат на фактура</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Експорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+215"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="-215"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлове на Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Refresh</source>
+        <translation>Опресни</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show prices in:</source>
+        <translation>Цени в:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Местна</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Search number or destination</source>
+        <translation>Търсене по номер или направление</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Grouped</source>
+        <translation>Групирано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ungrouped</source>
+        <translation>Негрупирано</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Exporting to %1…</source>
+        <translation>Експортиране в %1…</translation>
+    </message>
+</context>
+<context>
+    <name>TfEditRate</name>
+    <message>
+        <location filename="../rates/editRate.cpp" line="+60"/>
+        <source>Edit rate</source>
+        <translation>Редактиране на тарифа</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Местна</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Route name:</source>
+        <translation>Име на маршрута:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Purchasing price:</source>
+        <translation>Покупна цена:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Selling price:</source>
+        <translation>&amp;Продажна цена:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Margin:</source>
+        <translation>&amp;Надценка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Connection fee:</source>
+        <translation>&amp;Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, local currency</source>
+        <translation>%1, местна валута</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>M&amp;argin:</source>
+        <translation>На&amp;дценка:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Auto save</source>
+        <translation>&amp;Автоматичен запис</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Запиши</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Revert</source>
+        <translation>&amp;Върни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Previous rate</source>
+        <translation>Предишна тарифа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next rate</source>
+        <translation>Следваща тарифа</translation>
+    </message>
+    <message>
+        <location line="+260"/>
+        <source>Save changes?</source>
+        <translation>Да се запишат ли промените?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The rate changed was deleted meanwhile; the change is not saved.</source>
+        <translation>Променената тарифа междувременно е изтрита; промяната не е записана.</translation>
+    </message>
+</context>
+<context>
+    <name>TfEditRates</name>
+    <message>
+        <location filename="../rates/editRates.cpp" line="+42"/>
+        <source>Change all rates</source>
+        <translation>Промяна на всички тарифи</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Currency:</source>
+        <translation>Валута:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Selling price</source>
+        <translation>&amp;Продажна цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Margin</source>
+        <translation>&amp;Надценка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Margin (%)</source>
+        <translation>&amp;Надценка (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Connection fee</source>
+        <translation>&amp;Такса за свързване</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Set a selling price of %1 %2 on %3 of %4?</source>
+        <translation>Да се зададе ли продажна цена %1 %2 на тарифите на група %4 (%3)?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set a margin of %1 %2 on %3 of %4?</source>
+        <translation>Да се зададе ли надценка %1 %2 на тарифите на група %4 (%3)?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set a margin of %1 % on %2 of %3?</source>
+        <translation>Да се зададе ли надценка %1 % на тарифите на група %3 (%2)?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection fee becomes %1 %2.</source>
+        <translation>Таксата за свързване става %1 %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;Undo last change of rates&quot; brings the rates back as they are now.</source>
+        <translation>„Отмени последната промяна на тарифите“ връща тарифите такива, каквито са сега.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Margin (%): type a percentage from -100 to 1000.</source>
+        <translation>Надценка (%): въведете процент от -100 до 1000.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Changing all rates of %1…</source>
+        <translation>Промяна на всички тарифи на %1…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
+        <translation>Тарифите не са променени: базата данни отказа. Всички тарифи остават каквито бяха.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelpContents</name>
+    <message>
+        <location filename="../app/helpContents.cpp" line="+14"/>
+        <source>Dialnook user guide</source>
+        <translation>Ръководство за Dialnook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User guide</source>
+        <translation>Ръководство</translation>
+    </message>
+</context>
+<context>
+    <name>TfIndicator</name>
+    <message>
+        <location filename="../service/indicator.cpp" line="+14"/>
+        <source>Connecting...</source>
+        <translation>Свързване...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connected</source>
+        <translation>Свързано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transferring...</source>
+        <translation>Пренос...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Parsing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Wait...</source>
+        <translation>Изчакайте...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Executing RPC. Please wait.</source>
+        <translation>Заявка към услугата. Моля, изчакайте.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>onDisconnected error %1: %2</source>
+        <translation>Грешка при прекъсване на връзката %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfLogin</name>
+    <message>
+        <location filename="../app/login.cpp" line="+20"/>
+        <source>Authorization required</source>
+        <translation>Изисква се вход</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Username:</source>
+        <translation>&amp;Потребител:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Password:</source>
+        <translation>Паро&amp;ла:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Log in</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+</context>
+<context>
+    <name>TfMain</name>
+    <message>
+        <location filename="../app/dialnook.cpp" line="+36"/>
+        <source>Only one instance of Dialnook is allowed to run.</source>
+        <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+115"/>
+        <source>&amp;Booths</source>
+        <translation>&amp;Кабини</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rates</source>
+        <translation>&amp;Тарифи</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Op&amp;erators</source>
+        <translation>&amp;Оператори</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Изход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;alls</source>
+        <translation>&amp;Разговори</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reports</source>
+        <translation>О&amp;тчети</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Съдържание</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About</source>
+        <translation>&amp;За програмата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back &amp;up database…</source>
+        <translation>&amp;Резервно копие на базата…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Dialnook</source>
+        <translation>&amp;Dialnook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Administrator</source>
+        <translation>&amp;Администратор</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Payments</source>
+        <translation>&amp;Плащания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Прозорец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Каскадно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tile</source>
+        <translation>&amp;Мозайка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ta&amp;bbed view</source>
+        <translation>&amp;Раздели</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Help</source>
+        <translation>По&amp;мощ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator/Operator</source>
+        <translation>Администратор/Оператор</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>RPC URL is empty!</source>
+        <translation>Адресът на услугата (RPC URL) е празен!</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The user name or password is wrong. Type them again.</source>
+        <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
+        <translation>Операторът %1 е неактивен и не може да влезе. Администратор може да го направи активен отново.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Administrator: </source>
+        <translation>Администратор: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator: </source>
+        <translation>Оператор: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check your WEB account username and password in the Options dialog</source>
+        <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+109"/>
+        <source>Select working rates in the Options dialog</source>
+        <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
+    </message>
+</context>
+<context>
+    <name>TfOperatorAddEdit</name>
+    <message>
+        <location filename="../operators/operatorAddEdit.cpp" line="+52"/>
+        <source> &amp;Administrator</source>
+        <translation> &amp;Администратор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> A&amp;ctive (can sign in)</source>
+        <translation> А&amp;ктивен (може да влиза)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Username:</source>
+        <translation>&amp;Потребител:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>Паро&amp;ла:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pass&amp;word again:</source>
+        <translation>Парола &amp;отново:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;First name:</source>
+        <translation>&amp;Име:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Last name:</source>
+        <translation>&amp;Фамилия:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>New operator</source>
+        <translation>Нов оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit operator</source>
+        <translation>Редактиране на оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete operator?</source>
+        <translation>Да се изтрие ли операторът?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave blank if you want to keep the password unchanged</source>
+        <translation>Оставете празно, ако искате паролата да остане непроменена</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>User name: type the name the operator signs in with.</source>
+        <translation>Потребителско име: въведете името, с което операторът влиза.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another operator already has the user name %1.</source>
+        <translation>Друг оператор вече има потребителското име %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password: type the operator&apos;s password.</source>
+        <translation>Парола: въведете паролата на оператора.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password again: type the same password as above.</source>
+        <translation>Парола отново: въведете същата парола като по-горе.</translation>
+    </message>
+</context>
+<context>
+    <name>TfOperators</name>
+    <message>
+        <location filename="../operators/operators.cpp" line="+28"/>
+        <location line="+51"/>
+        <location line="+6"/>
+        <source>Operators</source>
+        <translation>Оператори</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>&amp;Add operator</source>
+        <translation>&amp;Добави оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete operator</source>
+        <translation>&amp;Изтрий оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit operator</source>
+        <translation>&amp;Редактирай оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Username</source>
+        <translation>Потребителско име</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The operator was not deleted: the database refused it.</source>
+        <translation>Операторът не е изтрит: базата данни отказа.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 has served customers, so the operator cannot be deleted. Make %1 inactive instead? An inactive operator cannot sign in; the history stays.</source>
+        <translation>%1 е обслужвал клиенти, затова операторът не може да бъде изтрит. Да се направи ли %1 неактивен? Неактивен оператор не може да влиза; историята се запазва.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This operator has sessions and cannot be deleted.</source>
+        <translation>Този оператор има сесии и не може да бъде изтрит.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The operator was not saved: the database refused it.</source>
+        <translation>Операторът не е записан: базата данни отказа.</translation>
+    </message>
+</context>
+<context>
+    <name>TfOptions</name>
+    <message>
+        <location filename="../options/options.cpp" line="+99"/>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> Billing parameters </source>
+        <translation> Параметри на таксуването </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Billing step after the first</source>
+        <translation>Стъпка на таксуване след първата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Grace time:</source>
+        <translation>&amp;Безплатно време:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+58"/>
+        <source>seconds</source>
+        <translation>секунди</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>&amp;Billing step:</source>
+        <translation>&amp;Стъпка на таксуване:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> WEB account </source>
+        <translation> WEB акаунт </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User&amp;name:</source>
+        <translation>Потребителско &amp;име:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Password:</source>
+        <translation>Паро&amp;ла:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Currency </source>
+        <translation> Валута </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Currencies</source>
+        <translation>Валути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 EUR =</source>
+        <translation>1 EUR =</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange rate: local units for 1 EUR</source>
+        <translation>Обменен курс: местни единици за 1 EUR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Update now</source>
+        <translation>&amp;Обнови сега</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Currency:</source>
+        <translation>&amp;Валута:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> Misc </source>
+        <translation> Други </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rates group name</source>
+        <translation>Име на тарифната група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Allow calls on free booths after closing the Booths window</source>
+        <translation>&amp;Разрешени разговори от свободни кабини след затваряне на прозореца „Кабини“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;onfirm booth actions</source>
+        <translation>Потвър&amp;ждаване на действията с кабини</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+23"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+23"/>
+        <source>Local</source>
+        <translation>Местна</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>&amp;Refresh period:</source>
+        <translation>&amp;Период на опресняване:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Working &amp;rates:</source>
+        <translation>Работни &amp;тарифи:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show credit in:</source>
+        <translation>Кредит в:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Език:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Invoice </source>
+        <translation> Фактура </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Currency &amp;sign:</source>
+        <translation>&amp;Знак на валутата:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invoice currency:</source>
+        <translation>Валута на фактурата:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C&amp;ompany name:</source>
+        <translation>Име на &amp;фирмата:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Co&amp;mpany address:</source>
+        <translation>&amp;Адрес на фирмата:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Disclaimer:</source>
+        <translation>Забележ&amp;ка:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Unable to find default Euro currency!</source>
+        <translation>Валутата евро по подразбиране не е намерена!</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+135"/>
+        <source>The refresh period cannot be less than 15 seconds.</source>
+        <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>the rates cannot be recalculated here</source>
+        <translation>тарифите не могат да бъдат преизчислени тук</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The rates could not be recalculated for the new exchange rate: %1<byte value="xd"/>
+The exchange rate, the currency and the prices stay as they were.</source>
+        <translation>Тарифите не могат да бъдат преизчислени за новия обменен курс: %1<byte value="xd"/>
+Обменният курс, валутата и цените остават каквито бяха.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The currency and exchange rate were not saved: </source>
+        <translation>Валутата и обменният курс не са записани: </translation>
+    </message>
+    <message>
+        <location filename="../options/optionsEntry.cpp" line="+33"/>
+        <source>Grace time must be a whole number of seconds.</source>
+        <translation>Безплатното време трябва да е цяло число секунди.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Billing step must be a whole number of seconds, at least 1.</source>
+        <translation>Стъпката на таксуване трябва да е цяло число секунди, поне 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange rate must be a positive number of local units per euro.</source>
+        <translation>Обменният курс трябва да е положително число местни единици за едно евро.</translation>
+    </message>
+</context>
+<context>
+    <name>TfPrintPreview</name>
+    <message>
+        <location filename="../history/PrintPreview.cpp" line="+77"/>
+        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
+        <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Template &quot;%1&quot;: %2</source>
+        <translation>Шаблон „%1“: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Invoice %1</source>
+        <translation>Фактура %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Invoice</source>
+        <translation>Фактура</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>COPY</source>
+        <translation>КОПИЕ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ не може да бъде прочетен: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The invoice would take %1 pages, more than the %2 that can be printed.</source>
+        <translation>Фактурата би заела %1 страници, повече от %2, които могат да бъдат отпечатани.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+15"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <source>Print preview</source>
+        <translation>Преглед за печат</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source> - Creating pages...</source>
+        <translation> - Създаване на страниците...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> - Preparing to print...</source>
+        <translation> - Подготовка за печат...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 - Printing page %2 of %3 (%%4 done)...</source>
+        <translation>%1 - Печат на страница %2 от %3 (%%4 готово)...</translation>
+    </message>
+</context>
+<context>
+    <name>TfRates</name>
+    <message>
+        <location filename="../rates/rates.cpp" line="+54"/>
+        <location line="+79"/>
+        <location line="+89"/>
+        <source>Rates</source>
+        <translation>Тарифи</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>&amp;Add group</source>
+        <translation>&amp;Добави група</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete group</source>
+        <translation>&amp;Изтрий група</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit group</source>
+        <translation>&amp;Редактирай група</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fetch rates</source>
+        <translation>&amp;Изтегли тарифи</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change &amp;all rates</source>
+        <translation>Промени &amp;всички тарифи</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change &amp;single rate</source>
+        <translation>Промени &amp;една тарифа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Recalculate rates</source>
+        <translation>&amp;Преизчисли тарифите</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo last change of rates</source>
+        <translation>&amp;Отмени последната промяна на тарифите</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Rates group name</source>
+        <translation>Име на тарифната група</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rates group:</source>
+        <translation>Тарифна група:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show prices in:</source>
+        <translation>Цени в:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Search route or name</source>
+        <translation>Търсене по маршрут или име</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Route name</source>
+        <translation>Име на маршрута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total: #####</source>
+        <translation>Общо: #####</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route</source>
+        <translation>Маршрут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selling price</source>
+        <translation>Продажна цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Надценка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin, %</source>
+        <translation>Надценка, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee</source>
+        <translation>Такса за свързване</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>1 EUR = </source>
+        <translation>1 EUR = </translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Delete the group %1 with its %2?</source>
+        <translation>Да се изтрие ли групата %1 и тарифите ѝ (%2)?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleting the group %1…</source>
+        <translation>Изтриване на групата %1…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The group was not deleted: the database refused it.</source>
+        <translation>Групата не е изтрита: базата данни отказа.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 route</source>
+        <translation>1 маршрут</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 routes</source>
+        <translation>%1 маршрута</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Replace the %1 of %2 with the service&apos;s current rates?
+
+Keep margins: each route keeps its margin percent; routes new to the group take its most common one.
+At cost: every route sells at its purchasing price, without margin or connection fee.
+
+&quot;Undo last change of rates&quot; brings the rates back as they are now.</source>
+        <translation>Да се заменят ли тарифите на група %2 (%1) с текущите тарифи на услугата?
+
+Запази надценките: всеки маршрут запазва процента си надценка; новите за групата маршрути получават най-честия в нея.
+По себестойност: всеки маршрут се продава на покупната си цена, без надценка и такса за свързване.
+
+„Отмени последната промяна на тарифите“ връща тарифите такива, каквито са сега.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep margins</source>
+        <translation>Запази надценките</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>At cost</source>
+        <translation>По себестойност</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All current rates will be deleted! Are you sure?</source>
+        <translation>Всички текущи тарифи ще бъдат изтрити! Сигурни ли сте?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The telephony service did not send its rates. The group keeps its rates; try again later.</source>
+        <translation>Телефонната услуга не изпрати тарифите си. Групата запазва тарифите си; опитайте отново по-късно.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Storing %1 of %2…</source>
+        <translation>Записване на тарифите на %2 (%1)…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
+        <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
+        <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Recalculate the prices of %1 in every group for %2?
+
+&quot;Undo last change of rates&quot; brings each group back as it is now.</source>
+        <translation>Да се преизчислят ли цените (%1) във всички групи по курс %2?
+
+„Отмени последната промяна на тарифите“ връща всяка група такава, каквато е сега.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The rates were not recalculated: the database refused it. Every rate stays as it was.</source>
+        <translation>Тарифите не са преизчислени: базата данни отказа. Всички тарифи остават каквито бяха.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the fetch of rates</source>
+        <translation>изтеглянето на тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the change of all rates</source>
+        <translation>промяната на всички тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the recalculation of rates</source>
+        <translation>преизчисляването на тарифите</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the deletion of the group</source>
+        <translation>изтриването на групата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo %1 of %2 made %3? The group gets back the %4 it had before.</source>
+        <translation>Да се отмени ли %1 на група %2 (%3)? Групата си връща предишните тарифи (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bringing back the rates of %1…</source>
+        <translation>Връщане на тарифите на %1…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The change was not undone: the database refused it. The rates stay as they are.</source>
+        <translation>Промяната не е отменена: базата данни отказа. Тарифите остават такива, каквито са.</translation>
+    </message>
+</context>
+<context>
+    <name>TfRatesGroupAddEdit</name>
+    <message>
+        <location filename="../rates/ratesGroupAddEdit.cpp" line="+24"/>
+        <source>Rates group</source>
+        <translation>Тарифна група</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Rates group &amp;name:</source>
+        <translation>&amp;Име на тарифната група:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>New rates group</source>
+        <translation>Нова тарифна група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit rates group</source>
+        <translation>Редактиране на тарифна група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete rates group?</source>
+        <translation>Да се изтрие ли тарифната група?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>VAT: type a percentage from 0 to 100.</source>
+        <translation>ДДС: въведете процент от 0 до 100.</translation>
+    </message>
+</context>
+<context>
+    <name>TfRecalculateRates</name>
+    <message>
+        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <source>Recalculation needed!</source>
+        <translation>Нужно е преизчисляване!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The exchange rate has changed, so the rates need to be recalculated.</source>
+        <translation>Обменният курс е променен, затова тарифите трябва да бъдат преизчислени.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep prices in Euro unchanged</source>
+        <translation>Цените в евро да останат непроменени</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep prices in local currency unchanged</source>
+        <translation>Цените в местна валута да останат непроменени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recalculate</source>
+        <translation>Преизчисли</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Recalculating every rate…</source>
+        <translation>Преизчисляване на всички тарифи…</translation>
+    </message>
+</context>
+<context>
+    <name>TfReports</name>
+    <message>
+        <location filename="../reports/ReportOutput.cpp" line="+35"/>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 от %2</translation>
+    </message>
+    <message>
+        <location filename="../reports/reports.cpp" line="+58"/>
+        <location line="+6"/>
+        <source>Reports</source>
+        <translation>Отчети</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>Chart</source>
+        <translation>Диаграма</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Запис като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;build summaries</source>
+        <translation>&amp;Преизграждане на обобщенията</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today</source>
+        <translation>Днес</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This week</source>
+        <translation>Тази седмица</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This month</source>
+        <translation>Този месец</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates</source>
+        <translation>Дати</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Period:</source>
+        <translation>П&amp;ериод:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Refresh</source>
+        <translation>Опресни</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show prices in:</source>
+        <translation>Цени в:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Местна</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>%1 report</source>
+        <translation>Отчет „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, operator %1</source>
+        <translation>, оператор %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: от %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amounts in %1</source>
+        <translation>Суми в %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Save as PDF</source>
+        <translation>Запис като PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The summaries were made again from the calls.</source>
+        <translation>Обобщенията са направени наново от разговорите.</translation>
+    </message>
+    <message>
+        <location filename="../reports/SummaryColumns.cpp" line="+27"/>
+        <source>Billed minutes</source>
+        <translation>Таксувани минути</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>First start</source>
+        <translation>Първо начало</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last stop</source>
+        <translation>Последен край</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+21"/>
+        <source>Sessions</source>
+        <translation>Сесии</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+22"/>
+        <location line="+5"/>
+        <location line="+4"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+21"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Takings</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>VAT</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Purchasing cost</source>
+        <translation>Покупна стойност</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Margin</source>
+        <translation>Надценка</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>Ден</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Share, %</source>
+        <translation>Дял, %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Price per minute</source>
+        <translation>Цена на минута</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+</context>
+<context>
+    <name>rtf::PageSetup</name>
+    <message>
+        <location filename="../platform/rtf/PageSetup.cpp" line="+36"/>
+        <source>The paper of %1 × %2 mm is not one a printer has: printed on A4.</source>
+        <translation>Хартия %1 × %2 mm не е формат, който принтерите имат: отпечатано на A4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The margins leave no room to print: printed with 10 mm margins.</source>
+        <translation>Полетата не оставят място за печат: отпечатано с полета 10 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>rtf::PagedDocument</name>
+    <message>
+        <location filename="../platform/rtf/PagedDocument.cpp" line="+264"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>„%1“ не може да бъде записан: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation>„%1“ не може да бъде записан.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Application</name>
+    <message>
+        <location filename="../platform/ui/Application.cpp" line="+37"/>
+        <source>Unknown error</source>
+        <translation>Неизвестна грешка</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GridFooter</name>
+    <message>
+        <location filename="../platform/ui/GridFooter.cpp" line="+54"/>
+        <source>Total</source>
+        <translation>Общо</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PagePreview</name>
+    <message>
+        <location filename="../platform/ui/PagePreview.cpp" line="+26"/>
+        <source>Print preview</source>
+        <translation>Преглед за печат</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Мащаб:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page width</source>
+        <translation>По ширина на страницата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height</source>
+        <translation>По височина на страницата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Whole page</source>
+        <translation>Цяла страница</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fit &amp;width</source>
+        <translation>По &amp;ширина</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fit the page&apos;s width</source>
+        <translation>Побиране на ширината на страницата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit p&amp;age</source>
+        <translation>Цяла стр&amp;аница</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fit the whole page</source>
+        <translation>Показване на цялата страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First page</source>
+        <translation>Първа страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>Предишна страница</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation>Следваща страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>Последна страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печат</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No printer is installed.</source>
+        <translation>Няма инсталиран принтер.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Запис като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>of %1</source>
+        <translation>от %1</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Cannot print on &quot;%1&quot;.</source>
+        <translation>Не може да се печата на „%1“.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save as PDF</source>
+        <translation>Запис като PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ProgressWindow</name>
+    <message>
+        <location filename="../platform/ui/ProgressWindow.cpp" line="+46"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopping…</source>
+        <translation>Спиране…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2200 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <location filename="../app/SingleInstance.cpp" line="+47"/>
+        <source>Dialnook keeps its lock in a folder of its user&apos;s own, and %1 is not: it is a link, another user&apos;s, or open to others. Remove it, or make it a folder of yours alone (chmod 700), and start Dialnook again.</source>
+        <translation>Dialnook хранит свою блокировку в папке, принадлежащей только его пользователю, а %1 не такая: это ссылка, папка другого пользователя или открытая для других. Удалите её или сделайте папкой только для себя (chmod 700) и запустите Dialnook снова.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Dialnook cannot write its lock %1: %2.</source>
+        <translation>Dialnook не может записать свою блокировку %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupDatabase</name>
+    <message>
+        <location filename="../app/backupDatabase.cpp" line="+17"/>
+        <location line="+13"/>
+        <source>Back up database</source>
+        <translation>Резервная копия базы данных</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Firebird backups (*.fbk)</source>
+        <translation>Резервные копии Firebird (*.fbk)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Backing up the database...</source>
+        <translation>Создание резервной копии базы данных...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The database was backed up to %1</source>
+        <translation>Резервная копия базы данных сохранена в %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The database was not backed up, and no backup file was written.<byte value="xd"/>
+%1</source>
+        <translation>Резервная копия базы данных не создана, файл не записан.<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TBooth</name>
+    <message>
+        <location filename="../booths/booth.cpp" line="+55"/>
+        <source>State:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Started:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session time:</source>
+        <translation>Время сеанса:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Free</source>
+        <translation>Свободна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In use</source>
+        <translation>Занята</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In call</source>
+        <translation>Идёт звонок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Отключена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Stop not stored</source>
+        <translation>Остановка не сохранена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop not finished</source>
+        <translation>Остановка не завершена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start not confirmed</source>
+        <translation>Запуск не подтверждён</translation>
+    </message>
+</context>
+<context>
+    <name>TBoothFlows</name>
+    <message>
+        <location filename="../booths/boothFlows.cpp" line="+91"/>
+        <source>Start booth?</source>
+        <translation>Запустить кабину?</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>You cannot stop the booth right now</source>
+        <translation>Сейчас нельзя остановить кабину</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop booth?</source>
+        <translation>Остановить кабину?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
+Click the booth again to finish its stop.</source>
+        <translation>Не удалось разобрать звонки %1: %2<byte value="xd"/>
+Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 was not stopped: %2</source>
+        <translation>%1 не остановлена: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The calls of %1 could not be priced: %2<byte value="xd"/>
+Click the booth again to store them.</source>
+        <translation>Не удалось рассчитать стоимость звонков %1: %2<byte value="xd"/>
+Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The calls of %1 are not stored: %2<byte value="xd"/>
+Nothing of this stop was stored. Click the booth again to store them.</source>
+        <translation>Звонки %1 не сохранены: %2<byte value="xd"/>
+Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Deleted session: unknown SessionID!</source>
+        <translation>Сеанс удалён: неизвестный SessionID!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Corrupted session, deleted.</source>
+        <translation>Повреждённый сеанс удалён.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 had no open session of its own: its calls are stored in a new session.</source>
+        <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
+    </message>
+</context>
+<context>
+    <name>TFirebirdLockFolder</name>
+    <message>
+        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
+        <translation>Ядро базы данных хранит свои блокировки в папке, принадлежащей только его пользователю, а %1 не такая: удалите её или сделайте папкой только для себя (chmod 700) и запустите снова.</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageChoice</name>
+    <message>
+        <location filename="../options/languageChoice.cpp" line="+17"/>
+        <source>System language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The new language is used from the next start of Dialnook.</source>
+        <translation>Новый язык будет использоваться со следующего запуска Dialnook.</translation>
+    </message>
+</context>
+<context>
+    <name>TSchemaUpgrade</name>
+    <message>
+        <location filename="../app/schemaUpgrade.cpp" line="+91"/>
+        <source>Cannot make the folder %1.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>This shop&apos;s database was made or upgraded by a newer Dialnook (schema version %1); this program knows versions up to %2. Install the newer Dialnook to open it.</source>
+        <translation>База данных салона создана или обновлена более новой версией Dialnook (версия схемы %1); эта программа знает версии до %2. Установите более новый Dialnook, чтобы открыть её.</translation>
+    </message>
+</context>
+<context>
+    <name>TShopFolder</name>
+    <message>
+        <location filename="../app/shopFolder.cpp" line="+48"/>
+        <source>The shop folder %1 does not exist. Make a shop with: dialnook-new-shop DIR</source>
+        <translation>Папка салона %1 не существует. Создайте салон командой: dialnook-new-shop DIR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The shop folder %1 belongs to another user. Dialnook serves only a shop of its user&apos;s own: start it as that user, or make a shop of yours with: dialnook-new-shop DIR</source>
+        <translation>Папка салона %1 принадлежит другому пользователю. Dialnook работает только с салоном своего пользователя: запустите его от имени этого пользователя или создайте свой салон командой: dialnook-new-shop DIR</translation>
+    </message>
+</context>
+<context>
+    <name>TUpgradeAtStart</name>
+    <message>
+        <location filename="../app/upgradeAtStart.cpp" line="+17"/>
+        <source>The version of the shop&apos;s database cannot be read.<byte value="xd"/>
+%1</source>
+        <translation>Не удалось прочитать версию базы данных салона.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This shop&apos;s database is of an older version (%1) than this program (%2) and must be upgraded first. Ask an administrator to start Dialnook and sign in: the upgrade then runs after a backup. Nothing was changed.</source>
+        <translation>База данных салона старой версии (%1), чем эта программа (%2), и её нужно сначала обновить. Попросите администратора запустить Dialnook и войти: обновление выполнится после резервного копирования. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Backing up the database before its upgrade...</source>
+        <translation>Резервное копирование базы данных перед обновлением...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade database</source>
+        <translation>Обновление базы данных</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.<byte value="xd"/>
+%1</source>
+        <translation>База данных не обновлена: не удалось резервное копирование, которое должно идти первым, поэтому ничего не изменено. Освободите место или исправьте папку и запустите Dialnook снова.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Upgrading the database...</source>
+        <translation>Обновление базы данных...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.<byte value="xd"/>
+%4</source>
+        <translation>Не удалось обновить базу данных до версии %1, ничего из этого шага не сохранено: база данных имеет версию %2. Резервная копия, сделанная перед обновлением: %3.<byte value="xd"/>
+%4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
+        <translation>База данных обновлена до версии %1. Резервная копия, сделанная перед обновлением: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TfAbout</name>
+    <message>
+        <location filename="../app/about.cpp" line="+12"/>
+        <location line="+18"/>
+        <source>About Dialnook</source>
+        <translation>О программе Dialnook</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>GNU LGPL version 3; Qt Charts: GNU GPL version 3</source>
+        <translation>GNU LGPL версии 3; Qt Charts: GNU GPL версии 3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unicode License</source>
+        <translation>Лицензия Unicode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database: %1</source>
+        <translation>База данных: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Libraries and their licences:</source>
+        <translation>Библиотеки и их лицензии:</translation>
+    </message>
+</context>
+<context>
+    <name>TfBooths</name>
+    <message>
+        <location filename="../booths/booths.cpp" line="+42"/>
+        <location line="+71"/>
+        <location filename="../booths/boothsContainer.cpp" line="+23"/>
+        <source>Booths</source>
+        <translation>Кабины</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Credit:</source>
+        <translation>Кредит:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit limit:</source>
+        <translation>Кредитный лимит:</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Booth not found, session deleted.</source>
+        <translation>Кабина не найдена, сеанс удалён.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Credit: </source>
+        <translation>Кредит: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit limit: </source>
+        <translation>Кредитный лимит: </translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
+        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
+    </message>
+    <message>
+        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <source>Unable to find rate for number: </source>
+        <translation>Не найден тариф для номера: </translation>
+    </message>
+    <message>
+        <location filename="../booths/serviceTrouble.cpp" line="+11"/>
+        <source>The telephony service did not answer (HTTP %1). The booths keep their state; the program tries again at the next refresh.</source>
+        <translation>Телефонный сервис не ответил (HTTP %1). Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
+        <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCalls</name>
+    <message>
+        <location filename="../history/Calls.cpp" line="+98"/>
+        <location line="+22"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+22"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+9"/>
+        <location line="+15"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Stop</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+110"/>
+        <location line="+110"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="-219"/>
+        <location line="+28"/>
+        <source>Total cost</source>
+        <translation>Общая сумма</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+15"/>
+        <source>Called number</source>
+        <translation>Набранный номер</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+15"/>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Purchasing price</source>
+        <translation>Закупочная цена</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Bill length</source>
+        <translation>Оплачиваемое время</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Selling price</source>
+        <translation>Цена продажи</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Connection fee</source>
+        <translation>Плата за соединение</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>VAT</source>
+        <translation>НДС</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>&amp;Print invoice</source>
+        <translation>&amp;Печать счёта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+215"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Книга Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="-215"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлы Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show prices in:</source>
+        <translation>Цены в:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Местная</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Search number or destination</source>
+        <translation>Поиск по номеру или направлению</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Grouped</source>
+        <translation>По группам</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ungrouped</source>
+        <translation>Без групп</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>По: выберите день не раньше начального (%1).</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Exporting to %1…</source>
+        <translation>Экспорт в %1…</translation>
+    </message>
+</context>
+<context>
+    <name>TfEditRate</name>
+    <message>
+        <location filename="../rates/editRate.cpp" line="+60"/>
+        <source>Edit rate</source>
+        <translation>Изменение тарифа</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Местная</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Route name:</source>
+        <translation>Название маршрута:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Purchasing price:</source>
+        <translation>Закупочная цена:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Selling price:</source>
+        <translation>&amp;Цена продажи:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Margin:</source>
+        <translation>&amp;Наценка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Connection fee:</source>
+        <translation>&amp;Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, local currency</source>
+        <translation>%1, местная валюта</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>M&amp;argin:</source>
+        <translation>На&amp;ценка:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Auto save</source>
+        <translation>&amp;Автосохранение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Revert</source>
+        <translation>&amp;Отменить изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Previous rate</source>
+        <translation>Предыдущий тариф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next rate</source>
+        <translation>Следующий тариф</translation>
+    </message>
+    <message>
+        <location line="+260"/>
+        <source>Save changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The rate changed was deleted meanwhile; the change is not saved.</source>
+        <translation>Изменённый тариф тем временем удалён; изменение не сохранено.</translation>
+    </message>
+</context>
+<context>
+    <name>TfEditRates</name>
+    <message>
+        <location filename="../rates/editRates.cpp" line="+42"/>
+        <source>Change all rates</source>
+        <translation>Изменение всех тарифов</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Currency:</source>
+        <translation>Валюта:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Selling price</source>
+        <translation>&amp;Цена продажи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Margin</source>
+        <translation>&amp;Наценка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Margin (%)</source>
+        <translation>&amp;Наценка (%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Connection fee</source>
+        <translation>&amp;Плата за соединение</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Set a selling price of %1 %2 on %3 of %4?</source>
+        <translation>Установить цену продажи %1 %2 для тарифов группы %4 (%3)?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set a margin of %1 %2 on %3 of %4?</source>
+        <translation>Установить наценку %1 %2 для тарифов группы %4 (%3)?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set a margin of %1 % on %2 of %3?</source>
+        <translation>Установить наценку %1 % для тарифов группы %3 (%2)?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection fee becomes %1 %2.</source>
+        <translation>Плата за соединение станет %1 %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;Undo last change of rates&quot; brings the rates back as they are now.</source>
+        <translation>«Отменить последнее изменение тарифов» вернёт тарифы к их нынешнему виду.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Margin (%): type a percentage from -100 to 1000.</source>
+        <translation>Наценка (%): введите процент от -100 до 1000.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Changing all rates of %1…</source>
+        <translation>Изменение всех тарифов %1…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
+        <translation>Тарифы не изменены: база данных отказала. Все тарифы остались прежними.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelpContents</name>
+    <message>
+        <location filename="../app/helpContents.cpp" line="+14"/>
+        <source>Dialnook user guide</source>
+        <translation>Руководство по Dialnook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User guide</source>
+        <translation>Руководство</translation>
+    </message>
+</context>
+<context>
+    <name>TfIndicator</name>
+    <message>
+        <location filename="../service/indicator.cpp" line="+14"/>
+        <source>Connecting...</source>
+        <translation>Соединение...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connected</source>
+        <translation>Соединено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transferring...</source>
+        <translation>Передача...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Parsing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Wait...</source>
+        <translation>Подождите...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Executing RPC. Please wait.</source>
+        <translation>Выполняется запрос к сервису. Подождите.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>onDisconnected error %1: %2</source>
+        <translation>Ошибка разрыва соединения %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfLogin</name>
+    <message>
+        <location filename="../app/login.cpp" line="+20"/>
+        <source>Authorization required</source>
+        <translation>Требуется авторизация</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Username:</source>
+        <translation>&amp;Имя пользователя:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Password:</source>
+        <translation>П&amp;ароль:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Log in</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TfMain</name>
+    <message>
+        <location filename="../app/dialnook.cpp" line="+36"/>
+        <source>Only one instance of Dialnook is allowed to run.</source>
+        <translation>Разрешено запускать только одну копию Dialnook.</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="+115"/>
+        <source>&amp;Booths</source>
+        <translation>&amp;Кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rates</source>
+        <translation>&amp;Тарифы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Op&amp;erators</source>
+        <translation>&amp;Операторы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;alls</source>
+        <translation>&amp;Звонки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reports</source>
+        <translation>&amp;Отчёты</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Back &amp;up database…</source>
+        <translation>&amp;Резервная копия базы…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Dialnook</source>
+        <translation>&amp;Dialnook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Administrator</source>
+        <translation>&amp;Администратор</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Payments</source>
+        <translation>&amp;Платежи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Окно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Каскадом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tile</source>
+        <translation>&amp;Мозаикой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ta&amp;bbed view</source>
+        <translation>&amp;Вкладками</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator/Operator</source>
+        <translation>Администратор/Оператор</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>RPC URL is empty!</source>
+        <translation>Адрес сервиса (RPC URL) не задан!</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The user name or password is wrong. Type them again.</source>
+        <translation>Неверное имя пользователя или пароль. Введите их снова.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
+        <translation>Оператор %1 неактивен и не может войти. Администратор может снова сделать его активным.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Administrator: </source>
+        <translation>Администратор: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator: </source>
+        <translation>Оператор: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Check your WEB account username and password in the Options dialog</source>
+        <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+109"/>
+        <source>Select working rates in the Options dialog</source>
+        <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
+    </message>
+</context>
+<context>
+    <name>TfOperatorAddEdit</name>
+    <message>
+        <location filename="../operators/operatorAddEdit.cpp" line="+52"/>
+        <source> &amp;Administrator</source>
+        <translation> Администра&amp;тор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> A&amp;ctive (can sign in)</source>
+        <translation> А&amp;ктивен (может входить)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Username:</source>
+        <translation>&amp;Имя пользователя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>П&amp;ароль:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pass&amp;word again:</source>
+        <translation>Пароль &amp;ещё раз:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;First name:</source>
+        <translation>И&amp;мя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Last name:</source>
+        <translation>&amp;Фамилия:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>New operator</source>
+        <translation>Новый оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit operator</source>
+        <translation>Изменение оператора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete operator?</source>
+        <translation>Удалить оператора?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave blank if you want to keep the password unchanged</source>
+        <translation>Оставьте пустым, чтобы не менять пароль</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>User name: type the name the operator signs in with.</source>
+        <translation>Имя пользователя: введите имя, под которым оператор входит в программу.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another operator already has the user name %1.</source>
+        <translation>Имя пользователя %1 уже занято другим оператором.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password: type the operator&apos;s password.</source>
+        <translation>Пароль: введите пароль оператора.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Password again: type the same password as above.</source>
+        <translation>Пароль ещё раз: введите тот же пароль, что и выше.</translation>
+    </message>
+</context>
+<context>
+    <name>TfOperators</name>
+    <message>
+        <location filename="../operators/operators.cpp" line="+28"/>
+        <location line="+51"/>
+        <location line="+6"/>
+        <source>Operators</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>&amp;Add operator</source>
+        <translation>&amp;Добавить оператора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete operator</source>
+        <translation>&amp;Удалить оператора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit operator</source>
+        <translation>&amp;Изменить оператора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The operator was not deleted: the database refused it.</source>
+        <translation>Оператор не удалён: база данных отказала.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 has served customers, so the operator cannot be deleted. Make %1 inactive instead? An inactive operator cannot sign in; the history stays.</source>
+        <translation>%1 обслуживал клиентов, поэтому оператора нельзя удалить. Сделать %1 неактивным? Неактивный оператор не может входить; история сохраняется.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This operator has sessions and cannot be deleted.</source>
+        <translation>У этого оператора есть сеансы, его нельзя удалить.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The operator was not saved: the database refused it.</source>
+        <translation>Оператор не сохранён: база данных отказала.</translation>
+    </message>
+</context>
+<context>
+    <name>TfOptions</name>
+    <message>
+        <location filename="../options/options.cpp" line="+99"/>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> Billing parameters </source>
+        <translation> Параметры тарификации </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Billing step after the first</source>
+        <translation>Шаг тарификации после первого</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Grace time:</source>
+        <translation>&amp;Льготное время:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <location line="+58"/>
+        <source>seconds</source>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>&amp;Billing step:</source>
+        <translation>&amp;Шаг тарификации:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> WEB account </source>
+        <translation> WEB-аккаунт </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>User&amp;name:</source>
+        <translation>&amp;Имя пользователя:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Password:</source>
+        <translation>П&amp;ароль:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Currency </source>
+        <translation> Валюта </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Currencies</source>
+        <translation>Валюты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 EUR =</source>
+        <translation>1 EUR =</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange rate: local units for 1 EUR</source>
+        <translation>Курс: местных единиц за 1 EUR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Update now</source>
+        <translation>&amp;Обновить сейчас</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Currency:</source>
+        <translation>&amp;Валюта:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source> Misc </source>
+        <translation> Прочее </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rates group name</source>
+        <translation>Название группы тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Allow calls on free booths after closing the Booths window</source>
+        <translation>&amp;Разрешить звонки со свободных кабин после закрытия окна «Кабины»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;onfirm booth actions</source>
+        <translation>Подтвер&amp;ждать действия с кабинами</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+23"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+23"/>
+        <source>Local</source>
+        <translation>Местная</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>&amp;Refresh period:</source>
+        <translation>&amp;Период обновления:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Working &amp;rates:</source>
+        <translation>Рабочие &amp;тарифы:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show credit in:</source>
+        <translation>Кредит в:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Invoice </source>
+        <translation> Счёт </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Currency &amp;sign:</source>
+        <translation>&amp;Знак валюты:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invoice currency:</source>
+        <translation>Валюта счёта:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>C&amp;ompany name:</source>
+        <translation>&amp;Название фирмы:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Co&amp;mpany address:</source>
+        <translation>Адр&amp;ес фирмы:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Disclaimer:</source>
+        <translation>При&amp;мечание:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Unable to find default Euro currency!</source>
+        <translation>Не найдена валюта по умолчанию — евро!</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+135"/>
+        <source>The refresh period cannot be less than 15 seconds.</source>
+        <translation>Период обновления не может быть меньше 15 секунд.</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>the rates cannot be recalculated here</source>
+        <translation>тарифы нельзя пересчитать здесь</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The rates could not be recalculated for the new exchange rate: %1<byte value="xd"/>
+The exchange rate, the currency and the prices stay as they were.</source>
+        <translation>Не удалось пересчитать тарифы по новому курсу: %1<byte value="xd"/>
+Курс, валюта и цены остались прежними.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The currency and exchange rate were not saved: </source>
+        <translation>Валюта и курс не сохранены: </translation>
+    </message>
+    <message>
+        <location filename="../options/optionsEntry.cpp" line="+33"/>
+        <source>Grace time must be a whole number of seconds.</source>
+        <translation>Льготное время должно быть целым числом секунд.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Billing step must be a whole number of seconds, at least 1.</source>
+        <translation>Шаг тарификации должен быть целым числом секунд, не меньше 1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange rate must be a positive number of local units per euro.</source>
+        <translation>Курс должен быть положительным числом местных единиц за евро.</translation>
+    </message>
+</context>
+<context>
+    <name>TfPrintPreview</name>
+    <message>
+        <location filename="../history/PrintPreview.cpp" line="+77"/>
+        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
+        <translation>Шаблона счёта «%1» нет в «%2».</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Template &quot;%1&quot;: %2</source>
+        <translation>Шаблон «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Invoice %1</source>
+        <translation>Счёт %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Invoice</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>COPY</source>
+        <translation>КОПИЯ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The invoice would take %1 pages, more than the %2 that can be printed.</source>
+        <translation>Счёт занял бы %1 стр., больше, чем можно напечатать (%2).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+15"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <location line="+6"/>
+        <source>Print preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source> - Creating pages...</source>
+        <translation> - Создание страниц...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> - Preparing to print...</source>
+        <translation> - Подготовка к печати...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 - Printing page %2 of %3 (%%4 done)...</source>
+        <translation>%1 - Печать страницы %2 из %3 (%%4 готово)...</translation>
+    </message>
+</context>
+<context>
+    <name>TfRates</name>
+    <message>
+        <location filename="../rates/rates.cpp" line="+54"/>
+        <location line="+79"/>
+        <location line="+89"/>
+        <source>Rates</source>
+        <translation>Тарифы</translation>
+    </message>
+    <message>
+        <location line="-111"/>
+        <source>&amp;Add group</source>
+        <translation>&amp;Добавить группу</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete group</source>
+        <translation>&amp;Удалить группу</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit group</source>
+        <translation>&amp;Изменить группу</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Fetch rates</source>
+        <translation>&amp;Загрузить тарифы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change &amp;all rates</source>
+        <translation>Изменить &amp;все тарифы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change &amp;single rate</source>
+        <translation>Изменить о&amp;дин тариф</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Recalculate rates</source>
+        <translation>&amp;Пересчитать тарифы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo last change of rates</source>
+        <translation>О&amp;тменить последнее изменение тарифов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Rates group name</source>
+        <translation>Название группы тарифов</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rates group:</source>
+        <translation>Группа тарифов:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show prices in:</source>
+        <translation>Цены в:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Search route or name</source>
+        <translation>Поиск по маршруту или названию</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Route name</source>
+        <translation>Название маршрута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total: #####</source>
+        <translation>Всего: #####</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route</source>
+        <translation>Маршрут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Закупочная цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selling price</source>
+        <translation>Цена продажи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Наценка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin, %</source>
+        <translation>Наценка, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee</source>
+        <translation>Плата за соединение</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>1 EUR = </source>
+        <translation>1 EUR = </translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Delete the group %1 with its %2?</source>
+        <translation>Удалить группу %1 и её тарифы (%2)?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleting the group %1…</source>
+        <translation>Удаление группы %1…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The group was not deleted: the database refused it.</source>
+        <translation>Группа не удалена: база данных отказала.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>1 route</source>
+        <translation>1 маршрут</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 routes</source>
+        <translation>%1 маршрут(ов)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Replace the %1 of %2 with the service&apos;s current rates?
+
+Keep margins: each route keeps its margin percent; routes new to the group take its most common one.
+At cost: every route sells at its purchasing price, without margin or connection fee.
+
+&quot;Undo last change of rates&quot; brings the rates back as they are now.</source>
+        <translation>Заменить тарифы группы %2 (%1) текущими тарифами сервиса?
+
+Сохранить наценки: каждый маршрут сохраняет свой процент наценки; новые для группы маршруты получают самый частый в ней.
+По себестоимости: каждый маршрут продаётся по закупочной цене, без наценки и платы за соединение.
+
+«Отменить последнее изменение тарифов» вернёт тарифы к их нынешнему виду.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keep margins</source>
+        <translation>Сохранить наценки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>At cost</source>
+        <translation>По себестоимости</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All current rates will be deleted! Are you sure?</source>
+        <translation>Все текущие тарифы будут удалены! Вы уверены?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The telephony service did not send its rates. The group keeps its rates; try again later.</source>
+        <translation>Телефонный сервис не прислал тарифы. Группа сохраняет свои тарифы; повторите попытку позже.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Storing %1 of %2…</source>
+        <translation>Сохранение тарифов группы %2 (%1)…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
+        <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
+        <translation>Тарифы сохранены, но поиск по ним может быть медленным до следующей загрузки.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Recalculate the prices of %1 in every group for %2?
+
+&quot;Undo last change of rates&quot; brings each group back as it is now.</source>
+        <translation>Пересчитать цены (%1) во всех группах по курсу %2?
+
+«Отменить последнее изменение тарифов» вернёт каждую группу к её нынешнему виду.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The rates were not recalculated: the database refused it. Every rate stays as it was.</source>
+        <translation>Тарифы не пересчитаны: база данных отказала. Все тарифы остались прежними.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>the fetch of rates</source>
+        <translation>загрузку тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the change of all rates</source>
+        <translation>изменение всех тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the recalculation of rates</source>
+        <translation>пересчёт тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the deletion of the group</source>
+        <translation>удаление группы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo %1 of %2 made %3? The group gets back the %4 it had before.</source>
+        <translation>Отменить %1 группы %2 (%3)? Группа получит обратно прежние тарифы (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Bringing back the rates of %1…</source>
+        <translation>Возврат тарифов группы %1…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The change was not undone: the database refused it. The rates stay as they are.</source>
+        <translation>Изменение не отменено: база данных отказала. Тарифы остаются как есть.</translation>
+    </message>
+</context>
+<context>
+    <name>TfRatesGroupAddEdit</name>
+    <message>
+        <location filename="../rates/ratesGroupAddEdit.cpp" line="+24"/>
+        <source>Rates group</source>
+        <translation>Группа тарифов</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Rates group &amp;name:</source>
+        <translation>&amp;Название группы тарифов:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>New rates group</source>
+        <translation>Новая группа тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit rates group</source>
+        <translation>Изменение группы тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete rates group?</source>
+        <translation>Удалить группу тарифов?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>VAT: type a percentage from 0 to 100.</source>
+        <translation>НДС: введите процент от 0 до 100.</translation>
+    </message>
+</context>
+<context>
+    <name>TfRecalculateRates</name>
+    <message>
+        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <source>Recalculation needed!</source>
+        <translation>Требуется пересчёт!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The exchange rate has changed, so the rates need to be recalculated.</source>
+        <translation>Курс изменился, поэтому тарифы нужно пересчитать.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep prices in Euro unchanged</source>
+        <translation>Не менять цены в евро</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep prices in local currency unchanged</source>
+        <translation>Не менять цены в местной валюте</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recalculate</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Recalculating every rate…</source>
+        <translation>Пересчёт всех тарифов…</translation>
+    </message>
+</context>
+<context>
+    <name>TfReports</name>
+    <message>
+        <location filename="../reports/ReportOutput.cpp" line="+35"/>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../reports/reports.cpp" line="+58"/>
+        <location line="+6"/>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+3"/>
+        <source>Chart</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить в P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;build summaries</source>
+        <translation>Пере&amp;строить сводки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This week</source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This month</source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates</source>
+        <translation>Даты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Period:</source>
+        <translation>П&amp;ериод:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show prices in:</source>
+        <translation>Цены в:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Местная</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>По: выберите день не раньше начального (%1).</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>%1 report</source>
+        <translation>Отчёт «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, operator %1</source>
+        <translation>, оператор %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amounts in %1</source>
+        <translation>Суммы в %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The summaries were made again from the calls.</source>
+        <translation>Сводки заново построены по звонкам.</translation>
+    </message>
+    <message>
+        <location filename="../reports/SummaryColumns.cpp" line="+27"/>
+        <source>Billed minutes</source>
+        <translation>Оплачиваемые минуты</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>First start</source>
+        <translation>Первый запуск</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last stop</source>
+        <translation>Последняя остановка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+21"/>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+22"/>
+        <location line="+5"/>
+        <location line="+4"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+21"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Takings</source>
+        <translation>Выручка</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>VAT</source>
+        <translation>НДС</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Purchasing cost</source>
+        <translation>Закупочная стоимость</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Margin</source>
+        <translation>Наценка</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Share, %</source>
+        <translation>Доля, %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Price per minute</source>
+        <translation>Цена за минуту</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+</context>
+<context>
+    <name>rtf::PageSetup</name>
+    <message>
+        <location filename="../platform/rtf/PageSetup.cpp" line="+36"/>
+        <source>The paper of %1 × %2 mm is not one a printer has: printed on A4.</source>
+        <translation>Бумаги размером %1 × %2 мм у принтеров нет: напечатано на A4.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The margins leave no room to print: printed with 10 mm margins.</source>
+        <translation>Поля не оставляют места для печати: напечатано с полями 10 мм.</translation>
+    </message>
+</context>
+<context>
+    <name>rtf::PagedDocument</name>
+    <message>
+        <location filename="../platform/rtf/PagedDocument.cpp" line="+264"/>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>Не удалось записать «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot write &quot;%1&quot;.</source>
+        <translation>Не удалось записать «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Application</name>
+    <message>
+        <location filename="../platform/ui/Application.cpp" line="+37"/>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GridFooter</name>
+    <message>
+        <location filename="../platform/ui/GridFooter.cpp" line="+54"/>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PagePreview</name>
+    <message>
+        <location filename="../platform/ui/PagePreview.cpp" line="+26"/>
+        <source>Print preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page width</source>
+        <translation>По ширине страницы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Page height</source>
+        <translation>По высоте страницы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Whole page</source>
+        <translation>Страница целиком</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fit &amp;width</source>
+        <translation>По &amp;ширине</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fit the page&apos;s width</source>
+        <translation>Уместить ширину страницы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit p&amp;age</source>
+        <translation>Стр&amp;аница целиком</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fit the whole page</source>
+        <translation>Показать страницу целиком</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First page</source>
+        <translation>Первая страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>Последняя страница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No printer is installed.</source>
+        <translation>Принтер не установлен.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить в P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>of %1</source>
+        <translation>из %1</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Cannot print on &quot;%1&quot;.</source>
+        <translation>Не удалось напечатать на «%1».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ProgressWindow</name>
+    <message>
+        <location filename="../platform/ui/ProgressWindow.cpp" line="+46"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopping…</source>
+        <translation>Остановка…</translation>
+    </message>
+</context>
+</TS>
