@@ -37,6 +37,8 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     grid->addWidget(cbRoundingStep, 3, 1);
     grid->addWidget(btnExtraItems, 3, 2);
     grid->addWidget(cbBoothsAtSignIn, 4, 0, 1, 4);
+    // Made before the row above it; Tab follows the rows.
+    setTabOrder(btnExtraItems, cbBoothsAtSignIn);
     grid->setColumnStretch(3, 1);
 }
 

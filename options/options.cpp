@@ -122,15 +122,19 @@ void TfOptions::CreateControls()
     dsourceRatesGroups = new ui::DataSource(dsetRatesGroups.get(), this);
 
     auto* layout = new QVBoxLayout(this);
-    gbCounter = new TCounterOptions(this);
-    QFont bold = font();
-    bold.setBold(true);
-    gbCounter->setFont(bold);
-    connect(gbCounter, &TCounterOptions::ExtraItemsClicked, this, [this] { ui::guarded([this] { btnExtraItemsClick(); }); });
+    // Made in the order the groups are read, so that Tab follows them.
+    const auto createCounter = [this] {
+        gbCounter = new TCounterOptions(this);
+        QFont bold = font();
+        bold.setBold(true);
+        gbCounter->setFont(bold);
+        connect(gbCounter, &TCounterOptions::ExtraItemsClicked, this, [this] { ui::guarded([this] { btnExtraItemsClick(); }); });
+        return static_cast<QGroupBox*>(gbCounter);
+    };
     // The counter's settings beside the booth board's, so the dialog fits a small screen.
     auto* side = new QHBoxLayout;
     for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
-                             static_cast<QGroupBox*>(gbCounter), CreateInvoice()}) {
+                             createCounter(), CreateInvoice()}) {
         PlainContents(group, font());
         if (group == gbMisc || group == gbCounter) {
             side->addWidget(group);

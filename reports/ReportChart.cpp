@@ -66,8 +66,8 @@ TChartData TakingsByOperatorAndDay(const db::DataSet& ARows, const QString& ATak
 TChartData CallsPerHour(const db::DataSet& ARows)
 {
     TChartData data;
-    data.Title = ReportsTr("Calls per hour");
-    TChartData::TSeries calls{ReportsTr("Calls"), QList<qreal>(24, 0)};
+    data.Title = ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Calls per hour"));
+    TChartData::TSeries calls{ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Calls")), QList<qreal>(24, 0)};
     for (int hour = 0; hour < 24; ++hour)
         data.Categories.append(QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0')));
     for (int row = 0; row < ARows.rowCount(); ++row) {
@@ -84,18 +84,18 @@ TChartData CallsPerHour(const db::DataSet& ARows)
 TChartData TChartData::Of(TSummaryKind AKind, const db::DataSet& ARows, bool ALocal, const QString& ACurrency)
 {
     const QString takings = CurrencyField(QStringLiteral("TAKINGS"), ALocal);
-    const QString takingsName = ReportsTr("Takings, %1").arg(ACurrency);
+    const QString takingsName = ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Takings, %1")).arg(ACurrency);
     switch (AKind) {
     case TSummaryKind::Shifts:
-        return TakingsByOperatorAndDay(ARows, takings, ReportsTr("Takings per day and operator, %1").arg(ACurrency));
+        return TakingsByOperatorAndDay(ARows, takings, ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Takings per day and operator, %1")).arg(ACurrency));
     case TSummaryKind::Days:
-        return ByRow(ReportsTr("Takings per day, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("WORK_DAY"), takings,
+        return ByRow(ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Takings per day, %1")).arg(ACurrency), takingsName, ARows, QStringLiteral("WORK_DAY"), takings,
                      ARows.rowCount());
     case TSummaryKind::Booths:
-        return ByRow(ReportsTr("Takings per booth, %1").arg(ACurrency), takingsName, ARows, QStringLiteral("BOOTH_NUM"),
+        return ByRow(ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Takings per booth, %1")).arg(ACurrency), takingsName, ARows, QStringLiteral("BOOTH_NUM"),
                      takings, ARows.rowCount());
     case TSummaryKind::Destinations: {
-        TChartData data = ByRow(ReportsTr("Top destinations, %1").arg(ACurrency), takingsName, ARows,
+        TChartData data = ByRow(ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Top destinations, %1")).arg(ACurrency), takingsName, ARows,
                                 QStringLiteral("ROUTE_NAME"), takings, TopDestinationsCharted);
         data.Horizontal = true;
         return data;
@@ -103,7 +103,7 @@ TChartData TChartData::Of(TSummaryKind AKind, const db::DataSet& ARows, bool ALo
     case TSummaryKind::Hours:
         return CallsPerHour(ARows);
     case TSummaryKind::Cash:
-        return TakingsByOperatorAndDay(ARows, QStringLiteral("CASH_LOCAL"), ReportsTr("Cash expected per shift"));
+        return TakingsByOperatorAndDay(ARows, QStringLiteral("CASH_LOCAL"), ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Cash expected per shift")));
     }
     return {};
 }

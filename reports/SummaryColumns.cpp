@@ -105,17 +105,17 @@ QString SummaryCaption(TSummaryKind AKind)
 {
     switch (AKind) {
     case TSummaryKind::Shifts:
-        return ReportsTr("Shifts");
+        return ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Shifts"));
     case TSummaryKind::Days:
-        return ReportsTr("Days");
+        return ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Days"));
     case TSummaryKind::Booths:
-        return ReportsTr("Booths");
+        return ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Booths"));
     case TSummaryKind::Destinations:
-        return ReportsTr("Destinations");
+        return ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Destinations"));
     case TSummaryKind::Hours:
-        return ReportsTr("Hours");
+        return ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Hours"));
     case TSummaryKind::Cash:
-        return ReportsTr("Cash");
+        return ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Cash"));
     }
     return {};
 }

@@ -73,7 +73,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -98,7 +98,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -116,22 +116,37 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+91"/>
-        <source>Start booth?</source>
-        <translation>Да се пусне ли кабината?</translation>
+        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <source>Start booth %1?</source>
+        <translation>Да се стартира ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>You cannot stop the booth right now</source>
-        <translation>В момента не можете да спрете кабината</translation>
+        <location line="+98"/>
+        <source>The deposit of %1 was not stored: %2</source>
+        <translation>Депозитът на %1 не е записан: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Only a prepaid booth in use can be topped up.</source>
+        <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
+        <translation>%1 не може да бъде спряна в момента: тече разговор. Спрете я, когато разговорът приключи.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You cannot stop %1 right now: the service does not show it in use.</source>
+        <translation>%1 не може да бъде спряна в момента: услугата не я показва като заета.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Stop booth?</source>
-        <translation>Да се спре ли кабината?</translation>
+        <source>Stop booth %1?</source>
+        <translation>Да се спре ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Разговорите на %1 не могат да бъдат разпределени: %2<byte value="xd"/>
@@ -157,7 +172,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -170,6 +185,64 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+</context>
+<context>
+    <name>TCounterOptions</name>
+    <message>
+        <location filename="../options/counterOptions.cpp" line="+16"/>
+        <source> Counter </source>
+        <translation> Каса </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Prepaid booths: ask a deposit at every start</source>
+        <translation>Пре&amp;дплатени кабини: искане на депозит при всяко стартиране</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop a booth when its deposit is &amp;used up</source>
+        <translation>Спиране на кабината, когато депозитът ѝ се из&amp;черпа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;heckout after a stop: extras, amount paid and change</source>
+        <translation>Разпла&amp;щане след спиране: доп. артикули, платена сума и ресто</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Без</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Round the total up to</source>
+        <translation>Закръгляне на сумата нагоре до</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the &amp;booths window after signing in</source>
+        <translation>Отваряне на прозореца с каби&amp;ните след влизане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xtra items...</source>
+        <translation>Допълнителни артик&amp;ули...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Round the total up to:</source>
+        <translation>Закръ&amp;гляне на сумата нагоре до:</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Round the total up to: choose one of the steps offered.</source>
+        <translation>Закръгляне на сумата нагоре до: изберете една от предложените стъпки.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
+        <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
 </context>
 <context>
@@ -272,17 +345,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <name>TfAbout</name>
     <message>
         <location filename="../app/about.cpp" line="+12"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>About Dialnook</source>
         <translation>За Dialnook</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>GNU LGPL version 3; Qt Charts: GNU GPL version 3</source>
         <translation>GNU LGPL версия 3; Qt Charts: GNU GPL версия 3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unicode License</source>
         <translation>Лиценз на Unicode</translation>
     </message>
@@ -305,8 +378,8 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+42"/>
-        <location line="+71"/>
+        <location filename="../booths/booths.cpp" line="+44"/>
+        <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+23"/>
         <source>Booths</source>
         <translation>Кабини</translation>
@@ -332,12 +405,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит:</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -347,7 +420,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+109"/>
+        <source>&amp;Top up deposit...</source>
+        <translation>&amp;Допълване на депозита...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The deposit of %1 is used up.</source>
+        <translation>Депозитът на %1 е изчерпан.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
         <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
     </message>
@@ -370,44 +453,49 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+98"/>
-        <location line="+22"/>
+        <location filename="../history/Calls.cpp" line="+101"/>
+        <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+22"/>
+        <location line="-22"/>
+        <location line="+23"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+9"/>
+        <location line="-22"/>
+        <location line="+10"/>
         <location line="+15"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Stop</source>
         <translation>Край</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
-        <location line="+110"/>
+        <location line="+111"/>
+        <location line="+112"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+28"/>
+        <location line="-222"/>
+        <location line="+29"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
+        <source>Paid</source>
+        <translation>Платено</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+15"/>
         <source>Called number</source>
         <translation>Набран номер</translation>
@@ -466,6 +554,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Take payment</source>
+        <translation>Приемане на пл&amp;ащане</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Export to Excel</source>
         <translation>&amp;Експорт в Excel</translation>
     </message>
@@ -476,12 +569,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+215"/>
+        <location line="+238"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-238"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -536,9 +629,157 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+86"/>
+        <source>This session is paid already.</source>
+        <translation>Тази сесия вече е платена.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
+    </message>
+</context>
+<context>
+    <name>TfCheckout</name>
+    <message>
+        <location filename="../history/Checkout.cpp" line="+55"/>
+        <source>Checkout: %1</source>
+        <translation>Разплащане: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Calls:</source>
+        <translation>Разговори:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra items</source>
+        <translation>Допълнителни артикули</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 + VAT %3 %</source>
+        <translation>%1, %2 + ДДС %3 %</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Extra items:</source>
+        <translation>Допълнителни артикули:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extras:</source>
+        <translation>Доп. артикули:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding:</source>
+        <translation>Закръгляне:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due:</source>
+        <translation>Дължима сума:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit taken:</source>
+        <translation>Взет депозит:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To pay:</source>
+        <translation>Остава за плащане:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount paid</source>
+        <translation>Платена сума</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount paid, %1:</source>
+        <translation>Платена сума, %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change:</source>
+        <translation>Ресто:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Плати</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Give back %1 of the deposit</source>
+        <translation>Върнете %1 от депозита</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 missing</source>
+        <translation>Не достигат %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Amount paid must be 0 or a positive amount of %1.</source>
+        <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Amount paid is below the %1 to pay.</source>
+        <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The payment was not stored: %1<byte value="xd"/>
+The session stays stored and unpaid.</source>
+        <translation>Плащането не е записано: %1<byte value="xd"/>
+Сесията остава записана и неплатена.</translation>
+    </message>
+</context>
+<context>
+    <name>TfDeposit</name>
+    <message>
+        <location filename="../booths/depositDialog.cpp" line="+15"/>
+        <source>Top up deposit</source>
+        <translation>Допълване на депозита</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deposit</source>
+        <translation>Депозит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Amount added to the deposit of %1:</source>
+        <translation>Сума, добавяна към депозита на %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit taken for %1 (0: none):</source>
+        <translation>Взет депозит за %1 (0: без депозит):</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount, %1:</source>
+        <translation>Сума, %1:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The top-up must be a positive amount of %1.</source>
+        <translation>Допълването трябва да е положителна сума в %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The deposit must be 0 or a positive amount of %1.</source>
+        <translation>Депозитът трябва да е 0 или положителна сума в %1.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +989,60 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TfExtraItems</name>
+    <message>
+        <location filename="../options/extraItems.cpp" line="+33"/>
+        <location line="+4"/>
+        <source>Extra items</source>
+        <translation>Допълнителни артикули</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Name</source>
+        <translation>Име</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VAT, %</source>
+        <translation>ДДС, %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добави</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Изтрий</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Row %1, Name: type a name of 1 to %2 characters.</source>
+        <translation>Ред %1, Име: въведете име от 1 до %2 знака.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Row %1, Price: type an amount from 0 to %2.</source>
+        <translation>Ред %1, Цена: въведете сума от 0 до %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Row %1, VAT: type a percentage from 0 to 100.</source>
+        <translation>Ред %1, ДДС: въведете процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The extra items were not saved: %1</source>
+        <translation>Допълнителните артикули не са записани: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfHelpContents</name>
     <message>
         <location filename="../app/helpContents.cpp" line="+14"/>
@@ -839,7 +1134,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+115"/>
+        <location filename="../app/main.cpp" line="+117"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -889,7 +1184,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+32"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -899,17 +1194,28 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;History</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-39"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+278"/>
+        <source>Sign &amp;out</source>
+        <translation>Из&amp;лизане</translation>
+    </message>
+    <message>
+        <location line="-275"/>
+        <source>&amp;Connect to the service</source>
+        <translation>&amp;Свързване с услугата</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -949,7 +1255,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>RPC URL is empty!</source>
         <translation>Адресът на услугата (RPC URL) е празен!</translation>
     </message>
@@ -974,13 +1280,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оператор: </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Check your WEB account username and password in the Options dialog</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+109"/>
+        <location line="+24"/>
+        <source>Sign &amp;in</source>
+        <translation>&amp;Влизане</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Nobody is signed in</source>
+        <translation>Никой не е влязъл</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <location line="+189"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
@@ -1151,12 +1467,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+99"/>
+        <location filename="../options/options.cpp" line="+101"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1325,13 +1641,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location line="+135"/>
+        <location line="+76"/>
+        <location line="+144"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-108"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -1365,9 +1681,98 @@ The exchange rate, the currency and the prices stay as they were.</source>
     </message>
 </context>
 <context>
+    <name>TfPayments</name>
+    <message>
+        <location filename="../history/Payments.cpp" line="+42"/>
+        <location line="+23"/>
+        <source>Payments</source>
+        <translation>Плащания</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Опресни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Paid at</source>
+        <translation>Време на плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taken by</source>
+        <translation>Прието от</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extras</source>
+        <translation>Доп. артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Закръгляне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Due</source>
+        <translation>Дължимо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit</source>
+        <translation>Депозит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paid</source>
+        <translation>Платено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change</source>
+        <translation>Ресто</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit back</source>
+        <translation>Върнат депозит</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+77"/>
+        <location filename="../history/PrintPreview.cpp" line="+78"/>
         <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
         <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
     </message>
@@ -1392,7 +1797,32 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <translation>КОПИЕ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+29"/>
+        <source>Rounding: %1</source>
+        <translation>Закръгляне: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due: %1</source>
+        <translation>Дължима сума: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deposit: %1</source>
+        <translation>Депозит: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paid: %1</source>
+        <translation>Платено: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change: %1</source>
+        <translation>Ресто: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>„%1“ не може да бъде прочетен: %2</translation>
     </message>
@@ -1789,7 +2219,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+58"/>
+        <location filename="../reports/reports.cpp" line="+59"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -1901,12 +2331,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -1926,7 +2356,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Таксувани минути</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>First start</source>
         <translation>Първо начало</translation>
     </message>
@@ -1942,15 +2372,52 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сесии</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <source>Calls per hour</source>
+        <translation>Разговори по часове</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-21"/>
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
+        <location line="+6"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="+17"/>
+        <source>Takings, %1</source>
+        <translation>Оборот, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Takings per day and operator, %1</source>
+        <translation>Оборот по дни и оператори, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Takings per day, %1</source>
+        <translation>Оборот по дни, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Takings per booth, %1</source>
+        <translation>Оборот по кабини, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Top destinations, %1</source>
+        <translation>Водещи направления, %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cash expected per shift</source>
+        <translation>Очаквано в касата по смени</translation>
+    </message>
+    <message>
+        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -1974,17 +2441,19 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+10"/>
+        <location line="+20"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-20"/>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Day</source>
         <translation>Ден</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
         <source>Share, %</source>
         <translation>Дял, %</translation>
     </message>
@@ -2007,6 +2476,66 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Hour</source>
         <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Payments</source>
+        <translation>Плащания</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extras</source>
+        <translation>Доп. артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Закръгляне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits held</source>
+        <translation>Взети депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits refunded</source>
+        <translation>Върнати депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash expected</source>
+        <translation>Очаквано в касата</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Shifts</source>
+        <translation>Смени</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths</source>
+        <translation>Кабини</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destinations</source>
+        <translation>Направления</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hours</source>
+        <translation>Часове</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cash</source>
+        <translation>Каса</translation>
     </message>
 </context>
 <context>
@@ -2054,7 +2583,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+26"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
         <source>Print preview</source>
         <translation>Преглед за печат</translation>
     </message>
@@ -2164,7 +2693,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+115"/>
         <source>of %1</source>
         <translation>от %1</translation>
     </message>

@@ -73,7 +73,7 @@
         <translation>Время сеанса:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -98,7 +98,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -116,22 +116,37 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+91"/>
-        <source>Start booth?</source>
-        <translation>Запустить кабину?</translation>
+        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <source>Start booth %1?</source>
+        <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>You cannot stop the booth right now</source>
-        <translation>Сейчас нельзя остановить кабину</translation>
+        <location line="+98"/>
+        <source>The deposit of %1 was not stored: %2</source>
+        <translation>Депозит %1 не сохранён: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Only a prepaid booth in use can be topped up.</source>
+        <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
+        <translation>Сейчас нельзя остановить %1: идёт звонок. Остановите её, когда звонок закончится.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You cannot stop %1 right now: the service does not show it in use.</source>
+        <translation>Сейчас нельзя остановить %1: сервис не показывает её занятой.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Stop booth?</source>
-        <translation>Остановить кабину?</translation>
+        <source>Stop booth %1?</source>
+        <translation>Остановить кабину %1?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Не удалось разобрать звонки %1: %2<byte value="xd"/>
@@ -157,7 +172,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -170,6 +185,64 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
+    </message>
+</context>
+<context>
+    <name>TCounterOptions</name>
+    <message>
+        <location filename="../options/counterOptions.cpp" line="+16"/>
+        <source> Counter </source>
+        <translation> Касса </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Prepaid booths: ask a deposit at every start</source>
+        <translation>Кабины с пре&amp;доплатой: запрашивать депозит при каждом запуске</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop a booth when its deposit is &amp;used up</source>
+        <translation>Останавливать кабину, когда её депозит ис&amp;черпан</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;heckout after a stop: extras, amount paid and change</source>
+        <translation>Ра&amp;счёт после остановки: доп. товары, полученная сумма и сдача</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Round the total up to</source>
+        <translation>Округлять сумму в большую сторону до</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the &amp;booths window after signing in</source>
+        <translation>Открывать окно «&amp;Кабины» после входа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xtra items...</source>
+        <translation>Дополнительные товар&amp;ы...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Round the total up to:</source>
+        <translation>Окр&amp;углять сумму в большую сторону до:</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Round the total up to: choose one of the steps offered.</source>
+        <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
+        <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
 </context>
 <context>
@@ -272,17 +345,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <name>TfAbout</name>
     <message>
         <location filename="../app/about.cpp" line="+12"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>About Dialnook</source>
         <translation>О программе Dialnook</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>GNU LGPL version 3; Qt Charts: GNU GPL version 3</source>
         <translation>GNU LGPL версии 3; Qt Charts: GNU GPL версии 3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unicode License</source>
         <translation>Лицензия Unicode</translation>
     </message>
@@ -305,8 +378,8 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+42"/>
-        <location line="+71"/>
+        <location filename="../booths/booths.cpp" line="+44"/>
+        <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+23"/>
         <source>Booths</source>
         <translation>Кабины</translation>
@@ -332,12 +405,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит:</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -347,7 +420,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+109"/>
+        <source>&amp;Top up deposit...</source>
+        <translation>&amp;Пополнить депозит...</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The deposit of %1 is used up.</source>
+        <translation>Депозит %1 исчерпан.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
         <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
     </message>
@@ -370,44 +453,49 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+98"/>
-        <location line="+22"/>
+        <location filename="../history/Calls.cpp" line="+101"/>
+        <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+22"/>
+        <location line="-22"/>
+        <location line="+23"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+9"/>
+        <location line="-22"/>
+        <location line="+10"/>
         <location line="+15"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-24"/>
         <source>Stop</source>
         <translation>Конец</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+110"/>
-        <location line="+110"/>
+        <location line="+111"/>
+        <location line="+112"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+28"/>
+        <location line="-222"/>
+        <location line="+29"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-28"/>
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+15"/>
         <source>Called number</source>
         <translation>Набранный номер</translation>
@@ -466,6 +554,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Take payment</source>
+        <translation>Принять &amp;оплату</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Export to Excel</source>
         <translation>&amp;Экспорт в Excel</translation>
     </message>
@@ -476,12 +569,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+215"/>
+        <location line="+238"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-238"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -536,9 +629,157 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+86"/>
+        <source>This session is paid already.</source>
+        <translation>Этот сеанс уже оплачен.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
+    </message>
+</context>
+<context>
+    <name>TfCheckout</name>
+    <message>
+        <location filename="../history/Checkout.cpp" line="+55"/>
+        <source>Checkout: %1</source>
+        <translation>Расчёт: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Calls:</source>
+        <translation>Звонки:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extra items</source>
+        <translation>Дополнительные товары</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 + VAT %3 %</source>
+        <translation>%1, %2 + НДС %3 %</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Extra items:</source>
+        <translation>Дополнительные товары:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extras:</source>
+        <translation>Доп. товары:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding:</source>
+        <translation>Округление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due:</source>
+        <translation>Всего к оплате:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit taken:</source>
+        <translation>Полученный депозит:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To pay:</source>
+        <translation>Остаток к оплате:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount paid</source>
+        <translation>Полученная сумма</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount paid, %1:</source>
+        <translation>Полученная сумма, %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change:</source>
+        <translation>Сдача:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Оплатить</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Give back %1 of the deposit</source>
+        <translation>Вернуть %1 из депозита</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 missing</source>
+        <translation>Не хватает %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Amount paid must be 0 or a positive amount of %1.</source>
+        <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Amount paid is below the %1 to pay.</source>
+        <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The payment was not stored: %1<byte value="xd"/>
+The session stays stored and unpaid.</source>
+        <translation>Оплата не сохранена: %1<byte value="xd"/>
+Сеанс остаётся сохранённым и неоплаченным.</translation>
+    </message>
+</context>
+<context>
+    <name>TfDeposit</name>
+    <message>
+        <location filename="../booths/depositDialog.cpp" line="+15"/>
+        <source>Top up deposit</source>
+        <translation>Пополнение депозита</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deposit</source>
+        <translation>Депозит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Amount added to the deposit of %1:</source>
+        <translation>Сумма, добавляемая к депозиту %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit taken for %1 (0: none):</source>
+        <translation>Полученный депозит за %1 (0: без депозита):</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount, %1:</source>
+        <translation>Сумма, %1:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The top-up must be a positive amount of %1.</source>
+        <translation>Пополнение должно быть положительной суммой в %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The deposit must be 0 or a positive amount of %1.</source>
+        <translation>Депозит должен быть 0 или положительной суммой в %1.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +989,60 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TfExtraItems</name>
+    <message>
+        <location filename="../options/extraItems.cpp" line="+33"/>
+        <location line="+4"/>
+        <source>Extra items</source>
+        <translation>Дополнительные товары</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>VAT, %</source>
+        <translation>НДС, %</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Row %1, Name: type a name of 1 to %2 characters.</source>
+        <translation>Строка %1, Название: введите название длиной от 1 до %2 символов.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Row %1, Price: type an amount from 0 to %2.</source>
+        <translation>Строка %1, Цена: введите сумму от 0 до %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Row %1, VAT: type a percentage from 0 to 100.</source>
+        <translation>Строка %1, НДС: введите процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The extra items were not saved: %1</source>
+        <translation>Дополнительные товары не сохранены: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfHelpContents</name>
     <message>
         <location filename="../app/helpContents.cpp" line="+14"/>
@@ -839,7 +1134,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+115"/>
+        <location filename="../app/main.cpp" line="+117"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -889,7 +1184,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+32"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -899,17 +1194,28 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;History</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-39"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+278"/>
+        <source>Sign &amp;out</source>
+        <translation>&amp;Выйти</translation>
+    </message>
+    <message>
+        <location line="-275"/>
+        <source>&amp;Connect to the service</source>
+        <translation>&amp;Подключиться к сервису</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -949,7 +1255,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>RPC URL is empty!</source>
         <translation>Адрес сервиса (RPC URL) не задан!</translation>
     </message>
@@ -974,13 +1280,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оператор: </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Check your WEB account username and password in the Options dialog</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+109"/>
+        <location line="+24"/>
+        <source>Sign &amp;in</source>
+        <translation>&amp;Войти</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Nobody is signed in</source>
+        <translation>Никто не вошёл</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <location line="+189"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
@@ -1151,12 +1467,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+99"/>
+        <location filename="../options/options.cpp" line="+101"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1325,13 +1641,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+75"/>
-        <location line="+135"/>
+        <location line="+76"/>
+        <location line="+144"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-108"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -1365,9 +1681,98 @@ The exchange rate, the currency and the prices stay as they were.</source>
     </message>
 </context>
 <context>
+    <name>TfPayments</name>
+    <message>
+        <location filename="../history/Payments.cpp" line="+42"/>
+        <location line="+23"/>
+        <source>Payments</source>
+        <translation>Платежи</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Paid at</source>
+        <translation>Время оплаты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taken by</source>
+        <translation>Принял</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extras</source>
+        <translation>Доп. товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Округление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Due</source>
+        <translation>К оплате</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit</source>
+        <translation>Депозит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change</source>
+        <translation>Сдача</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit back</source>
+        <translation>Возврат депозита</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>По: выберите день не раньше начального (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+77"/>
+        <location filename="../history/PrintPreview.cpp" line="+78"/>
         <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
         <translation>Шаблона счёта «%1» нет в «%2».</translation>
     </message>
@@ -1392,7 +1797,32 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+29"/>
+        <source>Rounding: %1</source>
+        <translation>Округление: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due: %1</source>
+        <translation>Всего к оплате: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deposit: %1</source>
+        <translation>Депозит: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paid: %1</source>
+        <translation>Оплачено: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change: %1</source>
+        <translation>Сдача: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
@@ -1789,7 +2219,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+58"/>
+        <location filename="../reports/reports.cpp" line="+59"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -1901,12 +2331,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -1926,7 +2356,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -1942,15 +2372,52 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <source>Calls per hour</source>
+        <translation>Звонки по часам</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-21"/>
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
+        <location line="+6"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="+17"/>
+        <source>Takings, %1</source>
+        <translation>Выручка, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Takings per day and operator, %1</source>
+        <translation>Выручка по дням и операторам, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Takings per day, %1</source>
+        <translation>Выручка по дням, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Takings per booth, %1</source>
+        <translation>Выручка по кабинам, %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Top destinations, %1</source>
+        <translation>Ведущие направления, %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cash expected per shift</source>
+        <translation>Ожидается в кассе по сменам</translation>
+    </message>
+    <message>
+        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -1974,17 +2441,19 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+10"/>
+        <location line="+20"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-20"/>
         <location line="+3"/>
+        <location line="+18"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
         <source>Share, %</source>
         <translation>Доля, %</translation>
     </message>
@@ -2007,6 +2476,66 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Hour</source>
         <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Payments</source>
+        <translation>Платежи</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Extras</source>
+        <translation>Доп. товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Округление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits held</source>
+        <translation>Полученные депозиты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits refunded</source>
+        <translation>Возвращённые депозиты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash expected</source>
+        <translation>Ожидается в кассе</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Shifts</source>
+        <translation>Смены</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths</source>
+        <translation>Кабины</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destinations</source>
+        <translation>Направления</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cash</source>
+        <translation>Касса</translation>
     </message>
 </context>
 <context>
@@ -2054,7 +2583,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+26"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
         <source>Print preview</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -2164,7 +2693,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+115"/>
         <source>of %1</source>
         <translation>из %1</translation>
     </message>

@@ -59,13 +59,20 @@ PagePreview::PagePreview(QWidget* parent, Qt::WindowFlags flags)
     printButton->setEnabled(false);   // until there are pages
     saveButton->setEnabled(false);
 
-    auto* top = new QHBoxLayout(topPanel);
+    // Two rows: a preview of a fixed width has no room for the page's controls, the
+    // commands and the reason a print cannot be made side by side in every language.
+    auto* rows = new QVBoxLayout(topPanel);
+    auto* top = new QHBoxLayout;
+    auto* commands = new QHBoxLayout;
+    rows->addLayout(top);
+    rows->addLayout(commands);
     for (QWidget* widget : std::initializer_list<QWidget*>{zoomLabel, zoomList, fitWidthButton, fitPageButton, firstPageButton,
                                                            previousPageButton, pageNumber, pageCountLabel, nextPageButton, lastPageButton})
         top->addWidget(widget);
     top->addStretch();
+    commands->addStretch();
     for (QWidget* widget : std::initializer_list<QWidget*>{noPrinterLabel, printButton, saveButton, closeButton})
-        top->addWidget(widget);
+        commands->addWidget(widget);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

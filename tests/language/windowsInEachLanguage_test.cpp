@@ -142,7 +142,8 @@ QStringList UnnamedControls(QWidget& window)
 }
 
 // Where Tab goes up the window instead of on in reading order: from each control to the
-// next in the focus chain, the next one is not above it.
+// next in the focus chain, the next one is not above it, unless it starts a column to the
+// right of it (groups side by side are read one after the other).
 QStringList TabJumpsBack(QWidget& window)
 {
     const QList<QWidget*> shown = Shown(window);
@@ -155,7 +156,9 @@ QStringList TabJumpsBack(QWidget& window)
     for (int i = 1; i < chain.size(); ++i) {
         const int from = chain[i - 1]->mapTo(&window, QPoint(0, 0)).y();
         const int to = chain[i]->mapTo(&window, QPoint(0, 0)).y();
-        if (to + 8 < from)
+        const int fromRight = chain[i - 1]->mapTo(&window, QPoint(chain[i - 1]->width(), 0)).x();
+        const int toLeft = chain[i]->mapTo(&window, QPoint(0, 0)).x();
+        if (to + 8 < from && toLeft < fromRight)
             back << QStringLiteral("%1: %2 %3 -> %4 %5").arg(window.objectName(), chain[i - 1]->metaObject()->className(),
                                                          chain[i - 1]->accessibleName(), chain[i]->metaObject()->className(),
                                                          chain[i]->accessibleName());
