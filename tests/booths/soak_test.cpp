@@ -103,12 +103,16 @@ protected:
     void ProgramEnded()
     {
         // Started again while the simulator may be down: sign-in retries as a person would.
-        for (int attempt = 0;; ++attempt) {
+        // A listener that was down comes back seconds late on a loaded machine, so the
+        // retries are bounded by time, not by count.
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
             try {
                 Restart();
                 break;
-            } catch (const std::exception& failure) {
-                if (attempt == 50)
+            } catch (const std::exception&) {
+                if (waited.elapsed() > 60000)
                     throw;
                 QTest::qWait(200);
             }
