@@ -202,6 +202,7 @@ void TBooth::UpdateNotice()
 
 void TBooth::ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning)
 {
+    ShownOwed = {};   // whoever shows these lines, the next estimate writes them again
     lbOwed->setText(AOwed);
     lbDeposit->setText(ADeposit);
     if (AWarning == FWarning)
@@ -222,6 +223,8 @@ void TBooth::UpdateAccessibleName()
     parts << lbNotice->text();
     parts.removeAll(QString());
     const QString name = FBoothNum + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
-    if (btnBooth->accessibleName() != name)
+    if (name != FSpokenName) {
+        FSpokenName = name;
         btnBooth->setAccessibleName(name);
+    }
 }

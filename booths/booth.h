@@ -69,6 +69,17 @@ public:
     bool DepositUsedUpTold = false;
     // The estimate's line and the deposit's; AWarning colours the tile.
     void ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning);
+    // What those lines last showed: a tick that moves no cent writes nothing again.
+    struct TShownOwed
+    {
+        qint64 OwedCents = -1;
+        int Calls = -1;
+        qint64 DepositCents = -1;
+        bool Warning = false;
+        QString Unit;
+        bool operator==(const TShownOwed&) const = default;
+    };
+    TShownOwed ShownOwed;
 
     QToolButton* btnBooth = nullptr;
     QLabel* lbIndex = nullptr;
@@ -95,5 +106,6 @@ private:
     QDateTime FStarted;
     QString FNumber;
     QString FCountry;
+    QString FSpokenName;   // the button's accessible name, kept to compare without asking Qt
     bool FWarning = false;
 };

@@ -61,17 +61,28 @@ void TLiveTiles::Tick(const TBoothsContainer& ABoard)
 void TLiveTiles::Show(TBooth& ABooth)
 {
     const double owed = ABooth.Estimate.OwedLocal(RunningSeconds(ABooth));
-    const QString unit = CounterCurrency(FOptions);
-    const QString owedText = LiveTr("\u2248 %1 %2, calls: %n", ABooth.Estimate.Calls()).arg(Amount(owed), unit);
-    if (!FOptions.PrepaidBooths || ABooth.Deposit <= 0) {
-        ABooth.ShowOwed(owedText, QString(), false);
-        return;
-    }
-    const double left = ABooth.Deposit - owed;
-    ABooth.ShowOwed(owedText, LiveTr("Left: %1 %2").arg(Amount(left), unit), owed >= WarningShare * ABooth.Deposit);
-    if (owed >= ABooth.Deposit && !ABooth.DepositUsedUpTold) {
+    const bool prepaid = FOptions.PrepaidBooths && ABooth.Deposit > 0;
+    if (prepaid && owed >= ABooth.Deposit && !ABooth.DepositUsedUpTold) {
         ABooth.DepositUsedUpTold = true;
+        ShowLines(ABooth, owed, prepaid);
         if (DepositUsedUp)
             DepositUsedUp(ABooth);
+        return;
     }
+    ShowLines(ABooth, owed, prepaid);
+}
+
+void TLiveTiles::ShowLines(TBooth& ABooth, double AOwed, bool APrepaid)
+{
+    const TBooth::TShownOwed shown{qRound64(AOwed * 100), ABooth.Estimate.Calls(),
+                                   APrepaid ? qRound64((ABooth.Deposit - AOwed) * 100) : -1,
+                                   APrepaid && AOwed >= WarningShare * ABooth.Deposit, CounterCurrency(FOptions)};
+    // Every second of every call comes here: the texts are made only when a shown cent,
+    // the calls, the deposit or the currency changed.
+    if (shown == ABooth.ShownOwed)
+        return;
+    const QString owedText = LiveTr("\u2248 %1 %2, calls: %n", shown.Calls).arg(Amount(AOwed), shown.Unit);
+    ABooth.ShowOwed(owedText, APrepaid ? LiveTr("Left: %1 %2").arg(Amount(ABooth.Deposit - AOwed), shown.Unit) : QString(),
+                    shown.Warning);
+    ABooth.ShownOwed = shown;
 }

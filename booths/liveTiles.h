@@ -29,6 +29,7 @@ public:
 
 private:
     int RunningSeconds(const TBooth& ABooth) const;
+    void ShowLines(TBooth& ABooth, double AOwed, bool APrepaid);
 
     const TOptionsContainer& FOptions;
     std::function<TRateLookup&()> FLookup;
