@@ -62,14 +62,12 @@ void TLiveTiles::Show(TBooth& ABooth)
 {
     const double owed = ABooth.Estimate.OwedLocal(RunningSeconds(ABooth));
     const bool prepaid = FOptions.PrepaidBooths && ABooth.Deposit > 0;
+    ShowLines(ABooth, owed, prepaid);
     if (prepaid && owed >= ABooth.Deposit && !ABooth.DepositUsedUpTold) {
         ABooth.DepositUsedUpTold = true;
-        ShowLines(ABooth, owed, prepaid);
         if (DepositUsedUp)
             DepositUsedUp(ABooth);
-        return;
     }
-    ShowLines(ABooth, owed, prepaid);
 }
 
 void TLiveTiles::ShowLines(TBooth& ABooth, double AOwed, bool APrepaid)
