@@ -5,6 +5,7 @@
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
+#include "options/templateChoice.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
@@ -23,6 +24,7 @@
 #include "shop/shop.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
@@ -264,19 +267,38 @@ QGroupBox* TfOptions::CreateInvoice()
     edCompanyAddress = new QLineEdit(gbInvoice);
     edDisclaimer = new QPlainTextEdit(gbInvoice);
     edDisclaimer->setTabChangesFocus(true);
+    // Three lines show; more scroll. The room goes to the templates, on a small screen too.
+    edDisclaimer->setFixedHeight(edDisclaimer->fontMetrics().lineSpacing() * 3 + 2 * edDisclaimer->frameWidth()
+                                 + 2 * int(edDisclaimer->document()->documentMargin()));
+    ctEuroTemplate = new TTemplateChoice(tr("&Euro template:"), QStringLiteral("invoice-euro.rtf"),
+                                         tr("Browse for the euro template"), gbInvoice);
+    ctLocalTemplate = new TTemplateChoice(tr("Local &template:"), QStringLiteral("invoice-local.rtf"),
+                                          tr("Browse for the local currency template"), gbInvoice);
     auto* grid = new QGridLayout(gbInvoice);
+    // The sign beside the currencies: a local currency's invoice takes no row more.
+    auto* currency = new QHBoxLayout;
+    currency->addWidget(rbEuro);
+    currency->addWidget(rbLocal);
+    currency->addSpacing(16);
+    currency->addWidget(lbCurrencySign);
+    currency->addWidget(edCurrencySign);
+    currency->addStretch(1);
+    edCurrencySign->setMaximumWidth(80);
     grid->addWidget(new QLabel(tr("Invoice currency:"), gbInvoice), 0, 0);
-    grid->addWidget(rbEuro, 0, 1);
-    grid->addWidget(rbLocal, 0, 2);
-    grid->addWidget(lbCurrencySign, 1, 0);
-    grid->addWidget(edCurrencySign, 1, 1, 1, 2);
-    grid->addWidget(Label(tr("C&ompany name:"), edCompanyName, gbInvoice), 2, 0);
-    grid->addWidget(edCompanyName, 2, 1, 1, 3);
-    grid->addWidget(Label(tr("Co&mpany address:"), edCompanyAddress, gbInvoice), 3, 0);
-    grid->addWidget(edCompanyAddress, 3, 1, 1, 3);
-    grid->addWidget(Label(tr("&Disclaimer:"), edDisclaimer, gbInvoice), 4, 0, Qt::AlignTop);
-    grid->addWidget(edDisclaimer, 4, 1, 1, 3);
-    grid->setColumnStretch(3, 1);
+    grid->addLayout(currency, 0, 1);
+    grid->addWidget(Label(tr("C&ompany name:"), edCompanyName, gbInvoice), 1, 0);
+    grid->addWidget(edCompanyName, 1, 1);
+    grid->addWidget(Label(tr("Co&mpany address:"), edCompanyAddress, gbInvoice), 2, 0);
+    grid->addWidget(edCompanyAddress, 2, 1);
+    grid->addWidget(Label(tr("&Disclaimer:"), edDisclaimer, gbInvoice), 3, 0, Qt::AlignTop);
+    grid->addWidget(edDisclaimer, 3, 1);
+    // Both currencies' templates on one row.
+    auto* templates = new QHBoxLayout;
+    ctEuroTemplate->AddTo(*templates);
+    templates->addSpacing(16);
+    ctLocalTemplate->AddTo(*templates);
+    grid->addLayout(templates, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
     return gbInvoice;
 }
 
@@ -354,13 +376,16 @@ void TfOptions::LoadInvoiceSettings()
     cbLanguage->Load(FShop.ShopFile(QStringLiteral(".ini")));
     edDisclaimer->setPlainText(settings::decodeList(ini.readString(InvoiceSection, QStringLiteral("Disclaimer")))
                                    .join(QLatin1Char('\n')));
+    const QString folder = QFileInfo(FShop.ShopFile(QStringLiteral(".ini"))).absolutePath();
+    ctEuroTemplate->Load(folder, ini.readString(InvoiceSection, QStringLiteral("EuroTemplate")));
+    ctLocalTemplate->Load(folder, ini.readString(InvoiceSection, QStringLiteral("LocalTemplate")));
 }
 
 void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry) || !gbCounter->Check())
+        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check())
             return;
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
         Save(entry, before);
@@ -412,7 +437,9 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
                       {QStringLiteral("CurrencySign"), edCurrencySign->text()},
                       {QStringLiteral("CompanyName"), edCompanyName->text()},
                       {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
-                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))}});
+                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))},
+                      {QStringLiteral("EuroTemplate"), ctEuroTemplate->Value()},
+                      {QStringLiteral("LocalTemplate"), ctLocalTemplate->Value()}});
 
     // In CONFIG at once, with the local prices for a new rate in the same transaction, as
     // the last write before the store changes: a failure leaves the old rate with the
@@ -509,6 +536,7 @@ void TfOptions::lcbCurrencyPropertiesChange()
         local->setText(code);
         local->setVisible(!euro);
     }
+    ctLocalTemplate->SetVisible(!euro);
     if (euro) {
         rbEuro->setChecked(true);
         rbCreditCurrencyEuro->setChecked(true);

@@ -14,6 +14,7 @@ class QRadioButton;
 class TLanguageChoice;
 class TShop;
 class TCounterOptions;
+class TTemplateChoice;
 struct TCurrencySettings;
 struct TOptionsEntry;
 
@@ -75,6 +76,8 @@ public:
     QLineEdit* edCompanyName = nullptr;
     QLineEdit* edCompanyAddress = nullptr;
     QPlainTextEdit* edDisclaimer = nullptr;
+    TTemplateChoice* ctEuroTemplate = nullptr;
+    TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;

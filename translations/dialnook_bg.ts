@@ -293,6 +293,34 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TTemplateChoice</name>
+    <message>
+        <location filename="../options/templateChoice.cpp" line="+24"/>
+        <source>Browse...</source>
+        <translation>Преглед...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
+        <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invoice template</source>
+        <translation>Шаблон за фактура</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>RTF documents (*.rtf)</source>
+        <translation>RTF документи (*.rtf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Всички файлове (*)</translation>
+    </message>
+</context>
+<context>
     <name>TUpgradeAtStart</name>
     <message>
         <location filename="../app/upgradeAtStart.cpp" line="+17"/>
@@ -1467,7 +1495,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+101"/>
+        <location filename="../options/options.cpp" line="+103"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1636,18 +1664,38 @@ The session stays stored and unpaid.</source>
         <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Euro template:</source>
+        <translation>&amp;Шаблон за евро:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse for the euro template</source>
+        <translation>Избор на шаблона за евро</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local &amp;template:</source>
+        <translation>Шаблон за &amp;местна валута:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse for the local currency template</source>
+        <translation>Избор на шаблона за местна валута</translation>
+    </message>
+    <message>
         <location line="+46"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+144"/>
+        <location line="+79"/>
+        <location line="+147"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-109"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>

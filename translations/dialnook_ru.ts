@@ -293,6 +293,34 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TTemplateChoice</name>
+    <message>
+        <location filename="../options/templateChoice.cpp" line="+24"/>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
+        <translation>Шаблона счёта «%1» нет в «%2».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invoice template</source>
+        <translation>Шаблон счёта</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>RTF documents (*.rtf)</source>
+        <translation>Документы RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>TUpgradeAtStart</name>
     <message>
         <location filename="../app/upgradeAtStart.cpp" line="+17"/>
@@ -1467,7 +1495,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+101"/>
+        <location filename="../options/options.cpp" line="+103"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1636,18 +1664,38 @@ The session stays stored and unpaid.</source>
         <translation>При&amp;мечание:</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Euro template:</source>
+        <translation>Ша&amp;блон для евро:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse for the euro template</source>
+        <translation>Выбрать шаблон для евро</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local &amp;template:</source>
+        <translation>Шаблон для местной вал&amp;юты:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse for the local currency template</source>
+        <translation>Выбрать шаблон для местной валюты</translation>
+    </message>
+    <message>
         <location line="+46"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+144"/>
+        <location line="+79"/>
+        <location line="+147"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-108"/>
+        <location line="-109"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
