@@ -73,7 +73,8 @@ protected:
 
     // Prints the invoice; while the preview is up, runs whileShown and closes it.
     // Returns whether the preview was shown.
-    bool printInvoice(const rtf::RecordSource& calls, const std::function<void()>& whileShown = {})
+    bool printInvoice(const rtf::RecordSource& calls, const std::function<void()>& whileShown = {},
+                      const TInvoiceSession& session = {})
     {
         bool shown = false;
         QTimer whenShown;   // the preview lets pending events run while it makes its page
@@ -87,7 +88,7 @@ protected:
             preview.btnCloseClick();
         });
         whenShown.start(0);
-        preview.PrintInvoice(calls, "dsetCalls");
+        preview.PrintInvoice(calls, "dsetCalls", [&] { return session; });
         return shown;
     }
 
@@ -102,7 +103,7 @@ protected:
     }
 
     // Prints the invoice on a PDF file through the Print button; returns the PDF's text.
-    QString printedText(const rtf::RecordSource& calls)
+    QString printedText(const rtf::RecordSource& calls, const TInvoiceSession& session = {})
     {
         const QString pdf = shop.filePath("invoice.pdf");
         QFile::remove(pdf);
@@ -111,7 +112,7 @@ protected:
             printer.setOutputFileName(pdf);
             return true;
         };
-        printInvoice(calls, [&] { preview.btnPrint->click(); });
+        printInvoice(calls, [&] { preview.btnPrint->click(); }, session);
         QProcess pdftotext;
         pdftotext.start("pdftotext", {"-layout", pdf, "-"});
         pdftotext.waitForFinished();
@@ -418,4 +419,31 @@ TEST_F(PrintPreviewTest, TheZoomListFollowsThePreview)
         items.append(preview.cbZoom->currentIndex());
     });
     EXPECT_EQ(items, (QList<int>{6, 100, 5, -1}));
+}
+
+// A receipt tells the customer what the A4 invoice tells: the number, a reprint's mark
+// and the checkout, all inside the roll's width.
+TEST_F(PrintPreviewTest, ReceiptsPrintTheNumberTheCopyMarkAndThePayment)
+{
+    TInvoiceSession session;
+    session.BoothNum = "booth01";
+    session.InvoiceNo = 1042;
+    session.Copy = true;
+    session.Paid = true;
+    session.Extras = "Tea\t1.2\r\n";
+    session.Rounding = 0.08;
+    session.AmountDue = 4.40;
+    session.Deposit = 2.00;
+    session.AmountPaid = 10.00;
+    session.Change = 7.60;
+    for (const char* receipt : {"receipt-80mm-euro.rtf", "receipt-80mm-local.rtf", "receipt-58mm-euro.rtf", "receipt-58mm-local.rtf"}) {
+        QFile::copy(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/" + receipt, shop.filePath(receipt));
+        writeSettings(QByteArray("[invoice]\r\nCurrencySign=EUR\r\nDisclaimer=|Come again|\r\nUseEuro=") + (QByteArray(receipt).contains("euro") ? "1" : "0")
+                      + "\r\nEuroTemplate=" + receipt + "\r\nLocalTemplate=" + receipt + "\r\n");
+        const QString text = printedText(calls, session);
+        EXPECT_TRUE(inOrder(text, {"RECEIPT COPY", "No. 1042", "booth01", "0049301000003", "TOTAL:", "Tea: 1.20",
+                                   "Rounding: 0.08", "Total due: 4.40", "Deposit: 2.00", "Paid: 10.00", "Change: 7.60",
+                                   "Come again"}))
+            << receipt << "\n" << text.toStdString();
+    }
 }
