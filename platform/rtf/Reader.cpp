@@ -3,6 +3,7 @@
 #include "platform/rtf/CodePages.h"
 #include "platform/rtf/LayoutUnits.h"
 #include "platform/rtf/Lexer.h"
+#include "platform/rtf/PagedDocument.h"
 #include "platform/rtf/TableWriter.h"
 
 #include <QBuffer>
@@ -18,13 +19,16 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace rtf {
 
 namespace {
 
-enum class Destination { Normal, Skip, FontTable, ColourTable, Picture, Info, Keywords };
+// FieldInstruction: what a field computes ("PAGE"); FieldResult: what a word processor
+// showed for it when it saved, replaced by the page field it stands for.
+enum class Destination { Normal, Skip, FontTable, ColourTable, Picture, Info, Keywords, FieldInstruction, FieldResult };
 
 constexpr std::size_t maxDepth = 1024;   // deeper groups share their parent's state
 constexpr int maxTwips = 31680 * 2;      // 44 inches: beyond any page
@@ -113,6 +117,10 @@ private:
     void startFooter();
     bool feedFooter(const Lexer::Token& token);
     void infoWord(std::string_view word);
+    // A word processor's page number and page count fields, in the footer, read as the
+    // placeholders the pages fill in.
+    void startFieldResult();
+    void placePageField();
 
     void groupOpen();
     void groupClose();
@@ -146,6 +154,9 @@ private:
     QTextDocument* footerDocument;
     std::unique_ptr<Reader> footer;
     int footerDepth = 0;
+    bool pageFields = false;   // this reads the page footer
+    QByteArray fieldInstruction;
+    QString pageField;         // the placeholder the field result being read stands for
     QTextCursor cursor;
     bool fresh = true;
     std::vector<GroupState> stack;
@@ -223,6 +234,7 @@ void Reader::startFooter()
     footer->defaultFont = defaultFont;
     footer->fonts = fonts;
     footer->colours = colours;
+    footer->pageFields = true;
     footerDepth = 0;
     footerDocument = nullptr;   // the first footer serves every page
 }
@@ -231,6 +243,29 @@ void Reader::infoWord(std::string_view word)
 {
     if (word == "keywords")
         state().destination = Destination::Keywords;
+}
+
+void Reader::startFieldResult()
+{
+    const QByteArray kind = fieldInstruction.simplified().split(' ').constFirst().toUpper();
+    fieldInstruction.clear();
+    if (kind == "PAGE")
+        pageField = PagedDocument::pageNumberField;
+    else if (kind == "NUMPAGES" || kind == "SECTIONPAGES")
+        pageField = PagedDocument::pageCountField;
+    else
+        return;   // any other field shows the result the word processor saved
+    state().destination = Destination::FieldResult;
+}
+
+// Where the saved result's text starts, in its formatting, or where its group ends.
+void Reader::placePageField()
+{
+    if (pageField.isEmpty())
+        return;
+    const Destination reading = std::exchange(state().destination, Destination::Normal);
+    appendText(std::exchange(pageField, QString()));
+    state().destination = reading;
 }
 
 void Reader::token(const Lexer::Token& token)
@@ -249,6 +284,11 @@ void Reader::token(const Lexer::Token& token)
         case Lexer::Kind::ControlWord:
             if (starred && first && token.word == "shppict") {
                 state().destination = Destination::Normal;   // the picture itself, not an alternative
+                break;
+            }
+            if (pageFields && first && token.word == "fldinst") {
+                state().destination = Destination::FieldInstruction;
+                fieldInstruction.clear();
                 break;
             }
             if (destination != Destination::Skip)
@@ -279,6 +319,10 @@ void Reader::token(const Lexer::Token& token)
                 picture.hex += token.word;
             else if (destination == Destination::Keywords)
                 keywords += token.word;
+            else if (destination == Destination::FieldInstruction)
+                fieldInstruction += token.word;
+            else if (destination == Destination::FieldResult)
+                placePageField();
             else if (destination == Destination::Normal || destination == Destination::FontTable || destination == Destination::ColourTable)
                 textBytes(token.word);
             break;
@@ -321,6 +365,8 @@ void Reader::groupClose()
         finishPicture();
     if (leaving == Destination::FontTable)
         finishFontName();
+    if (leaving == Destination::FieldResult && state().destination != Destination::FieldResult)
+        placePageField();   // a result saved empty
 }
 
 void Reader::textBytes(QByteArrayView bytes)
@@ -422,6 +468,10 @@ void Reader::controlWord(QByteArrayView word, bool hasParameter, int parameter)
         startFooter();
         return;
     }
+    if (name == "fldrslt" && pageFields && state().destination == Destination::Normal) {
+        startFieldResult();
+        return;
+    }
     if (name == "pict") {
         state().destination = Destination::Picture;
         picture = Picture{};
@@ -453,8 +503,10 @@ void Reader::controlWord(QByteArrayView word, bool hasParameter, int parameter)
         return;
     case Destination::Skip:
     case Destination::Keywords:
+    case Destination::FieldInstruction:
         return;
     case Destination::Normal:
+    case Destination::FieldResult:   // its formatting is the page field's
         break;
     }
     if (documentWord(name, hasParameter, parameter) || characterWord(name, hasParameter, parameter) || paragraphWord(name, parameter))
@@ -502,6 +554,9 @@ bool Reader::documentWord(std::string_view word, bool hasParameter, int paramete
         page.marginBottom = parameter;
     } else if (word == "par" || word == "sect") {
         endParagraph();
+    } else if (word == "chpgn") {
+        if (pageFields)
+            appendText(PagedDocument::pageNumberField);
     } else if (word == "page") {
         endParagraph();
         breakBeforeNext = true;

@@ -3,6 +3,8 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPageSize>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -112,4 +114,41 @@ TEST(RtfPages, APageBreakStartsANewPage)
     const rtf::PageSetup setup = rtf::readRtf("{\\rtf1\\ansi One\\page Two\\par Three\\page\\par}", body);
     rtf::PagedDocument pages(body, nullptr, setup);
     EXPECT_EQ(pages.layOut(), 3);
+}
+
+// A footer made in a word processor numbers its pages with fields: Word's (the fixture,
+// saved as Word 2016 writes it, with the results it showed then) and LibreOffice's. They
+// print as [PageNumber] and [PageCount] would; any other field prints the result it was
+// saved with.
+TEST(RtfPages, PageFieldsOfAWordProcessorsFooterNumberThePages)
+{
+    QFile word(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/tests/fixtures/rtf/word-footer-fields.rtf");
+    ASSERT_TRUE(word.open(QIODevice::ReadOnly));
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"Word", word.readAll()},
+        {"LibreOffice",
+         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}}\\sectd\\pgwsxn11906\\pghsxn16838"
+         "{\\footer\\pard\\plain \\s22\\qc\\loch\\f0\\fs16{\\rtlch \\ltrch\\loch Page }{\\field{\\*\\fldinst PAGE}"
+         "{\\fldrslt {\\rtlch \\ltrch\\loch 1}}}{\\rtlch \\ltrch\\loch  of }{\\field{\\*\\fldinst  NUMPAGES }{\\fldrslt }}"
+         "{\\rtlch \\ltrch\\loch  printed 05.03.2024}\\par}"
+         "\\pard\\plain First page\\par\\page Second page\\par\\page Third page\\par}"},
+    };
+    QTemporaryDir folder;
+    for (const auto& [name, source] : cases) {
+        QTextDocument body;
+        QTextDocument footer;
+        rtf::PagedDocument pages(body, &footer, rtf::readRtf(source, body, &footer));
+        ASSERT_EQ(pages.layOut(), 3) << name;
+        pages.writePdf(folder.filePath("fields.pdf"), "fields");
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", folder.filePath("fields.pdf"), "-"});
+        pdftotext.waitForFinished();
+        const QStringList printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(printed.size(), 3) << name;
+        for (int page = 0; page < 3; ++page) {
+            const QString text = printed[page].simplified();
+            EXPECT_TRUE(text.endsWith(QString("Page %1 of 3 printed 05.03.2024").arg(page + 1))) << name << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains("header")) << name;
+        }
+    }
 }
