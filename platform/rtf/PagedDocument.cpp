@@ -111,7 +111,7 @@ void PagedDocument::collectUnits()
 void PagedDocument::addTable(QTextTable& table)
 {
     // A row ends where its tallest cell ends: that cell's text, the space below it and
-    // half the border it shares with the row below (the borders collapse).
+    // its bottom border (drawn inside the cell: the borders do not collapse).
     QAbstractTextDocumentLayout* layout = body.documentLayout();
     const int rows = table.rows();
     QList<qreal> bottoms(rows, -1);
@@ -123,7 +123,7 @@ void PagedDocument::addTable(QTextTable& table)
             const QTextBlock last = cell.lastCursorPosition().block();
             const QTextTableCellFormat format = cell.format().toTableCellFormat();
             const qreal bottom = layout->blockBoundingRect(last).bottom() + last.blockFormat().bottomMargin()
-                                 + format.bottomPadding() + format.bottomBorder() / 2;
+                                 + format.bottomPadding() + format.bottomBorder();
             bottoms[row] = std::max(bottoms[row], bottom);
         }
     }

@@ -119,7 +119,10 @@ QTextTable* writeTable(QTextCursor& cursor, const QList<Row>& rows)
 
     QTextTableFormat format;
     format.setBorder(0);
-    format.setBorderCollapse(true);
+    // Each cell draws its own borders inside it. Collapsing them with the neighbours'
+    // looks the same on these thin rules but makes Qt weigh every edge against its
+    // neighbours' at each layout and each page drawn: twice the time of a long invoice.
+    format.setBorderCollapse(false);
     format.setCellSpacing(0);
     format.setCellPadding(0);
     format.setMargin(0);

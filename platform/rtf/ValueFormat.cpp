@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace rtf {
@@ -85,7 +86,10 @@ QString formatNumber(double value, const QString& format)
     }
     while (decimals.size() > minDecimals && decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
-    const bool zero = !QString(digits + decimals).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const auto nonZero = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    };
+    const bool zero = !nonZero(digits) && !nonZero(decimals);
     if (whole.contains(QLatin1Char(',')))
         digits = groupDigits(digits, locale.groupSeparator());
     QString number = (value < 0 && !zero ? QStringLiteral("-") : QString()) + digits;
