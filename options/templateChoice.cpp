@@ -52,7 +52,8 @@ QString TTemplateChoice::Value() const
 
 bool TTemplateChoice::Check() const
 {
-    if (Value().isEmpty())
+    // A hidden choice (the local one of a shop in euro only) is not used: nothing to fix.
+    if (Value().isEmpty() || !edFile->isVisibleTo(edFile->window()))
         return true;
     const QFileInfo file(QDir(FFolder), Value());
     if (file.isFile())

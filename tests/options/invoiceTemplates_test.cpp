@@ -117,16 +117,20 @@ TEST_F(InvoiceTemplatesTest, AFileThatIsNotThereIsRefusedByNameAndNothingIsSaved
     }
 }
 
+// Its local template is not used: hidden, and a file gone since does not stop OK.
 TEST_F(InvoiceTemplatesTest, AShopInEuroOnlyHasNoLocalTemplate)
 {
     Config({{"currency_id", "1"}, {"currency_code", "EUR"}, {"exchange_rate", "1"}});
+    shop.writeSettings("[invoice]\nUseEuro=1\nLocalTemplate=gone.rtf\n");
     Start();
     Open([](TfOptions& d) {
         EXPECT_TRUE(d.ctEuroTemplate->edFile->isVisibleTo(&d));
         EXPECT_FALSE(d.ctLocalTemplate->edFile->isVisibleTo(&d));
         EXPECT_FALSE(d.ctLocalTemplate->btnBrowse->isVisibleTo(&d));
-        return int(QDialog::Rejected);
+        return Ok(d);
     });
+    EXPECT_EQ(lastResult, QDialog::Accepted);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
 }
 
 } // namespace
