@@ -114,19 +114,40 @@ void PagedDocument::addTable(QTextTable& table)
     // its bottom border (drawn inside the cell: the borders do not collapse).
     QAbstractTextDocumentLayout* layout = body.documentLayout();
     const int rows = table.rows();
+    const int columns = table.columns();
     QList<qreal> bottoms(rows, -1);
+    // A cell is known by where it starts, and ends where the next one starts: a spanned
+    // position starts where its neighbour on the left or above does. Cheaper than asking
+    // each cell its row, column and end, which Qt searches the whole table for.
+    struct Open
+    {
+        int endRow = -1;
+        qreal below = 0;   // its bottom padding and border
+    } open;
+    const auto close = [&](int end) {
+        if (open.endRow < 0)
+            return;
+        const QTextBlock last = body.findBlock(end);
+        const qreal bottom = layout->blockBoundingRect(last).bottom() + last.blockFormat().bottomMargin() + open.below;
+        bottoms[open.endRow] = std::max(bottoms[open.endRow], bottom);
+    };
+    QList<int> aboveStarts(columns, -1);
+    QList<int> rowStarts(columns, -1);
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < table.columns(); ++column) {
+        for (int column = 0; column < columns; ++column) {
             const QTextTableCell cell = table.cellAt(row, column);
-            if (cell.column() != column || cell.row() + cell.rowSpan() - 1 != row)
-                continue;   // a spanned position, or a cell that ends in a later row
-            const QTextBlock last = cell.lastCursorPosition().block();
+            const int start = cell.firstPosition();
+            rowStarts[column] = start;
+            if ((column > 0 && start == rowStarts[column - 1]) || start == aboveStarts[column])
+                continue;
+            close(start - 1);
             const QTextTableCellFormat format = cell.format().toTableCellFormat();
-            const qreal bottom = layout->blockBoundingRect(last).bottom() + last.blockFormat().bottomMargin()
-                                 + format.bottomPadding() + format.bottomBorder();
-            bottoms[row] = std::max(bottoms[row], bottom);
+            open = {std::min(rows - 1, row + std::max(1, format.tableCellRowSpan()) - 1),
+                    format.bottomPadding() + format.bottomBorder()};
         }
+        std::swap(aboveStarts, rowStarts);
     }
+    close(table.lastPosition());
     const QTextTableFormat format = table.format();
     qreal top = layout->frameBoundingRect(&table).top() + format.topMargin();
     const int headerRows = std::min(format.headerRowCount(), rows - 1);
