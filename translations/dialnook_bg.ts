@@ -300,7 +300,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Преглед...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
         <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
     </message>
@@ -1495,7 +1495,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+103"/>
+        <location filename="../options/options.cpp" line="+104"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1644,12 +1644,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Знак на валутата:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>Invoice currency:</source>
         <translation>Валута на фактурата:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>C&amp;ompany name:</source>
         <translation>Име на &amp;фирмата:</translation>
     </message>
@@ -1664,7 +1664,7 @@ The session stays stored and unpaid.</source>
         <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-20"/>
         <source>&amp;Euro template:</source>
         <translation>&amp;Шаблон за евро:</translation>
     </message>
@@ -1674,7 +1674,7 @@ The session stays stored and unpaid.</source>
         <translation>Избор на шаблона за евро</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Local &amp;template:</source>
         <translation>Шаблон за &amp;местна валута:</translation>
     </message>
@@ -1684,7 +1684,7 @@ The session stays stored and unpaid.</source>
         <translation>Избор на шаблона за местна валута</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+69"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
@@ -2602,7 +2602,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::PagedDocument</name>
     <message>
-        <location filename="../platform/rtf/PagedDocument.cpp" line="+264"/>
+        <location filename="../platform/rtf/PagedDocument.cpp" line="+285"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>„%1“ не може да бъде записан: %2.</translation>
     </message>

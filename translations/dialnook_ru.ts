@@ -300,7 +300,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Обзор...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
         <translation>Шаблона счёта «%1» нет в «%2».</translation>
     </message>
@@ -1495,7 +1495,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+103"/>
+        <location filename="../options/options.cpp" line="+104"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1644,12 +1644,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Знак валюты:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+22"/>
         <source>Invoice currency:</source>
         <translation>Валюта счёта:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>C&amp;ompany name:</source>
         <translation>&amp;Название фирмы:</translation>
     </message>
@@ -1664,7 +1664,7 @@ The session stays stored and unpaid.</source>
         <translation>При&amp;мечание:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-20"/>
         <source>&amp;Euro template:</source>
         <translation>Ша&amp;блон для евро:</translation>
     </message>
@@ -1674,7 +1674,7 @@ The session stays stored and unpaid.</source>
         <translation>Выбрать шаблон для евро</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Local &amp;template:</source>
         <translation>Шаблон для местной вал&amp;юты:</translation>
     </message>
@@ -1684,7 +1684,7 @@ The session stays stored and unpaid.</source>
         <translation>Выбрать шаблон для местной валюты</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+69"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
@@ -2602,7 +2602,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::PagedDocument</name>
     <message>
-        <location filename="../platform/rtf/PagedDocument.cpp" line="+264"/>
+        <location filename="../platform/rtf/PagedDocument.cpp" line="+285"/>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>Не удалось записать «%1»: %2.</translation>
     </message>
