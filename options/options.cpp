@@ -148,7 +148,7 @@ void TfOptions::CreateControls()
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOptions::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOk);
@@ -341,6 +341,7 @@ bool TfOptions::FormShow()
     LoadInvoiceSettings();
     OnInvoiceCurrencyClick();
     edGraceTime->setFocus();
+    FChanges.remember();
     return true;
 }
 
@@ -376,6 +377,11 @@ void TfOptions::btnOkClick()
         if (notices.CreditCurrencyChanged)
             FShop.Notices.Post(WM_CREDIT_CURRENCY_CHANGED);
     });
+}
+
+void TfOptions::reject()
+{
+    FChanges.settle([this] { btnOkClick(); }, [this] { QDialog::reject(); });
 }
 
 bool TfOptions::CheckEntry(TOptionsEntry& AEntry)

@@ -1022,7 +1022,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Изтрий</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+55"/>
         <source>Row %1, Name: type a name of 1 to %2 characters.</source>
         <translation>Ред %1, Име: въведете име от 1 до %2 знака.</translation>
     </message>
@@ -1369,7 +1369,7 @@ The session stays stored and unpaid.</source>
         <translation>Оставете празно, ако искате паролата да остане непроменена</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>User name: type the name the operator signs in with.</source>
         <translation>Потребителско име: въведете името, с което операторът влиза.</translation>
     </message>
@@ -1641,7 +1641,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+82"/>
         <location line="+144"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
@@ -2168,7 +2168,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Да се изтрие ли тарифната група?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>VAT: type a percentage from 0 to 100.</source>
         <translation>ДДС: въведете процент от 0 до 100.</translation>
     </message>
@@ -2724,6 +2724,14 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Stopping…</source>
         <translation>Спиране…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::UnsavedChanges</name>
+    <message>
+        <location filename="../platform/ui/UnsavedChanges.cpp" line="+74"/>
+        <source>Save changes?</source>
+        <translation type="unfinished">Да се запишат ли промените?</translation>
     </message>
 </context>
 </TS>

@@ -1022,7 +1022,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+55"/>
         <source>Row %1, Name: type a name of 1 to %2 characters.</source>
         <translation>Строка %1, Название: введите название длиной от 1 до %2 символов.</translation>
     </message>
@@ -1369,7 +1369,7 @@ The session stays stored and unpaid.</source>
         <translation>Оставьте пустым, чтобы не менять пароль</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>User name: type the name the operator signs in with.</source>
         <translation>Имя пользователя: введите имя, под которым оператор входит в программу.</translation>
     </message>
@@ -1641,7 +1641,7 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+82"/>
         <location line="+144"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
@@ -2168,7 +2168,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Удалить группу тарифов?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>VAT: type a percentage from 0 to 100.</source>
         <translation>НДС: введите процент от 0 до 100.</translation>
     </message>
@@ -2724,6 +2724,14 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Stopping…</source>
         <translation>Остановка…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::UnsavedChanges</name>
+    <message>
+        <location filename="../platform/ui/UnsavedChanges.cpp" line="+74"/>
+        <source>Save changes?</source>
+        <translation type="unfinished">Сохранить изменения?</translation>
     </message>
 </context>
 </TS>
