@@ -2731,7 +2731,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+74"/>
         <source>Save changes?</source>
-        <translation type="unfinished">Да се запишат ли промените?</translation>
+        <translation>Да се запишат ли промените?</translation>
     </message>
 </context>
 </TS>

@@ -2731,7 +2731,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+74"/>
         <source>Save changes?</source>
-        <translation type="unfinished">Сохранить изменения?</translation>
+        <translation>Сохранить изменения?</translation>
     </message>
 </context>
 </TS>
