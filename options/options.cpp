@@ -232,14 +232,14 @@ QGroupBox* TfOptions::CreateMisc()
     lcbRatesGroup->setListSource(dsourceRatesGroups, QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
                                  tr("Rates group name"));
     cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after closing the Booths window"), gbMisc);
-    cbConfirmBoothActions = new QCheckBox(tr("C&onfirm booth actions"), gbMisc);
+    cbConfirmBoothActions = new QCheckBox(tr("Con&firm booth actions"), gbMisc);
     rbCreditCurrencyEuro = new QRadioButton(tr("EUR"), gbMisc);
     rbCreditCurrencyLocal = new QRadioButton(tr("Local"), gbMisc);
     auto* grid = new QGridLayout(gbMisc);
     grid->addWidget(Label(tr("&Refresh period:"), edRefreshPeriod, gbMisc), 0, 0);
     grid->addWidget(edRefreshPeriod, 0, 1);
     grid->addWidget(new QLabel(tr("seconds"), gbMisc), 0, 2);
-    grid->addWidget(Label(tr("Working &rates:"), lcbRatesGroup, gbMisc), 1, 0);
+    grid->addWidget(Label(tr("Wor&king rates:"), lcbRatesGroup, gbMisc), 1, 0);
     grid->addWidget(lcbRatesGroup, 1, 1, 1, 3);
     grid->addWidget(cbAllowCallsOnClose, 2, 0, 1, 4);
     grid->addWidget(cbConfirmBoothActions, 3, 0, 1, 4);

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>EConvertError</name>
+    <message>
+        <location filename="../service/ReplyValues.cpp" line="+20"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <location filename="../service/tools.cpp" line="+68"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым числом с плавающей точкой</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+47"/>
@@ -196,12 +209,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Prepaid booths: ask a deposit at every start</source>
+        <source>Pr&amp;epaid booths: ask a deposit at every start</source>
         <translation>Кабины с пре&amp;доплатой: запрашивать депозит при каждом запуске</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop a booth when its deposit is &amp;used up</source>
+        <source>Stop a booth when &amp;its deposit is used up</source>
         <translation>Останавливать кабину, когда её депозит ис&amp;черпан</translation>
     </message>
     <message>
@@ -221,7 +234,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Open the &amp;booths window after signing in</source>
+        <source>Open the booths &amp;window after signing in</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
@@ -231,7 +244,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>&amp;Round the total up to:</source>
+        <source>Round the &amp;total up to:</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
@@ -254,6 +267,29 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TFormPost</name>
+    <message>
+        <location filename="../service/FormPost.cpp" line="+18"/>
+        <source>invalid service address</source>
+        <translation>недопустимый адрес сервиса</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>malformed reply: larger than %1 bytes</source>
+        <translation>искажённый ответ: больше %1 байт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no progress for %1 s, the request was abandoned</source>
+        <translation>нет продвижения в течение %1 с, запрос прерван</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no complete reply within %1 s, the request was abandoned</source>
+        <translation>нет полного ответа в течение %1 с, запрос прерван</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <location filename="../options/languageChoice.cpp" line="+17"/>
@@ -264,6 +300,44 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+31"/>
         <source>The new language is used from the next start of Dialnook.</source>
         <translation>Новый язык будет использоваться со следующего запуска Dialnook.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplyDocument</name>
+    <message>
+        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <source>%1 at offset %2</source>
+        <translation>%1 по смещению %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no document</source>
+        <translation>нет документа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path is not absolute</source>
+        <translation>путь не абсолютный</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>there is no element %1</source>
+        <translation>нет элемента %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>invalid step &apos;%1&apos;</source>
+        <translation>недопустимый шаг «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>there is no element &apos;%1&apos;</source>
+        <translation>нет элемента «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the path selects no element</source>
+        <translation>путь не выбирает ни одного элемента</translation>
     </message>
 </context>
 <context>
@@ -339,6 +413,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+9"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>База данных обновлена до версии %1. Резервная копия, сделанная перед обновлением: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TXMLRPC</name>
+    <message>
+        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <source>not authorized</source>
+        <translation>нет входа в сервис</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Busy.</source>
+        <translation>Занято.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>response not ok</source>
+        <translation>ответ неуспешный</translation>
     </message>
 </context>
 <context>
@@ -837,7 +929,7 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+5"/>
         <source>M&amp;argin:</source>
-        <translation>На&amp;ценка:</translation>
+        <translation>Нац&amp;енка:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -846,7 +938,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Auto save</source>
+        <source>Au&amp;to save</source>
         <translation>&amp;Автосохранение</translation>
     </message>
     <message>
@@ -861,7 +953,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Save</source>
+        <source>Sa&amp;ve</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
@@ -924,8 +1016,8 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Margin (%)</source>
-        <translation>&amp;Наценка (%)</translation>
+        <source>M&amp;argin (%)</source>
+        <translation>Нац&amp;енка (%)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1195,7 +1287,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+10"/>
-        <source>&amp;History</source>
+        <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
@@ -1295,8 +1387,13 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+189"/>
+        <location line="+115"/>
+        <source>Stay on &amp;Top</source>
+        <translation>&amp;Оставаться сверху</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+201"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
@@ -1570,7 +1667,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>C&amp;onfirm booth actions</source>
+        <source>Con&amp;firm booth actions</source>
         <translation>Подтвер&amp;ждать действия с кабинами</translation>
     </message>
     <message>
@@ -1592,7 +1689,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Working &amp;rates:</source>
+        <source>Wor&amp;king rates:</source>
         <translation>Рабочие &amp;тарифы:</translation>
     </message>
     <message>
@@ -2005,15 +2102,14 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
-        <source>1 route</source>
-        <translation>1 маршрут</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 routes</source>
-        <translation>%1 маршрут(ов)</translation>
+        <source>%Ln route(s)</source>
+        <translation>
+            <numerusform>%Ln маршрут</numerusform>
+            <numerusform>%Ln маршрута</numerusform>
+            <numerusform>%Ln маршрутов</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>

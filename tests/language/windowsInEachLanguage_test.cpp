@@ -217,6 +217,9 @@ QStringList SharedAccelerators(QWidget& window, const QMenuBar* menuBar)
                 add(title->text());
     check(window.objectName(), owners);
     for (QMenu* menu : window.findChildren<QMenu*>()) {
+        // The menu bar's overflow repeats its titles.
+        if (menu->parentWidget() && menu->parentWidget()->objectName() == QLatin1String("qt_menubar_ext_button"))
+            continue;
         owners.clear();
         for (QAction* command : menu->actions())
             if (command->isVisible() && !command->isSeparator())
