@@ -10,11 +10,14 @@
 #include "operators/operators.h"
 #include "options/options.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/Translations.h"
 #include "rates/editRate.h"
 #include "rates/editRates.h"
+#include "rates/RecalculateRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
+#include "service/indicator.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
@@ -25,18 +28,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QGroupBox>
 #include <QMenu>
-#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <functional>
@@ -369,7 +373,22 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
         inspect(*window);
     }
     preview.hide();
-    EXPECT_EQ(seen.size(), 15) << seen.join(", ").toStdString();
+    // The recalculation's question, and the windows that show a long wait: a request's and
+    // a long change's (with its Cancel).
+    TfRecalculateRates recalculateRates(main.Shop());
+    fRecalculateRates = &recalculateRates;
+    recalculateRates.Recalculate(true);
+    auto* indicator = new TfIndicator(&main);   // the main window's, as in the program
+    indicator->StartShowTimer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->isVisible(); })) << c.name;
+    ui::ProgressWindow progress(QCoreApplication::translate("TfRecalculateRates", "Recalculating every rate…"), true);
+    progress.show();
+    QApplication::processEvents();
+    inspect(*indicator);
+    inspect(progress);
+    indicator->HideIndicator();
+    progress.hide();
+    EXPECT_EQ(seen.size(), 18) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
@@ -385,6 +404,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     fEditRates = nullptr;
     fEditRate = nullptr;
     fOperatorAddEdit = nullptr;
+    fRecalculateRates = nullptr;
     QCoreApplication::removeTranslator(&longer);
 }
 
