@@ -5,9 +5,11 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/booths.h"
+#include "booths/depositDialog.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
+#include "options/extraItems.h"
 #include "options/options.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgressWindow.h"
@@ -388,7 +390,16 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     inspect(progress);
     indicator->HideIndicator();
     progress.hide();
-    EXPECT_EQ(seen.size(), 18) << seen.join(", ").toStdString();
+    // The counter's: a deposit at a start and the administrator's extra items.
+    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
+    TfExtraItems extraItems(main.Shop().dbDialnook);
+    for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&extraItems)}) {
+        dialog->show();
+        QApplication::processEvents();
+        inspect(*dialog);
+        dialog->hide();
+    }
+    EXPECT_EQ(seen.size(), 20) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
