@@ -281,7 +281,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+6"/>
         <source>no progress for %1 s, the request was abandoned</source>
-        <translation>няма напредък от %1 сек., заявката е прекратена</translation>
+        <translation>няма обмен на данни от %1 сек., заявката е прекратена</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -430,7 +430,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+68"/>
         <source>response not ok</source>
-        <translation>отговорът не е успешен</translation>
+        <translation>отговор с грешка</translation>
     </message>
 </context>
 <context>

@@ -281,7 +281,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+6"/>
         <source>no progress for %1 s, the request was abandoned</source>
-        <translation>нет продвижения в течение %1 с, запрос прерван</translation>
+        <translation>нет передачи данных в течение %1 с, запрос прерван</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -430,7 +430,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+68"/>
         <source>response not ok</source>
-        <translation>ответ неуспешный</translation>
+        <translation>ответ с ошибкой</translation>
     </message>
 </context>
 <context>
