@@ -6,6 +6,7 @@
 #include "app/main.h"
 #include "booths/booths.h"
 #include "booths/depositDialog.h"
+#include "history/Checkout.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
@@ -390,16 +391,18 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     inspect(progress);
     indicator->HideIndicator();
     progress.hide();
-    // The counter's: a deposit at a start and the administrator's extra items.
+    // The counter's: a deposit at a start, a checkout and the administrator's extra items.
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
+    TfCheckout checkout(main.Shop(), 1);
     TfExtraItems extraItems(main.Shop().dbDialnook);
-    for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&extraItems)}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&checkout),
+                            static_cast<QDialog*>(&extraItems)}) {
         dialog->show();
         QApplication::processEvents();
         inspect(*dialog);
         dialog->hide();
     }
-    EXPECT_EQ(seen.size(), 20) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 21) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
