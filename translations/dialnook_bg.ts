@@ -1150,7 +1150,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfIndicator</name>
     <message>
-        <location filename="../service/indicator.cpp" line="+14"/>
+        <location filename="../service/indicator.cpp" line="+15"/>
         <source>Connecting...</source>
         <translation>Свързване...</translation>
     </message>
@@ -1175,17 +1175,17 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Wait...</source>
         <translation>Изчакайте...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Заявка към услугата. Моля, изчакайте.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Грешка при прекъсване на връзката %1: %2</translation>
     </message>

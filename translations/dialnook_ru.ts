@@ -1150,7 +1150,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfIndicator</name>
     <message>
-        <location filename="../service/indicator.cpp" line="+14"/>
+        <location filename="../service/indicator.cpp" line="+15"/>
         <source>Connecting...</source>
         <translation>Соединение...</translation>
     </message>
@@ -1175,17 +1175,17 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Wait...</source>
         <translation>Подождите...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Выполняется запрос к сервису. Подождите.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Ошибка разрыва соединения %1: %2</translation>
     </message>
