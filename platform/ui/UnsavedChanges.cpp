@@ -38,8 +38,6 @@ UnsavedChanges::UnsavedChanges(QWidget* AForm) : FForm(AForm) {}
 QVariantList UnsavedChanges::State() const
 {
     QVariantList state;
-    if (!FForm)
-        return state;
     for (const QWidget* widget : FForm->findChildren<QWidget*>()) {
         if (qobject_cast<const QAbstractSlider*>(widget) || InsideItemView(widget, FForm))
             continue;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QVariantList>
 #include <functional>
 
@@ -28,7 +27,7 @@ public:
 private:
     QVariantList State() const;
 
-    QPointer<QWidget> FForm;
+    QWidget* FForm;   // the dialog that holds this
     QVariantList FRemembered;
 };
 
