@@ -174,7 +174,7 @@ void TfMain::CreateMenus()
     dialnook->addAction(aDialnookSignOut);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookExit);
-    QMenu* history = menuBar()->addMenu(tr("&History"));
+    QMenu* history = menuBar()->addMenu(tr("H&istory"));
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
     history->addAction(aHistoryPayments);
@@ -544,6 +544,17 @@ bool TfMain::CheckWorkingRates()
     return count > 0;
 }
 
+// Qt's Russian catalogue gives "Stay on Top" the letter of "Minimize" in a child window's
+// menu: the program's own catalogue names that command.
+void TfMain::NameStayOnTop(QMdiSubWindow& AChild)
+{
+    static const char* const QtStayOnTop = "Stay on &Top";
+    const QString shown = QMdiSubWindow::tr(QtStayOnTop);
+    for (QAction* command : AChild.systemMenu()->actions())
+        if (command->text() == shown)
+            command->setText(tr("Stay on &Top"));
+}
+
 // A child window is made by the first command that needs it and then only brought to the
 // front: each form points its global reference at itself and clears it when destroyed.
 template <class TForm>
@@ -557,6 +568,7 @@ void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorag
         }
         QMdiSubWindow* child = MdiArea->addSubWindow(form.release());
         child->setAttribute(Qt::WA_DeleteOnClose);
+        NameStayOnTop(*child);
         child->resize(ASize);
         new ui::PropStorage(child, AStorageName);
         ui::WindowRegistry::add(AForm);

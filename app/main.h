@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class TfHelpContents;
 
 namespace db {
@@ -94,6 +95,7 @@ private:
 
     template <class TForm>
     void ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorageName);
+    static void NameStayOnTop(QMdiSubWindow& AChild);
     void aDialnookBoothsExecute();
     void aDialnookAdminRatesExecute();
     void aDialnookAdminOperatorsExecute();

@@ -68,7 +68,7 @@ TfOperatorAddEdit::TfOperatorAddEdit(TShop& AShop, QWidget* parent) : QDialog(pa
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOperatorAddEdit::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(lbUsername, 0, 0);
@@ -117,7 +117,13 @@ int TfOperatorAddEdit::Execute(int AMode, ui::DataSource* ADataSource)
         dbedUsername->setFocus();
     else
         btnCancel->setFocus();
+    FChanges.remember();
     return ui::ModalDialogs::exec(*this);
+}
+
+void TfOperatorAddEdit::reject()
+{
+    FChanges.settle([this] { btnOkClick(); }, [this] { QDialog::reject(); });
 }
 
 // Each refusal keeps the dialog open with what was typed; the database sees only a

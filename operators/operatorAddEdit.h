@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/UnsavedChanges.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -30,6 +32,8 @@ public:
     // The caller has put the data set into the state the mode needs; returns the
     // dialog's result.
     int Execute(int AMode, ui::DataSource* ADataSource);
+    // Escape and the title bar's close ask about unsaved changes; Cancel discards them.
+    void reject() override;
 
     QLabel* imgAdd = nullptr;
     QLabel* ImgEdit = nullptr;
@@ -57,6 +61,7 @@ private:
     bool UsernameTaken(const QString& AUsername) const;
 
     TShop& FShop;
+    ui::UnsavedChanges FChanges{this};
     int FMode = ModeNew;
     ui::DataSource* FDataSource = nullptr;
 };

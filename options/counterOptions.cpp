@@ -15,14 +15,14 @@
 
 TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), AParent)
 {
-    cbPrepaidBooths = new QCheckBox(tr("&Prepaid booths: ask a deposit at every start"), this);
-    cbPrepaidAutoStop = new QCheckBox(tr("Stop a booth when its deposit is &used up"), this);
+    cbPrepaidBooths = new QCheckBox(tr("Pr&epaid booths: ask a deposit at every start"), this);
+    cbPrepaidAutoStop = new QCheckBox(tr("Stop a booth when &its deposit is used up"), this);
     cbCheckout = new QCheckBox(tr("C&heckout after a stop: extras, amount paid and change"), this);
     cbRoundingStep = new QComboBox(this);
     for (const double step : RoundingSteps)
         cbRoundingStep->addItem(step == 0 ? tr("None") : QLocale().toString(step, 'f', 2), step);
     cbRoundingStep->setAccessibleName(tr("Round the total up to"));
-    cbBoothsAtSignIn = new QCheckBox(tr("Open the &booths window after signing in"), this);
+    cbBoothsAtSignIn = new QCheckBox(tr("Open the booths &window after signing in"), this);
     btnExtraItems = new QPushButton(tr("E&xtra items..."), this);
     connect(btnExtraItems, &QPushButton::clicked, this, &TCounterOptions::ExtraItemsClicked);
     connect(cbPrepaidBooths, &QCheckBox::toggled, cbPrepaidAutoStop, &QCheckBox::setEnabled);
@@ -31,7 +31,7 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     grid->addWidget(cbPrepaidBooths, 0, 0, 1, 4);
     grid->addWidget(cbPrepaidAutoStop, 1, 0, 1, 4);
     grid->addWidget(cbCheckout, 2, 0, 1, 4);
-    auto* rounding = new QLabel(tr("&Round the total up to:"), this);
+    auto* rounding = new QLabel(tr("Round the &total up to:"), this);
     rounding->setBuddy(cbRoundingStep);
     grid->addWidget(rounding, 3, 0);
     grid->addWidget(cbRoundingStep, 3, 1);

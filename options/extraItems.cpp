@@ -44,7 +44,7 @@ TfExtraItems::TfExtraItems(db::Database& ADatabase, QWidget* AParent) : QDialog(
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfExtraItems::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfExtraItems::reject);
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { QDialog::reject(); });
 
     auto* edit = new QHBoxLayout;
     edit->addWidget(btnAdd);
@@ -58,6 +58,7 @@ TfExtraItems::TfExtraItems(db::Database& ADatabase, QWidget* AParent) : QDialog(
 
     for (const TExtraLine& item : CounterMoney::ExtraItems(ADatabase))
         AddRow(item.Name, Number(item.PriceLocal), Number(item.Vat));
+    FChanges.remember();
 }
 
 void TfExtraItems::AddRow(const QString& AName, const QString& APrice, const QString& AVat)
@@ -71,6 +72,11 @@ void TfExtraItems::AddRow(const QString& AName, const QString& APrice, const QSt
         grItems->setItem(row, column, item);
     }
     grItems->setCurrentCell(row, ColName);
+}
+
+void TfExtraItems::reject()
+{
+    FChanges.settle([this] { accept(); }, [this] { QDialog::reject(); });
 }
 
 bool TfExtraItems::CheckRow(int ARow, QString& AName, double& APrice, double& AVat)

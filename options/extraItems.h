@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/UnsavedChanges.h"
+
 #include <QDialog>
 
 class QTableWidget;
@@ -24,6 +26,8 @@ public:
     TfExtraItems(db::Database& ADatabase, QWidget* AParent = nullptr);
 
     void accept() override;
+    // Escape and the title bar's close ask about unsaved changes; Cancel discards them.
+    void reject() override;
     void AddRow(const QString& AName = {}, const QString& APrice = {}, const QString& AVat = {});
 
     QTableWidget* grItems = nullptr;
@@ -34,4 +38,5 @@ private:
     bool CheckRow(int ARow, QString& AName, double& APrice, double& AVat);
 
     db::Database& FDatabase;
+    ui::UnsavedChanges FChanges{this};
 };

@@ -151,7 +151,7 @@ void TfOptions::CreateControls()
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfOptions::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOk);
@@ -235,14 +235,14 @@ QGroupBox* TfOptions::CreateMisc()
     lcbRatesGroup->setListSource(dsourceRatesGroups, QStringLiteral("RATES_GROUP_ID"), QStringLiteral("GROUP_NAME"),
                                  tr("Rates group name"));
     cbAllowCallsOnClose = new QCheckBox(tr("&Allow calls on free booths after closing the Booths window"), gbMisc);
-    cbConfirmBoothActions = new QCheckBox(tr("C&onfirm booth actions"), gbMisc);
+    cbConfirmBoothActions = new QCheckBox(tr("Con&firm booth actions"), gbMisc);
     rbCreditCurrencyEuro = new QRadioButton(tr("EUR"), gbMisc);
     rbCreditCurrencyLocal = new QRadioButton(tr("Local"), gbMisc);
     auto* grid = new QGridLayout(gbMisc);
     grid->addWidget(Label(tr("&Refresh period:"), edRefreshPeriod, gbMisc), 0, 0);
     grid->addWidget(edRefreshPeriod, 0, 1);
     grid->addWidget(new QLabel(tr("seconds"), gbMisc), 0, 2);
-    grid->addWidget(Label(tr("Working &rates:"), lcbRatesGroup, gbMisc), 1, 0);
+    grid->addWidget(Label(tr("Wor&king rates:"), lcbRatesGroup, gbMisc), 1, 0);
     grid->addWidget(lcbRatesGroup, 1, 1, 1, 3);
     grid->addWidget(cbAllowCallsOnClose, 2, 0, 1, 4);
     grid->addWidget(cbConfirmBoothActions, 3, 0, 1, 4);
@@ -363,6 +363,7 @@ bool TfOptions::FormShow()
     LoadInvoiceSettings();
     OnInvoiceCurrencyClick();
     edGraceTime->setFocus();
+    FChanges.remember();
     return true;
 }
 
@@ -401,6 +402,11 @@ void TfOptions::btnOkClick()
         if (notices.CreditCurrencyChanged)
             FShop.Notices.Post(WM_CREDIT_CURRENCY_CHANGED);
     });
+}
+
+void TfOptions::reject()
+{
+    FChanges.settle([this] { btnOkClick(); }, [this] { QDialog::reject(); });
 }
 
 bool TfOptions::CheckEntry(TOptionsEntry& AEntry)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/UnsavedChanges.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -87,6 +89,9 @@ public:
     ui::DataSource* dsourceCurrencies = nullptr;
     ui::DataSource* dsourceRatesGroups = nullptr;
 
+    // Escape and the title bar's close ask about unsaved changes; Cancel discards them.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +120,7 @@ private:
     bool SelectedIsEuro() const;
 
     TShop& FShop;
+    ui::UnsavedChanges FChanges{this};
     int FEuroCurrencyId = 0;
     double FOldExchangeRate = 1.0;
     QString FOldCurrencyCode;

@@ -11,6 +11,11 @@ install(FILES tools/service-sim/routes.csv DESTINATION lib/dialnook)
 install(FILES templates/invoice-euro.rtf templates/invoice-local.rtf templates/receipt-80mm-euro.rtf
         templates/receipt-80mm-local.rtf templates/receipt-58mm-euro.rtf templates/receipt-58mm-local.rtf app/schema.sql
         DESTINATION share/dialnook)
+# The sample invoices in each language they are translated to; dialnook-new-shop picks them.
+foreach(language bg ru)
+  install(FILES templates/${language}/invoice-euro.rtf templates/${language}/invoice-local.rtf
+          DESTINATION share/dialnook/${language})
+endforeach()
 install(PROGRAMS packaging/dialnook packaging/dialnook-new-shop DESTINATION bin)
 install(PROGRAMS scripts/backup.sh DESTINATION bin RENAME dialnook-backup)
 install(FILES packaging/dialnook.desktop DESTINATION share/applications)

@@ -122,11 +122,11 @@ void TfEditRate::CreateControls()
     grid->addWidget(dbedMarginPercent, row, 1);
     grid->addWidget(new QLabel(tr("%"), this), row, 2);
 
-    cbAutoSave = new QCheckBox(tr("&Auto save"), this);
+    cbAutoSave = new QCheckBox(tr("Au&to save"), this);
     btnPrev = new QPushButton(tr("<"), this);
     btnNext = new QPushButton(tr(">"), this);
     btnNext->setDefault(true);
-    btnSave = new QPushButton(tr("&Save"), this);
+    btnSave = new QPushButton(tr("Sa&ve"), this);
     btnRevert = new QPushButton(tr("&Revert"), this);
     btnClose = new QPushButton(tr("Close"), this);
     for (QPushButton* button : {btnPrev, btnNext})

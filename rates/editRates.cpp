@@ -57,7 +57,7 @@ void TfEditRates::CreateControls()
 
     rbSellingPrice = new QRadioButton(tr("&Selling price"), this);
     rbMargin = new QRadioButton(tr("&Margin"), this);
-    rbMarginPercent = new QRadioButton(tr("&Margin (%)"), this);
+    rbMarginPercent = new QRadioButton(tr("M&argin (%)"), this);
     auto* methods = new QButtonGroup(this);
     for (QRadioButton* method : {rbSellingPrice, rbMargin, rbMarginPercent})
         methods->addButton(method);

@@ -411,7 +411,7 @@ QString TfRates::GroupName()
 
 QString TfRates::RoutesText(int ACount)
 {
-    return ACount == 1 ? tr("1 route") : tr("%1 routes").arg(QLocale().toString(ACount));
+    return tr("%Ln route(s)", nullptr, ACount);
 }
 
 void TfRates::aRatesChangeFetchExecute()

@@ -51,7 +51,7 @@ void TfRatesGroupAddEdit::CreateControls()
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
     connect(btnOk, &QPushButton::clicked, this, &TfRatesGroupAddEdit::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(lbRatesGroupName, 0, 0, 1, 3);
@@ -88,6 +88,7 @@ int TfRatesGroupAddEdit::Execute(int AMode, ui::DataSource* ADataSource, const Q
         dbedRatesGroupName->setFocus();
     else
         btnCancel->setFocus();
+    FChanges.remember();
     const int result = ui::ModalDialogs::exec(*this);
     // Whatever was typed before a Cancel would otherwise be posted by the next move of the list.
     db::DataSet* set = ADataSource ? ADataSource->dataSet() : nullptr;
@@ -104,6 +105,11 @@ void TfRatesGroupAddEdit::btnOkClick()
         return;
     }
     accept();
+}
+
+void TfRatesGroupAddEdit::reject()
+{
+    FChanges.settle([this] { btnOkClick(); }, [this] { QDialog::reject(); });
 }
 
 void TfRatesGroupAddEdit::showEvent(QShowEvent* event)

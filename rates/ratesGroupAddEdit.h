@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/UnsavedChanges.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -27,6 +29,8 @@ public:
 
     // ASummary says, when deleting, what goes with the group.
     int Execute(int AMode, ui::DataSource* ADataSource, const QString& ASummary = QString());
+    // Escape and the title bar's close ask about unsaved changes; Cancel discards them.
+    void reject() override;
 
     QLabel* imgAdd = nullptr;
     QLabel* imgEdit = nullptr;
@@ -49,6 +53,7 @@ private:
     void btnOkClick();
 
     TShop& FShop;
+    ui::UnsavedChanges FChanges{this};
     int FMode = ModeAdd;
 };
 

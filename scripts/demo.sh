@@ -18,6 +18,12 @@ rm -rf "$shop"
 mkdir -p "$shop"
 cp build/dialnook "$shop/dialnook"
 cp templates/*.rtf "$shop/" 2>/dev/null || true
+# The sample invoices in the system's language where they are translated ("bg_BG.UTF-8": bg).
+language=${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}
+language=${language:0:2}
+if [[ $language =~ ^[a-z][a-z]$ && -d templates/$language ]]; then
+    cp templates/"$language"/invoice-*.rtf "$shop/"
+fi
 
 admin=admin
 password=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 10)

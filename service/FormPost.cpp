@@ -2,6 +2,7 @@
 
 #include "service/DeferredDeleteHold.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,7 +15,7 @@ TFormPost::Result TFormPost::Post(const QUrl& AURL, const QByteArray& ABody, con
 {
     Result result;
     if (!AURL.isValid() || AURL.isRelative()) {
-        result.Failure = QStringLiteral("invalid service address");
+        result.Failure = QCoreApplication::translate("TFormPost", "invalid service address");
         return result;
     }
     QNetworkRequest request(AURL);
@@ -69,15 +70,15 @@ TFormPost::Result TFormPost::Post(const QUrl& AURL, const QByteArray& ABody, con
     deadline.stop();
 
     if (tooLarge) {
-        result.Failure = QStringLiteral("malformed reply: larger than %1 bytes").arg(FReplyLimit);
+        result.Failure = QCoreApplication::translate("TFormPost", "malformed reply: larger than %1 bytes").arg(FReplyLimit);
         return result;
     }
     result.Body = reply->readAll();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (stalled) {
-        result.Failure = QStringLiteral("no progress for %1 s, the request was abandoned").arg(FStallLimit / 1000.0);
+        result.Failure = QCoreApplication::translate("TFormPost", "no progress for %1 s, the request was abandoned").arg(FStallLimit / 1000.0);
     } else if (overdue) {
-        result.Failure = QStringLiteral("no complete reply within %1 s, the request was abandoned").arg(FDeadline / 1000.0);
+        result.Failure = QCoreApplication::translate("TFormPost", "no complete reply within %1 s, the request was abandoned").arg(FDeadline / 1000.0);
     } else if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         // Qt's own text for this names the whole address; the status is the plain story.
         result.Failure = QStringLiteral("HTTP %1 %2")

@@ -1,6 +1,7 @@
 #include "service/ReplyDocument.h"
 
 #include <QAnyStringView>
+#include <QCoreApplication>
 #include <QUtf8StringView>
 #include <stdexcept>
 
@@ -41,7 +42,7 @@ void TReplyDocument::Load(const QByteArray& AText)
     const pugi::xml_parse_result result = FDocument.load_buffer(AText.constData(), static_cast<std::size_t>(AText.size()));
     if (!result) {
         FDocument.reset();
-        Fail(QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset));
+        Fail(QCoreApplication::translate("TReplyDocument", "%1 at offset %2").arg(QString::fromUtf8(result.description())).arg(result.offset));
     }
     FLoaded = true;
 }
@@ -59,9 +60,9 @@ const std::vector<pugi::xml_node>& TReplyDocument::Children(pugi::xml_node APare
 pugi::xml_node TReplyDocument::Select(QStringView APath) const
 {
     if (!FLoaded)
-        Fail(QStringLiteral("no document"));
+        Fail(QCoreApplication::translate("TReplyDocument", "no document"));
     if (!APath.startsWith(u'/'))
-        Fail(QStringLiteral("the path is not absolute"));
+        Fail(QCoreApplication::translate("TReplyDocument", "the path is not absolute"));
     pugi::xml_node node = FDocument;
     qsizetype start = 1;
     while (start <= APath.size()) {
@@ -73,22 +74,22 @@ pugi::xml_node TReplyDocument::Select(QStringView APath) const
         if (index > 0) {
             const auto& children = Children(node);
             if (static_cast<std::size_t>(index) > children.size())
-                Fail(QStringLiteral("there is no element %1").arg(step));
+                Fail(QCoreApplication::translate("TReplyDocument", "there is no element %1").arg(step));
             node = children[static_cast<std::size_t>(index - 1)];
         } else if (index < 0 || step.isEmpty()) {
-            Fail(QStringLiteral("invalid step '%1'").arg(step));
+            Fail(QCoreApplication::translate("TReplyDocument", "invalid step '%1'").arg(step));
         } else {
             pugi::xml_node child = node.first_child();
             while (child && !(child.type() == pugi::node_element && NameIs(child, step)))
                 child = child.next_sibling();
             if (!child)
-                Fail(QStringLiteral("there is no element '%1'").arg(step));
+                Fail(QCoreApplication::translate("TReplyDocument", "there is no element '%1'").arg(step));
             node = child;
         }
         start = end + 1;
     }
     if (node == FDocument)
-        Fail(QStringLiteral("the path selects no element"));
+        Fail(QCoreApplication::translate("TReplyDocument", "the path selects no element"));
     return node;
 }
 

@@ -2,6 +2,7 @@
 
 #include "service/tools.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 #include <limits>
 
@@ -16,7 +17,7 @@ qint64 ToWhole(const QString& text, qint64 low, qint64 high)
         valid = text[i] >= u'0' && text[i] <= u'9';
     const qint64 value = valid ? text.toLongLong() : 0;
     if (!valid || value < low || value > high)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+        throw EConvertError(QCoreApplication::translate("EConvertError", "'%1' is not a valid integer value").arg(text).toStdString());
     return value;
 }
 

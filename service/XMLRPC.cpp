@@ -5,6 +5,7 @@
 #include "service/XMLRPCError.h"
 #include "service/tools.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 using namespace ReplyValues;
@@ -34,12 +35,14 @@ void TXMLRPC::Stage(int AStage)
         FProgress->SetStage(AStage);
 }
 
+// A failure's layer prefixes ("XMLRPC.Transfer: ") stay as they are in every language:
+// support searches for them. The words after them are the shop's, in its language.
 void TXMLRPC::Transfer(const QString& AAction, const QString& AData)
 {
     if (!FAuthorized && AAction != QLatin1String("auth"))
-        throw EXMLRPCError(QStringLiteral("XMLRPC.Transfer: not authorized"));
+        throw EXMLRPCError(QStringLiteral("XMLRPC.Transfer: ") + QCoreApplication::translate("TXMLRPC", "not authorized"));
     if (FBusy)
-        throw EXMLRPCError(QStringLiteral("XMLRPC.Transfer: Busy."));
+        throw EXMLRPCError(QStringLiteral("XMLRPC.Transfer: ") + QCoreApplication::translate("TXMLRPC", "Busy."));
 
     if (FProgress)
         FProgress->StartShowTimer();
@@ -107,7 +110,7 @@ void TXMLRPC::TransferChecked(const char* AOperation, const QString& AAction, co
 {
     Transfer(AAction, AData);
     if (GetXPath(QStringLiteral("/response/status")) != QLatin1String("0"))
-        throw EXMLRPCError(QStringLiteral("XMLRPC.%1: response not ok").arg(QLatin1String(AOperation)));
+        throw EXMLRPCError(QStringLiteral("XMLRPC.%1: ").arg(QLatin1String(AOperation)) + QCoreApplication::translate("TXMLRPC", "response not ok"));
 }
 
 QString TXMLRPC::SessionField() const

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 TfIndicator* fIndicator = nullptr;
 
@@ -20,21 +21,31 @@ const char* const StageTexts[] = {QT_TRANSLATE_NOOP("TfIndicator", "Connecting..
 TfIndicator::TfIndicator(QWidget* AMainWindow)
     : QWidget(AMainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FMainWindow(AMainWindow)
 {
-    setFixedSize(254, 65);
+    setObjectName(QStringLiteral("TfIndicator"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(0, 0, 254, 65);
 
     auto* picture = new QLabel(panel);
     picture->setGeometry(16, 8, 48, 48);
     picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
 
-    lbIndicator = new QLabel(tr("Wait..."), panel);
-    lbIndicator->setGeometry(76, 12, 170, 16);
+    lbIndicator = new QLabel(panel);
     lbInfo = new QLabel(tr("Executing RPC. Please wait."), panel);
-    lbInfo->setGeometry(76, 36, 170, 16);
+    // 254 × 65 holds the English texts; a longer translation widens the window rather
+    // than cutting its words.
+    int textWidth = std::max(170, lbInfo->minimumSizeHint().width());
+    for (const char* stage : StageTexts) {
+        lbIndicator->setText(tr(stage));
+        textWidth = std::max(textWidth, lbIndicator->minimumSizeHint().width());
+    }
+    lbIndicator->setText(tr("Wait..."));
+    textWidth = std::max(textWidth, lbIndicator->minimumSizeHint().width());
+    lbIndicator->setGeometry(76, 12, textWidth, 16);
+    lbInfo->setGeometry(76, 36, textWidth, 16);
+    setFixedSize(76 + textWidth + 8, 65);
+    panel->setGeometry(rect());
 
     ShowTimer.setInterval(500);
     connect(&ShowTimer, &QTimer::timeout, this, &TfIndicator::ShowIndicator);

@@ -1,5 +1,6 @@
 #include "service/tools.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QLocale>
@@ -64,7 +65,7 @@ double DotStrToFloat(const QString& text)
 {
     double value = 0;
     if (!PlainDecimalToFloat(text, u".", value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+        throw EConvertError(QCoreApplication::translate("EConvertError", "'%1' is not a valid floating point value").arg(text).toStdString());
     return value;
 }
 

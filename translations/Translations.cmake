@@ -3,6 +3,7 @@
 # the program's resources with the user guide, so the program and the package carry them.
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 set(DIALNOOK_TS_FILES
+    ${CMAKE_SOURCE_DIR}/translations/dialnook_en.ts
     ${CMAKE_SOURCE_DIR}/translations/dialnook_bg.ts
     ${CMAKE_SOURCE_DIR}/translations/dialnook_ru.ts)
 qt_add_lrelease(dialnook_ui TS_FILES ${DIALNOOK_TS_FILES} QM_FILES_OUTPUT_VARIABLE dialnook_qm_files)

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>EConvertError</name>
+    <message>
+        <location filename="../service/ReplyValues.cpp" line="+20"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <location filename="../service/tools.cpp" line="+68"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым числом с плавающей точкой</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+47"/>
@@ -196,12 +209,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Prepaid booths: ask a deposit at every start</source>
+        <source>Pr&amp;epaid booths: ask a deposit at every start</source>
         <translation>Кабины с пре&amp;доплатой: запрашивать депозит при каждом запуске</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Stop a booth when its deposit is &amp;used up</source>
+        <source>Stop a booth when &amp;its deposit is used up</source>
         <translation>Останавливать кабину, когда её депозит ис&amp;черпан</translation>
     </message>
     <message>
@@ -221,7 +234,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Open the &amp;booths window after signing in</source>
+        <source>Open the booths &amp;window after signing in</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
@@ -231,7 +244,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>&amp;Round the total up to:</source>
+        <source>Round the &amp;total up to:</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
@@ -254,6 +267,29 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TFormPost</name>
+    <message>
+        <location filename="../service/FormPost.cpp" line="+18"/>
+        <source>invalid service address</source>
+        <translation>недопустимый адрес сервиса</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>malformed reply: larger than %1 bytes</source>
+        <translation>искажённый ответ: больше %1 байт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no progress for %1 s, the request was abandoned</source>
+        <translation>нет передачи данных в течение %1 с, запрос прерван</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no complete reply within %1 s, the request was abandoned</source>
+        <translation>нет полного ответа в течение %1 с, запрос прерван</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <location filename="../options/languageChoice.cpp" line="+17"/>
@@ -264,6 +300,44 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+31"/>
         <source>The new language is used from the next start of Dialnook.</source>
         <translation>Новый язык будет использоваться со следующего запуска Dialnook.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplyDocument</name>
+    <message>
+        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <source>%1 at offset %2</source>
+        <translation>%1 по смещению %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no document</source>
+        <translation>нет документа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path is not absolute</source>
+        <translation>путь не абсолютный</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>there is no element %1</source>
+        <translation>нет элемента %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>invalid step &apos;%1&apos;</source>
+        <translation>недопустимый шаг «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>there is no element &apos;%1&apos;</source>
+        <translation>нет элемента «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the path selects no element</source>
+        <translation>путь не выбирает ни одного элемента</translation>
     </message>
 </context>
 <context>
@@ -367,6 +441,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+9"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>База данных обновлена до версии %1. Резервная копия, сделанная перед обновлением: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TXMLRPC</name>
+    <message>
+        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <source>not authorized</source>
+        <translation>нет входа в сервис</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Busy.</source>
+        <translation>Занято.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>response not ok</source>
+        <translation>ответ с ошибкой</translation>
     </message>
 </context>
 <context>
@@ -865,7 +957,7 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+5"/>
         <source>M&amp;argin:</source>
-        <translation>На&amp;ценка:</translation>
+        <translation>Нац&amp;енка:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -874,7 +966,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Auto save</source>
+        <source>Au&amp;to save</source>
         <translation>&amp;Автосохранение</translation>
     </message>
     <message>
@@ -889,7 +981,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>&amp;Save</source>
+        <source>Sa&amp;ve</source>
         <translation>&amp;Сохранить</translation>
     </message>
     <message>
@@ -952,8 +1044,8 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Margin (%)</source>
-        <translation>&amp;Наценка (%)</translation>
+        <source>M&amp;argin (%)</source>
+        <translation>Нац&amp;енка (%)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1050,7 +1142,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+55"/>
         <source>Row %1, Name: type a name of 1 to %2 characters.</source>
         <translation>Строка %1, Название: введите название длиной от 1 до %2 символов.</translation>
     </message>
@@ -1086,7 +1178,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfIndicator</name>
     <message>
-        <location filename="../service/indicator.cpp" line="+14"/>
+        <location filename="../service/indicator.cpp" line="+15"/>
         <source>Connecting...</source>
         <translation>Соединение...</translation>
     </message>
@@ -1111,17 +1203,17 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+26"/>
         <source>Wait...</source>
         <translation>Подождите...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Выполняется запрос к сервису. Подождите.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Ошибка разрыва соединения %1: %2</translation>
     </message>
@@ -1223,7 +1315,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+10"/>
-        <source>&amp;History</source>
+        <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
@@ -1323,8 +1415,13 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+189"/>
+        <location line="+115"/>
+        <source>Stay on &amp;Top</source>
+        <translation>&amp;Оставаться сверху</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+201"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
@@ -1397,7 +1494,7 @@ The session stays stored and unpaid.</source>
         <translation>Оставьте пустым, чтобы не менять пароль</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>User name: type the name the operator signs in with.</source>
         <translation>Имя пользователя: введите имя, под которым оператор входит в программу.</translation>
     </message>
@@ -1598,7 +1695,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>C&amp;onfirm booth actions</source>
+        <source>Con&amp;firm booth actions</source>
         <translation>Подтвер&amp;ждать действия с кабинами</translation>
     </message>
     <message>
@@ -1620,7 +1717,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Working &amp;rates:</source>
+        <source>Wor&amp;king rates:</source>
         <translation>Рабочие &amp;тарифы:</translation>
     </message>
     <message>
@@ -1644,27 +1741,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Знак валюты:</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Invoice currency:</source>
-        <translation>Валюта счёта:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>C&amp;ompany name:</source>
-        <translation>&amp;Название фирмы:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Co&amp;mpany address:</source>
-        <translation>Адр&amp;ес фирмы:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Disclaimer:</source>
-        <translation>При&amp;мечание:</translation>
-    </message>
-    <message>
-        <location line="-20"/>
+        <location line="+8"/>
         <source>&amp;Euro template:</source>
         <translation>Ша&amp;блон для евро:</translation>
     </message>
@@ -1684,12 +1761,32 @@ The session stays stored and unpaid.</source>
         <translation>Выбрать шаблон для местной валюты</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+11"/>
+        <source>Invoice currency:</source>
+        <translation>Валюта счёта:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;ompany name:</source>
+        <translation>&amp;Название фирмы:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Co&amp;mpany address:</source>
+        <translation>Адр&amp;ес фирмы:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Disclaimer:</source>
+        <translation>При&amp;мечание:</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+85"/>
         <location line="+147"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
@@ -2053,15 +2150,14 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+21"/>
-        <source>1 route</source>
-        <translation>1 маршрут</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 routes</source>
-        <translation>%1 маршрут(ов)</translation>
+        <source>%Ln route(s)</source>
+        <translation>
+            <numerusform>%Ln маршрут</numerusform>
+            <numerusform>%Ln маршрута</numerusform>
+            <numerusform>%Ln маршрутов</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2216,7 +2312,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Удалить группу тарифов?</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>VAT: type a percentage from 0 to 100.</source>
         <translation>НДС: введите процент от 0 до 100.</translation>
     </message>
@@ -2772,6 +2868,14 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Stopping…</source>
         <translation>Остановка…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::UnsavedChanges</name>
+    <message>
+        <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
+        <source>Save changes?</source>
+        <translation>Сохранить изменения?</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,9 @@ QString Translations::install(const QString& language)
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
     const QString code = QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
     catalogues.language = QStringLiteral("en");
-    if (languages().contains(code)) {
+    if (!languages().contains(code)) {
+        installEnglish();
+    } else {
         auto own = std::make_unique<QTranslator>();
         if (own->load(QStringLiteral(":/translations/dialnook_") + code)) {
             QCoreApplication::installTranslator(own.get());
@@ -61,6 +63,19 @@ QString Translations::install(const QString& language)
     // An override names a language only: its own country's conventions for numbers and dates.
     QLocale::setDefault(language.isEmpty() ? QLocale::system() : locale);
     return catalogues.language;
+}
+
+void Translations::installEnglish()
+{
+    InstalledCatalogues& catalogues = installed();
+    remove(catalogues.own);
+    remove(catalogues.qt);
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(QStringLiteral(":/translations/dialnook_en"))) {
+        QCoreApplication::installTranslator(own.get());
+        catalogues.own = std::move(own);
+    }
+    catalogues.language = QStringLiteral("en");
 }
 
 QString Translations::current()

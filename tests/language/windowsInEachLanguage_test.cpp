@@ -5,16 +5,22 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/booths.h"
+#include "booths/depositDialog.h"
+#include "history/Checkout.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
+#include "options/extraItems.h"
 #include "options/options.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/Translations.h"
 #include "rates/editRate.h"
 #include "rates/editRates.h"
+#include "rates/RecalculateRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
+#include "service/indicator.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
@@ -25,14 +31,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <functional>
@@ -166,6 +177,65 @@ QStringList TabJumpsBack(QWidget& window)
     return back;
 }
 
+// The letter Alt reaches a control by: the one after a single "&".
+QChar Accelerator(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Letters that lead Alt to more than one place: among the labels (with a buddy), buttons,
+// group and tab captions a window shows, together with the menu bar's titles that also
+// answer inside it; and among the commands of one menu.
+QStringList SharedAccelerators(QWidget& window, const QMenuBar* menuBar)
+{
+    QStringList shared;
+    const auto check = [&](const QString& where, const QList<QPair<QChar, QString>>& owners) {
+        QMultiMap<QChar, QString> byLetter;
+        for (const auto& [letter, text] : owners)
+            if (!letter.isNull())
+                byLetter.insert(letter, text);
+        for (const QChar letter : byLetter.uniqueKeys())
+            if (byLetter.count(letter) > 1)
+                shared << QStringLiteral("%1: %2 in %3").arg(where, letter, QStringList(byLetter.values(letter)).join(QStringLiteral(", ")));
+    };
+    QList<QPair<QChar, QString>> owners;
+    const auto add = [&](const QString& text) { owners.append({Accelerator(text), QLatin1Char('"') + text + QLatin1Char('"')}); };
+    for (QWidget* widget : Shown(window)) {
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            add(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(group->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(tabs->tabText(tab));
+    }
+    if (menuBar)
+        for (QAction* title : menuBar->actions())
+            if (title->isVisible())
+                add(title->text());
+    check(window.objectName(), owners);
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        // The menu bar's overflow repeats its titles.
+        if (menu->parentWidget() && menu->parentWidget()->objectName() == QLatin1String("qt_menubar_ext_button"))
+            continue;
+        owners.clear();
+        for (QAction* command : menu->actions())
+            if (command->isVisible() && !command->isSeparator())
+                add(command->text());
+        check(window.objectName() + QStringLiteral(" menu ") + menu->title(), owners);
+    }
+    return shared;
+}
+
 // English words left in a translated window: texts of labels, buttons and captions made
 // of Latin letters, other than the shop's own data and the names every language keeps.
 QStringList EnglishLeft(QWidget& window)
@@ -241,10 +311,13 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     QStringList unnamed;
     QStringList tabJumps;
     QStringList english;
+    QStringList accelerators;
     QStringList seen;
+    const QMenuBar* menuBar = nullptr;   // its titles answer Alt in every window inside the main one
     const auto inspect = [&](QWidget& window) {
         seen << window.objectName();
         cut += CutCaptions(window);
+        accelerators += SharedAccelerators(window, menuBar);
         unnamed += UnnamedControls(window);
         tabJumps += TabJumpsBack(window);
         if (c.language != QLatin1String("en"))
@@ -280,12 +353,14 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
                              main.aHelpContents})
         command->trigger();
     QApplication::processEvents();
+    menuBar = main.menuBar();
     for (QMdiSubWindow* child : main.MdiArea->subWindowList()) {
         main.MdiArea->setActiveSubWindow(child);
         QApplication::processEvents();
         inspect(*child->widget());
     }
     inspect(main);
+    menuBar = nullptr;
     fRates->aRatesGroupEdit->trigger();
     fRates->aRatesChangeAll->trigger();
     fRates->aRatesChangeSingle->trigger();
@@ -301,10 +376,38 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
         inspect(*window);
     }
     preview.hide();
-    EXPECT_EQ(seen.size(), 15) << seen.join(", ").toStdString();
+    // The recalculation's question, and the windows that show a long wait: a request's and
+    // a long change's (with its Cancel).
+    TfRecalculateRates recalculateRates(main.Shop());
+    fRecalculateRates = &recalculateRates;
+    recalculateRates.Recalculate(true);
+    auto* indicator = new TfIndicator(&main);   // the main window's, as in the program
+    indicator->StartShowTimer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->isVisible(); })) << c.name;
+    ui::ProgressWindow progress(QCoreApplication::translate("TfRecalculateRates", "Recalculating every rate…"), true);
+    progress.show();
+    QApplication::processEvents();
+    inspect(*indicator);
+    inspect(progress);
+    indicator->HideIndicator();
+    progress.hide();
+    // The counter's: a deposit at a start, a checkout and the administrator's extra items.
+    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
+    TfCheckout checkout(main.Shop(), 1);
+    TfExtraItems extraItems(main.Shop().dbDialnook);
+    for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&checkout),
+                            static_cast<QDialog*>(&extraItems)}) {
+        dialog->show();
+        QApplication::processEvents();
+        inspect(*dialog);
+        dialog->hide();
+    }
+    EXPECT_EQ(seen.size(), 21) << seen.join(", ").toStdString();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();
+    EXPECT_TRUE(accelerators.isEmpty()) << c.name << ", one letter for two controls:\n  "
+                                        << accelerators.join("\n  ").toStdString();
     EXPECT_TRUE(tabJumps.isEmpty()) << c.name << ", Tab goes back up:\n  " << tabJumps.join("\n  ").toStdString();
 
     editRate.close();
@@ -315,6 +418,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     fEditRates = nullptr;
     fEditRate = nullptr;
     fOperatorAddEdit = nullptr;
+    fRecalculateRates = nullptr;
     QCoreApplication::removeTranslator(&longer);
 }
 

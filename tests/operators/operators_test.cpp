@@ -227,6 +227,41 @@ TEST_F(OperatorsTest, EditKeepsThePasswordWhenLeftEmptyAndReplacesATypedOne)
         << "unticking the box demotes even the logged-in administrator";
 }
 
+TEST_F(OperatorsTest, EscapeAsksAboutUnsavedChangesOnlyAndCancelButtonDiscardsWithoutAsking)
+{
+    TfOperators& form = Open();
+    using Answer = ui::MessageBoxes::Answer;
+    struct Case { const char* name; const char* lastName; Answer answer; bool asked; const char* stored; };
+    const Case cases[] = {
+        {"nothing typed: closes at once", nullptr, Answer::Yes, false, "Admin"},
+        {"No discards", "Lee", Answer::No, true, "Admin"},
+        {"Cancel stays open, the Cancel button then discards", "Lee", Answer::Cancel, true, "Admin"},
+        {"Yes saves", "Lee", Answer::Yes, true, "Lee"},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        boxes.answers = {c.answer};
+        bool stayed = false;
+        fillers = {[&](TfOperatorAddEdit& d) {
+            d.show();
+            if (c.lastName) {
+                d.dbedLastName->selectAll();
+                QTest::keyClicks(d.dbedLastName, c.lastName);
+            }
+            QTest::keyClick(d.dbedLastName, Qt::Key_Escape);
+            stayed = d.isVisible();
+            if (stayed)
+                d.btnCancel->click();
+            return d.result();
+        }};
+        form.aOperatorsEdit->trigger();
+        EXPECT_EQ(boxes.texts(), c.asked ? QStringList{"Save changes?"} : QStringList()) << c.name;
+        EXPECT_EQ(stayed, c.answer == Answer::Cancel && c.asked) << c.name;
+        EXPECT_EQ(form.dsetOperators.value("LASTNAME"), QVariant(c.stored)) << c.name;
+    }
+    EXPECT_EQ(Stored(), QStringList({"root:" + PasswordDigest("pw") + ":Root:Lee:1"}));
+}
+
 TEST_F(OperatorsTest, DialogShowsEachModeAndClearsThePassword)
 {
     TfOperators& form = Open();

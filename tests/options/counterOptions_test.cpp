@@ -97,4 +97,27 @@ TEST_F(CounterOptionsTest, ExtraItemsRefuseABadRowNamingItAndSaveTheList)
     EXPECT_EQ(ExtraItems(), QStringList({"Coffee|1|20", "Page|0.25|0"}));
 }
 
+TEST_F(CounterOptionsTest, ExtraItemsAskAboutAnAddedRowOnEscapeAndSaveItOnYes)
+{
+    Start();
+    {
+        TfExtraItems untouched(shop.context()->dbDialnook);
+        untouched.show();
+        QTest::keyClick(untouched.grItems, Qt::Key_Escape);
+        EXPECT_FALSE(untouched.isVisible());
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << "no change: closed at once";
+    }
+    TfExtraItems items(shop.context()->dbDialnook);
+    items.show();
+    items.AddRow("Coffee", "1.00", "20");
+    boxes.answers = {ui::MessageBoxes::Answer::Cancel, ui::MessageBoxes::Answer::Yes};
+    items.close();
+    EXPECT_TRUE(items.isVisible()) << "Cancel stays";
+    items.close();
+    EXPECT_FALSE(items.isVisible());
+    EXPECT_EQ(boxes.texts(), QStringList({"Save changes?", "Save changes?"}));
+    EXPECT_EQ(items.result(), QDialog::Accepted);
+    EXPECT_EQ(ExtraItems(), QStringList({"Coffee|1|20"}));
+}
+
 } // namespace

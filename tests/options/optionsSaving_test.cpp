@@ -170,6 +170,55 @@ TEST_F(OptionsSavingTest, CancelLeavesTheSettingsFileAndTheStoreAsTheyWere)
     EXPECT_TRUE(probe.messages.isEmpty());
 }
 
+TEST_F(OptionsSavingTest, EscapeAndTheTitleBarAskAboutUnsavedChangesOnly)
+{
+    using Answer = ui::MessageBoxes::Answer;
+    const QString asked = "Save changes?";
+    struct Case
+    {
+        const char* name;
+        const char* graceTime;
+        bool titleBar;
+        Answer answer;
+        QStringList boxes;
+        int result;
+        int stored;
+        bool open;
+    };
+    const Case cases[] = {
+        {"retyped as it was: Escape closes at once", "5", false, Answer::Yes, {}, QDialog::Rejected, 5, false},
+        {"a change, No discards it", "9", false, Answer::No, {asked}, QDialog::Rejected, 5, false},
+        {"a change, Cancel stays open", "9", false, Answer::Cancel, {asked}, 0, 5, true},
+        {"a change, Yes saves it", "9", false, Answer::Yes, {asked}, QDialog::Accepted, 9, false},
+        {"the title bar's close asks too", "7", true, Answer::No, {asked}, QDialog::Rejected, 9, false},
+        {"Yes to a change that does not convert keeps it open", "", false, Answer::Yes,
+         {asked, "Grace time must be a whole number of seconds."}, 0, 9, true},
+    };
+    Start();
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        boxes.answers = {c.answer};
+        bool open = false;
+        Open([&](TfOptions& d) {
+            ShowActive(d);
+            Retype(d.edGraceTime, c.graceTime);
+            if (c.titleBar)
+                d.close();
+            else
+                QTest::keyClick(d.edGraceTime, Qt::Key_Escape);
+            open = d.isVisible();
+            return d.result();
+        });
+        EXPECT_EQ(boxes.texts(), c.boxes) << c.name;
+        EXPECT_EQ(lastResult, c.result) << c.name;
+        EXPECT_EQ(Store().GraceTime, c.stored) << c.name;
+        EXPECT_EQ(open, c.open) << c.name;
+        if (!c.boxes.isEmpty()) {
+            EXPECT_EQ(boxes.boxes[0].buttons, ui::MessageBoxes::Buttons::YesNoCancel) << c.name;
+        }
+    }
+}
+
 TEST_F(OptionsSavingTest, AFieldThatDoesNotConvertKeepsTheDialogOpenAndSavesNothing)
 {
     struct Case

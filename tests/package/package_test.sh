@@ -40,6 +40,7 @@ done
 for file in lib/dialnook/dialnook lib/dialnook/dialnook-upgrade lib/dialnook/dialnook-service-sim \
             lib/dialnook/create-database.sh lib/dialnook/firebird-lock.sh share/dialnook/schema.sql \
             share/dialnook/invoice-euro.rtf share/dialnook/invoice-local.rtf share/dialnook/receipt-80mm-euro.rtf \
+            share/dialnook/bg/invoice-euro.rtf share/dialnook/ru/invoice-local.rtf \
             share/applications/dialnook.desktop share/icons/hicolor/scalable/apps/dialnook.svg \
             bin/dialnook bin/dialnook-new-shop bin/dialnook-backup; do
     check "$file is installed" test -e "$usr/$file"

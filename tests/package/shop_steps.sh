@@ -108,5 +108,17 @@ drive "$HOME/junk.log" "$usr/lib/dialnook/dialnook" --shop "$junk"
 check "a database that is not a Firebird file is named in the refusal" \
     bash -c 'grep -q "^box: Oops! dbDialnook.Open" "$1" && grep -q "$2/dialnook.fdb" "$1"' _ "$HOME/junk.log" "$junk"
 
+# Last: a new shop is the one the launcher starts.
+check "a shop in Bulgarian gets the Bulgarian sample invoices, the receipts as they are" \
+    bash -c 'printf "pw\npw\n" | LC_ALL= LC_MESSAGES= LANG=bg_BG.UTF-8 "$1" "$2" >/dev/null &&
+             cmp -s "$2/invoice-euro.rtf" "$3/share/dialnook/bg/invoice-euro.rtf" &&
+             cmp -s "$2/invoice-local.rtf" "$3/share/dialnook/bg/invoice-local.rtf" &&
+             cmp -s "$2/receipt-80mm-euro.rtf" "$3/share/dialnook/receipt-80mm-euro.rtf"' \
+    _ "$usr/bin/dialnook-new-shop" "$HOME/shop-bg" "$usr"
+check "--language ru overrides the system's language" \
+    bash -c 'printf "pw\npw\n" | LC_ALL= LC_MESSAGES= LANG=bg_BG.UTF-8 "$1" "$2" --language ru >/dev/null &&
+             cmp -s "$2/invoice-euro.rtf" "$3/share/dialnook/ru/invoice-euro.rtf"' \
+    _ "$usr/bin/dialnook-new-shop" "$HOME/shop-ru" "$usr"
+
 echo "$failures of the user's steps failed"
 exit "$failures"

@@ -159,6 +159,42 @@ TEST_F(RatesGroupsTest, VatFromZeroToAHundredIsRequiredAndARefusalKeepsWhatWasTy
     }
 }
 
+TEST_F(RatesGroupsTest, EscapeAsksAboutAChangeAndYesGoesThroughOksCheck)
+{
+    AddGroup(1, "Standard", 20);
+    TfRates& rates = OpenRates();
+    using Answer = ui::MessageBoxes::Answer;
+    const QString asked = "Save changes?";
+    const QString refused = "VAT: type a percentage from 0 to 100.";
+    struct Case { const char* name; const char* vat; QList<Answer> answers; QStringList boxes; const char* stored; };
+    const Case cases[] = {
+        {"nothing typed: closes at once", nullptr, {}, {}, "Standard:20"},
+        {"No discards", "7", {Answer::No}, {asked}, "Standard:20"},
+        {"Yes with a VAT out of range is refused and stays; No then", "150", {Answer::Yes, Answer::Ok, Answer::No},
+         {asked, refused, asked}, "Standard:20"},
+        {"Yes saves", "7", {Answer::Yes}, {asked}, "Standard:7"},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        boxes.answers = c.answers;
+        answers = {[&](QDialog& dialog) {
+            auto& d = static_cast<TfRatesGroupAddEdit&>(dialog);
+            d.show();
+            if (c.vat) {
+                d.edVAT->selectAll();
+                QTest::keyClicks(d.edVAT, c.vat);
+            }
+            for (int tries = 0; tries < 3 && d.isVisible(); ++tries)
+                QTest::keyClick(d.edVAT, Qt::Key_Escape);
+            return d.result();
+        }};
+        rates.aRatesGroupEdit->trigger();
+        EXPECT_EQ(boxes.texts(), c.boxes) << c.name;
+        EXPECT_EQ(Groups(), QStringList{c.stored}) << c.name;
+        EXPECT_EQ(rates.dsetRatesGroups.state(), db::DataSet::Browse) << c.name;
+    }
+}
+
 TEST_F(RatesGroupsTest, DeletingAsksWithNothingToTypeAndTheLastOneEmptiesTheWindow)
 {
     AddGroup(1, "Standard", 20);

@@ -6,7 +6,9 @@
 #include "support/QtPrinters.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QTextDocument>
 #include <QTextTable>
 #include <cmath>
@@ -64,6 +66,47 @@ TEST_F(TemplateFillerTest, ValuesAreWrittenAsTextThatCannotChangeTheDocument)
         const QByteArray filled = filler.fill(rtfDocument("{\\uc0 <[CompanyName]>}"));
         EXPECT_EQ(plainText(filled), "<" + c.shown + ">") << c.name;
         EXPECT_EQ(filled.count('{') - filled.count("\\{"), filled.count('}') - filled.count("\\}")) << c.name;
+    }
+}
+
+TEST_F(TemplateFillerTest, TheBulgarianAndRussianSampleInvoicesFillAndReadBackInCyrillic)
+{
+    struct Case
+    {
+        const char* file;
+        QStringList inOrder;   // what the filled invoice reads, in this order
+    };
+    const Case cases[] = {
+        {"bg/invoice-euro.rtf",
+         {"ФАКТУРА", "№ 12", "Дата: 05.03.2024", "Кабина: Кабина 3", "Оператор: Анна Лий", "Номер\nНаправление\nНачало",
+          "0049301000001\nDestination 1", "Общо (3)", "Дължима сума: 7.20 €", "Благодарим!"}},
+        {"bg/invoice-local.rtf", {"ФАКТУРА", "Кабина: Кабина 3", "Общо (3)", "Дължима сума: 846.00 €"}},
+        {"ru/invoice-euro.rtf",
+         {"СЧЁТ", "№ 12", "Дата: 05.03.2024", "Кабина: Кабина 3", "Оператор: Анна Лий", "Номер\nНаправление\nНачало",
+          "0049301000001\nDestination 1", "Итого (3)", "Итого к оплате: 7.20 €", "Благодарим!"}},
+        {"ru/invoice-local.rtf", {"СЧЁТ", "Кабина: Кабина 3", "Итого (3)", "Итого к оплате: 846.00 €"}},
+    };
+    const QMap<QString, QVariant> values = {
+        {"CompanyName", QString::fromUtf8("Телефони ООД")}, {"CompanyAddress", QString::fromUtf8("ул. Витоша 1")},
+        {"CurrencySign", QString::fromUtf8("€")}, {"Disclaimer", QString::fromUtf8("Благодарим!")}, {"InvoiceNo", 12},
+        {"InvoiceCopy", QString()}, {"BoothNum", QString::fromUtf8("Кабина 3")}, {"Operator", QString::fromUtf8("Анна Лий")},
+        {"SessionStart", QDateTime(QDate(2024, 3, 5), QTime(14, 30))}, {"SessionStop", QDateTime(QDate(2024, 3, 5), QTime(15, 10))},
+        {"Payment", QString()}};
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        filler.addValue(value.key(), value.value());
+    filler.addDataSet("dsetCalls", calls);
+    for (const Case& c : cases) {
+        QFile file(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/" + c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        const QByteArray source = file.readAll();
+        EXPECT_TRUE(source.contains("\\ansicpg1251")) << c.file << ": a word processor reads it as Cyrillic";
+        const QString text = plainText(filler.fill(source));
+        EXPECT_FALSE(text.contains(QLatin1Char('?'))) << c.file << ": a letter read as its fallback\n" << text.toStdString();
+        qsizetype at = 0;
+        for (const QString& part : c.inOrder) {
+            at = text.indexOf(part, at);
+            EXPECT_GE(at, 0) << c.file << ": " << part.toStdString() << "\n" << text.toStdString();
+        }
     }
 }
 
