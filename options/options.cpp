@@ -270,9 +270,9 @@ QGroupBox* TfOptions::CreateInvoice()
     // Three lines show; more scroll. The room goes to the templates, on a small screen too.
     edDisclaimer->setFixedHeight(edDisclaimer->fontMetrics().lineSpacing() * 3 + 2 * edDisclaimer->frameWidth()
                                  + 2 * int(edDisclaimer->document()->documentMargin()));
-    ctEuroTemplate = new TTemplateChoice(tr("&Euro template:"), QStringLiteral("invoice-euro.rtf"),
+    ctEuroTemplate = new TTemplateChoice(tr("Euro in&voice template:"), QStringLiteral("invoice-euro.rtf"),
                                          tr("Browse for the euro template"), gbInvoice);
-    ctLocalTemplate = new TTemplateChoice(tr("Local &template:"), QStringLiteral("invoice-local.rtf"),
+    ctLocalTemplate = new TTemplateChoice(tr("Local invoice te&mplate:"), QStringLiteral("invoice-local.rtf"),
                                           tr("Browse for the local currency template"), gbInvoice);
     auto* grid = new QGridLayout(gbInvoice);
     // The sign beside the currencies: a local currency's invoice takes no row more.
@@ -288,7 +288,7 @@ QGroupBox* TfOptions::CreateInvoice()
     grid->addLayout(currency, 0, 1);
     grid->addWidget(Label(tr("C&ompany name:"), edCompanyName, gbInvoice), 1, 0);
     grid->addWidget(edCompanyName, 1, 1);
-    grid->addWidget(Label(tr("Co&mpany address:"), edCompanyAddress, gbInvoice), 2, 0);
+    grid->addWidget(Label(tr("Compan&y address:"), edCompanyAddress, gbInvoice), 2, 0);
     grid->addWidget(edCompanyAddress, 2, 1);
     grid->addWidget(Label(tr("&Disclaimer:"), edDisclaimer, gbInvoice), 3, 0, Qt::AlignTop);
     grid->addWidget(edDisclaimer, 3, 1);

@@ -1742,7 +1742,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>&amp;Euro template:</source>
+        <source>Euro in&amp;voice template:</source>
         <translation>Ша&amp;блон для евро:</translation>
     </message>
     <message>
@@ -1752,7 +1752,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Local &amp;template:</source>
+        <source>Local invoice te&amp;mplate:</source>
         <translation>Шаблон для местной вал&amp;юты:</translation>
     </message>
     <message>
@@ -1772,7 +1772,7 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>Co&amp;mpany address:</source>
+        <source>Compan&amp;y address:</source>
         <translation>Адр&amp;ес фирмы:</translation>
     </message>
     <message>
