@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "reports/ReportChart.h"
 #include "reports/ReportPeriod.h"
 #include "reports/SummaryColumns.h"
@@ -100,6 +101,9 @@ private:
     QString PdfFileName() const;
 
     TShop& FShop;
+    // The summaries are read on an attachment of their own, so that stopping a long
+    // report stops nothing else the counter does meanwhile.
+    db::Database dbReports;
     TSummaryScope FScope;
     std::array<TSummary, std::size(AllSummaries)> FSummaries;
     bool FOpened = false;

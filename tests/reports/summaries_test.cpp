@@ -4,7 +4,16 @@
 #include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 
+#include "platform/ui/ProgressWindow.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -142,4 +151,57 @@ TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShow
     window.WMSettingsChanged();
     EXPECT_TRUE(window.rbLocal->isHidden());
     EXPECT_EQ(Footer(TSummaryKind::Hours), Row({"", "8", Min(27), M(8.52)}));
+}
+
+// A period is read on a worker behind the progress window; Cancel leaves the summary
+// empty and unread, and the next refresh reads it whole.
+TEST_F(ReportsTest, AReportShowsItsProgressAndCancelLeavesItForTheNextRefresh)
+{
+    Open("root");
+    ui::ProgressWindow::setDelay(0);
+    QString said;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<ui::ProgressWindow*>(window);
+                progress && progress->isVisible() && progress->btnCancel->isEnabled()) {
+                said = progress->lbText->text();
+                QTest::mouseClick(progress->btnCancel, Qt::LeftButton);
+            }
+    });
+    user.start(0);
+    reports->btnRefreshClick();
+    user.stop();
+    ui::ProgressWindow::setDelay(500);
+    EXPECT_EQ(said, "Reading the Shifts summary…");
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 0);
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    reports->btnRefreshClick();
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+}
+
+// Every column of every summary is as wide as its caption and its widest figure, in a
+// font larger than the widths set in code were made for.
+TEST_F(ReportsTest, ColumnsFitTheirCaptionsAndFiguresInALargeFont)
+{
+    Open("root");
+    for (TSummaryKind kind : AllSummaries) {
+        QTableView& table = *reports->View(kind).tableView();
+        table.setFont(QFont(table.font().family(), 20));
+    }
+    reports->btnRefreshClick();
+    for (TSummaryKind kind : AllSummaries) {
+        reports->ShowSummary(kind);
+        const ui::GridView& view = reports->View(kind);
+        const QTableView& table = *view.tableView();
+        const QFontMetrics cells(table.font());
+        const QFontMetrics captions(table.horizontalHeader()->font());
+        for (int column = 0; column < view.columnCount(); ++column) {
+            int widest = captions.horizontalAdvance(view.column(column).caption);
+            for (int row = 0; row < view.model()->rowCount(); ++row)
+                widest = std::max(widest, cells.horizontalAdvance(view.model()->index(row, column).data().toString()));
+            EXPECT_GE(table.horizontalHeader()->sectionSize(column), widest)
+                << SummaryCaption(kind).toStdString() << ", " << view.column(column).caption.toStdString();
+        }
+    }
 }
