@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -40,6 +41,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <utility>
 
 TfReports* fReports = nullptr;
 
@@ -304,6 +306,12 @@ void TfReports::Load(TSummaryKind AKind)
     ui::ProgressWindow progress(tr("Reading the %1 summary…").arg(SummaryCaption(AKind)), true, this);
     connect(&progress, &ui::ProgressWindow::cancelRequested, this,
             [this] { ui::guarded([this] { dbReports.cancelOperation(); }); });
+    FReading = true;
+    const auto read = qScopeGuard([this] {
+        FReading = false;
+        for (const auto& [message, wParam] : std::exchange(FHeldMessages, {}))
+            QCoreApplication::postEvent(this, new ui::MessageEvent(message, wParam, 0));
+    });
     try {
         progress.run([&rows] { rows.open(); });
     } catch (const db::DatabaseError&) {
@@ -353,6 +361,12 @@ bool TfReports::event(QEvent* AEvent)
 {
     if (AEvent->type() == ui::MessageEvent::eventType()) {
         const auto* message = static_cast<ui::MessageEvent*>(AEvent);
+        // A notice that comes while a summary is read (the progress window keeps the
+        // events going) would read or redraw the rows the worker is filling: it waits.
+        if (FReading) {
+            FHeldMessages.append({message->message(), message->wParam()});
+            return true;
+        }
         ui::guarded([this, message] {
             if (message->message() == WM_DATABASE_EVENT)
                 WMDatabaseEvent(message->wParam());

@@ -7,8 +7,10 @@
 #include "reports/SummaryColumns.h"
 
 #include <QWidget>
+#include <QList>
 #include <array>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QChartView;
@@ -107,6 +109,8 @@ private:
     TSummaryScope FScope;
     std::array<TSummary, std::size(AllSummaries)> FSummaries;
     bool FOpened = false;
+    bool FReading = false;
+    QList<std::pair<int, qintptr>> FHeldMessages;
 };
 
 extern TfReports* fReports;

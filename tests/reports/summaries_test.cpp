@@ -4,7 +4,9 @@
 #include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 
+#include "platform/ui/MessageEvent.h"
 #include "platform/ui/ProgressWindow.h"
+#include "shop/messages.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -13,7 +15,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 namespace {
 
@@ -158,6 +162,13 @@ TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShow
 TEST_F(ReportsTest, AReportShowsItsProgressAndCancelLeavesItForTheNextRefresh)
 {
     Open("root");
+    std::atomic<bool> clicked{false};
+    db::DataSet& rows = reports->Summary(TSummaryKind::Shifts);
+    // Runs where the rows are read: the worker's read waits there until Cancel was clicked.
+    QObject::connect(&rows, &db::DataSet::reset, [&] {
+        for (int waited = 0; waited < 5000 && !clicked && QThread::currentThread() != qApp->thread(); waited += 5)
+            QThread::msleep(5);
+    });
     ui::ProgressWindow::setDelay(0);
     QString said;
     QTimer user;
@@ -167,6 +178,7 @@ TEST_F(ReportsTest, AReportShowsItsProgressAndCancelLeavesItForTheNextRefresh)
                 progress && progress->isVisible() && progress->btnCancel->isEnabled()) {
                 said = progress->lbText->text();
                 QTest::mouseClick(progress->btnCancel, Qt::LeftButton);
+                clicked = true;
             }
     });
     user.start(0);
@@ -178,6 +190,47 @@ TEST_F(ReportsTest, AReportShowsItsProgressAndCancelLeavesItForTheNextRefresh)
     EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
     reports->btnRefreshClick();
     EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+}
+
+// A stored call's notice that comes while a summary is read (the progress window keeps the
+// events going) waits for that read to end, then reads the summary again.
+TEST_F(ReportsTest, ANoticeThatComesDuringAReadIsTakenAfterIt)
+{
+    Open("root");
+    std::atomic<int> reads{0};
+    std::atomic<bool> noticed{false};
+    db::DataSet& rows = reports->Summary(TSummaryKind::Shifts);
+    // Runs where the rows are read: the worker's read waits there until the notice came.
+    QObject::connect(&rows, &db::DataSet::reset, [&] {
+        if (!rows.isActive())
+            return;
+        ++reads;
+        for (int waited = 0; waited < 5000 && !noticed && QThread::currentThread() != qApp->thread(); waited += 5)
+            QThread::msleep(5);
+    });
+    ui::ProgressWindow::setDelay(0);
+    int readsWhenNoticed = -1;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        bool shown = false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shown = shown || (qobject_cast<ui::ProgressWindow*>(window) && window->isVisible());
+        if (shown && !noticed) {
+            ui::MessageEvent notice(WM_DATABASE_EVENT, CHANGED_CALLS_PARAM, 0);
+            QCoreApplication::sendEvent(reports.get(), &notice);
+            readsWhenNoticed = reads;
+            noticed = true;
+        }
+    });
+    user.start(0);
+    reports->btnRefreshClick();
+    QCoreApplication::sendPostedEvents(reports.get(), ui::MessageEvent::eventType());
+    user.stop();
+    ui::ProgressWindow::setDelay(500);
+    EXPECT_EQ(readsWhenNoticed, 1) << "no read within a read";
+    EXPECT_EQ(reads, 2) << "the refresh, then the notice";
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
 }
 
 // Every column of every summary is as wide as its caption and its widest figure, in a
