@@ -8,7 +8,6 @@
 
 #include <QDir>
 
-
 bool TUpgradeAtStart::DatabaseIsKnown(db::Database& database)
 {
     int version = 0;
