@@ -4,11 +4,11 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ProgressWindow.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QProgressDialog>
 
 void TBackupDatabase::Execute(QWidget* parent, const db::Database& database, const QString& shopFolder)
 {
@@ -25,25 +25,23 @@ void TBackupDatabase::Execute(QWidget* parent, const db::Database& database, con
         return;
     const QString file = chooser.selectedFiles().constFirst();
 
-    // Busy, not measured: gbak tells what it is doing, not how far it is.
-    QProgressDialog progress(tr("Backing up the database..."), QString(), 0, 0, parent);
-    progress.setWindowTitle(tr("Back up database"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.show();
+    // Busy, not measured: gbak tells what it is doing, not how far it is. No Cancel: a
+    // backup stopped half-way is no backup.
+    const QString doing = tr("Backing up the database…");
+    ui::ProgressWindow progress(doing, false, parent);
+    const db::Backup backup(database);
     QString failure;
     try {
-        db::Backup(database).run(file, [&progress](const QString& line) {
-            progress.setLabelText(line);
-            // Painted, but no click reaches another window while the backup runs.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        progress.run([&] {
+            backup.run(file, [&](const QString& line) { progress.tell(doing + QLatin1Char('\n') + line); });
         });
     } catch (const db::DatabaseError& error) {
         failure = error.message();
     }
-    progress.close();
     if (failure.isEmpty())
         ui::MessageBoxes::information(tr("The database was backed up to %1").arg(QDir::toNativeSeparators(file)));
     else
-        ui::MessageBoxes::error(tr("The database was not backed up, and no backup file was written.\r\n%1").arg(failure));
+        ui::MessageBoxes::error(tr("The database was not backed up, and no backup file was written. Check that the"
+                                   " folder exists and has room, then back up again."),
+                                failure);
 }

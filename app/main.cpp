@@ -283,7 +283,10 @@ bool TfMain::OpenDatabase()
         if (!FIBEventAlerter->isRegistered())
             FIBEventAlerter->registerEvents();
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! dbDialnook.Open\r\n") + QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The shop's database could not be opened, so Dialnook closes. Check that the database"
+                                   " file or the database server can be reached and that the database user and"
+                                   " password in the settings file are right, then start Dialnook again."),
+                                QStringLiteral("Oops! dbDialnook.Open\r\n") + QString::fromUtf8(failure.what()));
         EndProgram();
         return false;
     }
@@ -311,7 +314,10 @@ bool TfMain::LogIn()
     try {
         dsetOperators->open();
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QStringLiteral("Oops! dsetOperators.Open\r\n") + QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The list of operators could not be read from the database, so nobody can sign in"
+                                   " and Dialnook closes. Check that the database server is running, then start"
+                                   " Dialnook again."),
+                                QStringLiteral("Oops! dsetOperators.Open\r\n") + QString::fromUtf8(failure.what()));
         EndProgram();
         return false;
     }

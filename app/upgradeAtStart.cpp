@@ -4,9 +4,9 @@
 #include "app/schemaUpgrade.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/ProgressWindow.h"
 
 #include <QDir>
-#include <QProgressDialog>
 
 bool TUpgradeAtStart::DatabaseIsKnown(db::Database& database)
 {
@@ -14,7 +14,9 @@ bool TUpgradeAtStart::DatabaseIsKnown(db::Database& database)
     try {
         version = TSchemaUpgrade(database).DatabaseVersion();
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The version of the shop's database cannot be read.\r\n%1").arg(failure.message()));
+        ui::MessageBoxes::error(tr("The version of the shop's database cannot be read, so Dialnook closes. Check that"
+                                   " the database server is running, then start Dialnook again."),
+                                failure.message());
         return false;
     }
     if (version <= TSchemaUpgrade::ProgramVersion())
@@ -39,38 +41,32 @@ bool TUpgradeAtStart::Run(db::Database& database, const TOperator& signedIn, con
         return false;
     }
 
-    // Busy, not measured: neither the backup nor a step tells how far it is.
-    QProgressDialog progress(tr("Backing up the database before its upgrade..."), QString(), 0, 0);
-    progress.setWindowTitle(tr("Upgrade database"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Busy, not measured: neither the backup nor a step tells how far it is. Nothing else
+    // uses the database before the sign-in has ended, so both run on the worker. No
+    // Cancel: neither may stop half-way.
+    ui::ProgressWindow progress(tr("Backing up the database before its upgrade…"), false);
     QString backup;
     try {
-        backup = upgrade.BackUp(shopFolder + QStringLiteral("/backups"));
+        progress.run([&] { backup = upgrade.BackUp(shopFolder + QStringLiteral("/backups")); });
     } catch (const db::DatabaseError& failure) {
-        progress.close();
         ui::MessageBoxes::error(tr("The database was not upgraded: the backup that must come first failed, so nothing"
-                                   " was changed. Make room or fix the folder and start Dialnook again.\r\n%1")
-                                    .arg(failure.message()));
+                                   " was changed. Make room or fix the folder and start Dialnook again."),
+                                failure.message());
         return false;
     }
     backup = QDir::toNativeSeparators(backup);
-    progress.setLabelText(tr("Upgrading the database..."));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    progress.lbText->setText(tr("Upgrading the database…"));
     try {
-        upgrade.Apply();
+        progress.run([&upgrade] { upgrade.Apply(); });
     } catch (const TSchemaUpgrade::Failed& failure) {
-        progress.close();
         ui::MessageBoxes::error(tr("Upgrading the database to version %1 failed, and nothing of that step was kept:"
-                                   " the database is at version %2. The backup taken before the upgrade is %3.\r\n%4")
+                                   " the database is at version %2. The backup taken before the upgrade is %3.")
                                     .arg(failure.Step())
                                     .arg(failure.Step() - 1)
-                                    .arg(backup, failure.Message()));
+                                    .arg(backup),
+                                failure.Message());
         return false;
     }
-    progress.close();
     ui::MessageBoxes::information(
         tr("The database was upgraded to version %1. The backup taken before the upgrade is %2.").arg(to).arg(backup));
     return true;

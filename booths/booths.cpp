@@ -159,7 +159,9 @@ void TfBooths::FormShow()
         dsetCalls.close();
         dsetCalls.open();
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
+        ui::MessageBoxes::error(tr("The calls of the booths could not be read from the database. Check that the"
+                                   " database server is running, then open the window again."),
+                                QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
         aCloseExecute();
         return;
     }
@@ -170,7 +172,9 @@ void TfBooths::FormShow()
     try {
         FShop.XMLRPC->GetBooths(list);
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The telephony service did not send the list of booths, so none is shown. Check"
+                                   " the connection to the service, then open the window again."),
+                                ui::MessageBoxes::applicationErrorText(QString::fromUtf8(failure.what())));
         return;
     }
     for (int i = 0; i < list.Count(); ++i) {
@@ -190,7 +194,9 @@ void TfBooths::FormShow()
         try {
             FShop.XMLRPC->BoothsInit(ids, false);
         } catch (const std::exception& failure) {
-            ui::MessageBoxes::information(QStringLiteral("fBooths.FormShow: ") + QString::fromUtf8(failure.what()));
+            ui::MessageBoxes::information(tr("The telephony service did not make the free booths ready. They are"
+                                             " shown; if one does not start, open the window again."),
+                                          QStringLiteral("fBooths.FormShow: ") + QString::fromUtf8(failure.what()));
         }
     }
     RefreshGuarded();
@@ -201,7 +207,9 @@ bool TfBooths::TakeBackSessions()
     try {
         dsetSessions.open();
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
+        ui::MessageBoxes::error(tr("The booths' open sessions could not be read from the database. Check that the"
+                                   " database server is running, then open the window again."),
+                                QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
         aCloseExecute();
         return false;
     }

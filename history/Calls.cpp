@@ -333,6 +333,7 @@ void TfCalls::CreateGrid()
     grdbtvSessions->setDataSource(&dsourceSessions);
     AddColumns(grdbtvSessions, SessionsColumns);
     grdbtvSessions->setFooterVisible(true);
+    grdbtvSessions->setColumnsFitted(true);
 
     grdbtvCalls = new ui::GridView;
     grdbtvCalls->setDataSource(&dsourceCalls);

@@ -119,7 +119,9 @@ void TfOperators::FormCreate()
         dsetOperators.open();
         FOpened = true;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetOperators.Open\r\n") + failure.message());
+        ui::MessageBoxes::error(tr("The list of operators could not be read from the database. Check that the"
+                                   " database server is running, then open the window again."),
+                                QStringLiteral("Oops! dsetOperators.Open\r\n") + failure.message());
     }
 }
 

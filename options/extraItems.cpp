@@ -128,7 +128,9 @@ void TfExtraItems::accept()
         }
         write.commit();
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The extra items were not saved: %1").arg(failure.message()));
+        ui::MessageBoxes::error(tr("The extra items were not saved, and the list stays as it was. Check that the"
+                                   " database server is running, then press OK again."),
+                                failure.message());
         return;
     }
     QDialog::accept();

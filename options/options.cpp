@@ -16,6 +16,7 @@
 #include "platform/ui/DialogPlacement.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PlainFailure.h"
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
 #include "shop/configText.h"
@@ -320,7 +321,9 @@ bool TfOptions::FormShow()
         dsetRatesGroups->close();
         dsetRatesGroups->open();
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetRatesGroups.Open\r\n") + QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The list of rates groups could not be read from the database. Check that the"
+                                   " database server is running, then open the window again."),
+                                QStringLiteral("Oops! dsetRatesGroups.Open\r\n") + QString::fromUtf8(failure.what()));
         return false;
     }
     lcbRatesGroup->setValue(store.DefaultRatesGroupId);
@@ -328,7 +331,9 @@ bool TfOptions::FormShow()
         if (!dsetCurrencies->isActive())
             dsetCurrencies->open();
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! dsetCurrencies.Open\r\n") + QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The list of currencies could not be read from the database. Check that the"
+                                   " database server is running, then open the window again."),
+                                QStringLiteral("Oops! dsetCurrencies.Open\r\n") + QString::fromUtf8(failure.what()));
         return false;
     }
     bool euroFound = false;
@@ -438,14 +443,20 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
 
     settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
-    ini.writeStrings(InvoiceSection,
-                     {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-                      {QStringLiteral("CurrencySign"), edCurrencySign->text()},
-                      {QStringLiteral("CompanyName"), edCompanyName->text()},
-                      {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
-                      {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))},
-                      {QStringLiteral("EuroTemplate"), ctEuroTemplate->Value()},
-                      {QStringLiteral("LocalTemplate"), ctLocalTemplate->Value()}});
+    try {
+        ini.writeStrings(InvoiceSection,
+                         {{QStringLiteral("UseEuro"), rbEuro->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+                          {QStringLiteral("CurrencySign"), edCurrencySign->text()},
+                          {QStringLiteral("CompanyName"), edCompanyName->text()},
+                          {QStringLiteral("CompanyAddress"), edCompanyAddress->text()},
+                          {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))},
+                          {QStringLiteral("EuroTemplate"), ctEuroTemplate->Value()},
+                          {QStringLiteral("LocalTemplate"), ctLocalTemplate->Value()}});
+    } catch (const std::exception& failure) {
+        throw ui::PlainFailure(tr("The options were not saved: the settings file cannot be written. Check that the"
+                                  " shop's folder can be written, then press OK again."),
+                               QString::fromUtf8(failure.what()));
+    }
 
     // In CONFIG at once, with the local prices for a new rate in the same transaction, as
     // the last write before the store changes: a failure leaves the old rate with the
@@ -469,13 +480,13 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     } catch (const std::exception& failure) {
         if (trCurrency.isActive())
             trCurrency.rollback();
-        const QString cause = QString::fromUtf8(failure.what());
-        throw std::runtime_error(
-            (recalculate ? tr("The rates could not be recalculated for the new exchange rate: %1\r\n"
-                              "The exchange rate, the currency and the prices stay as they were.")
-                               .arg(cause)
-                         : tr("The currency and exchange rate were not saved: ") + cause)
-                .toStdString());
+        throw ui::PlainFailure(
+            recalculate ? tr("The rates could not be recalculated for the new exchange rate. The exchange rate, the"
+                             " currency and the prices stay as they were; check that the database server is running,"
+                             " then press OK again.")
+                        : tr("The currency and exchange rate were not saved. Check that the database server is"
+                             " running, then press OK again."),
+            QString::fromUtf8(failure.what()));
     }
 
     // The counter's settings are written now: a booth started after OK already asks a deposit.
@@ -555,7 +566,15 @@ void TfOptions::btnUpdateNowClick()
     ui::guarded([this] {
         if (!SelectedCurrencyFound() || !FShop.XMLRPC || !FShop.XMLRPC->Authorized())
             return;
-        const double rate = FShop.XMLRPC->GetExchangeRate(SelectedCurrencyCode());
+        double rate = 0;
+        try {
+            rate = FShop.XMLRPC->GetExchangeRate(SelectedCurrencyCode());
+        } catch (const std::exception& failure) {
+            throw ui::PlainFailure(tr("The telephony service did not send the exchange rate of %1; the rate typed stays."
+                                      " Check the connection to the service, then press Update now again.")
+                                       .arg(SelectedCurrencyCode()),
+                                   ui::MessageBoxes::applicationErrorText(QString::fromUtf8(failure.what())));
+        }
         edExchangeRate->setText(ConfigDoubleText(rate));
     });
 }

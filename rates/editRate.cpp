@@ -8,6 +8,7 @@
 #include "platform/ui/DbLabel.h"
 #include "platform/ui/DbMoneyEdit.h"
 #include "platform/ui/DialogPlacement.h"
+#include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PropStorage.h"
@@ -350,6 +351,13 @@ void TfEditRate::DataSetAfterScroll(db::DataSet&)
 
 void TfEditRate::DataSetBeforePost(db::DataSet& ADataSet)
 {
+    // The range Change all takes: below -100 % a rate would sell for less than nothing;
+    // far above, a typing slip. The row stays in edit with what was typed.
+    const QVariant percent = ADataSet.value(QString::fromLatin1(MarginPercentField));
+    if (!percent.isNull() && !ui::numberInRange(percent, -100, 1000)) {
+        ui::refuseInput(dbedMarginPercent, tr("Margin (%): type a percentage from -100 to 1000."));
+        throw ui::InputRefused();
+    }
     for (const char* field : EditedFields)
         if (ADataSet.isNull(QString::fromLatin1(field)))
             ADataSet.setValue(QString::fromLatin1(field), 0.0);
@@ -406,8 +414,12 @@ bool TfEditRate::SettlePendingChange()
                 set->setValue(field.key(), field.value());
         }
         set->post();
+    } catch (const ui::InputRefused&) {
+        return false;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(tr("The change of the rate was not saved: the database refused it. What you typed is"
+                                   " kept; check that the database server is running, then save again."),
+                                failure.message());
         return false;
     } catch (const std::runtime_error& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));

@@ -225,20 +225,25 @@ void TfRates::CreateGrid()
     grRates->addLevel(grdbtvRates);
 }
 
-bool TfRates::OpenList(db::DataSet& AList, const char* AName)
+bool TfRates::OpenList(db::DataSet& AList, const char* AName, const QString& AFailure)
 {
     try {
         AList.open();
         return true;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + failure.message());
+        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + failure.message());
         return false;
     }
 }
 
 void TfRates::FormCreate()
 {
-    if (!OpenList(dsetRatesGroups, "dsetRatesGroups") || !OpenList(dsetRates, "dsetRates"))
+    if (!OpenList(dsetRatesGroups, "dsetRatesGroups",
+                  tr("The list of rates groups could not be read from the database. Check that the database server"
+                     " is running, then open the window again."))
+        || !OpenList(dsetRates, "dsetRates",
+                     tr("The rates could not be read from the database. Check that the database server is running,"
+                        " then open the window again.")))
         return;
     FOpened = true;
     UpdateUndo();

@@ -79,7 +79,7 @@ private:
     void CreateControls();
     void CreateGrid();
     void FormCreate();
-    bool OpenList(db::DataSet& AList, const char* AName);
+    bool OpenList(db::DataSet& AList, const char* AName, const QString& AFailure);
 
     void lcbRatesGroupPropertiesEditValueChanged();
     void OnChangeCurrency();

@@ -3,6 +3,7 @@
 #include "platform/ui/FieldDisplay.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridView.h"
+#include "reports/ReportsTr.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -94,11 +95,16 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
         widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * AView.column(column).width / gridWidth));
     tableFormat.setColumnWidthConstraints(widths);
     QTextTable* table = cursor.insertTable(rows + 2, columns, tableFormat);
+    bool sums = false;
     for (int column = 0; column < columns; ++column) {
         const bool right = IsFigure(AView.column(column));
+        sums = sums || AView.column(column).footer.kind == ui::FooterSummary::Kind::Sum;
         Cell(table, 0, column, AView.column(column).caption, bold, right);
         for (int row = 0; row < rows; ++row)
             Cell(table, row + 1, column, model.data(model.index(row, column), Qt::DisplayRole).toString(), plain, right);
         Cell(table, rows + 1, column, AView.footerText(column), bold, right);
     }
+    // The row of sums says what it is, as the grid's footer does.
+    if (columns > 0 && sums && AView.footerText(0).isEmpty())
+        Cell(table, rows + 1, 0, ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Total")), bold, IsFigure(AView.column(0)));
 }

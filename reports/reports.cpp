@@ -12,6 +12,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/ProgressWindow.h"
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -34,10 +36,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <utility>
 
 TfReports* fReports = nullptr;
 
@@ -165,9 +169,9 @@ void TfReports::CreateSummaries()
     grReports->setFont(QFont(QStringLiteral("Verdana")));
     for (TSummaryKind kind : AllSummaries) {
         TSummary& summary = FSummaries[IndexOf(kind)];
-        summary.Rows = std::make_unique<db::DataSet>(FShop.dbDialnook);
+        summary.Rows = std::make_unique<db::DataSet>(dbReports);
         summary.Rows->setObjectName(QStringLiteral("dset") + SummaryCaption(kind));
-        summary.Rows->setReadTransaction(FShop.trDefault());
+        summary.Rows->setReadTransaction(dbReports.defaultTransaction());
         summary.Rows->setSelectSql(SummarySql(kind, FScope));
         summary.Source = new ui::DataSource(summary.Rows.get(), this);
         summary.View = new ui::GridView;
@@ -176,6 +180,7 @@ void TfReports::CreateSummaries()
         for (const TSummaryColumn& column : summary.Columns)
             summary.View->addColumn(column.Column);
         summary.View->setFooterVisible(true);
+        summary.View->setColumnsFitted(true);
         grReports->addLevel(summary.View, SummaryCaption(kind));
     }
     connect(grReports, &ui::Grid::activeLevelChanged, this, [this] { ui::guarded([this] { LoadShown(); }); });
@@ -186,10 +191,14 @@ void TfReports::FormCreate()
     ShowDates({QDate::currentDate(), QDate::currentDate()});
     WMSettingsChanged();
     try {
+        dbReports.setConnectionOf(FShop.dbDialnook);
+        dbReports.open();
         btnRefreshClick();
         FOpened = true;
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::plain(QStringLiteral("Oops! %1.Open\r\n%2")
+        ui::MessageBoxes::error(tr("The report could not be read from the database. Check that the database server is"
+                                   " running, then open the window again."),
+                                QStringLiteral("Oops! %1.Open\r\n%2")
                                     .arg(Summary(ShownSummary()).objectName(), QString::fromUtf8(failure.what())));
     }
 }
@@ -286,11 +295,33 @@ void TfReports::Load(TSummaryKind AKind)
         return;
     const TReportPeriod period = Period();
     db::DataSet& rows = *summary.Rows;
+    // The grid lets go of the rows while the worker reads them, and shows them after.
+    summary.Source->setDataSet(nullptr);
+    const auto shown = qScopeGuard([&summary] { summary.Source->setDataSet(summary.Rows.get()); });
     rows.close();
     TSummaryRange::Of(period.StartDate(), period.StopDate()).Bind(rows);
     if (FScope.OwnSessionsOnly)
         rows.setParam(QStringLiteral("AOperatorID"), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
-    rows.open();
+    // Stopping a select changes nothing: the summary is then read at the next refresh.
+    ui::ProgressWindow progress(tr("Reading the %1 summary…").arg(SummaryCaption(AKind)), true, this);
+    connect(&progress, &ui::ProgressWindow::cancelRequested, this,
+            [this] { ui::guarded([this] { dbReports.cancelOperation(); }); });
+    FReading = true;
+    const auto read = qScopeGuard([this] {
+        FReading = false;
+        for (const auto& [message, wParam] : std::exchange(FHeldMessages, {}))
+            QCoreApplication::postEvent(this, new ui::MessageEvent(message, wParam, 0));
+    });
+    try {
+        progress.run([&rows] { rows.open(); });
+    } catch (const db::DatabaseError&) {
+        if (!progress.cancelled())
+            throw;
+    }
+    if (progress.cancelled()) {
+        rows.close();
+        return;
+    }
     summary.Stale = false;
 }
 
@@ -330,6 +361,12 @@ bool TfReports::event(QEvent* AEvent)
 {
     if (AEvent->type() == ui::MessageEvent::eventType()) {
         const auto* message = static_cast<ui::MessageEvent*>(AEvent);
+        // A notice that comes while a summary is read (the progress window keeps the
+        // events going) would read or redraw the rows the worker is filling: it waits.
+        if (FReading) {
+            FHeldMessages.append({message->message(), message->wParam()});
+            return true;
+        }
         ui::guarded([this, message] {
             if (message->message() == WM_DATABASE_EVENT)
                 WMDatabaseEvent(message->wParam());

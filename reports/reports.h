@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "reports/ReportChart.h"
 #include "reports/ReportPeriod.h"
 #include "reports/SummaryColumns.h"
 
 #include <QWidget>
+#include <QList>
 #include <array>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QChartView;
@@ -100,9 +103,14 @@ private:
     QString PdfFileName() const;
 
     TShop& FShop;
+    // The summaries are read on an attachment of their own, so that stopping a long
+    // report stops nothing else the counter does meanwhile.
+    db::Database dbReports;
     TSummaryScope FScope;
     std::array<TSummary, std::size(AllSummaries)> FSummaries;
     bool FOpened = false;
+    bool FReading = false;
+    QList<std::pair<int, qintptr>> FHeldMessages;
 };
 
 extern TfReports* fReports;

@@ -31,31 +31,28 @@
     <name>TBackupDatabase</name>
     <message>
         <location filename="../app/backupDatabase.cpp" line="+17"/>
-        <location line="+13"/>
         <source>Back up database</source>
         <translation>Резервно копие на базата данни</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+4"/>
         <source>Firebird backups (*.fbk)</source>
         <translation>Резервни копия на Firebird (*.fbk)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Backing up the database...</source>
-        <translation>Създаване на резервно копие на базата данни...</translation>
+        <location line="+9"/>
+        <source>Backing up the database…</source>
+        <translation>Създаване на резервно копие на базата данни…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
+        <translation>Не е създадено резервно копие на базата данни и не е записан файл. Проверете дали папката съществува и има място, след това опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>The database was backed up to %1</source>
         <translation>Резервното копие на базата данни е записано в %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The database was not backed up, and no backup file was written.<byte value="xd"/>
-%1</source>
-        <translation>Не е направено резервно копие на базата данни и не е записан файл.<byte value="xd"/>
-%1</translation>
     </message>
 </context>
 <context>
@@ -398,42 +395,33 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <name>TUpgradeAtStart</name>
     <message>
         <location filename="../app/upgradeAtStart.cpp" line="+17"/>
-        <source>The version of the shop&apos;s database cannot be read.<byte value="xd"/>
-%1</source>
-        <translation>Версията на базата данни на магазина не може да бъде прочетена.<byte value="xd"/>
-%1</translation>
+        <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
+        <translation>Версията на базата данни на магазина не може да бъде прочетена, затова Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>This shop&apos;s database is of an older version (%1) than this program (%2) and must be upgraded first. Ask an administrator to start Dialnook and sign in: the upgrade then runs after a backup. Nothing was changed.</source>
         <translation>Базата данни на магазина е от по-стара версия (%1) от тази програма (%2) и трябва първо да бъде обновена. Помолете администратор да стартира Dialnook и да влезе: обновяването ще се изпълни след резервно копие. Нищо не е променено.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Backing up the database before its upgrade...</source>
-        <translation>Резервно копие на базата данни преди обновяването...</translation>
+        <location line="+11"/>
+        <source>Backing up the database before its upgrade…</source>
+        <translation>Създаване на резервно копие на базата данни преди обновяването…</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Upgrade database</source>
-        <translation>Обновяване на базата данни</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.<byte value="xd"/>
-%1</source>
+        <location line="+5"/>
+        <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.</source>
         <translation>Базата данни не е обновена: резервното копие, което трябва да е първо, не успя, затова нищо не е променено. Освободете място или поправете папката и стартирайте Dialnook отново.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Upgrading the database...</source>
-        <translation>Обновяване на базата данни...</translation>
+        <source>Upgrading the database…</source>
+        <translation>Обновяване на базата данни…</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.<byte value="xd"/>
-%4</source>
+        <location line="+4"/>
+        <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.</source>
         <translation>Обновяването на базата данни до версия %1 не успя и нищо от тази стъпка не е запазено: базата данни е на версия %2. Резервното копие отпреди обновяването е %3.<byte value="xd"/>
 %4</translation>
     </message>
@@ -525,7 +513,27 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит:</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+37"/>
+        <source>The calls of the booths could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Разговорите на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The telephony service did not send the list of booths, so none is shown. Check the connection to the service, then open the window again.</source>
+        <translation>Телефонната услуга не изпрати списъка с кабини, затова не е показана нито една. Проверете връзката с услугата, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
+        <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Отворените сесии на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
@@ -689,12 +697,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+238"/>
+        <location line="+239"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-239"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -734,7 +742,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Търсене по номер или направление</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Grouped</source>
         <translation>Групирано</translation>
     </message>
@@ -905,7 +913,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRate</name>
     <message>
-        <location filename="../rates/editRate.cpp" line="+60"/>
+        <location filename="../rates/editRate.cpp" line="+61"/>
         <source>Edit rate</source>
         <translation>Редактиране на тарифа</translation>
     </message>
@@ -1005,7 +1013,12 @@ The session stays stored and unpaid.</source>
         <translation>Следваща тарифа</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+222"/>
+        <source>Margin (%): type a percentage from -100 to 1000.</source>
+        <translation>Надценка (%): въведете процент от -100 до 1000.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
     </message>
@@ -1013,6 +1026,11 @@ The session stays stored and unpaid.</source>
         <location line="+8"/>
         <source>The rate changed was deleted meanwhile; the change is not saved.</source>
         <translation>Променената тарифа междувременно е изтрита; промяната не е записана.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The change of the rate was not saved: the database refused it. What you typed is kept; check that the database server is running, then save again.</source>
+        <translation>Промяната на тарифата не е записана: базата данни отказа. Въведеното се запазва; проверете дали сървърът на базата данни работи, след това запишете отново.</translation>
     </message>
 </context>
 <context>
@@ -1158,8 +1176,8 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+31"/>
-        <source>The extra items were not saved: %1</source>
-        <translation>Допълнителните артикули не са записани: %1</translation>
+        <source>The extra items were not saved, and the list stays as it was. Check that the database server is running, then press OK again.</source>
+        <translation>Допълнителните артикули не са записани и списъкът остава какъвто беше. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
 </context>
 <context>
@@ -1325,12 +1343,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+278"/>
+        <location line="+284"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-281"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1375,12 +1393,22 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+49"/>
+        <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
+        <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>RPC URL is empty!</source>
         <translation>Адресът на услугата (RPC URL) е празен!</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
+        <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
     </message>
@@ -1569,7 +1597,12 @@ The session stays stored and unpaid.</source>
         <translation>Активен</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+22"/>
+        <source>The list of operators could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Списъкът с оператори не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The operator was not deleted: the database refused it.</source>
         <translation>Операторът не е изтрит: базата данни отказа.</translation>
     </message>
@@ -1592,7 +1625,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+104"/>
+        <location filename="../options/options.cpp" line="+105"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1781,32 +1814,50 @@ The session stays stored and unpaid.</source>
         <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+30"/>
+        <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The list of currencies could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Списъкът с валути не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
         <location line="+85"/>
-        <location line="+147"/>
+        <location line="+161"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-140"/>
+        <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
+        <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The rates could not be recalculated for the new exchange rate: %1<byte value="xd"/>
-The exchange rate, the currency and the prices stay as they were.</source>
-        <translation>Тарифите не могат да бъдат преизчислени за новия обменен курс: %1<byte value="xd"/>
-Обменният курс, валутата и цените остават каквито бяха.</translation>
+        <location line="+5"/>
+        <source>The rates could not be recalculated for the new exchange rate. The exchange rate, the currency and the prices stay as they were; check that the database server is running, then press OK again.</source>
+        <translation>Тарифите не могат да бъдат преизчислени за новия обменен курс. Обменният курс, валутата и цените остават каквито бяха; проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The currency and exchange rate were not saved: </source>
-        <translation>Валутата и обменният курс не са записани: </translation>
+        <source>The currency and exchange rate were not saved. Check that the database server is running, then press OK again.</source>
+        <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
+        <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>
     <message>
         <location filename="../options/optionsEntry.cpp" line="+33"/>
@@ -2131,7 +2182,17 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+27"/>
+        <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rates could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Тарифите не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -2362,7 +2423,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+59"/>
+        <location filename="../reports/reports.cpp" line="+63"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -2454,12 +2515,22 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+53"/>
+        <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+34"/>
+        <source>Reading the %1 summary…</source>
+        <translation>Четене на обобщението „%1“…</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -2680,6 +2751,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Cash</source>
         <translation>Каса</translation>
     </message>
+    <message>
+        <location filename="../reports/ReportDocument.cpp" line="+109"/>
+        <source>Total</source>
+        <translation>Общо</translation>
+    </message>
 </context>
 <context>
     <name>rtf::PageSetup</name>
@@ -2710,7 +2786,12 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+37"/>
+        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
+        <translation>Базата данни не изпълни командата, затова тя не е завършена. Проверете дали сървърът на базата данни работи, след това опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Unknown error</source>
         <translation>Неизвестна грешка</translation>
     </message>
@@ -2721,6 +2802,14 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/GridFooter.cpp" line="+54"/>
         <source>Total</source>
         <translation>Общо</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MessageBoxes</name>
+    <message>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+119"/>
+        <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
+        <translation>Командата не може да бъде завършена. Опитайте отново; ако пак не успее, съобщете на поддръжката на магазина какво пише в подробностите.</translation>
     </message>
 </context>
 <context>
@@ -2859,7 +2948,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::ProgressWindow</name>
     <message>
-        <location filename="../platform/ui/ProgressWindow.cpp" line="+46"/>
+        <location filename="../platform/ui/ProgressWindow.cpp" line="+47"/>
         <source>Cancel</source>
         <translation>Отказ</translation>
     </message>
@@ -2867,6 +2956,19 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Stopping…</source>
         <translation>Спиране…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PropStorage</name>
+    <message>
+        <location filename="../platform/ui/PropStorage.cpp" line="+55"/>
+        <source>The settings file could not be read, so the window opens at its usual place.</source>
+        <translation>Файлът с настройки не може да бъде прочетен, затова прозорецът се отваря на обичайното си място.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
+        <translation>Мястото на прозореца не може да бъде запазено във файла с настройки; следващия път той ще се отвори на обичайното си място. Проверете дали в папката на магазина може да се записва.</translation>
     </message>
 </context>
 <context>

@@ -31,31 +31,28 @@
     <name>TBackupDatabase</name>
     <message>
         <location filename="../app/backupDatabase.cpp" line="+17"/>
-        <location line="+13"/>
         <source>Back up database</source>
         <translation>Резервная копия базы данных</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="+4"/>
         <source>Firebird backups (*.fbk)</source>
         <translation>Резервные копии Firebird (*.fbk)</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Backing up the database...</source>
-        <translation>Создание резервной копии базы данных...</translation>
+        <location line="+9"/>
+        <source>Backing up the database…</source>
+        <translation>Создание резервной копии базы данных…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
+        <translation>Резервная копия базы данных не создана, файл не записан. Проверьте, что папка существует и в ней есть место, затем повторите.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>The database was backed up to %1</source>
         <translation>Резервная копия базы данных сохранена в %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The database was not backed up, and no backup file was written.<byte value="xd"/>
-%1</source>
-        <translation>Резервная копия базы данных не создана, файл не записан.<byte value="xd"/>
-%1</translation>
     </message>
 </context>
 <context>
@@ -398,42 +395,33 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <name>TUpgradeAtStart</name>
     <message>
         <location filename="../app/upgradeAtStart.cpp" line="+17"/>
-        <source>The version of the shop&apos;s database cannot be read.<byte value="xd"/>
-%1</source>
-        <translation>Не удалось прочитать версию базы данных салона.<byte value="xd"/>
-%1</translation>
+        <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
+        <translation>Не удаётся прочитать версию базы данных салона, поэтому Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>This shop&apos;s database is of an older version (%1) than this program (%2) and must be upgraded first. Ask an administrator to start Dialnook and sign in: the upgrade then runs after a backup. Nothing was changed.</source>
         <translation>База данных салона старой версии (%1), чем эта программа (%2), и её нужно сначала обновить. Попросите администратора запустить Dialnook и войти: обновление выполнится после резервного копирования. Ничего не изменено.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Backing up the database before its upgrade...</source>
-        <translation>Резервное копирование базы данных перед обновлением...</translation>
+        <location line="+11"/>
+        <source>Backing up the database before its upgrade…</source>
+        <translation>Создание резервной копии базы данных перед обновлением…</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Upgrade database</source>
-        <translation>Обновление базы данных</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.<byte value="xd"/>
-%1</source>
+        <location line="+5"/>
+        <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.</source>
         <translation>База данных не обновлена: не удалось резервное копирование, которое должно идти первым, поэтому ничего не изменено. Освободите место или исправьте папку и запустите Dialnook снова.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Upgrading the database...</source>
-        <translation>Обновление базы данных...</translation>
+        <source>Upgrading the database…</source>
+        <translation>Обновление базы данных…</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.<byte value="xd"/>
-%4</source>
+        <location line="+4"/>
+        <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.</source>
         <translation>Не удалось обновить базу данных до версии %1, ничего из этого шага не сохранено: база данных имеет версию %2. Резервная копия, сделанная перед обновлением: %3.<byte value="xd"/>
 %4</translation>
     </message>
@@ -525,7 +513,27 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит:</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+37"/>
+        <source>The calls of the booths could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать звонки кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The telephony service did not send the list of booths, so none is shown. Check the connection to the service, then open the window again.</source>
+        <translation>Телефонный сервис не прислал список кабин, поэтому ни одна не показана. Проверьте связь с сервисом, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
+        <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать открытые сеансы кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
@@ -689,12 +697,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+238"/>
+        <location line="+239"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-239"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -734,7 +742,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Поиск по номеру или направлению</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Grouped</source>
         <translation>По группам</translation>
     </message>
@@ -905,7 +913,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRate</name>
     <message>
-        <location filename="../rates/editRate.cpp" line="+60"/>
+        <location filename="../rates/editRate.cpp" line="+61"/>
         <source>Edit rate</source>
         <translation>Изменение тарифа</translation>
     </message>
@@ -1005,7 +1013,12 @@ The session stays stored and unpaid.</source>
         <translation>Следующий тариф</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+222"/>
+        <source>Margin (%): type a percentage from -100 to 1000.</source>
+        <translation>Наценка (%): введите процент от -100 до 1000.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
     </message>
@@ -1013,6 +1026,11 @@ The session stays stored and unpaid.</source>
         <location line="+8"/>
         <source>The rate changed was deleted meanwhile; the change is not saved.</source>
         <translation>Изменённый тариф тем временем удалён; изменение не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The change of the rate was not saved: the database refused it. What you typed is kept; check that the database server is running, then save again.</source>
+        <translation>Изменение тарифа не сохранено: база данных отказала. Введённое сохраняется; проверьте, что сервер базы данных работает, затем сохраните снова.</translation>
     </message>
 </context>
 <context>
@@ -1158,8 +1176,8 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+31"/>
-        <source>The extra items were not saved: %1</source>
-        <translation>Дополнительные товары не сохранены: %1</translation>
+        <source>The extra items were not saved, and the list stays as it was. Check that the database server is running, then press OK again.</source>
+        <translation>Дополнительные позиции не сохранены, список остался прежним. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
 </context>
 <context>
@@ -1325,12 +1343,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+278"/>
+        <location line="+284"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-281"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1375,12 +1393,22 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+49"/>
+        <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
+        <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>RPC URL is empty!</source>
         <translation>Адрес сервиса (RPC URL) не задан!</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+15"/>
+        <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
+        <translation>Не удалось прочитать список операторов из базы данных, поэтому никто не может войти и Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Неверное имя пользователя или пароль. Введите их снова.</translation>
     </message>
@@ -1569,7 +1597,12 @@ The session stays stored and unpaid.</source>
         <translation>Активен</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+22"/>
+        <source>The list of operators could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать список операторов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The operator was not deleted: the database refused it.</source>
         <translation>Оператор не удалён: база данных отказала.</translation>
     </message>
@@ -1592,7 +1625,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+104"/>
+        <location filename="../options/options.cpp" line="+105"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1781,32 +1814,50 @@ The session stays stored and unpaid.</source>
         <translation>При&amp;мечание:</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+30"/>
+        <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать список групп тарифов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The list of currencies could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать список валют из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Unable to find default Euro currency!</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
         <location line="+85"/>
-        <location line="+147"/>
+        <location line="+161"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-140"/>
+        <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
+        <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The rates could not be recalculated for the new exchange rate: %1<byte value="xd"/>
-The exchange rate, the currency and the prices stay as they were.</source>
-        <translation>Не удалось пересчитать тарифы по новому курсу: %1<byte value="xd"/>
-Курс, валюта и цены остались прежними.</translation>
+        <location line="+5"/>
+        <source>The rates could not be recalculated for the new exchange rate. The exchange rate, the currency and the prices stay as they were; check that the database server is running, then press OK again.</source>
+        <translation>Не удалось пересчитать тарифы по новому курсу. Курс, валюта и цены остались прежними; проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>The currency and exchange rate were not saved: </source>
-        <translation>Валюта и курс не сохранены: </translation>
+        <source>The currency and exchange rate were not saved. Check that the database server is running, then press OK again.</source>
+        <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
+        <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
     <message>
         <location filename="../options/optionsEntry.cpp" line="+33"/>
@@ -2131,7 +2182,17 @@ The exchange rate, the currency and the prices stay as they were.</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+27"/>
+        <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать список групп тарифов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rates could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать тарифы из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -2363,7 +2424,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+59"/>
+        <location filename="../reports/reports.cpp" line="+63"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -2455,12 +2516,22 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+53"/>
+        <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+34"/>
+        <source>Reading the %1 summary…</source>
+        <translation>Чтение сводки «%1»…</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -2681,6 +2752,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Cash</source>
         <translation>Касса</translation>
     </message>
+    <message>
+        <location filename="../reports/ReportDocument.cpp" line="+109"/>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
 </context>
 <context>
     <name>rtf::PageSetup</name>
@@ -2711,7 +2787,12 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+37"/>
+        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
+        <translation>База данных не выполнила команду, поэтому она не завершена. Проверьте, что сервер базы данных работает, затем повторите.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -2722,6 +2803,14 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/GridFooter.cpp" line="+54"/>
         <source>Total</source>
         <translation>Итого</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MessageBoxes</name>
+    <message>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+119"/>
+        <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
+        <translation>Не удалось завершить команду. Повторите её; если снова не получится, сообщите поддержке салона то, что написано в подробностях.</translation>
     </message>
 </context>
 <context>
@@ -2860,7 +2949,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::ProgressWindow</name>
     <message>
-        <location filename="../platform/ui/ProgressWindow.cpp" line="+46"/>
+        <location filename="../platform/ui/ProgressWindow.cpp" line="+47"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -2868,6 +2957,19 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>Stopping…</source>
         <translation>Остановка…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PropStorage</name>
+    <message>
+        <location filename="../platform/ui/PropStorage.cpp" line="+55"/>
+        <source>The settings file could not be read, so the window opens at its usual place.</source>
+        <translation>Не удалось прочитать файл настроек, поэтому окно открывается на обычном месте.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
+        <translation>Не удалось сохранить положение окна в файле настроек; в следующий раз оно откроется на обычном месте. Проверьте, что в папку салона можно записывать.</translation>
     </message>
 </context>
 <context>

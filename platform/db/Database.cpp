@@ -68,6 +68,13 @@ void Database::setUserName(const QString& userName) { d->userName = userName; }
 QString Database::userName() const { return d->userName; }
 void Database::setPassword(const QString& password) { d->password = password; }
 
+void Database::setConnectionOf(const Database& other)
+{
+    d->name = other.d->name;
+    d->userName = other.d->userName;
+    d->password = other.d->password;
+}
+
 void Database::open()
 {
     if (isOpen())
@@ -101,6 +108,22 @@ void Database::close()
 bool Database::isOpen() const
 {
     return bool(d->attachment);
+}
+
+void Database::cancelOperation()
+{
+    if (!isOpen())
+        return;
+    try {
+        detail::guarded([&] {
+            detail::Status status;
+            d->attachment->cancelOperation(&status, fb_cancel_raise);
+        });
+    } catch (const DatabaseError& failure) {
+        // The statement may have ended on its own meanwhile.
+        if (failure.errorCode() != isc_nothing_to_cancel)
+            throw;
+    }
 }
 
 Transaction& Database::defaultTransaction()

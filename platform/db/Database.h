@@ -33,12 +33,19 @@ public:
     void setUserName(const QString& userName);
     QString userName() const;
     void setPassword(const QString& password);
+    // The name, user and password of another database: a second attachment to it.
+    void setConnectionOf(const Database& other);
 
     // Throws DatabaseError with the server's message (missing file, not a
     // database, file locked by another process, wrong password, ...).
     void open();
     void close();
     bool isOpen() const;
+
+    // Stops the statement that runs on this attachment now, from any thread: it fails
+    // with the engine's "operation was cancelled". Work that may be stopped runs on an
+    // attachment of its own, so that nothing else is stopped with it.
+    void cancelOperation();
 
     Transaction& defaultTransaction();
     Transaction& defaultUpdateTransaction();

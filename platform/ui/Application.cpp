@@ -1,6 +1,9 @@
 #include "platform/ui/Application.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/PlainFailure.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,6 +34,16 @@ bool guarded(const std::function<void()>& work)
     try {
         work();
         return true;
+    } catch (const InputRefused&) {
+        // Already said, by the check that refused it.
+    } catch (const PlainFailure& failure) {
+        MessageBoxes::error(failure.text(), failure.details());
+    } catch (const db::DatabaseError& failure) {
+        MessageBoxes::error(QCoreApplication::translate("ui::Application",
+                                                        "The database did not carry out the command, so it was not"
+                                                        " finished. Check that the database server is running, then"
+                                                        " try again."),
+                            MessageBoxes::applicationErrorText(failure.message()));
     } catch (const std::exception& failure) {
         MessageBoxes::applicationError(QString::fromUtf8(failure.what()));
     } catch (...) {

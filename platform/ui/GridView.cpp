@@ -1,6 +1,7 @@
 #include "platform/ui/GridView.h"
 
 #include "platform/ui/CaptionRoom.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
@@ -138,23 +139,7 @@ void GridView::setColumnsFitted(bool fit)
 
 void GridView::fitColumns()
 {
-    // Past a few hundred rows a wider value is rare; measuring every row of a long list
-    // would cost more than it shows.
-    constexpr int SampledRows = 500;
-    constexpr int Cap = 360;
-    QHeaderView* columnsHeader = table->horizontalHeader();
-    const QFontMetrics captions(columnsHeader->font());
-    const QFontMetrics cells(table->font());
-    const int rows = std::min(rowsModel->rowCount(), SampledRows);
-    for (int column = 0; column < rowsModel->columnCount(); ++column) {
-        if (table->isColumnHidden(column))
-            continue;
-        // Room for the sort mark beside the caption.
-        int width = captions.horizontalAdvance(rowsModel->column(column).caption) + 28;
-        for (int row = 0; row < rows; ++row)
-            width = std::max(width, cells.horizontalAdvance(rowsModel->index(row, column).data().toString()) + 12);
-        columnsHeader->resizeSection(column, std::max(rowsModel->column(column).width, std::min(width, Cap)));
-    }
+    ui::fitColumns(*table->horizontalHeader(), *rowsModel);
 }
 
 void GridView::setDataSource(DataSource* source)

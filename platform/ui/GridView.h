@@ -51,6 +51,7 @@ public:
     // Each visible column as wide as its caption and its widest value need, up to a cap;
     // never narrower than the width it was given. Runs again whenever the rows change.
     void setColumnsFitted(bool fitted);
+    bool columnsFitted() const { return fitted; }
     void fitColumns();
 
     void setFooterVisible(bool visible);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 class QWidget;
 
@@ -14,5 +15,13 @@ void refuseInput(QWidget* field, const QString& message);
 
 // A number from minimum to maximum (both included); a null value is out of range.
 bool numberInRange(const QVariant& value, double minimum, double maximum);
+
+// Thrown after refuseInput where the refusal must also stop the work that asked for the
+// value (a data set's post): the guard that catches it shows nothing more.
+class InputRefused : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "input refused"; }
+};
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/MasterDetailView.h"
 
 #include "platform/ui/CaptionRoom.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/DataSource.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GridExport.h"
@@ -133,6 +134,8 @@ MasterDetailView::MasterDetailView(QWidget* parent)
 
     connect(masterModel, &GridModel::currentRowChanged, this, &MasterDetailView::showCurrentRow);
     connect(treeModel, &QAbstractItemModel::modelReset, this, [this] {
+        if (fitted)
+            fitColumns(*tree->header(), *masterModel, tree->indentation());
         restoreExpanded();
         showCurrentRow(masterModel->currentRow());
     });
@@ -148,6 +151,13 @@ MasterDetailView::~MasterDetailView()
 {
     // The detail grids go with the tree; they must not outlive the level they describe.
     tree->setModel(nullptr);
+}
+
+void MasterDetailView::setColumnsFitted(bool fit)
+{
+    fitted = fit;
+    if (fitted)
+        fitColumns(*tree->header(), *masterModel, tree->indentation());
 }
 
 void MasterDetailView::setDataSource(DataSource* source)
@@ -309,6 +319,7 @@ void MasterDetailView::openDetail(const QModelIndex& index)
         view->setColumnVisible(i, detailLevel->isColumnVisible(i));
     }
     view->setFooterVisible(detailLevel->isFooterVisible());
+    view->setColumnsFitted(detailLevel->columnsFitted());
     view->setDataSource(detailLevel->dataSource());
     view->model()->setRowMap(details.of(masterKey(index.row())));
     view->setFixedHeight(detailHeight(index.row()));   // the tree sizes the row by its widget too
@@ -324,6 +335,9 @@ void MasterDetailView::openDetail(const QModelIndex& index)
     const QModelIndex place = treeModel->index(0, 0, index);
     tree->setFirstColumnSpanned(0, index, true);
     tree->setIndexWidget(place, view);
+    // Measured again in the tree's font, which it has only now.
+    if (view->columnsFitted())
+        view->fitColumns();
     openDetails.insert(key, view);
 }
 

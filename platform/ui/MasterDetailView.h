@@ -47,6 +47,11 @@ public:
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
 
+    // The master's columns as wide as their captions and widest values need (up to a
+    // cap), again whenever the rows change. A detail grid opened fits its columns as the
+    // detail level says.
+    void setColumnsFitted(bool fitted);
+
     void setFooterVisible(bool visible);
     bool isFooterVisible() const;
     QString footerText(int column) const;
@@ -93,6 +98,7 @@ private:
     QSet<QString> expandedKeys;                  // kept across reloads of either list
     QHash<QString, QPointer<GridView>> openDetails;
     bool following = false;
+    bool fitted = false;
 };
 
 } // namespace ui

@@ -81,6 +81,11 @@ void MessageBoxes::warning(const QString& text, const QString& details)
     show({Kind::Warning, Buttons::Ok, {}, text, details});
 }
 
+void MessageBoxes::information(const QString& text, const QString& details)
+{
+    show({Kind::Information, Buttons::Ok, {}, text, details});
+}
+
 bool MessageBoxes::confirm(const QString& text)
 {
     return show({Kind::Confirmation, Buttons::YesNo, {}, text}) == Answer::Yes;
@@ -111,7 +116,10 @@ QString MessageBoxes::applicationErrorText(const QString& message)
 
 void MessageBoxes::applicationError(const QString& message)
 {
-    error(applicationErrorText(message));
+    error(QCoreApplication::translate("ui::MessageBoxes",
+                                      "The command could not be finished. Try it again; if it fails again, tell the"
+                                      " shop's support what the details say."),
+          applicationErrorText(message));
 }
 
 MessageBoxes::Presenter MessageBoxes::setPresenter(Presenter replacement)

@@ -45,14 +45,15 @@ public:
     // A plain sentence first; the technical text behind the details button.
     static void error(const QString& text, const QString& details);
     static void warning(const QString& text, const QString& details);
+    static void information(const QString& text, const QString& details);
     // A question about a change of many rows: No (or Cancel) is the default button.
     static bool confirmSafely(const QString& text, const QString& details = {});
     // Two ways to go on and Cancel, the default; Yes and No carry the given captions.
     static Answer choose(const QString& text, const QString& yesText, const QString& noText,
                          const QString& details = {});
 
-    // The box shown for a failure nobody handled: the message with a full stop appended
-    // when its last character sorts after ".".
+    // The box shown for a failure nobody handled: a plain sentence, and in the details the
+    // message with a full stop appended when its last character sorts after ".".
     static void applicationError(const QString& message);
     static QString applicationErrorText(const QString& message);
 

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 
 namespace ui {
@@ -49,6 +50,7 @@ ProgressWindow::ProgressWindow(const QString& text, bool cancellable, QWidget* p
         FCancelled = true;
         lbText->setText(tr("Stopping…"));
         btnCancel->setEnabled(false);
+        emit cancelRequested();
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbText);
@@ -92,7 +94,13 @@ void ProgressWindow::run(const std::function<void()>& work)
     due.start(qMax(0, Delay() - int(Now() - FStarted)));
     worker->start();
     // Input goes to nothing but this window meanwhile: the work owns what it changes.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Where Cancel is offered it must reach this window's button.
+    const bool cancellable = btnCancel->isVisibleTo(this);
+    if (cancellable)
+        qApp->installEventFilter(this);
+    loop.exec(cancellable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    if (cancellable)
+        qApp->removeEventFilter(this);
     worker->wait();
     delete worker;
     hide();
@@ -115,6 +123,37 @@ bool ProgressWindow::step(qint64 done, qint64 total)
     if (isVisible())
         QCoreApplication::processEvents();
     return !FCancelled;
+}
+
+void ProgressWindow::tell(const QString& text)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text] {
+            if (!FCancelled)
+                lbText->setText(text);
+        },
+        Qt::QueuedConnection);
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin: {
+        // Input reaches a window's QWindow first, then its widgets.
+        if (const auto* window = qobject_cast<QWindow*>(watched))
+            return window != windowHandle();
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return !widget || widget->window() != this;
+    }
+    default: return false;
+    }
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event)

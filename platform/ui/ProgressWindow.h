@@ -15,7 +15,8 @@ namespace ui {
 // go on. Two ways to run:
 // - run(): the work runs on a worker thread while this thread keeps its event loop.
 //   The work may use only objects of its own (its own transaction and statements on
-//   the shop's database), never a window or a data set.
+//   the shop's database, or a data set no window shows meanwhile), never a window.
+//   Cancel asks the work to stop through cancelRequested(); the work ends as it can.
 // - step(): work that must stay on this thread (it reads windows or models) calls it
 //   between its steps; the window then repaints and Cancel is noticed.
 // Cancel is offered only where stopping half-way leaves nothing half-done.
@@ -34,6 +35,9 @@ public:
     bool step(qint64 done = 0, qint64 total = 0);
     bool cancelled() const { return FCancelled; }
 
+    // Says what the work does now; callable from the worker thread.
+    void tell(const QString& text);
+
     // How long work runs before the window shows; tests set 0 to see it at once.
     static void setDelay(int milliseconds);
 
@@ -41,7 +45,11 @@ public:
     QProgressBar* pbProgress = nullptr;
     QPushButton* btnCancel = nullptr;
 
+signals:
+    void cancelRequested();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -52,7 +52,8 @@ void PropStorage::restore()
     }
     const settings::IniFile ini(storageFile());
     if (!ini.readError().isEmpty())
-        MessageBoxes::applicationError(ini.readError());
+        MessageBoxes::error(tr("The settings file could not be read, so the window opens at its usual place."),
+                            ini.readError());
     if (!ini.hasKey(section, QStringLiteral("<P>.Left")) || !ini.hasKey(section, QStringLiteral("<P>.Top"))) {
         keepWhole(window->geometry());
         return;
@@ -108,7 +109,9 @@ void PropStorage::save()
                                        {QStringLiteral("<P>.Top"), number(geometry.top())}});
     } catch (const std::exception& failure) {
         // The window closes all the same; it only loses its remembered place.
-        MessageBoxes::applicationError(QString::fromUtf8(failure.what()));
+        MessageBoxes::error(tr("The window's place could not be kept in the settings file; it opens at its usual"
+                               " place next time. Check that the shop's folder can be written."),
+                            QString::fromUtf8(failure.what()));
     }
 }
 

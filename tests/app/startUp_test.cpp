@@ -137,9 +137,11 @@ TEST(StartUp, UnopenableDatabaseShowsTheServerMessageAndSavesNothing)
     TfMain& main = shop.start();
     EXPECT_FALSE(main.Started());
     ASSERT_EQ(shop.boxes.boxes.size(), 1);
-    EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Plain);
-    EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith("Oops! dbDialnook.Open\r\n")) << shop.boxes.boxes[0].text.toStdString();
-    EXPECT_GT(shop.boxes.boxes[0].text.size(), QString("Oops! dbDialnook.Open\r\n").size());
+    EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith("The shop's database could not be opened, so Dialnook closes."))
+        << shop.boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(shop.boxes.boxes[0].details.startsWith("Oops! dbDialnook.Open\r\n")) << shop.boxes.boxes[0].details.toStdString();
+    EXPECT_GT(shop.boxes.boxes[0].details.size(), QString("Oops! dbDialnook.Open\r\n").size());
 }
 
 TEST(StartUp, SettingsFileUrlWinsAndAllKeysAreStoredAtTheEnd)

@@ -114,8 +114,8 @@ TEST(UpgradeAtStart, WithTheDiskFullTheBackupFailsAndNothingIsUpgraded)
     EXPECT_TRUE(older.shop.boxes.boxes[0].text.startsWith(
         "The database was not upgraded: the backup that must come first failed, so nothing was changed."))
         << older.shop.boxes.boxes[0].text.toStdString();
-    EXPECT_TRUE(older.shop.boxes.boxes[0].text.contains("free disk space exhausted"))
-        << older.shop.boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(older.shop.boxes.boxes[0].details.contains("free disk space exhausted"))
+        << older.shop.boxes.boxes[0].details.toStdString();
     older.shop.stop();
     EXPECT_EQ(older.version(), "1");
 }
@@ -131,12 +131,12 @@ TEST(UpgradeAtStart, AStepFailingHalfWayKeepsNothingOfItAndNamesTheBackup)
     ASSERT_EQ(older.shop.boxes.boxes.size(), 1);
     EXPECT_EQ(older.shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
     const QString text = older.shop.boxes.boxes[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Upgrading the database to version 2 failed, and nothing of that step was"
-                                               " kept: the database is at version 1. The backup taken before the"
-                                               " upgrade is %1.\r\n")
-                                    .arg(older.backups() + "/" + backups[0])))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("IX_SESSIONS_OPERATOR")) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral("Upgrading the database to version 2 failed, and nothing of that step was"
+                                   " kept: the database is at version 1. The backup taken before the"
+                                   " upgrade is %1.")
+                        .arg(older.backups() + "/" + backups[0]));
+    EXPECT_TRUE(older.shop.boxes.boxes[0].details.contains("IX_SESSIONS_OPERATOR"))
+        << older.shop.boxes.boxes[0].details.toStdString();
     older.shop.stop();
     EXPECT_EQ(older.version(), "1");
 }

@@ -173,8 +173,9 @@ TEST(BackupCommand, AFailureIsShownAndTheProgramGoesOn)
     ASSERT_EQ(shop.boxes.boxes.size(), 1);
     EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
     EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith(
-        "The database was not backed up, and no backup file was written.\r\n"))
+        "The database was not backed up, and no backup file was written."))
         << shop.boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(shop.boxes.boxes[0].details.contains("gone/counter.fbk")) << shop.boxes.boxes[0].details.toStdString();
     EXPECT_TRUE(main.isVisible());
 }
 

@@ -59,7 +59,9 @@ TEST_F(BoothsWindow, FailedListingLeavesAnEmptyBoardThatDoesNotPoll)
     TfBooths& window = Open();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.GetBooths: ")) << Texts().toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("The telephony service did not send the list of booths"))
+        << Texts().toStdString();
+    EXPECT_TRUE(boxes.boxes[0].details.startsWith("XMLRPC.GetBooths: ")) << boxes.boxes[0].details.toStdString();
     EXPECT_EQ(window.Board->Count(), 0);
     EXPECT_EQ(window.stCredit->text(), "Credit:");
     EXPECT_FALSE(window.UpdateTimer.isActive());
@@ -72,7 +74,10 @@ TEST_F(BoothsWindow, FailedLockingOnOpeningIsReportedAndTheBoardStillRefreshes)
     TfBooths& window = Open();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Information);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith("fBooths.FormShow: XMLRPC.BoothsInit: ")) << Texts().toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("The telephony service did not make the free booths ready."))
+        << Texts().toStdString();
+    EXPECT_TRUE(boxes.boxes[0].details.startsWith("fBooths.FormShow: XMLRPC.BoothsInit: "))
+        << boxes.boxes[0].details.toStdString();
     EXPECT_EQ(window.Board->Count(), 3);
     EXPECT_EQ(window.stCredit->text(), QStringLiteral("Credit: 250 \u20AC"));
 }

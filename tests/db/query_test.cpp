@@ -6,6 +6,9 @@
 #include "support/QtPrinters.h"
 
 #include <QDateTime>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using db::DatabaseError;
 using db::Query;
@@ -165,6 +168,42 @@ TEST_F(QueryTest, GeneratorsAreDrawnAndNamesChecked)
     EXPECT_EQ(db.genId("gen_call_id", 5), first + 5);
     EXPECT_FALSE(db.defaultUpdateTransaction().isActive());
     EXPECT_THROW(db.genId("GEN_CALL_ID, 1) from rdb$database --"), DatabaseError);
+}
+
+// A long report is stopped on an attachment of its own; the program's attachment, opened
+// on the same file, goes on as if nothing happened.
+TEST_F(QueryTest, ASelectCancelledFromAnotherThreadFailsAndLeavesOtherAttachmentsAlone)
+{
+    db::Database second;
+    second.setConnectionOf(db);
+    second.open();
+    std::atomic<bool> failed{false};
+    QString message;
+    std::thread worker([&] {
+        try {
+            db::Query slow(second, second.defaultTransaction());
+            slow.setSql("select count(*) from RDB$TYPES a, RDB$TYPES b, RDB$TYPES c");
+            slow.exec();
+            slow.next();
+        } catch (const db::DatabaseError& failure) {
+            message = failure.message();
+            failed = true;
+        }
+    });
+    // Asked again until it lands: a cancel before the select starts has nothing to stop.
+    for (int tries = 0; tries < 200 && !failed; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        second.cancelOperation();
+    }
+    worker.join();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(message.contains("cancelled")) << message.toStdString();
+    db::Query other(db, db.defaultTransaction());
+    other.setSql("select count(*) from RDB$DATABASE");
+    other.exec();
+    ASSERT_TRUE(other.next());
+    EXPECT_EQ(other.value(0).toInt(), 1);
+    second.cancelOperation();   // nothing runs: nothing to say
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QHeaderView>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -229,6 +230,34 @@ TEST_F(CallsTest, SessionRowsOpenOnlyWhereThereAreCallsAndShowFooterSums)
     window->dsetSessions.first();
     grouped.detailView(1)->tableView()->selectRow(0);
     EXPECT_EQ(window->dsetSessions.recNo(), 1);
+}
+
+// No value of the grouped tab is cut, neither a session's times nor its calls', in a font
+// larger than the widths set in code were made for.
+TEST_F(CallsTest, TheGroupedTabsColumnsFitTheirWidestValuesInALargeFont)
+{
+    Insert(Session(1, 1, "2024-03-05 09:24:00", 1, 1.5) + Call(1, 1, "2024-03-05 09:24:37", 1.5));
+    Open();
+    QTreeView& tree = *window->grdbtvSessions->treeView();
+    tree.setFont(QFont(tree.font().family(), 20));
+    Load(kDay, kDay);
+    const auto widestFits = [](const QHeaderView& header, const ui::GridModel& model, int room, const char* level) {
+        const QFontMetrics cells(static_cast<QWidget*>(header.parent())->font());
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (header.isSectionHidden(column))
+                continue;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QString text = model.data(model.index(row, column), Qt::DisplayRole).toString();
+                EXPECT_GE(header.sectionSize(column), cells.horizontalAdvance(text) + (column == 0 ? room : 0))
+                    << level << ", " << model.column(column).caption.toStdString() << ": " << text.toStdString();
+            }
+        }
+    };
+    ui::MasterDetailView& grouped = *window->grdbtvSessions;
+    widestFits(*grouped.treeView()->header(), *grouped.model(), grouped.treeView()->indentation(), "session");
+    grouped.setExpanded(0, true);
+    ASSERT_TRUE(grouped.detailView(0));
+    widestFits(*grouped.detailView(0)->tableView()->horizontalHeader(), *grouped.detailView(0)->model(), 0, "call");
 }
 
 TEST_F(CallsTest, CurrencyChoiceBindsEveryMoneyColumnAndRateOneForcesEuro)

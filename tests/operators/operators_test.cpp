@@ -442,9 +442,11 @@ TEST_F(OperatorsTest, FailedOpenShowsOopsAndTheWindowCloses)
     }
     main.aDialnookAdminOperators->trigger();
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Plain);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Oops! dsetOperators.Open\r\n")) << boxes.boxes[0].text.toStdString();
-    EXPECT_TRUE(boxes.boxes[0].text.contains("FIRSTNAME")) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
+    EXPECT_EQ(boxes.boxes[0].text, "The list of operators could not be read from the database. Check that the"
+                                   " database server is running, then open the window again.");
+    EXPECT_TRUE(boxes.boxes[0].details.startsWith("Oops! dsetOperators.Open\r\n")) << boxes.boxes[0].details.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].details.contains("FIRSTNAME")) << boxes.boxes[0].details.toStdString();
     EXPECT_EQ(fOperators, nullptr);
     EXPECT_TRUE(main.MdiArea->subWindowList().isEmpty());
 }

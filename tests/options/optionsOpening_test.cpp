@@ -147,7 +147,9 @@ TEST_F(OptionsTest, UpdateNowFetchesTheChosenCurrencysRateWhenSignedIn)
         return int(QDialog::Rejected);
     });
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.texts().first().startsWith("XMLRPC.GetExchangeRate: ")) << boxes.texts().first().toStdString();
+    EXPECT_TRUE(boxes.texts().first().startsWith("The telephony service did not send the exchange rate of GBP;"))
+        << boxes.texts().first().toStdString();
+    EXPECT_TRUE(boxes.details().first().startsWith("XMLRPC.GetExchangeRate: ")) << boxes.details().first().toStdString();
     Stop(); // before the simulator: the program's connection to it would hold it up
 }
 

@@ -107,9 +107,10 @@ TEST_F(OptionsRecalculationTest, AFailedRecalculationKeepsTheOldRateAndPricesAnd
     locker.rollback();
     EXPECT_NE(lastResult, QDialog::Accepted) << "the dialog stays open to try again or cancel";
     ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join("; ").toStdString();
-    EXPECT_TRUE(boxes.texts()[0].startsWith("The rates could not be recalculated for the new exchange rate: "))
+    EXPECT_TRUE(boxes.texts()[0].startsWith("The rates could not be recalculated for the new exchange rate. The exchange"
+                                            " rate, the currency and the prices stay as they were;"))
         << boxes.texts()[0].toStdString();
-    EXPECT_TRUE(boxes.texts()[0].contains("The exchange rate, the currency and the prices stay as they were."));
+    EXPECT_TRUE(boxes.details()[0].contains("lock")) << boxes.details()[0].toStdString();
     EXPECT_EQ(shop.context()->OptionsContainer->ReadValue("exchange_rate"), "1.085");
     EXPECT_DOUBLE_EQ(shop.context()->OptionsContainer->ExchangeRate, 1.085);
     EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.1085);

@@ -98,9 +98,10 @@ TEST_F(OptionsSavingTest, AFailedRecalculationStoresNoCurrencySettingAndSaysSo)
         return Ok(d);
     });
     EXPECT_NE(lastResult, QDialog::Accepted);
-    EXPECT_EQ(boxes.texts(), QStringList({"The rates could not be recalculated for the new exchange rate: lock conflict on "
-                                          "no wait transaction\r\nThe exchange rate, the currency and the prices stay "
-                                          "as they were."}));
+    EXPECT_EQ(boxes.texts(), QStringList({"The rates could not be recalculated for the new exchange rate. The exchange"
+                                          " rate, the currency and the prices stay as they were; check that the database"
+                                          " server is running, then press OK again."}));
+    EXPECT_EQ(boxes.details(), QStringList({"lock conflict on no wait transaction"}));
     EXPECT_TRUE(probe.messages.isEmpty());
     EXPECT_EQ(ConfigRow("exchange_rate"), "1.085");
     EXPECT_DOUBLE_EQ(Store().ExchangeRate, 1.085);
@@ -325,7 +326,9 @@ TEST_F(OptionsSavingTest, ASettingsFileThatCannotBeWrittenKeepsTheDialogOpenWith
     });
     EXPECT_NE(lastResult, QDialog::Accepted);
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.texts().first().startsWith("Cannot write the settings file")) << boxes.texts().first().toStdString();
+    EXPECT_TRUE(boxes.texts().first().startsWith("The options were not saved: the settings file cannot be written."))
+        << boxes.texts().first().toStdString();
+    EXPECT_TRUE(boxes.details().first().startsWith("Cannot write the settings file")) << boxes.details().first().toStdString();
     EXPECT_EQ(StoreText(), store);
     EXPECT_EQ(ConfigRow("exchange_rate"), "1.085");
     EXPECT_TRUE(recalculations.empty());

@@ -105,8 +105,9 @@ mkdir -m 700 "$junk"
 echo "not a database" >"$junk/dialnook.fdb"
 printf '[config]\nrpcurl=%s\n' "$address" >"$junk/dialnook.ini"
 drive "$HOME/junk.log" "$usr/lib/dialnook/dialnook" --shop "$junk"
-check "a database that is not a Firebird file is named in the refusal" \
-    bash -c 'grep -q "^box: Oops! dbDialnook.Open" "$1" && grep -q "$2/dialnook.fdb" "$1"' _ "$HOME/junk.log" "$junk"
+check "a database that is not a Firebird file is refused plainly, and named in the details" \
+    bash -c 'grep -q "^box: The shop.s database could not be opened, so Dialnook closes." "$1" &&
+             grep -q "^details: Oops! dbDialnook.Open .*$2/dialnook.fdb" "$1"' _ "$HOME/junk.log" "$junk"
 
 # Last: a new shop is the one the launcher starts.
 check "a shop in Bulgarian gets the Bulgarian sample invoices, the receipts as they are" \

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -128,6 +129,38 @@ TEST_F(EditRateTest, NextSavesFirstAndShowsTheNextRowUnchanged)
     fEditRate->btnPrev->click();
     EXPECT_EQ(Rates().value("ROUTE"), QVariant("0049"));
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("; ").toStdString();
+}
+
+// The range Change all takes; each way of saving refuses a margin outside it, names the
+// field and keeps the row as typed.
+TEST_F(EditRateTest, AMarginPercentOutsideTheRangeIsRefusedByEveryWayOfSaving)
+{
+    Open(2, 0.25, 0.5);
+    struct Case { const char* name; const char* typed; std::function<void()> save; };
+    const Case cases[] = {
+        {"Save", "1500", [] { fEditRate->btnSave->click(); }},
+        {">", "-150", [] { fEditRate->btnNext->click(); }},
+        {"Close, answering Yes", "1000.5", [] { fEditRate->btnClose->click(); }},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        Type(fEditRate->dbedMarginPercent, c.typed);
+        fEditRate->btnSave->setFocus();
+        c.save();
+        EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), "Margin (%): type a percentage from -100 to 1000.")
+            << c.name << ": " << boxes.texts().join("; ").toStdString();
+        EXPECT_EQ(boxes.boxes.back().kind, ui::MessageBoxes::Kind::Warning) << c.name;
+        EXPECT_TRUE(fEditRate->isVisible()) << c.name;
+        EXPECT_EQ(Rates().state(), db::DataSet::Edit) << c.name;
+        EXPECT_EQ(Rates().value("ROUTE"), QVariant("0049")) << c.name;
+        EXPECT_EQ(fEditRate->dbedMarginPercent->text(), c.typed) << c.name;
+        EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_EURO"].toDouble(), 0.25) << c.name;
+    }
+    boxes.boxes.clear();
+    Type(fEditRate->dbedMarginPercent, "1000");
+    fEditRate->btnSave->click();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_EURO"].toDouble(), 2.75);
 }
 
 TEST_F(EditRateTest, ClosingAsksOnlyAboutAPendingChange)

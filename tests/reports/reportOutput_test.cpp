@@ -54,7 +54,7 @@ TEST_F(ReportOutputTest, ShiftReportPdfCarriesTheCompanyThePeriodTheTotalsAndThe
     for (const QString& expected :
          {QString("Tulip Callshop"), QString("12 Canal Street, Leiden"), QString("Shifts report"),
           QLocale().toString(QDate(2026, 3, 9), QLocale::ShortFormat), QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat),
-          QString("Amounts in EUR"), QString("Margin"), ui::formatFloat(ui::MoneyFormat, 8.52),
+          QString("Amounts in EUR"), QString("Margin"), QString("Total"), ui::formatFloat(ui::MoneyFormat, 8.52),
           ui::formatFloat(ui::MoneyFormat, 1.42), ui::formatFloat(ui::MoneyFormat, 2.0), ui::formatFloat(ui::MoneyFormat, 5.10),
           QString("Takings per day and operator, EUR")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();

@@ -4,7 +4,20 @@
 #include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 
+#include "platform/ui/MessageEvent.h"
+#include "platform/ui/ProgressWindow.h"
+#include "shop/messages.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 namespace {
 
@@ -142,4 +155,106 @@ TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShow
     window.WMSettingsChanged();
     EXPECT_TRUE(window.rbLocal->isHidden());
     EXPECT_EQ(Footer(TSummaryKind::Hours), Row({"", "8", Min(27), M(8.52)}));
+}
+
+// A period is read on a worker behind the progress window; Cancel leaves the summary
+// empty and unread, and the next refresh reads it whole.
+TEST_F(ReportsTest, AReportShowsItsProgressAndCancelLeavesItForTheNextRefresh)
+{
+    Open("root");
+    std::atomic<bool> clicked{false};
+    db::DataSet& rows = reports->Summary(TSummaryKind::Shifts);
+    // Runs where the rows are read: the worker's read waits there until Cancel was clicked.
+    QObject::connect(&rows, &db::DataSet::reset, [&] {
+        for (int waited = 0; waited < 5000 && !clicked && QThread::currentThread() != qApp->thread(); waited += 5)
+            QThread::msleep(5);
+    });
+    ui::ProgressWindow::setDelay(0);
+    QString said;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<ui::ProgressWindow*>(window);
+                progress && progress->isVisible() && progress->btnCancel->isEnabled()) {
+                said = progress->lbText->text();
+                QTest::mouseClick(progress->btnCancel, Qt::LeftButton);
+                clicked = true;
+            }
+    });
+    user.start(0);
+    reports->btnRefreshClick();
+    user.stop();
+    ui::ProgressWindow::setDelay(500);
+    EXPECT_EQ(said, "Reading the Shifts summary…");
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 0);
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    reports->btnRefreshClick();
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+}
+
+// A stored call's notice that comes while a summary is read (the progress window keeps the
+// events going) waits for that read to end, then reads the summary again.
+TEST_F(ReportsTest, ANoticeThatComesDuringAReadIsTakenAfterIt)
+{
+    Open("root");
+    std::atomic<int> reads{0};
+    std::atomic<bool> noticed{false};
+    db::DataSet& rows = reports->Summary(TSummaryKind::Shifts);
+    // Runs where the rows are read: the worker's read waits there until the notice came.
+    QObject::connect(&rows, &db::DataSet::reset, [&] {
+        if (!rows.isActive())
+            return;
+        ++reads;
+        for (int waited = 0; waited < 5000 && !noticed && QThread::currentThread() != qApp->thread(); waited += 5)
+            QThread::msleep(5);
+    });
+    ui::ProgressWindow::setDelay(0);
+    int readsWhenNoticed = -1;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        bool shown = false;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shown = shown || (qobject_cast<ui::ProgressWindow*>(window) && window->isVisible());
+        if (shown && !noticed) {
+            ui::MessageEvent notice(WM_DATABASE_EVENT, CHANGED_CALLS_PARAM, 0);
+            QCoreApplication::sendEvent(reports.get(), &notice);
+            readsWhenNoticed = reads;
+            noticed = true;
+        }
+    });
+    user.start(0);
+    reports->btnRefreshClick();
+    QCoreApplication::sendPostedEvents(reports.get(), ui::MessageEvent::eventType());
+    user.stop();
+    ui::ProgressWindow::setDelay(500);
+    EXPECT_EQ(readsWhenNoticed, 1) << "no read within a read";
+    EXPECT_EQ(reads, 2) << "the refresh, then the notice";
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+}
+
+// Every column of every summary is as wide as its caption and its widest figure, in a
+// font larger than the widths set in code were made for.
+TEST_F(ReportsTest, ColumnsFitTheirCaptionsAndFiguresInALargeFont)
+{
+    Open("root");
+    for (TSummaryKind kind : AllSummaries) {
+        QTableView& table = *reports->View(kind).tableView();
+        table.setFont(QFont(table.font().family(), 20));
+    }
+    reports->btnRefreshClick();
+    for (TSummaryKind kind : AllSummaries) {
+        reports->ShowSummary(kind);
+        const ui::GridView& view = reports->View(kind);
+        const QTableView& table = *view.tableView();
+        const QFontMetrics cells(table.font());
+        const QFontMetrics captions(table.horizontalHeader()->font());
+        for (int column = 0; column < view.columnCount(); ++column) {
+            int widest = captions.horizontalAdvance(view.column(column).caption);
+            for (int row = 0; row < view.model()->rowCount(); ++row)
+                widest = std::max(widest, cells.horizontalAdvance(view.model()->index(row, column).data().toString()));
+            EXPECT_GE(table.horizontalHeader()->sectionSize(column), widest)
+                << SummaryCaption(kind).toStdString() << ", " << view.column(column).caption.toStdString();
+        }
+    }
 }

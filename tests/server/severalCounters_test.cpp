@@ -64,9 +64,11 @@ TEST(SeveralCounters, AWrongDatabasePasswordShowsTheServersMessageAndEndsTheProg
     shop.writeSettings(serverSettings(shop.database(), privateServer().password() + "x"));
     TfMain& main = shop.start();
     EXPECT_FALSE(main.Started());
-    EXPECT_EQ(shop.boxes.texts(),
-              QStringList({"Oops! dbDialnook.Open\r\nYour user name and password are not defined. "
-                           "Ask your database administrator to set up a Firebird login."}));
+    ASSERT_EQ(shop.boxes.boxes.size(), 1);
+    EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith("The shop's database could not be opened, so Dialnook closes."))
+        << shop.boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(shop.boxes.boxes[0].details, "Oops! dbDialnook.Open\r\nYour user name and password are not defined. "
+                                           "Ask your database administrator to set up a Firebird login.");
 }
 
 class TwoCounters : public ::testing::Test

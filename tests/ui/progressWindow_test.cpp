@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -55,6 +56,52 @@ TEST_F(ProgressWindowTest, StepsStopOnceCancelIsPressed)
     EXPECT_TRUE(progress.cancelled());
     EXPECT_LT(steps, 1000);
     EXPECT_EQ(progress.lbText->text(), "Stopping…");
+}
+
+// Work on the worker that can be stopped: Cancel is clicked like any button while the
+// work runs, reaches the work, and no click reaches another window meanwhile.
+TEST_F(ProgressWindowTest, CancelReachesWorkOnTheWorkerAndNothingElseIsClicked)
+{
+    QPushButton elsewhere("Change all");
+    elsewhere.show();
+    int clickedElsewhere = 0;
+    QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++clickedElsewhere; });
+    ui::ProgressWindow progress("Reading the Days summary…", true);
+    std::atomic<bool> stop{false};
+    QObject::connect(&progress, &ui::ProgressWindow::cancelRequested, [&] { stop = true; });
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!progress.isVisible())
+            return;
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QTest::mouseClick(progress.btnCancel, Qt::LeftButton);
+    });
+    user.start(20);
+    progress.run([&] {
+        for (int waited = 0; waited < 5000 && !stop; waited += 5)
+            QThread::msleep(5);
+    });
+    EXPECT_TRUE(stop) << "Cancel reached the work";
+    EXPECT_TRUE(progress.cancelled());
+    EXPECT_EQ(clickedElsewhere, 0);
+}
+
+TEST_F(ProgressWindowTest, TheWorkTellsWhatItDoesNow)
+{
+    ui::ProgressWindow progress("Backing up the database…", false);
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (shown.isEmpty() || shown.back() != progress.lbText->text())
+            shown << progress.lbText->text();
+    });
+    watch.start(5);
+    progress.run([&] {
+        QThread::msleep(50);
+        progress.tell("gbak: writing data for table CALLS");
+        QThread::msleep(100);
+    });
+    EXPECT_EQ(shown, QStringList({"Backing up the database…", "gbak: writing data for table CALLS"}));
 }
 
 } // namespace

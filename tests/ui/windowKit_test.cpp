@@ -1,8 +1,10 @@
+#include "platform/db/DatabaseError.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/MessageRecorder.h"
+#include "platform/ui/PlainFailure.h"
 #include "platform/ui/PropStorage.h"
 #include "platform/ui/ScreenFit.h"
 #include "support/QtPrinters.h"
@@ -15,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -71,8 +75,40 @@ TEST(MessageBoxes, ApplicationErrorAppendsFullStopAfterLettersOnly)
         ui::MessageBoxes::applicationError(c.message);
     ASSERT_EQ(recorder.boxes.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(recorder.boxes[i].text, cases[i].shown) << cases[i].message;
+        EXPECT_TRUE(recorder.boxes[i].text.startsWith("The command could not be finished.")) << cases[i].message;
+        EXPECT_EQ(recorder.boxes[i].details, cases[i].shown) << cases[i].message;
         EXPECT_EQ(recorder.boxes[i].kind, ui::MessageBoxes::Kind::Error);
+    }
+}
+
+// Whatever a handler let through, the box leads with a sentence a shop assistant can act
+// on; the failure's own text is kept for support.
+TEST(Guarded, EveryFailureLeadsWithAPlainSentenceAndKeepsItsTextInTheDetails)
+{
+    struct Case { const char* name; std::function<void()> work; const char* text; const char* details; };
+    const Case cases[] = {
+        {"a failure that says it plainly",
+         [] { throw ui::PlainFailure("The rate was not saved.", "lock conflict"); },
+         "The rate was not saved.", "lock conflict"},
+        {"the database's refusal",
+         [] { throw db::DatabaseError("lock conflict on no wait transaction"); },
+         "The database did not carry out the command, so it was not finished. Check that the database server is"
+         " running, then try again.",
+         "lock conflict on no wait transaction."},
+        {"anything else",
+         [] { throw std::runtime_error("XMLRPC.Transfer: Busy."); },
+         "The command could not be finished. Try it again; if it fails again, tell the shop's support what the"
+         " details say.",
+         "XMLRPC.Transfer: Busy."},
+    };
+    ui::MessageRecorder recorder;
+    for (const auto& c : cases) {
+        recorder.boxes.clear();
+        EXPECT_FALSE(ui::guarded(c.work)) << c.name;
+        ASSERT_EQ(recorder.boxes.size(), 1) << c.name;
+        EXPECT_EQ(recorder.boxes[0].kind, ui::MessageBoxes::Kind::Error) << c.name;
+        EXPECT_EQ(recorder.boxes[0].text, c.text) << c.name;
+        EXPECT_EQ(recorder.boxes[0].details, c.details) << c.name;
     }
 }
 
@@ -187,12 +223,15 @@ TEST(PropStorage, ReportsASettingsFileItCannotReadOrWrite)
         EXPECT_TRUE(window.isVisible());
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-        EXPECT_TRUE(boxes.boxes[0].text.contains(path)) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(boxes.boxes[0].text, "The settings file could not be read, so the window opens at its usual place.");
+        EXPECT_TRUE(boxes.boxes[0].details.contains(path)) << boxes.boxes[0].details.toStdString();
         EXPECT_TRUE(window.close());
         EXPECT_FALSE(window.isVisible());
         ASSERT_EQ(boxes.boxes.size(), 2);
-        EXPECT_TRUE(boxes.boxes[1].text.startsWith("Cannot write the settings file " + path))
+        EXPECT_TRUE(boxes.boxes[1].text.startsWith("The window's place could not be kept in the settings file"))
             << boxes.boxes[1].text.toStdString();
+        EXPECT_TRUE(boxes.boxes[1].details.startsWith("Cannot write the settings file " + path))
+            << boxes.boxes[1].details.toStdString();
     }
     EXPECT_EQ(boxes.boxes.size(), 2) << "written once, reported once";
     ui::PropStorage::setIniFileName(QString());

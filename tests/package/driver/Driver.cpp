@@ -33,6 +33,9 @@ bool Driver::eventFilter(QObject* watched, QEvent* event)
 void Driver::answer(QMessageBox* box)
 {
     log(QStringLiteral("box: ") + box->text());
+    // What support reads behind the details button, on one line.
+    if (!box->detailedText().isEmpty())
+        log(QStringLiteral("details: ") + box->detailedText().simplified());
     if (QAbstractButton* button = box->escapeButton())
         button->click();
     else
