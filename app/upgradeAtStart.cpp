@@ -7,6 +7,7 @@
 #include "platform/ui/ProgressWindow.h"
 
 #include <QDir>
+#include <QLabel>
 
 bool TUpgradeAtStart::DatabaseIsKnown(db::Database& database)
 {

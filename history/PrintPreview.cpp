@@ -6,6 +6,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/PlainFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,9 +76,9 @@ QString TfPrintPreview::TemplateFile(const settings::IniFile& AIni, bool AUseEur
     const QString fileName = !named.isEmpty() ? named : AUseEuro ? QStringLiteral("invoice-euro.rtf") : QStringLiteral("invoice-local.rtf");
     const QFileInfo file(QDir(FFiles.Folder), fileName);
     if (!file.isFile())
-        throw std::runtime_error(tr("The invoice template \"%1\" is not in \"%2\".")
-                                     .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()))
-                                     .toStdString());
+        // Already plain and telling what to look for: shown first, wherever the print began.
+        throw ui::PlainFailure(tr("The invoice template \"%1\" is not in \"%2\".")
+                                   .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
     return file.absoluteFilePath();
 }
 

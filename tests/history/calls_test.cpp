@@ -432,7 +432,8 @@ TEST_F(CallsPrintTest, EmptyListPrintsNothingAndAFailureIsShown)
     EXPECT_EQ(shown, 0);
     ASSERT_EQ(shop.boxes.boxes.size(), 1);
     EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-    EXPECT_TRUE(shop.boxes.boxes[0].text.contains("invoice-euro.rtf")) << shop.boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(shop.boxes.boxes[0].text.startsWith("The invoice template \"invoice-euro.rtf\" is not in"))
+        << "the missing file is what the shop assistant reads first: " << shop.boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(calls.dsetCalls.isFiltered());
 }
 
