@@ -394,7 +394,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+17"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Версията на базата данни на магазина не може да бъде прочетена, затова Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -411,8 +411,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+5"/>
         <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.</source>
-        <translation>Базата данни не е обновена: резервното копие, което трябва да е първо, не успя, затова нищо не е променено. Освободете място или поправете папката и стартирайте Dialnook отново.<byte value="xd"/>
-%1</translation>
+        <translation>Базата данни не е обновена: резервното копие, което трябва да се създаде първо, не успя, затова нищо не е променено. Освободете място или поправете папката и стартирайте Dialnook отново.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -422,8 +421,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+4"/>
         <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.</source>
-        <translation>Обновяването на базата данни до версия %1 не успя и нищо от тази стъпка не е запазено: базата данни е на версия %2. Резервното копие отпреди обновяването е %3.<byte value="xd"/>
-%4</translation>
+        <translation>Обновяването на базата данни до версия %1 не успя и нищо от тази стъпка не е запазено: базата данни е на версия %2. Резервното копие отпреди обновяването е %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1968,12 +1966,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+78"/>
+        <location filename="../history/PrintPreview.cpp" line="+80"/>
         <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
         <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>

@@ -394,7 +394,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+17"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Не удаётся прочитать версию базы данных салона, поэтому Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
@@ -411,8 +411,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+5"/>
         <source>The database was not upgraded: the backup that must come first failed, so nothing was changed. Make room or fix the folder and start Dialnook again.</source>
-        <translation>База данных не обновлена: не удалось резервное копирование, которое должно идти первым, поэтому ничего не изменено. Освободите место или исправьте папку и запустите Dialnook снова.<byte value="xd"/>
-%1</translation>
+        <translation>База данных не обновлена: не удалось создать резервную копию, которая делается сначала, поэтому ничего не изменено. Освободите место или исправьте папку и запустите Dialnook снова.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -422,8 +421,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+4"/>
         <source>Upgrading the database to version %1 failed, and nothing of that step was kept: the database is at version %2. The backup taken before the upgrade is %3.</source>
-        <translation>Не удалось обновить базу данных до версии %1, ничего из этого шага не сохранено: база данных имеет версию %2. Резервная копия, сделанная перед обновлением: %3.<byte value="xd"/>
-%4</translation>
+        <translation>Обновление базы данных до версии %1 не удалось, и ничего из этого шага не сохранено: база данных осталась версии %2. Резервная копия, сделанная перед обновлением: %3.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1968,12 +1966,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+78"/>
+        <location filename="../history/PrintPreview.cpp" line="+80"/>
         <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
         <translation>Шаблона счёта «%1» нет в «%2».</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
