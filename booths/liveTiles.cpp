@@ -12,9 +12,10 @@
 
 namespace {
 
-QString LiveTr(const char* AText, int ACount = -1)
+// Named tr so that lupdate finds the tile's texts; TLiveTiles is no QObject.
+QString tr(const char* AText, const char* ADisambiguation = nullptr, int ACount = -1)
 {
-    return QCoreApplication::translate("TLiveTiles", AText, nullptr, ACount);
+    return QCoreApplication::translate("TLiveTiles", AText, ADisambiguation, ACount);
 }
 
 QString Amount(double AValue)
@@ -79,8 +80,8 @@ void TLiveTiles::ShowLines(TBooth& ABooth, double AOwed, bool APrepaid)
     // the calls, the deposit or the currency changed.
     if (shown == ABooth.ShownOwed)
         return;
-    const QString owedText = LiveTr("\u2248 %1 %2, calls: %n", shown.Calls).arg(Amount(AOwed), shown.Unit);
-    ABooth.ShowOwed(owedText, APrepaid ? LiveTr("Left: %1 %2").arg(Amount(ABooth.Deposit - AOwed), shown.Unit) : QString(),
+    const QString owedText = tr("\u2248 %1 %2, calls: %n", nullptr, shown.Calls).arg(Amount(AOwed), shown.Unit);
+    ABooth.ShowOwed(owedText, APrepaid ? tr("Left: %1 %2").arg(Amount(ABooth.Deposit - AOwed), shown.Unit) : QString(),
                     shown.Warning);
     ABooth.ShownOwed = shown;
 }

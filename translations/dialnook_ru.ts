@@ -300,6 +300,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TLiveTiles</name>
+    <message numerus="yes">
+        <location filename="../booths/liveTiles.cpp" line="+83"/>
+        <source>≈ %1 %2, calls: %n</source>
+        <translation>
+            <numerusform>≈ %1 %2, звонков: %n</numerusform>
+            <numerusform>≈ %1 %2, звонков: %n</numerusform>
+            <numerusform>≈ %1 %2, звонков: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left: %1 %2</source>
+        <translation>Осталось: %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>TReplyDocument</name>
     <message>
         <location filename="../service/ReplyDocument.cpp" line="+45"/>
@@ -2806,7 +2823,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+119"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+120"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Не удалось завершить команду. Повторите её; если снова не получится, сообщите поддержке салона то, что написано в подробностях.</translation>
     </message>

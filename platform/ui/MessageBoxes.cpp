@@ -10,7 +10,8 @@ namespace {
 
 MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
 {
-    QMessageBox message;
+    // Over the window the shop assistant is working in, not in the middle of the screen.
+    QMessageBox message(QApplication::activeWindow());
     message.setWindowTitle(box.title);
     message.setText(box.text);
     message.setDetailedText(box.details);

@@ -14,6 +14,8 @@ namespace ui {
 // screen (or inside the window that holds it), and a maximised one opens maximised.
 class PropStorage : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class Keep { PositionAndSize, PositionOnly };
 
