@@ -26,7 +26,8 @@ PagePreview::PagePreview(QWidget* parent, Qt::WindowFlags flags)
 {
     setWindowTitle(tr("Print preview"));
     topPanel = new QWidget(this);
-    topPanel->setFixedHeight(41);
+    // At least the panel's 41 pixels; its two rows of controls take more and must not be squeezed.
+    topPanel->setMinimumHeight(41);
     zoomLabel = new QLabel(tr("&Zoom:"), topPanel);
     zoomList = new QComboBox(topPanel);
     zoomList->addItems({tr("50%"), tr("100%"), tr("150%"), tr("200%"), tr("Page width"), tr("Page height"), tr("Whole page")});

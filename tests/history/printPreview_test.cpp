@@ -380,12 +380,18 @@ TEST_F(PrintPreviewTest, WithoutAPrinterThePreviewShowsButCannotPrint)
     preview.printerInstalled = [] { return false; };
     bool printEnabled = true;
     bool reasonShown = false;
+    QStringList squeezed;
     EXPECT_TRUE(printInvoice(calls, [&] {
         printEnabled = preview.btnPrint->isEnabled();
         reasonShown = preview.noPrinterLabel->isVisible() && preview.btnPrint->toolTip() == "No printer is installed.";
+        // Both rows of commands keep their height, whatever size the window opens at.
+        for (QWidget* control : preview.pnlTop->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible() && control->height() < control->minimumSizeHint().height())
+                squeezed << control->accessibleName() + control->objectName();
     }));
     EXPECT_FALSE(printEnabled);
     EXPECT_TRUE(reasonShown);
+    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(", ").toStdString();
     EXPECT_FALSE(preview.isVisible());
 }
 
