@@ -54,6 +54,8 @@ rpcurl=$address
 africamode=0
 dbuser=SYSDBA
 dbpassword=tulipfarm
+[invoice]
+CurrencySign=€
 INI
 
 isql=$(command -v isql-fb || echo /usr/lib/x86_64-linux-gnu/firebird/3.0/bin/isql)

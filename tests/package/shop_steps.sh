@@ -53,6 +53,7 @@ for file in dialnook.fdb dialnook.ini invoice-euro.rtf invoice-local.rtf receipt
 done
 check "the shop holds no copy of the program" test ! -e "$shop/dialnook"
 check "the settings file names the service" grep -qx "rpcurl=$address" "$shop/dialnook.ini"
+check "the invoices of a new shop carry the euro sign" grep -qx "CurrencySign=€" "$shop/dialnook.ini"
 check "the shop has a database password of its own" \
     bash -c '! grep -qx "dbpassword=tulipfarm" "$1" && grep -q "^dbpassword=.\{16,\}" "$1"' _ "$shop/dialnook.ini"
 check "only its user reads the shop: folder, database, settings" \
