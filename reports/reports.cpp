@@ -77,15 +77,16 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
     chvChart = new QChartView(this);
     chvChart->setAccessibleName(tr("Chart"));
     chvChart->setRenderHint(QPainter::Antialiasing);
-    chvChart->setMinimumHeight(160);
+    // Below this the chart's title and legend leave its bars no room; above it, in a small
+    // window, the room goes to the grid's rows.
+    chvChart->setMinimumHeight(200);
 
-    // The figures come first: in a small window the chart gives way to the grid's rows.
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(grReports);
     splitter->addWidget(chvChart);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setSizes({360, 240});
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 300});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
