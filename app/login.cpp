@@ -1,5 +1,6 @@
 #include "app/login.h"
 
+#include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/DialogPlacement.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
     ui::makeDialogFrame(this);
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
+    picture->setPixmap(ui::themeIcon(QStringLiteral("dialog-password"), QStyle::SP_DialogApplyButton).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
 
     edUsername = new QLineEdit(this);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -78,12 +79,22 @@ Shop& shop()
     return instance;
 }
 
+double childrenCpuMilliseconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// The CPU column is the benchmark's own; the started program's time is the counter
+// child_cpu_ms, which is what other work on a busy machine does not inflate.
 void run(benchmark::State& state, const QString& program, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("DIALNOOK_BOX_LOG", QDir::temp().filePath("dialnook-startup-bench.log"));
     environment.insert("DIALNOOK_EXIT_WHEN_IDLE", "1");
+    const double cpuBefore = childrenCpuMilliseconds();
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -93,6 +104,7 @@ void run(benchmark::State& state, const QString& program, const QStringList& arg
             return;
         }
     }
+    state.counters["child_cpu_ms"] = benchmark::Counter(childrenCpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations);
 }
 
 void BM_BareWindowWithDatabase(benchmark::State& state)

@@ -46,12 +46,34 @@ QString TOptionsContainer::ReadValue(const QString& key)
     return value;
 }
 
+QHash<QString, QString> TOptionsContainer::ReadRows()
+{
+    db::Query all(FDatabase, FDatabase.defaultTransaction());
+    all.setSql(QStringLiteral("select config_key, config_value from config"));
+    QHash<QString, QString> rows;
+    try {
+        all.exec();
+        while (all.next())
+            rows.insert(all.value(0).toString(), all.value(1).toString());
+        all.close();
+    } catch (...) {
+        all.close();
+        throw;
+    }
+    return rows;
+}
+
 void TOptionsContainer::WriteValue(const QString& key, const QString& value)
 {
     QString current;
     const bool exists = ReadRow(key, current);
     if (exists && current == value)
         return; // the row already says so: no write, no commit at the end of every run
+    WriteRow(key, value, exists);
+}
+
+void TOptionsContainer::WriteRow(const QString& key, const QString& value, bool exists)
+{
     db::Transaction& update = FDatabase.defaultUpdateTransaction();
     db::Query& statement = exists ? *FUpdate : *FInsert;
     statement.setParam(QStringLiteral("key"), key);
@@ -111,20 +133,27 @@ QString TOptionsContainer::StoredPassword(const QString& stored)
     return plain;
 }
 
+bool TOptionsContainer::SealsPassword(const QString& stored) const
+{
+    QString plain;
+    return settings::SecretBox::isSealed(stored) && settings::SecretBox(FKeyFilePath).open(stored, plain)
+           && plain == Password;
+}
+
 void TOptionsContainer::Load()
 {
-    // Each key on its own: one that cannot be read or converted keeps its default.
-    auto readText = [this](const char* key, QString& field, const QString& defaultValue = QString()) {
-        try {
-            field = ReadValue(QString::fromLatin1(key));
-        } catch (const std::exception&) {
-            field = defaultValue;
-        }
-    };
-    auto read = [this](const char* key, auto& field, auto convert, auto defaultValue) {
+    // A table that cannot be read leaves every key at its default; a key that cannot be
+    // converted keeps its own.
+    QHash<QString, QString> rows;
+    try {
+        rows = ReadRows();
+    } catch (const std::exception&) {
+    }
+    auto readText = [&rows](const char* key, QString& field) { field = rows.value(QString::fromLatin1(key)); };
+    auto read = [&rows](const char* key, auto& field, auto convert, auto defaultValue) {
         field = defaultValue;
         try {
-            convert(ReadValue(QString::fromLatin1(key)), field);
+            convert(rows.value(QString::fromLatin1(key)), field);
         } catch (const std::exception&) {
         }
     };
@@ -157,16 +186,22 @@ void TOptionsContainer::Load()
 
 void TOptionsContainer::Save()
 {
-    WriteValue(QStringLiteral("grace_time"), ConfigIntegerText(GraceTime));
-    WriteValue(QStringLiteral("billing_step_1"), ConfigIntegerText(BillingStep1));
-    WriteValue(QStringLiteral("billing_step_2"), ConfigIntegerText(BillingStep2));
-    WriteValue(QStringLiteral("rpc_url"), RpcUrl);
-    WriteValue(QStringLiteral("username"), Username);
+    const QHash<QString, QString> rows = ReadRows();
+    auto write = [this, &rows](const QString& key, const QString& value) {
+        const auto row = rows.constFind(key);
+        if (row == rows.constEnd() || *row != value)
+            WriteRow(key, value, row != rows.constEnd());
+    };
+    write(QStringLiteral("grace_time"), ConfigIntegerText(GraceTime));
+    write(QStringLiteral("billing_step_1"), ConfigIntegerText(BillingStep1));
+    write(QStringLiteral("billing_step_2"), ConfigIntegerText(BillingStep2));
+    write(QStringLiteral("rpc_url"), RpcUrl);
+    write(QStringLiteral("username"), Username);
     // An unreadable stored password that nobody replaced stays as it is: a key file that is
     // only missing for now must not cost the shop its account password.
     // A key file that cannot be written costs the password only, never the keys after it.
     QString sealFailure;
-    if (!(FPasswordUnreadable && Password.isEmpty())) {
+    if (!(FPasswordUnreadable && Password.isEmpty()) && !SealsPassword(rows.value(QStringLiteral("password")))) {
         QString sealed;
         try {
             sealed = settings::SecretBox(FKeyFilePath).seal(Password);
@@ -174,21 +209,21 @@ void TOptionsContainer::Save()
             sealFailure = QString::fromUtf8(failure.what());
         }
         if (sealFailure.isEmpty())
-            WriteValue(QStringLiteral("password"), sealed);
+            write(QStringLiteral("password"), sealed);
     }
-    WriteValue(QStringLiteral("currency_id"), ConfigIntegerText(CurrencyId));
-    WriteValue(QStringLiteral("currency_code"), CurrencyCode);
-    WriteValue(QStringLiteral("exchange_rate"), ConfigDoubleText(ExchangeRate));
-    WriteValue(QStringLiteral("default_rates_group_id"), ConfigIntegerText(DefaultRatesGroupId));
-    WriteValue(QStringLiteral("booths_refresh_period"), ConfigIntegerText(BoothsRefreshPeriod));
-    WriteValue(QStringLiteral("allow_calls_on_close"), ConfigBooleanText(AllowCallsOnClose));
-    WriteValue(QStringLiteral("confirm_booth_actions"), ConfigBooleanText(ConfirmBoothActions));
-    WriteValue(QStringLiteral("show_credit_in_euro"), ConfigBooleanText(ShowCreditInEuro));
-    WriteValue(QStringLiteral("prepaid_booths"), ConfigBooleanText(PrepaidBooths));
-    WriteValue(QStringLiteral("prepaid_auto_stop"), ConfigBooleanText(PrepaidAutoStop));
-    WriteValue(QStringLiteral("checkout"), ConfigBooleanText(Checkout));
-    WriteValue(QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep));
-    WriteValue(QStringLiteral("booths_at_sign_in"), ConfigBooleanText(BoothsAtSignIn));
+    write(QStringLiteral("currency_id"), ConfigIntegerText(CurrencyId));
+    write(QStringLiteral("currency_code"), CurrencyCode);
+    write(QStringLiteral("exchange_rate"), ConfigDoubleText(ExchangeRate));
+    write(QStringLiteral("default_rates_group_id"), ConfigIntegerText(DefaultRatesGroupId));
+    write(QStringLiteral("booths_refresh_period"), ConfigIntegerText(BoothsRefreshPeriod));
+    write(QStringLiteral("allow_calls_on_close"), ConfigBooleanText(AllowCallsOnClose));
+    write(QStringLiteral("confirm_booth_actions"), ConfigBooleanText(ConfirmBoothActions));
+    write(QStringLiteral("show_credit_in_euro"), ConfigBooleanText(ShowCreditInEuro));
+    write(QStringLiteral("prepaid_booths"), ConfigBooleanText(PrepaidBooths));
+    write(QStringLiteral("prepaid_auto_stop"), ConfigBooleanText(PrepaidAutoStop));
+    write(QStringLiteral("checkout"), ConfigBooleanText(Checkout));
+    write(QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep));
+    write(QStringLiteral("booths_at_sign_in"), ConfigBooleanText(BoothsAtSignIn));
     if (!sealFailure.isEmpty())
         throw std::runtime_error(("The account password was not saved. " + sealFailure).toStdString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -59,6 +60,13 @@ public:
 
 private:
     bool ReadRow(const QString& key, QString& value);
+    // Every row of CONFIG in one statement: the store reads and compares all its keys at
+    // once at start and at the end, not one statement per key.
+    QHash<QString, QString> ReadRows();
+    void WriteRow(const QString& key, const QString& value, bool exists);
+    // Whether the stored text already protects this password: sealing draws a new nonce
+    // every time, so comparing sealed texts would write the password at every end.
+    bool SealsPassword(const QString& stored) const;
     QString StoredPassword(const QString& stored);
 
     db::Database& FDatabase;

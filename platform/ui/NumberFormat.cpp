@@ -1,8 +1,12 @@
 #include "platform/ui/NumberFormat.h"
 
 #include <QLocale>
+#include <QVector>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 namespace ui {
 
@@ -99,24 +103,81 @@ QString literal(const QString& text)
     return result;
 }
 
-QString digits(const Picture& picture, double magnitude)
+// The separators of the default locale, asked once per locale: the system locale answers
+// each question through the platform, which costs more than formatting the number.
+struct Separators
 {
-    const QLocale locale;
+    QLocale locale;
+    QString group;
+    QString point;
+};
+
+const Separators& separators()
+{
+    static Separators known {QLocale::c(), QLocale::c().groupSeparator(), QLocale::c().decimalPoint()};
+    const QLocale current;
+    if (current != known.locale)
+        known = {current, current.groupSeparator(), current.decimalPoint()};
+    return known;
+}
+
+// One section of a format, read once: the texts before and after its digit picture.
+struct Section
+{
+    QString source;
+    Picture picture;
+    QString before;
+    QString after;
+};
+
+// The formats in use are a handful, each read once; a grid or an export formats
+// every cell with one of them, and comparing it with a handful costs less than hashing it.
+const QVector<Section>& sectionsOf(const QString& format)
+{
+    static std::deque<std::pair<QString, QVector<Section>>> read;
+    for (const auto& [known, sections] : read)
+        if (known == format)
+            return sections;
+    QVector<Section> sections;
+    for (const QString& source : splitSections(format)) {
+        Section section {source, readPicture(source), {}, {}};
+        if (section.picture.hasDigits) {
+            section.before = literal(source.left(section.picture.first));
+            section.after = literal(source.mid(section.picture.last + 1));
+        } else {
+            section.before = literal(source);
+        }
+        sections.append(section);
+    }
+    return read.emplace_back(format, sections).second;
+}
+
+// The digits of the picture with the separators of the locale.
+QString digits(const Picture& picture, double magnitude, const Separators& separators)
+{
     const int decimals = picture.decimalZeros + picture.decimalHashes;
-    QString fixed = QString::number(magnitude, 'f', decimals);
-    QString integerPart = fixed.section(QLatin1Char('.'), 0, 0);
-    QString fraction = decimals > 0 ? fixed.section(QLatin1Char('.'), 1, 1) : QString();
+    const QString fixed = QString::number(magnitude, 'f', decimals);
+    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+    QStringView integerPart = QStringView(fixed).left(point < 0 ? fixed.size() : point);
+    QStringView fraction = point < 0 ? QStringView() : QStringView(fixed).mid(point + 1);
     while (fraction.size() > picture.decimalZeros && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
     if (integerPart == QLatin1String("0"))
-        integerPart.clear();
-    while (integerPart.size() < picture.integerZeros)
-        integerPart.prepend(QLatin1Char('0'));
-    if (picture.thousands) {
-        for (qsizetype i = integerPart.size() - 3; i > 0; i -= 3)
-            integerPart.insert(i, locale.groupSeparator());
+        integerPart = QStringView();
+    const qsizetype padding = std::max<qsizetype>(0, picture.integerZeros - integerPart.size());
+    const qsizetype length = padding + integerPart.size();
+    QString result;
+    result.reserve(length + length / 3 * separators.group.size() + separators.point.size() + fraction.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        if (picture.thousands && i > 0 && (length - i) % 3 == 0)
+            result.append(separators.group);
+        result.append(i < padding ? QLatin1Char('0') : integerPart[i - padding]);
     }
-    return fraction.isEmpty() ? integerPart : integerPart + locale.decimalPoint() + fraction;
+    if (!fraction.isEmpty()) {
+        result.append(separators.point);
+        result.append(fraction);
+    }
+    return result;
 }
 
 } // namespace
@@ -125,23 +186,23 @@ QString formatFloat(const QString& format, double value)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    const QStringList sections = splitSections(format);
-    QString section = sections.value(0);
+    const QVector<Section>& sections = sectionsOf(format);
+    const Section* section = &sections[0];
     double magnitude = value;
-    if (value < 0 && sections.size() > 1 && !sections[1].isEmpty()) {
-        section = sections[1];
+    if (value < 0 && sections.size() > 1 && !sections[1].source.isEmpty()) {
+        section = &sections[1];
         magnitude = -value;
-    } else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty()) {
-        section = sections[2];
+    } else if (value == 0 && sections.size() > 2 && !sections[2].source.isEmpty()) {
+        section = &sections[2];
     }
-    const Picture picture = readPicture(section);
-    if (!picture.hasDigits)
-        return literal(section);
+    if (!section->picture.hasDigits)
+        return section->before;
     const bool negativeWithoutSection = magnitude < 0;
-    const QString number = digits(picture, std::fabs(magnitude));
-    const bool allZero = number.isEmpty() || number.count(QLatin1Char('0')) + number.count(QLocale().decimalPoint()) == number.size();
+    const Separators& known = separators();
+    const QString number = digits(section->picture, std::fabs(magnitude), known);
+    const bool allZero = number.isEmpty() || number.count(QLatin1Char('0')) + number.count(known.point) == number.size();
     const QString sign = negativeWithoutSection && !allZero ? QStringLiteral("-") : QString();
-    return literal(section.left(picture.first)) + sign + number + literal(section.mid(picture.last + 1));
+    return section->before + sign + number + section->after;
 }
 
 } // namespace ui

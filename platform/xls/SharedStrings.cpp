@@ -13,21 +13,54 @@ constexpr int kMaxCellText = 32767;   // the longest text a spreadsheet cell hol
 
 } // namespace
 
-SharedStrings::SharedStrings()
+SharedStrings::SharedStrings() : buckets(1 << 12)
 {
     payloads.append(QByteArray(8, '\0'));   // total and unique counts, filled in when written
+}
+
+// FNV-1a over the UTF-16 units: a few cycles a character for the short texts of cells.
+quint64 SharedStrings::hashOf(QStringView text)
+{
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 0x100000001b3ULL;
+    }
+    return hash ^ (hash >> 32);
+}
+
+void SharedStrings::grow()
+{
+    std::vector<Slot> larger(buckets.size() * 2);
+    const std::size_t mask = larger.size() - 1;
+    for (const Slot& slot : buckets) {
+        if (slot.number == 0)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (larger[at].number != 0)
+            at = (at + 1) & mask;
+        larger[at] = slot;
+    }
+    buckets.swap(larger);
 }
 
 quint32 SharedStrings::add(const QString& text)
 {
     ++references;
     const QString cell = text.left(kMaxCellText);
-    const auto found = numbers.constFind(cell);
-    if (found != numbers.constEnd())
-        return *found;
-    const quint32 number = quint32(numbers.size());
-    numbers.insert(cell, number);
+    const quint64 hash = hashOf(cell);
+    const std::size_t mask = buckets.size() - 1;
+    std::size_t at = hash & mask;
+    for (; buckets[at].number != 0; at = (at + 1) & mask) {
+        if (buckets[at].hash == hash && texts[buckets[at].number - 1] == cell)
+            return buckets[at].number - 1;
+    }
+    const quint32 number = quint32(texts.size());
+    buckets[at] = {hash, number + 1};
+    texts.append(cell);
     append(cell);
+    if (texts.size() * 2 > qsizetype(buckets.size()))
+        grow();
     return number;
 }
 
@@ -51,7 +84,7 @@ void SharedStrings::append(const QString& text)
     const int charBytes = wide ? 2 : 1;
     if (payloads.last().size() + 3 + (text.isEmpty() ? 0 : charBytes) > kMaxRecordData)
         startContinue();
-    if (numbers.size() % kStringsPerBucketStep == 1)   // the string just numbered is 0, 8, 16, ...
+    if (texts.size() % kStringsPerBucketStep == 1)   // the string just numbered is 0, 8, 16, ...
         everyEighth.append({int(payloads.size() - 1), int(payloads.last().size())});
     QByteArray* out = &payloads.last();
     putU16(*out, quint16(text.size()));
@@ -98,7 +131,7 @@ QByteArray SharedStrings::records(quint32 streamOffset) const
     QByteArray first = payloads.first();
     QByteArray counts;
     putU32(counts, references);
-    putU32(counts, quint32(numbers.size()));
+    putU32(counts, quint32(texts.size()));
     first.replace(0, 8, counts);
     for (int i = 0; i < payloads.size(); ++i) {
         recordStarts.append(streamOffset + quint32(out.size()));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QVector>
+#include <vector>
 
 namespace xls {
 
@@ -30,11 +30,22 @@ private:
         int record;
         int offset;   // within the record's data
     };
+    // An open-addressed table of the texts' hashes, at most half full: an export adds a
+    // text for every cell, and QHash spent most of such an export hashing them again.
+    struct Slot
+    {
+        quint64 hash = 0;
+        quint32 number = 0;   // of the text plus one; 0: empty
+    };
+    static quint64 hashOf(QStringView text);
+    void grow();
+
     void append(const QString& text);
     void startContinue();
     int extSstBuckets() const;
 
-    QHash<QString, quint32> numbers;
+    std::vector<Slot> buckets;
+    QVector<QString> texts;   // by number
     QVector<QByteArray> payloads;   // the SST record's data, then each CONTINUE's
     QVector<Place> everyEighth;     // where strings 0, 8, 16, ... begin
     quint32 references = 0;

@@ -121,6 +121,20 @@ TEST_F(OptionsContainerTest, PasswordIsStoredSealedAndReadBack)
     EXPECT_EQ(load().Password, "p&ss=w+rd");
 }
 
+// Sealing draws a new nonce each time: a run that changed nothing must not rewrite the
+// password (a write and a commit at every end), and one that changed it must.
+TEST_F(OptionsContainerTest, UnchangedPasswordKeepsItsSealedTextAndAChangedOneIsResealed)
+{
+    load().Password = "secret";
+    const QString first = savedValue("password");
+    load();
+    EXPECT_EQ(savedValue("password"), first);
+    load().Password = "another";
+    const QString changed = savedValue("password");
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(load().Password, "another");
+}
+
 TEST_F(OptionsContainerTest, LegacyPlainPasswordIsAcceptedAndResealed)
 {
     storeRows({{"password", "legacy"}});

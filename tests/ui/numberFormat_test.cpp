@@ -22,6 +22,11 @@ TEST(NumberFormat, FormatsThePicturesTheWindowsUse)
         {"rounds half up at four decimals", ",0.0000", 0.12345000001, "0.1235"},
         {"no negative section", "0.00", -3.456, "-3.46"},
         {"negative rounding to zero", "0.00", -0.001, "0.00"},
+        {"integer zeros padded and grouped", ",0000.00", 5, "0,005.00"},
+        {"optional decimals", "0.0#", 1.5, "1.5"},
+        {"optional decimals used", "0.0#", 1.25, "1.25"},
+        {"quoted text with a semicolon", "\"a;b\" 0;\"minus\" 0", -7, "minus 7"},
+        {"zero section", "0.00;-0.00;\"nil\"", 0, "nil"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::formatFloat(c.format, c.value), c.text) << c.name;
@@ -33,6 +38,8 @@ TEST(NumberFormat, FollowsTheLocaleSeparators)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(ui::formatFloat(ui::MoneyFormat, 1234.5), "1.234,5000");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(ui::formatFloat(ui::MoneyFormat, 1234.5), "1,234.5000") << "a locale changed back is followed";
     QLocale::setDefault(previous);
 }
 

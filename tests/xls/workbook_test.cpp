@@ -1,5 +1,6 @@
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/ExportFileName.h"
+#include "platform/xls/SharedStrings.h"
 #include "platform/xls/XlsxWorkbook.h"
 #include "support/SpreadsheetReader.h"
 
@@ -97,6 +98,22 @@ TEST(BiffWorkbook, RowsPastOneSheetGoOnInASecondSheet)
     EXPECT_EQ(sheets[0].rows[65535], row(65534));
     EXPECT_EQ(sheets[1].rows[1], row(65535));
     EXPECT_EQ(sheets[1].rows.last(), row(kTotal - 1));
+}
+
+// Far more texts than the table starts with, so that it grows several times: every
+// text keeps its first number, whether asked again before or after the growth.
+TEST(SharedStrings, NumbersEachDistinctTextOnce)
+{
+    xls::SharedStrings strings;
+    constexpr int kTexts = 20000;
+    int wrong = 0;
+    for (int i = 0; i < kTexts; ++i)
+        wrong += strings.add(QStringLiteral("t%1").arg(i)) != quint32(i);
+    for (int i = 0; i < kTexts; i += 7)
+        wrong += strings.add(QStringLiteral("t%1").arg(i)) != quint32(i);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(strings.add(QString()), quint32(kTexts));
+    EXPECT_EQ(strings.add(QString()), quint32(kTexts)) << "the empty text is a text like any other";
 }
 
 TEST(BiffWorkbook, UnwritableFileNamesTheFile)
