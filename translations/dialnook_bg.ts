@@ -1253,7 +1253,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+20"/>
+        <location filename="../app/login.cpp" line="+21"/>
         <source>Authorization required</source>
         <translation>Изисква се вход</translation>
     </message>
@@ -1286,7 +1286,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+117"/>
+        <location filename="../app/main.cpp" line="+120"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2444,12 +2444,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+9"/>
-        <location line="+3"/>
         <source>Chart</source>
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -2798,6 +2797,59 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>rtf::TemplateFiller</name>
+    <message>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <source>unknown data set &quot;%1&quot;</source>
+        <translation>непознат набор от данни „%1“</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>data set &quot;%1&quot; has no field &quot;%2&quot;</source>
+        <translation>наборът от данни „%1“ няма поле „%2“</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>unknown value &quot;%1&quot;</source>
+        <translation>непозната стойност „%1“</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 is inside the block of %2</source>
+        <translation>%1 е вътре в блока на %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has no [begin %2] before it</source>
+        <translation>преди %1 няма [begin %2]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the block of %1 must begin and end with whole paragraphs or table rows, apart from other blocks</source>
+        <translation>блокът на %1 трябва да започва и завършва с цели абзаци или редове на таблица, отделно от другите блокове</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is never closed by [end %2]</source>
+        <translation>%1 не е затворен с [end %2]</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Cannot open the template &quot;%1&quot;: %2</source>
+        <translation>Шаблонът „%1“ не може да бъде отворен: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Template &quot;%1&quot;: %2</source>
+        <translation>Шаблон „%1“: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ не може да бъде записан: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::Application</name>
     <message>
         <location filename="../platform/ui/Application.cpp" line="+42"/>
@@ -2834,7 +2886,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Преглед за печат</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Zoom:</source>
         <translation>&amp;Мащаб:</translation>
     </message>

@@ -1254,7 +1254,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+20"/>
+        <location filename="../app/login.cpp" line="+21"/>
         <source>Authorization required</source>
         <translation>Требуется авторизация</translation>
     </message>
@@ -1287,7 +1287,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+117"/>
+        <location filename="../app/main.cpp" line="+120"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2446,12 +2446,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+9"/>
-        <location line="+3"/>
         <source>Chart</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -2800,6 +2799,59 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>rtf::TemplateFiller</name>
+    <message>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <source>unknown data set &quot;%1&quot;</source>
+        <translation>неизвестный набор данных «%1»</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>data set &quot;%1&quot; has no field &quot;%2&quot;</source>
+        <translation>в наборе данных «%1» нет поля «%2»</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>unknown value &quot;%1&quot;</source>
+        <translation>неизвестное значение «%1»</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 is inside the block of %2</source>
+        <translation>%1 находится внутри блока %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has no [begin %2] before it</source>
+        <translation>перед %1 нет [begin %2]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the block of %1 must begin and end with whole paragraphs or table rows, apart from other blocks</source>
+        <translation>блок %1 должен начинаться и заканчиваться целыми абзацами или строками таблицы, отдельно от других блоков</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is never closed by [end %2]</source>
+        <translation>%1 не закрыт с помощью [end %2]</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Cannot open the template &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть шаблон «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Template &quot;%1&quot;: %2</source>
+        <translation>Шаблон «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::Application</name>
     <message>
         <location filename="../platform/ui/Application.cpp" line="+42"/>
@@ -2836,7 +2888,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Предварительный просмотр</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Zoom:</source>
         <translation>&amp;Масштаб:</translation>
     </message>

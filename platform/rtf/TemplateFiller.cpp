@@ -5,6 +5,7 @@
 #include "platform/rtf/TextEscape.h"
 #include "platform/rtf/ValueFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTime>
@@ -103,7 +104,7 @@ const TemplateFiller::DataSet& TemplateFiller::dataSet(const QString& name) cons
 {
     const auto it = dataSets.constFind(name.toLower());
     if (it == dataSets.constEnd())
-        throw TemplateError(QStringLiteral("unknown data set \"%1\"").arg(name));
+        throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller", "unknown data set \"%1\"").arg(name));
     return *it;
 }
 
@@ -113,7 +114,8 @@ QString TemplateFiller::fieldOf(const DataSet& set, const QString& field) const
         if (name.compare(field, Qt::CaseInsensitive) == 0)
             return name;
     }
-    throw TemplateError(QStringLiteral("data set \"%1\" has no field \"%2\"").arg(set.name, field));
+    throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+            "data set \"%1\" has no field \"%2\"").arg(set.name, field));
 }
 
 TemplateFiller::Node TemplateFiller::resolve(const TemplateScanner::Found& found) const
@@ -136,7 +138,8 @@ TemplateFiller::Node TemplateFiller::resolve(const TemplateScanner::Found& found
                 node.value = field;
         }
         if (node.value.isNull())
-            throw TemplateError(QStringLiteral("unknown value \"%1\"").arg(placeholder.name));
+            throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                    "unknown value \"%1\"").arg(placeholder.name));
         break;
     }
     case Kind::Field:
@@ -171,21 +174,25 @@ QList<TemplateFiller::Node> TemplateFiller::compile(QByteArrayView source, const
         const Placeholder& placeholder = found.placeholder;
         if (placeholder.kind == Kind::Begin) {
             if (open)
-                throw TemplateError(QStringLiteral("%1 is inside the block of %2").arg(markerText(placeholder), markerText(open->placeholder)));
+                throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                        "%1 is inside the block of %2").arg(markerText(placeholder), markerText(open->placeholder)));
             open = &found;
         } else if (placeholder.kind == Kind::End) {
             if (!open || open->placeholder.name.compare(placeholder.name, Qt::CaseInsensitive) != 0)
-                throw TemplateError(QStringLiteral("%1 has no [begin %2] before it").arg(markerText(placeholder), placeholder.name));
+                throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                        "%1 has no [begin %2] before it").arg(markerText(placeholder), placeholder.name));
             Block block{{}, resolve(found).dataSet};
             if (!scanner.blockBounds(*open, found, block.bounds) || (!blocks.isEmpty() && block.bounds.begin < blocks.last().bounds.end))
-                throw TemplateError(QStringLiteral("the block of %1 must begin and end with whole paragraphs or table rows, "
-                                                   "apart from other blocks").arg(placeholder.name));
+                throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                        "the block of %1 must begin and end with whole paragraphs or table rows, "
+                        "apart from other blocks").arg(placeholder.name));
             blocks.append(block);
             open = nullptr;
         }
     }
     if (open)
-        throw TemplateError(QStringLiteral("%1 is never closed by [end %2]").arg(markerText(open->placeholder), open->placeholder.name));
+        throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                "%1 is never closed by [end %2]").arg(markerText(open->placeholder), open->placeholder.name));
 
     qsizetype next = 0;
     auto take = [&](QList<Node>& into, qsizetype from, qsizetype to) {
@@ -259,17 +266,20 @@ void TemplateFiller::fillFile(const QString& templatePath, const QString& output
 {
     QFile input(templatePath);
     if (!input.open(QIODevice::ReadOnly))
-        throw TemplateError(QStringLiteral("Cannot open the template \"%1\": %2").arg(templatePath, input.errorString()));
+        throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                "Cannot open the template \"%1\": %2").arg(templatePath, input.errorString()));
     const QByteArray source = input.readAll();
     QByteArray filled;
     try {
         filled = fill(source);
     } catch (const TemplateError& error) {
-        throw TemplateError(QStringLiteral("Template \"%1\": %2").arg(templatePath, QString::fromStdString(error.what())));
+        throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                "Template \"%1\": %2").arg(templatePath, QString::fromStdString(error.what())));
     }
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly) || output.write(filled) != filled.size() || !output.commit())
-        throw TemplateError(QStringLiteral("Cannot write \"%1\": %2").arg(outputPath, output.errorString()));
+        throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
+                "Cannot write \"%1\": %2").arg(outputPath, output.errorString()));
 }
 
 } // namespace rtf
