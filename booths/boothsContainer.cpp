@@ -1,6 +1,7 @@
 #include "booths/boothsContainer.h"
 
 #include "booths/booth.h"
+#include "booths/boothHost.h"
 
 #include <QCoreApplication>
 #include <QHash>

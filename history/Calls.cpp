@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PlaceholderRoom.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/ExportFileName.h"
@@ -308,6 +309,7 @@ void TfCalls::CreateFilterPanel()
     edSearch->setPlaceholderText(tr("Search number or destination"));
     edSearch->setClearButtonEnabled(true);
     edSearch->setMinimumWidth(200);
+    ui::fitPlaceholder(edSearch);
     row->addWidget(edSearch);
     row->addStretch();
     // The list of every call is the one searched, so typing shows it.

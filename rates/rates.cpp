@@ -12,6 +12,7 @@
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "platform/ui/PlaceholderRoom.h"
 #include "platform/ui/ProgressWindow.h"
 #include "rates/RecalculateRates.h"
 #include "rates/editRate.h"
@@ -174,6 +175,7 @@ void TfRates::CreateControls()
     edSearch->setPlaceholderText(tr("Search route or name"));
     edSearch->setClearButtonEnabled(true);
     edSearch->setMinimumWidth(180);
+    ui::fitPlaceholder(edSearch);
     connect(edSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         ui::guarded([this, text] {
             grdbtvRates->setSearch(text, {QStringLiteral("ROUTE"), QStringLiteral("ROUTE_NAME")});

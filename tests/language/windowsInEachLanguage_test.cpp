@@ -102,7 +102,7 @@ int ButtonNeeds(const QAbstractButton& button)
     return button.fontMetrics().horizontalAdvance(text) + 8 + (button.icon().isNull() ? 0 : button.iconSize().width() + 4);
 }
 
-// Labels, buttons and column captions whose text needs more room than they have.
+// Labels, buttons, placeholders and column captions whose text needs more room than they have.
 QStringList CutCaptions(QWidget& window)
 {
     QStringList cut;
@@ -114,6 +114,12 @@ QStringList CutCaptions(QWidget& window)
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (!button->text().isEmpty() && ButtonNeeds(*button) > button->width())
                 cut << Describe(button) + QStringLiteral(" needs %1 px, has %2").arg(ButtonNeeds(*button)).arg(button->width());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->text().isEmpty() && !edit->placeholderText().isEmpty()) {
+            const QFontMetrics metrics = edit->fontMetrics();
+            const int needed = metrics.horizontalAdvance(edit->placeholderText()) + edit->sizeHint().width()
+                               - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+            if (needed > edit->width())
+                cut << Describe(edit) + QStringLiteral(" placeholder needs %1 px, has %2").arg(needed).arg(edit->width());
         } else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->orientation() == Qt::Horizontal) {
             const QFontMetrics metrics(header->font());
             for (int section = 0; section < header->count(); ++section) {
