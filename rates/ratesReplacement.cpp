@@ -51,7 +51,6 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     // Declared first, ended last: the statements are freed before it rolls back what
     // a failure left uncommitted.
     db::Transaction trFetch(ADatabase, UpdateParameters);
-    TakeRatesSnapshot(ADatabase, trFetch, ARatesGroupID, TRatesChange::Fetch);
 
     // The fetched items by route, each to be matched to one stored row at most.
     QHash<QString, QList<int>> unmatched;
@@ -78,6 +77,17 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
         rows.push_back(row);
     }
     stored.close();
+
+    // A fetch that changes nothing writes nothing: no snapshot of 50,000 rows, and the
+    // group's last real change stays the one Undo takes back.
+    const bool routesLeft =
+        std::any_of(unmatched.cbegin(), unmatched.cend(), [](const QList<int>& AItems) { return !AItems.isEmpty(); });
+    if (replaced.Kept == int(rows.size()) && !routesLeft && !AKeepMargins) {
+        trFetch.commit();
+        return replaced;
+    }
+    // Before the first write, so that it holds the group as it was.
+    TakeRatesSnapshot(ADatabase, trFetch, ARatesGroupID, TRatesChange::Fetch);
 
     db::Query qInsertRate(ADatabase, trFetch);
     qInsertRate.setSql(QStringLiteral(

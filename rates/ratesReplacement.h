@@ -25,7 +25,8 @@ struct TRatesReplaced
 // rows change, when deleting them all and inserting the list is the faster way. A
 // failure at any row rolls everything back, so the group keeps its old rates, margins
 // included; the DatabaseError propagates.
-// The old rates are kept as the group's snapshot in the same transaction; with
+// The old rates are kept as the group's snapshot in the same transaction, unless the
+// fetch changes nothing, which writes nothing; with
 // AKeepMargins each route then sells at its former margin percent (see KeepMargins).
 TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
                             bool AKeepMargins = false);

@@ -148,6 +148,18 @@ TEST_F(FetchRatesTest, AFetchRewritesOnlyTheRowsThatDifferFromTheServicesPrices)
     }
     EXPECT_EQ(rewritten, 1) << "only the lost route is stored anew";
     EXPECT_EQ(rates.dsetRates.rowCount(), second.size());
+
+    // Nothing differs now: the fetch writes nothing, and Undo still takes back the change above.
+    const QString snapshot = "select * from RATES_SNAPSHOTS where RATES_GROUP_ID = 2";
+    const QList<QVariantMap> kept = Rows(snapshot);
+    ASSERT_EQ(kept.size(), 1);
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_EQ(StoredRates(2), second);
+    EXPECT_EQ(Rows(snapshot), kept);
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesUndo->trigger();
+    EXPECT_EQ(StoredRates(2).value("001").value("SELLING_PRICE_EURO").toDouble(), 9) << "the shop's own price is back";
 }
 
 TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
