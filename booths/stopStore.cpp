@@ -113,17 +113,25 @@ struct TSessionFigures
     int NumCalls = 0;
     double TotalEuro = 0;
     double TotalLocal = 0;
+    QDateTime FirstCall;   // the earliest connect time of the calls stored
+    QDateTime LastCall;    // the latest
 };
+
+// A rental covers every call billed to it: a start guessed later than a call (a booth
+// that ran without a session of ours) or a stop earlier than one moves out to it.
+QDateTime StopCovering(const TPendingStop& AStop, const TSessionFigures& AFigures)
+{
+    return AStop.StopDate.isValid() && AFigures.LastCall > AStop.StopDate ? AFigures.LastCall : AStop.StopDate;
+}
 
 // A booth stopped without an open session of its own (its start could not store one):
 // the session is made now, so its calls are billed under it and never under another's.
-void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop,
-                   const QList<TKeyedRow>& ARows, int ASessionID, const TSessionFigures& AFigures)
+void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop, int ASessionID,
+                   const TSessionFigures& AFigures)
 {
     QDateTime start = AStop.StartDate;
-    for (const TKeyedRow& keyed : ARows)
-        if (!start.isValid() || keyed.Row->ConnectTime < start)
-            start = keyed.Row->ConnectTime;
+    if (!start.isValid() || (AFigures.FirstCall.isValid() && AFigures.FirstCall < start))
+        start = AFigures.FirstCall;
     if (!start.isValid())
         start = AStop.StopDate;
     db::Query insert(ADatabase, ATransaction);
@@ -136,7 +144,7 @@ void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const
     insert.setParam(QStringLiteral("BOOTH_ID"), AStop.BoothID);
     insert.setParam(QStringLiteral("LAST_CDR_ID"), AStop.LastCDRID);
     insert.setParam(QStringLiteral("START_DATE"), start);
-    insert.setParam(QStringLiteral("STOP_DATE"), AStop.StopDate);
+    insert.setParam(QStringLiteral("STOP_DATE"), StopCovering(AStop, AFigures));
     insert.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
     insert.setParam(QStringLiteral("BOOTH_NUM"), ColumnWidth::Fit(AStop.BoothNum, ColumnWidth::BoothNum));
     insert.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
@@ -149,9 +157,12 @@ void CloseSession(db::Database& ADatabase, db::Transaction& ATransaction, const 
 {
     db::Query update(ADatabase, ATransaction);
     update.setSql(QStringLiteral("UPDATE SESSIONS SET STOP_DATE = :STOP_DATE, NUM_CALLS = :NUM_CALLS,"
-                                 " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL"
+                                 " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL,"
+                                 " START_DATE = CASE WHEN CAST(:FIRST_CALL AS TIMESTAMP) < START_DATE"
+                                 " THEN CAST(:FIRST_CALL AS TIMESTAMP) ELSE START_DATE END"
                                  " WHERE SESSION_ID = :ASessionID"));
-    update.setParam(QStringLiteral("STOP_DATE"), AStop.StopDate);
+    update.setParam(QStringLiteral("STOP_DATE"), StopCovering(AStop, AFigures));
+    update.setParam(QStringLiteral("FIRST_CALL"), AFigures.FirstCall);
     update.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
     update.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
     update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);
@@ -177,6 +188,11 @@ TSessionFigures FiguresOf(const QList<TKeyedRow>& ARows)
     for (const TKeyedRow& keyed : ARows) {
         ++figures.NumCalls;
         AddToTotals(*keyed.Row, figures.TotalEuro, figures.TotalLocal);
+        const QDateTime connect = keyed.Row->ConnectTime;
+        if (connect.isValid() && (!figures.FirstCall.isValid() || connect < figures.FirstCall))
+            figures.FirstCall = connect;
+        if (connect.isValid() && (!figures.LastCall.isValid() || connect > figures.LastCall))
+            figures.LastCall = connect;
     }
     return figures;
 }
@@ -242,7 +258,7 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
     } else {
         stored.SessionID = NewSessionID(ADatabase, transaction);
         stored.NewSession = true;
-        InsertSession(ADatabase, transaction, AStop, rows.Fresh, stored.SessionID, figures);
+        InsertSession(ADatabase, transaction, AStop, stored.SessionID, figures);
     }
     InsertCalls(ADatabase, transaction, rows.Fresh, stored.SessionID);
     stored.CallsStored = figures.NumCalls;

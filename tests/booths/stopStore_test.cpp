@@ -79,6 +79,39 @@ TEST_F(StopStore, ClosesTheBoothsOwnOpenSessionWithItsCalls)
     EXPECT_EQ(value("select BILL_LENGTH_R from CALLS where CALLED_NUM = '4989001'").toTime(), QTime(0, 2));
 }
 
+// A booth that ran without a session of ours gets one whose start is a guess: the calls
+// billed to it move the rental's bounds out to them, never in.
+TEST_F(StopStore, TheRentalCoversEveryCallBilledToIt)
+{
+    struct Case
+    {
+        const char* name;
+        QTime firstCall;
+        QTime lastCall;
+        QTime start;
+        QTime stop;
+    };
+    const Case cases[] = {
+        {"calls inside", QTime(14, 10), QTime(14, 20), QTime(14, 0), QTime(14, 45)},
+        {"a call before the guessed start", QTime(13, 55), QTime(14, 20), QTime(13, 55), QTime(14, 45)},
+        {"a call after the stop", QTime(14, 10), QTime(14, 50), QTime(14, 0), QTime(14, 50)},
+    };
+    for (const Case& c : cases) {
+        for (int session : {5, 0}) {   // the booth's own open session, and one the store makes
+            run("delete from CALLS");
+            run("update SESSIONS set START_DATE = '2024-03-05 14:00:00', STOP_DATE = null where SESSION_ID = 5");
+            TPendingStop stop = Stop(session, 2);
+            stop.Rows[0].ConnectTime = stop.Calls[0].ConnectTime = QDateTime(QDate(2024, 3, 5), c.firstCall);
+            stop.Rows[1].ConnectTime = stop.Calls[1].ConnectTime = QDateTime(QDate(2024, 3, 5), c.lastCall);
+            const TStoredStop stored = StoreStop(*database, stop);
+            const QVariantMap row = rows(QString("select START_DATE, STOP_DATE from SESSIONS where SESSION_ID = %1")
+                                             .arg(stored.SessionID)).value(0);
+            EXPECT_EQ(row["START_DATE"].toDateTime().time(), c.start) << c.name << ", session " << session;
+            EXPECT_EQ(row["STOP_DATE"].toDateTime().time(), c.stop) << c.name << ", session " << session;
+        }
+    }
+}
+
 TEST_F(StopStore, NeverStoresUnderASessionThatIsClosedOrAnotherBooths)
 {
     const struct
