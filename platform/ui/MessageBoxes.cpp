@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ui {
@@ -11,7 +12,9 @@ namespace {
 MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
 {
     // Over the window the shop assistant is working in, not in the middle of the screen.
-    QMessageBox message(QApplication::activeWindow());
+    // On the heap: that window may be destroyed while the box waits, taking the box with it.
+    const QPointer<QMessageBox> owned = new QMessageBox(QApplication::activeWindow());
+    QMessageBox& message = *owned;
     message.setWindowTitle(box.title);
     message.setText(box.text);
     message.setDetailedText(box.details);
@@ -45,7 +48,9 @@ MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
         message.button(QMessageBox::Yes)->setText(box.yesText);
     if (!box.noText.isEmpty() && message.button(QMessageBox::No))
         message.button(QMessageBox::No)->setText(box.noText);
-    switch (message.exec()) {
+    const int answer = message.exec();
+    delete owned.data();
+    switch (answer) {
     case QMessageBox::Yes: return MessageBoxes::Answer::Yes;
     case QMessageBox::No: return MessageBoxes::Answer::No;
     case QMessageBox::Cancel: return MessageBoxes::Answer::Cancel;
