@@ -244,7 +244,8 @@ void TfMain::FormShow()
     repaint();
     if (!OpenDatabase())
         return;
-    if (!TUpgradeAtStart::DatabaseIsKnown(FShop.dbDialnook)) {
+    const std::optional<int> databaseVersion = TUpgradeAtStart::KnownDatabaseVersion(FShop.dbDialnook);
+    if (!databaseVersion) {
         EndProgram();
         return;
     }
@@ -255,7 +256,7 @@ void TfMain::FormShow()
     FShop.XMLRPC->SetProgress(fIndicator);
     if (!LogIn())
         return;
-    if (!TUpgradeAtStart::Run(FShop.dbDialnook, *FShop.CurrentOperator, QFileInfo(FExecutablePath).absolutePath())) {
+    if (!TUpgradeAtStart::Run(FShop.dbDialnook, *databaseVersion, *FShop.CurrentOperator, QFileInfo(FExecutablePath).absolutePath())) {
         FShop.OptionsContainer.reset();   // nothing is saved into a database left as it was
         EndProgram();
         return;

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QLabel>
 
-bool TUpgradeAtStart::DatabaseIsKnown(db::Database& database)
+std::optional<int> TUpgradeAtStart::KnownDatabaseVersion(db::Database& database)
 {
     int version = 0;
     try {
@@ -18,18 +18,19 @@ bool TUpgradeAtStart::DatabaseIsKnown(db::Database& database)
         ui::MessageBoxes::error(tr("The version of the shop's database cannot be read, so Dialnook closes. Check that"
                                    " the database server is running, then start Dialnook again."),
                                 failure.message());
-        return false;
+        return std::nullopt;
     }
     if (version <= TSchemaUpgrade::ProgramVersion())
-        return true;
+        return version;
     ui::MessageBoxes::error(TSchemaUpgrade::NewerMessage(version));
-    return false;
+    return std::nullopt;
 }
 
-bool TUpgradeAtStart::Run(db::Database& database, const TOperator& signedIn, const QString& shopFolder)
+bool TUpgradeAtStart::Run(db::Database& database, int databaseVersion, const TOperator& signedIn,
+                          const QString& shopFolder)
 {
     const TSchemaUpgrade upgrade(database);
-    const int from = upgrade.DatabaseVersion();
+    const int from = databaseVersion;
     const int to = TSchemaUpgrade::ProgramVersion();
     if (from >= to)
         return true;
