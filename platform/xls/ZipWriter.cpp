@@ -218,10 +218,16 @@ void ZipWriter::flushOutput()
     outputUsed = 0;
 }
 
+// A short write is retried: the disk that filled up says so on the next one.
 void ZipWriter::writeFile(const char* data, qsizetype size)
 {
-    if (file.write(data, size) != size)
-        fail(file.errorString());
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            fail(file.errorString());
+        data += written;
+        size -= written;
+    }
 }
 
 void ZipWriter::patch(qint64 at, const QByteArray& bytes)
