@@ -18,7 +18,7 @@ TfAbout::TfAbout(QWidget* AParent, const QString& ADatabaseName) : QDialog(APare
         {QStringLiteral("pugixml"), QStringLiteral("MIT")},
         {QStringLiteral("SimpleIni"), QStringLiteral("MIT")},
         {QStringLiteral("libsodium"), QStringLiteral("ISC")},
-        {QStringLiteral("libxlsxwriter"), QStringLiteral("BSD 2-Clause")},
+        {QStringLiteral("zlib"), QStringLiteral("zlib License")},
         {QStringLiteral("ICU"), tr("Unicode License")},
     };
     QString text = QStringLiteral("<h2>Dialnook</h2><p>") + tr("Version: %1").arg(GetFileVersionText().toHtmlEscaped())

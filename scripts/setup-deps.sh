@@ -10,7 +10,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libsodium-dev libsimpleini-dev libicu-dev libpugixml-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-charts-dev libxlsxwriter-dev
+  qt6-charts-dev zlib1g-dev
   # lupdate/lrelease and their CMake package make the translations; Qt's own catalogues
   # translate the standard buttons of dialogs and message boxes
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

@@ -1,10 +1,12 @@
 #include "platform/xls/XlsxWorkbook.h"
 
+#include "platform/xls/SheetXml.h"
+#include "platform/xls/XlsxPackage.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
-#include <xlsxwriter.h>
 
 namespace xls {
 
@@ -13,18 +15,36 @@ namespace {
 // Excel's widths are in characters of its default font; a grid's pixels over 7 come close.
 constexpr double kPixelsPerCharacter = 7.0;
 constexpr qsizetype kWidestColumn = 80;
+// Day 0 of Excel's 1900 date system, as it counts days after February 1900.
+const QDate kExcelEpoch(1899, 12, 30);
+constexpr double kMsecsPerDay = 86400000.0;
 
-QByteArray ColumnName(int column)
+QString ColumnName(int column)
 {
-    QByteArray name;
+    QString name;
     for (int n = column + 1; n > 0; n = (n - 1) / 26)
-        name.prepend(char('A' + (n - 1) % 26));
+        name.prepend(QChar('A' + (n - 1) % 26));
     return name;
 }
 
-lxw_datetime DateTimeOf(const QDate& day, const QTime& time)
+double SerialOf(const QDate& day, const QTime& time)
 {
-    return {day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
+    return double(kExcelEpoch.daysTo(day)) + time.msecsSinceStartOfDay() / kMsecsPerDay;
+}
+
+// The width Excel stores for a column that shows this many characters of Calibri 11:
+// its 7-pixel digits and 5 pixels of padding, in whole pixels.
+double StoredWidth(double characters)
+{
+    return std::floor(characters * 7 + 0.5 + 5) / 7;
+}
+
+int Digits(qint64 number)
+{
+    int digits = 1;
+    for (; number >= 10; number /= 10)
+        ++digits;
+    return digits;
 }
 
 bool IsNumber(const QVariant& value)
@@ -43,72 +63,37 @@ bool IsNumber(const QVariant& value)
     }
 }
 
-} // namespace
-
-XlsxWorkbook::XlsxWorkbook(const QString& path) : Workbook(kMaxDataRows), path(path)
-{
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;   // rows go to disk as they come
-    const QByteArray name = QFile::encodeName(path);
-    book = workbook_new_opt(name.constData(), &options);
-    if (!book)
-        throw std::runtime_error(QStringLiteral("Cannot write \"%1\"").arg(path).toStdString());
-    caption = workbook_add_format(book);
-    format_set_bold(caption);
-    auto numberFormat = [this](const char* picture) {
-        lxw_format* format = workbook_add_format(book);
-        format_set_num_format(format, picture);
-        return format;
-    };
-    // The grids' displays: ",0.0000;-,0.0000" and ",0.0;-,0.0".
-    money = numberFormat("#,##0.0000;-#,##0.0000");
-    oneDecimal = numberFormat("#,##0.0;-#,##0.0");
-    length = numberFormat("[h]:mm:ss");
-    dateTime = numberFormat("yyyy-mm-dd hh:mm:ss");
-    date = numberFormat("yyyy-mm-dd");
-}
-
-XlsxWorkbook::~XlsxWorkbook()
-{
-    if (book) {
-        workbook_close(book);   // frees it; a half-written file is of no use to anyone
-        QFile::remove(path);
-    }
-}
-
-void XlsxWorkbook::check(int error) const
-{
-    if (error != LXW_NO_ERROR)
-        throw std::runtime_error(QStringLiteral("Cannot write \"%1\": %2")
-                                     .arg(path, QString::fromUtf8(lxw_strerror(lxw_error(error))))
-                                     .toStdString());
-}
-
-lxw_format* XlsxWorkbook::formatOf(CellFormat format) const
+int StyleOf(CellFormat format)
 {
     switch (format) {
     case CellFormat::Money:
-        return money;
+        return int(XlsxStyle::Money);
     case CellFormat::OneDecimal:
-        return oneDecimal;
+        return int(XlsxStyle::OneDecimal);
     case CellFormat::Length:
-        return length;
+        return int(XlsxStyle::Length);
     case CellFormat::General:
         break;
     }
-    return nullptr;
+    return int(XlsxStyle::Plain);
 }
+
+} // namespace
+
+XlsxWorkbook::XlsxWorkbook(const QString& path) : Workbook(kMaxDataRows), zip(path) {}
+
+XlsxWorkbook::~XlsxWorkbook() = default;
 
 void XlsxWorkbook::beginSheet(const QString& name, const QVector<int>& widths)
 {
-    sheet = workbook_add_worksheet(book, name.toUtf8().constData());
-    if (!sheet)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED);
+    if (!isSheetName(name))
+        throw std::runtime_error(QStringLiteral("Cannot write \"%1\": \"%2\" is no name for a sheet").arg(zip.path(), name).toStdString());
+    sheetNames.append(name);
     pixelWidths = widths;
     characters.fill(0, 0);
     sums.fill(0, totals.size());
     counts.fill(0, totals.size());
-    worksheet_freeze_panes(sheet, 1, 0);
+    sheet = std::make_unique<SheetXml>(zip, int(sheetNames.size()), int(widths.size()));
 }
 
 void XlsxWorkbook::keepWidth(int column, qsizetype width)
@@ -121,11 +106,11 @@ void XlsxWorkbook::keepWidth(int column, qsizetype width)
 // The captions (row 0) in bold; a text row elsewhere as it is.
 void XlsxWorkbook::writeRow(int row, const QStringList& cells)
 {
+    const int style = int(row == 0 ? XlsxStyle::Caption : XlsxStyle::Plain);
     for (int column = 0; column < cells.size(); ++column) {
         if (cells[column].isEmpty())
             continue;
-        check(worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), cells[column].toUtf8().constData(),
-                                     row == 0 ? caption : nullptr));
+        sheet->text(row, column, cells[column], style);
         keepWidth(column, cells[column].size());
     }
 }
@@ -141,7 +126,7 @@ void XlsxWorkbook::writeCells(int row, const QVector<Cell>& cells)
         if (counted && column < totals.size() && totals[column] != ColumnTotal::None) {
             ++counts[column];
             const QVariant& value = cell.value;
-            sums[column] += value.typeId() == QMetaType::QTime ? QTime(0, 0).msecsTo(value.toTime()) / 86400000.0
+            sums[column] += value.typeId() == QMetaType::QTime ? value.toTime().msecsSinceStartOfDay() / kMsecsPerDay
                                                                  : value.toDouble();
         }
     }
@@ -149,56 +134,49 @@ void XlsxWorkbook::writeCells(int row, const QVector<Cell>& cells)
 
 void XlsxWorkbook::writeCell(int row, int column, const Cell& cell)
 {
-    const auto r = lxw_row_t(row);
-    const auto c = lxw_col_t(column);
     const QVariant& value = cell.value;
     if (cell.format == CellFormat::Length && value.typeId() == QMetaType::QTime) {
-        check(worksheet_write_number(sheet, r, c, QTime(0, 0).msecsTo(value.toTime()) / 86400000.0, length));
+        sheet->number(row, column, value.toTime().msecsSinceStartOfDay() / kMsecsPerDay, int(XlsxStyle::Length));
         keepWidth(column, 9);
     } else if (value.typeId() == QMetaType::QDateTime) {
         const QDateTime moment = value.toDateTime();
-        lxw_datetime stamp = DateTimeOf(moment.date(), moment.time());
-        check(worksheet_write_datetime(sheet, r, c, &stamp, dateTime));
+        sheet->number(row, column, SerialOf(moment.date(), moment.time()), int(XlsxStyle::DateTime));
         keepWidth(column, 19);
     } else if (value.typeId() == QMetaType::QDate) {
-        lxw_datetime stamp = DateTimeOf(value.toDate(), QTime(0, 0));
-        check(worksheet_write_datetime(sheet, r, c, &stamp, date));
+        sheet->number(row, column, SerialOf(value.toDate(), QTime(0, 0)), int(XlsxStyle::Date));
         keepWidth(column, 10);
     } else if (IsNumber(value)) {
         const double number = value.toDouble();
-        check(worksheet_write_number(sheet, r, c, number, formatOf(cell.format)));
+        sheet->number(row, column, number, StyleOf(cell.format));
         // Digits, group separators and the decimals of the format.
-        const qsizetype digits = QString::number(qint64(std::abs(number))).size();
+        const int digits = Digits(qint64(std::abs(number)));
         keepWidth(column, digits + digits / 3 + 6);
     } else {
         const QString text = value.toString();
         if (text.isEmpty())
             return;
-        check(worksheet_write_string(sheet, r, c, text.toUtf8().constData(), nullptr));
+        sheet->text(row, column, text, int(XlsxStyle::Plain));
         keepWidth(column, text.size());
     }
 }
 
 void XlsxWorkbook::writeTotals(int dataRows)
 {
-    const QByteArray last = QByteArray::number(dataRows + 1);
-    const QByteArray keys =
-        totalsKeyColumn < 0 ? QByteArray() : "$" + ColumnName(totalsKeyColumn) + "$2:$" + ColumnName(totalsKeyColumn) + "$" + last;
+    const QString last = QString::number(dataRows + 1);
+    const QString keys = totalsKeyColumn < 0 ? QString()
+                                             : "$" + ColumnName(totalsKeyColumn) + "$2:$" + ColumnName(totalsKeyColumn) + "$" + last;
     for (int column = 0; column < totals.size(); ++column) {
         if (totals[column] == ColumnTotal::None)
             continue;
-        const QByteArray range = ColumnName(column) + "2:" + ColumnName(column) + last;
-        QByteArray formula;
-        double result = sums[column];
+        const QString range = ColumnName(column) + "2:" + ColumnName(column) + last;
         if (totals[column] == ColumnTotal::Sum) {
-            formula = keys.isEmpty() ? "=SUM(" + range + ")" : "=SUMIF(" + keys + ",\"<>\"," + range + ")";
+            sheet->formula(dataRows + 1, column, keys.isEmpty() ? "SUM(" + range + ")" : "SUMIF(" + keys + ",\"<>\"," + range + ")",
+                           sums[column], StyleOf(totalFormats.value(column)));
         } else {
-            formula = keys.isEmpty() ? "=COUNTA(" + range + ")" : "=COUNTIFS(" + keys + ",\"<>\"," + range + ",\"<>\")";
-            result = counts[column];
+            sheet->formula(dataRows + 1, column,
+                           keys.isEmpty() ? "COUNTA(" + range + ")" : "COUNTIFS(" + keys + ",\"<>\"," + range + ",\"<>\")",
+                           counts[column], int(XlsxStyle::Plain));
         }
-        check(worksheet_write_formula_num(sheet, lxw_row_t(dataRows + 1), lxw_col_t(column), formula.constData(),
-                                          totals[column] == ColumnTotal::Sum ? formatOf(totalFormats.value(column)) : nullptr,
-                                          result));
     }
 }
 
@@ -208,18 +186,30 @@ void XlsxWorkbook::endSheet(int dataRows)
         writeTotals(dataRows);
     // Wide enough for the widest cell, and never narrower than on screen.
     const qsizetype columns = std::max(characters.size(), pixelWidths.size());
+    QVector<double> widths(columns);
     for (int column = 0; column < columns; ++column) {
         const double shown = pixelWidths.value(column) / kPixelsPerCharacter;
-        const double needed = std::min(characters.value(column) + 2, kWidestColumn);
-        check(worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), std::max(shown, needed), nullptr));
+        const double needed = double(std::min(characters.value(column) + 2, kWidestColumn));
+        widths[column] = StoredWidth(std::max(shown, needed));
     }
+    sheet->finish(widths);
+    sheet.reset();
 }
 
 void XlsxWorkbook::finish()
 {
-    lxw_workbook* closing = book;
-    book = nullptr;
-    check(workbook_close(closing));
+    const auto part = [this](const char* name, const QByteArray& xml) {
+        zip.beginEntry(name);
+        zip.write(std::string_view(xml.constData(), size_t(xml.size())));
+        zip.endEntry();
+    };
+    const int sheets = int(sheetNames.size());
+    part("[Content_Types].xml", contentTypesXml(sheets));
+    part("_rels/.rels", packageRelationshipsXml());
+    part("xl/workbook.xml", workbookXml(sheetNames));
+    part("xl/_rels/workbook.xml.rels", workbookRelationshipsXml(sheets));
+    part("xl/styles.xml", stylesXml());
+    zip.close();
 }
 
 } // namespace xls

@@ -47,26 +47,26 @@ widths = {k: v.width for k, v in ws.column_dimensions.items()}
 json.dump({'cells': cells, 'frozen': ws.freeze_panes, 'widths': widths}, sys.stdout)
 )";
 
-QByteArray RunPython(const char* script, const QString& path)
+} // namespace
+
+QByteArray runPython(const char* script, const QString& path)
 {
     QProcess python;
-    python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    python.start(QString::fromLatin1(kPython), {QStringLiteral("-c"), QString::fromUtf8(script), path});
     if (!python.waitForFinished(120000) || python.exitCode() != 0)
         throw std::runtime_error(("reading " + path + " failed: " + QString::fromUtf8(python.readAllStandardError())).toStdString());
     return python.readAllStandardOutput();
 }
 
-} // namespace
-
 QJsonObject readTypedXlsx(const QString& path)
 {
-    return QJsonDocument::fromJson(RunPython(kTypedScript, path)).object();
+    return QJsonDocument::fromJson(runPython(kTypedScript, path)).object();
 }
 
 QList<SpreadsheetSheet> readSpreadsheet(const QString& path)
 {
     QList<SpreadsheetSheet> sheets;
-    for (const QJsonValue& sheet : QJsonDocument::fromJson(RunPython(kScript, path)).array()) {
+    for (const QJsonValue& sheet : QJsonDocument::fromJson(runPython(kScript, path)).array()) {
         SpreadsheetSheet s;
         s.name = sheet[QStringLiteral("name")].toString();
         for (const QJsonValue& row : sheet[QStringLiteral("rows")].toArray()) {

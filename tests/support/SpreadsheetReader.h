@@ -21,3 +21,7 @@ QList<SpreadsheetSheet> readSpreadsheet(const QString& path);
 // "formula"; value as text), "frozen" the top-left cell that stays in view,
 // "widths" the column widths in characters by column letter.
 QJsonObject readTypedXlsx(const QString& path);
+
+// Runs a Python script with the interpreter of those readers, path as its one argument;
+// returns what it printed. Throws std::runtime_error with its error output when it fails.
+QByteArray runPython(const char* script, const QString& path);
