@@ -200,12 +200,13 @@ TEST_F(ReportsTest, ANoticeThatComesDuringAReadIsTakenAfterIt)
     std::atomic<int> reads{0};
     std::atomic<bool> noticed{false};
     db::DataSet& rows = reports->Summary(TSummaryKind::Shifts);
-    // Runs where the rows are read: the worker's read waits there until the notice came.
+    // Runs where the rows are read: the worker's read waits there until the notice came,
+    // long enough for a loaded machine to show the progress window first.
     QObject::connect(&rows, &db::DataSet::reset, [&] {
         if (!rows.isActive())
             return;
         ++reads;
-        for (int waited = 0; waited < 5000 && !noticed && QThread::currentThread() != qApp->thread(); waited += 5)
+        for (int waited = 0; waited < 60000 && !noticed && QThread::currentThread() != qApp->thread(); waited += 5)
             QThread::msleep(5);
     });
     ui::ProgressWindow::setDelay(0);
