@@ -216,7 +216,8 @@ TEST_F(ReportsTest, ANoticeThatComesDuringAReadIsTakenAfterIt)
         bool shown = false;
         for (QWidget* window : QApplication::topLevelWidgets())
             shown = shown || (qobject_cast<ui::ProgressWindow*>(window) && window->isVisible());
-        if (shown && !noticed) {
+        // Only once the worker is inside its read: the window can show before it gets there.
+        if (shown && reads == 1 && !noticed) {
             ui::MessageEvent notice(WM_DATABASE_EVENT, CHANGED_CALLS_PARAM, 0);
             QCoreApplication::sendEvent(reports.get(), &notice);
             readsWhenNoticed = reads;
