@@ -1,7 +1,9 @@
 // Fetching 50,000 routes from the simulator into a rate group that already holds
 // 50,000, stage by stage (transfer, client parse, delete + insert + commit in one
 // transaction, index statistics, grid reload), beside the bare-API insert of the same
-// 50,000 rows as the floor of the database stage.
+// 50,000 rows as the floor of the database stage. A second reload right after the
+// first shows what the first one paid beyond reading the rows: the garbage the store
+// left, which Firebird collects in the next reader of the group.
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -82,7 +84,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     grid.show();
     rates.open();   // the window shows the group before its fetch
 
-    double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0;
+    double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0, reloadAgain = 0;
     for (auto _ : state) {
         if (pricesSet) {
             state.PauseTiming();
@@ -113,6 +115,13 @@ void FetchIntoFullGroup(benchmark::State& state)
         grid.footerText(0);
         QCoreApplication::processEvents();
         reload += Milliseconds(timer);
+        state.PauseTiming();
+        timer.restart();
+        rates.close();
+        rates.open();
+        QCoreApplication::processEvents();
+        reloadAgain += Milliseconds(timer);
+        state.ResumeTiming();
         if (rates.rowCount() != kRoutes)
             state.SkipWithError("the group does not hold the fetched routes");
     }
@@ -122,6 +131,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     state.counters["store_ms"] = store / n;
     state.counters["statistics_ms"] = statistics / n;
     state.counters["reload_ms"] = reload / n;
+    state.counters["reload_again_ms"] = reloadAgain / n;
     state.counters["beside_transfer_ms"] = (parse - transfer + store + statistics + reload) / n;
     state.SetItemsProcessed(state.iterations() * kRoutes);
 }
