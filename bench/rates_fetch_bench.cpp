@@ -70,7 +70,8 @@ void FetchIntoFullGroup(benchmark::State& state)
     ReplaceRates(shop.database, kGroup, first, kExchangeRate);   // the group already holds 50,000
 
     db::DataSet rates(shop.database);
-    rates.setSelectSql(QStringLiteral("SELECT * FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID ORDER BY ROUTE_NAME"));
+    rates.setSelectSql(QStringLiteral("SELECT * FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
+    rates.setSortField(QStringLiteral("ROUTE_NAME"));   // as the rates window orders them
     rates.setParam(QStringLiteral("ARatesGroupID"), kGroup);
     ui::DataSource source(&rates);
     ui::GridView grid;

@@ -87,8 +87,11 @@ void TfRates::CreateDataSets()
         "RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, MARGIN_EURO,"
         " CONNECTION_FEE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, MARGIN_LOCAL, CONNECTION_FEE_LOCAL,"
         " MARGIN_PERCENT");
+    // Ordered by ROUTE_NAME here, not by the server: its sort of 50,000 long rows costs
+    // about as much as reading them.
     dsetRates.setSelectSql(QStringLiteral("SELECT ") + columns
-                           + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID ORDER BY ROUTE_NAME"));
+                           + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
+    dsetRates.setSortField(QStringLiteral("ROUTE_NAME"));
     dsetRates.setUpdateSql(QStringLiteral(
         "UPDATE RATES SET RATES_GROUP_ID = :RATES_GROUP_ID, ROUTE = :ROUTE, ROUTE_NAME = :ROUTE_NAME,"
         " PURCHASING_PRICE_EURO = :PURCHASING_PRICE_EURO, SELLING_PRICE_EURO = :SELLING_PRICE_EURO,"

@@ -27,6 +27,7 @@ struct DataSet::Private
     Transaction* updateTransaction = nullptr;
     QString selectSql, insertSql, updateSql, deleteSql, refreshSql;
     QString keyField, generatorName;
+    QString sortField;
     QHash<QString, QVariant> params;      // upper-case name -> value
 
     detail::PackedRows rows;
@@ -121,6 +122,8 @@ void DataSet::Private::readRows()
     rows.clear();
     while (query.next())
         rows.appendMessage(raw->outBuffer.data());
+    if (!sortField.isEmpty())
+        rows.sortBy(checkedField(sortField));
     applyFilter();
 }
 
@@ -283,6 +286,9 @@ void DataSet::setReadTransaction(Transaction& transaction) { d->readTransaction 
 Transaction& DataSet::readTransaction() const { return *d->readTransaction; }
 void DataSet::setUpdateTransaction(Transaction& transaction) { d->updateTransaction = &transaction; }
 Transaction& DataSet::updateTransaction() const { return *d->updateTransaction; }
+
+void DataSet::setSortField(const QString& field) { d->sortField = field; }
+QString DataSet::sortField() const { return d->sortField; }
 
 void DataSet::setParam(const QString& name, const QVariant& value) { d->params.insert(name.toUpper(), value); }
 QVariant DataSet::param(const QString& name) const { return d->params.value(name.toUpper()); }

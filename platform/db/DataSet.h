@@ -65,6 +65,13 @@ public:
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
 
+    // The rows read are sorted here by this field (any case), as an ORDER BY of it would
+    // sort them with the binary collations this database uses; empty keeps the select's
+    // order. The server's sort carries every selected column of a long row through its
+    // sort file; for a list of long rows read whole this is the cheaper way.
+    void setSortField(const QString& field);
+    QString sortField() const;
+
     void open();
     void close();
     bool isActive() const;

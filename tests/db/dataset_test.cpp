@@ -192,4 +192,43 @@ TEST_F(DataSetTest, CursorRefreshAndFilter)
     EXPECT_EQ(groups.rowCount(), 4);
 }
 
+// Sorted here, the rows come in the order the server's ORDER BY gives them: bytes, not
+// the locale; a trailing blank does not count, a tab sorts before the end of a text; NULL
+// first; numbers by value; equal values in the select's order.
+TEST_F(DataSetTest, ASortFieldOrdersTheRowsAsTheServerWould)
+{
+    const std::pair<QVariant, QVariant> rows[] = {
+        {"b", 2.5},  {"a ", -1.0}, {"Ä", 10.0}, {QVariant(), 0.0}, {"a", 2.5},  {"a\t", QVariant()},
+        {"", -0.5},  {"Я", 100.0}, {"ab", 7.0}, {"A", 2.5},         {"a", 1e-9}, {"z ", 3.0},
+    };
+    db::Query insert(db, db.defaultUpdateTransaction());
+    insert.setSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (:ID, :NAME, :VAT)");
+    int id = 0;
+    for (const auto& [name, vat] : rows) {
+        insert.setParam("ID", ++id);
+        insert.setParam("NAME", name);
+        insert.setParam("VAT", vat);
+        insert.exec();
+    }
+    db.defaultUpdateTransaction().commit();
+
+    for (const char* field : {"GROUP_NAME", "vat"}) {
+        db::Query server(db, db.defaultTransaction());
+        server.setSql(QString("select RATES_GROUP_ID from RATES_GROUPS order by %1, RATES_GROUP_ID").arg(field));
+        server.exec();
+        QList<int> expected;
+        while (server.next())
+            expected.append(server.value(0).toInt());
+
+        DataSet sorted(db);
+        sorted.setSelectSql("select RATES_GROUP_ID, GROUP_NAME, VAT from RATES_GROUPS order by RATES_GROUP_ID");
+        sorted.setSortField(field);
+        sorted.open();
+        QList<int> order;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            order.append(sorted.value(row, "RATES_GROUP_ID").toInt());
+        EXPECT_EQ(order, expected) << field;
+    }
+}
+
 } // namespace
