@@ -1,9 +1,11 @@
 // Fetching 50,000 routes from the simulator into a rate group that already holds
-// 50,000, stage by stage (transfer, client parse, delete + insert + commit in one
-// transaction, index statistics, grid reload), beside the bare-API insert of the same
-// 50,000 rows as the floor of the database stage. A second reload right after the
-// first shows what the first one paid beyond reading the rows: the garbage the store
-// left, which Firebird collects in the next reader of the group.
+// 50,000, stage by stage (transfer, client parse, the store in one transaction with its
+// snapshot and the sweep after it, index statistics, grid reload), beside the bare-API
+// insert of the same 50,000 rows as the floor of the database stage. A second reload
+// right after the first shows what the first one paid beyond reading the rows: garbage
+// the store left behind, which Firebird makes the group's next readers pay for; a read
+// in a fresh transaction after both (left_to_collect_ms, not timed) shows what is left
+// for the next reader that can collect it.
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -85,7 +87,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     grid.show();
     rates.open();   // the window shows the group before its fetch
 
-    double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0, reloadAgain = 0;
+    double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0, reloadAgain = 0, left = 0;
     for (auto _ : state) {
         if (pricesSet) {
             state.PauseTiming();
@@ -122,6 +124,19 @@ void FetchIntoFullGroup(benchmark::State& state)
         rates.open();
         QCoreApplication::processEvents();
         reloadAgain += Milliseconds(timer);
+        // What the fetch left for a later fresh reader of the group to collect.
+        {
+            db::Transaction fresh(shop.database, {"read", "nowait", "read_committed", "rec_version"});
+            db::Query visit(shop.database, fresh);
+            for (const char* table : {"RATES", "RATES_SNAPSHOT_ROWS"}) {
+                visit.setSql(QStringLiteral("select count(*) from %1 where RATES_GROUP_ID = 1").arg(table));
+                visit.exec();
+                visit.next();
+                visit.close();
+            }
+            fresh.commit();
+        }
+        left += Milliseconds(timer);
         state.ResumeTiming();
         if (rates.rowCount() != kRoutes)
             state.SkipWithError("the group does not hold the fetched routes");
@@ -133,6 +148,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     state.counters["statistics_ms"] = statistics / n;
     state.counters["reload_ms"] = reload / n;
     state.counters["reload_again_ms"] = reloadAgain / n;
+    state.counters["left_to_collect_ms"] = left / n;
     state.counters["beside_transfer_ms"] = (parse - transfer + store + statistics + reload) / n;
     state.SetItemsProcessed(state.iterations() * kRoutes);
 }

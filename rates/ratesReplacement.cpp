@@ -113,7 +113,8 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     // old version behind; a deleted row leaves itself and an entry in every index, which
     // the next reader of the group must clear away. Only when most stored routes are
     // gone from the service do one delete of the group and the inserts cost less.
-    if (stillFetched < int(rows.size()) / 2) {
+    const bool replaceAll = stillFetched < int(rows.size()) / 2;
+    if (replaceAll) {
         db::Query qDeleteRates(ADatabase, trFetch);
         qDeleteRates.setSql(QStringLiteral("delete from RATES where RATES_GROUP_ID = :ARatesGroupID"));
         qDeleteRates.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
@@ -158,7 +159,12 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     if (AKeepMargins)
         KeepMargins(ADatabase, trFetch, ARatesGroupID);
     trFetch.commit();
-    SweepRatesGroup(ADatabase, ARatesGroupID);
+    // Old versions of rows rewritten in place are left to Firebird's own collector, which
+    // clears 50,000 of them in the background faster than a reader here would; deleted
+    // rows it leaves to the readers, and the windows' long-lived transactions cannot
+    // clear them.
+    if (replaceAll)
+        SweepRatesGroup(ADatabase, ARatesGroupID);
     return replaced;
 }
 

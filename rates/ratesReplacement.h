@@ -29,7 +29,8 @@ struct TRatesReplaced
 // The old rates are kept as the group's snapshot in the same transaction, unless the
 // fetch changes nothing, which writes nothing; with
 // AKeepMargins each route then sells at its former margin percent (see KeepMargins).
-// After the commit the group is swept (SweepRatesGroup) on the caller's thread.
+// After a commit that deleted the group's rows they are swept (SweepRatesGroup) on the
+// caller's thread.
 TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
                             bool AKeepMargins = false);
 
