@@ -11,6 +11,9 @@ namespace db {
 
 class Database;
 class Transaction;
+namespace detail {
+class PackedRows;
+}
 
 // An editable data set: rows read by selectSql into memory (packed, decoded on
 // access), a cursor over them, and changes written back row by row.
@@ -74,6 +77,26 @@ public:
 
     void open();
     void close();
+
+    // Rows of the select, read ahead of the open() that shows them.
+    class Ahead
+    {
+    public:
+        Ahead();
+        ~Ahead();
+        Ahead(Ahead&&) noexcept;
+        Ahead& operator=(Ahead&&) noexcept;
+
+    private:
+        friend class DataSet;
+        std::unique_ptr<detail::PackedRows> rows;
+    };
+    // Runs the select with the set's parameters in the given transaction and keeps its
+    // rows, sorted as open() sorts them, touching nothing of the set: a worker thread may
+    // read them while the set's own thread leaves the set alone.
+    Ahead readAhead(Transaction& transaction) const;
+    // Opens on rows read ahead instead of reading them (an empty Ahead: reads them).
+    void open(Ahead ahead);
     bool isActive() const;
     // Reads every row again and keeps the cursor on the same key where it can.
     void refresh();

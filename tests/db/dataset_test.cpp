@@ -7,6 +7,7 @@
 #include "support/QtPrinters.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 using db::DataSet;
 using db::DatabaseError;
@@ -228,6 +229,47 @@ TEST_F(DataSetTest, ASortFieldOrdersTheRowsAsTheServerWould)
         for (int row = 0; row < sorted.rowCount(); ++row)
             order.append(sorted.value(row, "RATES_GROUP_ID").toInt());
         EXPECT_EQ(order, expected) << field;
+    }
+}
+
+// Rows read ahead on a worker thread open the set as its own read would, sorted and
+// filtered alike; the read leaves the set untouched, and an empty Ahead reads them anew.
+TEST_F(DataSetTest, RowsReadAheadOnAWorkerOpenTheSetAsItsOwnRead)
+{
+    groups.open();
+    for (const char* name : {"Night", "Day", "Weekend", "Day"})
+        addGroup(name, 1);
+    addGroup("Holiday", 2);
+    groups.close();
+    groups.setSortField("GROUP_NAME");
+    groups.setFilter("VAT = 1");
+    groups.setFiltered(true);
+    groups.open();
+    QList<QVariantList> expected;
+    for (int row = 0; row < groups.rowCount(); ++row)
+        expected.append({groups.value(row, 0), groups.value(row, 1), groups.value(row, 2)});
+    ASSERT_EQ(expected.size(), 4);
+    groups.close();
+
+    db::Transaction reader(db, {"read", "nowait", "read_committed", "rec_version"});
+    DataSet::Ahead ahead;
+    QThread* worker = QThread::create([&] { ahead = groups.readAhead(reader); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_FALSE(groups.isActive());
+
+    for (bool aheadOfOpen : {true, false}) {
+        QSignalSpy resets(&groups, &DataSet::reset);
+        groups.open(aheadOfOpen ? std::move(ahead) : DataSet::Ahead());
+        QList<QVariantList> shown;
+        for (int row = 0; row < groups.rowCount(); ++row)
+            shown.append({groups.value(row, 0), groups.value(row, 1), groups.value(row, 2)});
+        EXPECT_EQ(shown, expected) << aheadOfOpen;
+        EXPECT_EQ(groups.state(), DataSet::Browse);
+        EXPECT_EQ(groups.recNo(), 0);
+        EXPECT_EQ(resets.count(), 1);
+        groups.close();
     }
 }
 

@@ -163,6 +163,32 @@ TEST_F(FetchRatesTest, AFetchRewritesOnlyTheRowsThatDifferFromTheServicesPrices)
     EXPECT_EQ(StoredRates(2).value("001").value("SELLING_PRICE_EURO").toDouble(), 9) << "the shop's own price is back";
 }
 
+// The grid shows the rates as the fetch left them stored, margins kept included, though
+// it reads them while the fetch's progress window is still up.
+TEST_F(FetchRatesTest, AfterAFetchTheGridShowsTheRatesAsStored)
+{
+    TfRates& rates = OpenRates();
+    PriceGermany(rates);
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesChangeFetch->trigger();
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[1], "Done.");
+
+    QMap<int, QVariantMap> stored;
+    for (const QVariantMap& row : Rows("select * from RATES where RATES_GROUP_ID = 1"))
+        stored.insert(row["RATE_ID"].toInt(), row);
+    ASSERT_EQ(rates.dsetRates.rowCount(), stored.size());
+    int differing = 0;
+    for (int row = 0; row < rates.dsetRates.rowCount(); ++row) {
+        const QVariantMap& expected = stored.value(rates.dsetRates.value(row, "RATE_ID").toInt());
+        for (auto field = expected.cbegin(); field != expected.cend(); ++field)
+            differing += rates.dsetRates.value(row, field.key()) != field.value();
+    }
+    EXPECT_EQ(differing, 0);
+    rates.dsetRates.locate("ROUTE", "0049");
+    EXPECT_DOUBLE_EQ(rates.dsetRates.value("MARGIN_PERCENT").toDouble(), 20);
+}
+
 TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
 {
     TfRates& rates = OpenRates();
