@@ -1,7 +1,11 @@
 // Fetching 50,000 routes from the simulator into a rate group that already holds
-// 50,000, stage by stage (transfer, client parse, delete + insert + commit in one
-// transaction, index statistics, grid reload), beside the bare-API insert of the same
-// 50,000 rows as the floor of the database stage.
+// 50,000, stage by stage (transfer, client parse, the store in one transaction with its
+// snapshot, index statistics, the read of the new rates behind the progress window, the
+// grid's reload on them), beside the bare-API insert of the same 50,000 rows as the
+// floor of the database stage. A plain reload of the grid right after it (not timed)
+// reads the group as every later reload does, through what the store left behind; a
+// read in a fresh transaction after that (left_to_collect_ms, not timed) shows what
+// was still left for a reader that can collect it.
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -68,7 +72,8 @@ void FetchIntoFullGroup(benchmark::State& state)
     ReplaceRates(shop.database, kGroup, first, kExchangeRate);   // the group already holds 50,000
 
     db::DataSet rates(shop.database);
-    rates.setSelectSql(QStringLiteral("SELECT * FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID ORDER BY ROUTE_NAME"));
+    rates.setSelectSql(QStringLiteral("SELECT * FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
+    rates.setSortField(QStringLiteral("ROUTE_NAME"));   // as the rates window orders them
     rates.setParam(QStringLiteral("ARatesGroupID"), kGroup);
     ui::DataSource source(&rates);
     ui::GridView grid;
@@ -82,7 +87,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     grid.show();
     rates.open();   // the window shows the group before its fetch
 
-    double transfer = 0, parse = 0, store = 0, statistics = 0, reload = 0;
+    double transfer = 0, parse = 0, store = 0, statistics = 0, readAhead = 0, reload = 0, reloadAgain = 0, left = 0;
     for (auto _ : state) {
         if (pricesSet) {
             state.PauseTiming();
@@ -96,6 +101,10 @@ void FetchIntoFullGroup(benchmark::State& state)
         }
         QElapsedTimer timer;
         timer.start();
+        // As the rates window does: started before the store, the read ahead of the new
+        // rates leaves the old versions to Firebird's collector.
+        db::Transaction ahead(shop.database, {"read", "nowait", "read_committed", "rec_version"});
+        ahead.start();
         shop.client.Transfer(QStringLiteral("rates"), QStringLiteral("session_id=") + shop.client.SessionID());
         transfer += Milliseconds(timer);
         TRatesList list;
@@ -105,14 +114,40 @@ void FetchIntoFullGroup(benchmark::State& state)
         store += Milliseconds(timer);
         RefreshRatesStatistics(shop.database);
         statistics += Milliseconds(timer);
-        // As the rates window does: the grid is read again when the fetch changed the group.
+        // As the rates window does: the group's rates are read behind the progress window
+        // when the fetch changed them, and the grid then shows them.
+        db::DataSet::Ahead rows;
+        if (replaced.Changed())
+            rows = rates.readAhead(ahead);
+        ahead.commit();
+        readAhead += Milliseconds(timer);
         if (replaced.Changed()) {
             rates.close();
-            rates.open();
+            rates.open(std::move(rows));
         }
         grid.footerText(0);
         QCoreApplication::processEvents();
         reload += Milliseconds(timer);
+        state.PauseTiming();
+        timer.restart();
+        rates.close();
+        rates.open();
+        QCoreApplication::processEvents();
+        reloadAgain += Milliseconds(timer);
+        // What the fetch left for a later fresh reader of the group to collect.
+        {
+            db::Transaction fresh(shop.database, {"read", "nowait", "read_committed", "rec_version"});
+            db::Query visit(shop.database, fresh);
+            for (const char* table : {"RATES", "RATES_SNAPSHOT_ROWS"}) {
+                visit.setSql(QStringLiteral("select count(*) from %1 where RATES_GROUP_ID = 1").arg(table));
+                visit.exec();
+                visit.next();
+                visit.close();
+            }
+            fresh.commit();
+        }
+        left += Milliseconds(timer);
+        state.ResumeTiming();
         if (rates.rowCount() != kRoutes)
             state.SkipWithError("the group does not hold the fetched routes");
     }
@@ -121,8 +156,11 @@ void FetchIntoFullGroup(benchmark::State& state)
     state.counters["parse_ms"] = (parse - transfer) / n;   // GetRates less its own transfer
     state.counters["store_ms"] = store / n;
     state.counters["statistics_ms"] = statistics / n;
+    state.counters["read_ahead_ms"] = readAhead / n;
     state.counters["reload_ms"] = reload / n;
-    state.counters["beside_transfer_ms"] = (parse - transfer + store + statistics + reload) / n;
+    state.counters["reload_again_ms"] = reloadAgain / n;
+    state.counters["left_to_collect_ms"] = left / n;
+    state.counters["beside_transfer_ms"] = (parse - transfer + store + statistics + readAhead + reload) / n;
     state.SetItemsProcessed(state.iterations() * kRoutes);
 }
 

@@ -36,6 +36,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 TfRates* fRates = nullptr;
 
@@ -87,8 +88,11 @@ void TfRates::CreateDataSets()
         "RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, MARGIN_EURO,"
         " CONNECTION_FEE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, MARGIN_LOCAL, CONNECTION_FEE_LOCAL,"
         " MARGIN_PERCENT");
+    // Ordered by ROUTE_NAME here, not by the server: its sort of 50,000 long rows costs
+    // about as much as reading them.
     dsetRates.setSelectSql(QStringLiteral("SELECT ") + columns
-                           + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID ORDER BY ROUTE_NAME"));
+                           + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
+    dsetRates.setSortField(QStringLiteral("ROUTE_NAME"));
     dsetRates.setUpdateSql(QStringLiteral(
         "UPDATE RATES SET RATES_GROUP_ID = :RATES_GROUP_ID, ROUTE = :ROUTE, ROUTE_NAME = :ROUTE_NAME,"
         " PURCHASING_PRICE_EURO = :PURCHASING_PRICE_EURO, SELLING_PRICE_EURO = :SELLING_PRICE_EURO,"
@@ -277,7 +281,7 @@ void TfRates::ReloadRates()
 {
     const QVariant rate = dsetRates.isActive() && dsetRates.recNo() >= 0 ? dsetRates.value(RateId) : QVariant();
     dsetRates.close();
-    dsetRates.open();
+    dsetRates.open(std::exchange(FRatesAhead, db::DataSet::Ahead()));
     if (!rate.isNull())
         dsetRates.locate(RateId, rate);
 }
@@ -465,6 +469,12 @@ void TfRates::FetchRates(bool AKeepMargins)
         return;
     const double exchangeRate = FShop.OptionsContainer->ExchangeRate;
     db::Database& database = FShop.dbDialnook;
+    // Started before the store commits, the read of the new rates below cannot collect the
+    // old versions the store leaves behind (a transaction started after it would, taking
+    // seconds for 50,000 rates); Firebird's collector clears them in the background.
+    db::Transaction trRatesAhead(database, {QStringLiteral("read"), QStringLiteral("nowait"),
+                                            QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+    trRatesAhead.start();
     ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
     TRatesReplaced replaced;
     try {
@@ -484,8 +494,18 @@ void TfRates::FetchRates(bool AKeepMargins)
                                   failure.message());
     }
     // The grid already shows rows equal to the ones a fetch that changed nothing stored.
-    if (replaced.Changed())
+    if (replaced.Changed()) {
+        // Read behind the progress window, so that the reload only shows them.
+        db::DataSet::Ahead ahead;
+        try {
+            progress.run([this, &trRatesAhead, &ahead] { ahead = dsetRates.readAhead(trRatesAhead); });
+            FRatesAhead = std::move(ahead);
+        } catch (const db::DatabaseError&) {
+            // The reload reads them itself and says what fails.
+        }
         lcbRatesGroupPropertiesEditValueChanged();
+        FRatesAhead = db::DataSet::Ahead();   // not taken when the group has gone meanwhile
+    }
     ui::MessageBoxes::information(tr("Done."));
 }
 

@@ -102,6 +102,9 @@ private:
 
     TShop& FShop;
     bool FOpened = false;
+    // The selected group's rates read ahead by a fetch, for the next reload to show;
+    // empty, the reload reads them.
+    db::DataSet::Ahead FRatesAhead;
 };
 
 extern TfRates* fRates;

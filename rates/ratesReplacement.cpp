@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "rates/keptMargins.h"
 #include "rates/ratesSnapshot.h"
+#include "rates/ratesSweep.h"
 
 #include <QHash>
 #include <algorithm>
@@ -65,9 +66,12 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     stored.exec();
     std::vector<TStoredRate> rows;
     TRatesReplaced replaced;
+    int stillFetched = 0;   // stored rows whose route the service still lists
     while (stored.next()) {
         TStoredRate row{stored.value(0).toInt(), stored.value(1).toString()};
         auto items = unmatched.find(row.Route);
+        if (items != unmatched.end())
+            ++stillFetched;
         if (items != unmatched.end() && !items->isEmpty()
             && SameAsFetched(stored, *AList.Items(items->constLast()), AExchangeRate)) {
             items->removeLast();
@@ -105,9 +109,12 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
         ++replaced.Inserted;
     };
 
-    // Row by row costs a statement per changed row; when most rows change, one delete
-    // of the group and the inserts cost less.
-    if (replaced.Kept < int(rows.size()) / 2) {
+    // A row rewritten in place keeps its key and its index entries, and leaves only its
+    // old version behind; a deleted row leaves itself and an entry in every index, which
+    // the next reader of the group must clear away. Only when most stored routes are
+    // gone from the service do one delete of the group and the inserts cost less.
+    const bool replaceAll = stillFetched < int(rows.size()) / 2;
+    if (replaceAll) {
         db::Query qDeleteRates(ADatabase, trFetch);
         qDeleteRates.setSql(QStringLiteral("delete from RATES where RATES_GROUP_ID = :ARatesGroupID"));
         qDeleteRates.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
@@ -152,6 +159,12 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     if (AKeepMargins)
         KeepMargins(ADatabase, trFetch, ARatesGroupID);
     trFetch.commit();
+    // Old versions of rows rewritten in place are left to Firebird's own collector, which
+    // clears 50,000 of them in the background faster than a reader here would; deleted
+    // rows it leaves to the readers, and the windows' long-lived transactions cannot
+    // clear them.
+    if (replaceAll)
+        SweepRatesGroup(ADatabase, ARatesGroupID);
     return replaced;
 }
 

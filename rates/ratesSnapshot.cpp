@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "rates/ratesSweep.h"
 
 namespace {
 
@@ -20,20 +21,54 @@ void Run(db::Database& ADatabase, db::Transaction& ATransaction, const QString& 
     query.close();
 }
 
-// AFilter narrows RATES_GROUPS and RATES alike to the groups snapshotted.
-void Take(db::Database& ADatabase, db::Transaction& ATransaction, const QString& AFilter, const QVariantMap& AParams,
+// The figures of a snapshot row that a rate may change, compared one by one.
+QString DiffersFromRate()
+{
+    QStringList differs;
+    for (const QString& column : SnapshotColumns.split(QStringLiteral(", ")).mid(2))
+        differs.append(QStringLiteral("S.%1 IS DISTINCT FROM R.%1").arg(column.trimmed()));
+    return differs.join(QStringLiteral(" OR "));
+}
+
+// AGroups narrows RATES_GROUPS, RATES and the snapshot rows alike to the groups
+// snapshotted ("1 = 1" for all). The snapshot is brought level with the rates in place:
+// a row whose rate is unchanged since the last snapshot is not written, a changed one is
+// rewritten under its key, only a gone one is deleted. So a change of 50,000 rates leaves
+// behind at most their old versions, not 50,000 deleted rows and their index entries for
+// the next reader of the group to clear away.
+void Take(db::Database& ADatabase, db::Transaction& ATransaction, const QString& AGroups, const QVariantMap& AParams,
           TRatesChange AChange)
 {
-    Run(ADatabase, ATransaction, QStringLiteral("DELETE FROM RATES_SNAPSHOTS") + AFilter, AParams);
     QVariantMap withKind = AParams;
     withKind.insert(QStringLiteral("CHANGE_KIND"), static_cast<int>(AChange));
     Run(ADatabase, ATransaction,
-        QStringLiteral("INSERT INTO RATES_SNAPSHOTS (RATES_GROUP_ID, GROUP_NAME, VAT, CHANGE_KIND, TAKEN_AT)"
-                       " SELECT RATES_GROUP_ID, GROUP_NAME, VAT, :CHANGE_KIND, LOCALTIMESTAMP FROM RATES_GROUPS")
-            + AFilter,
+        QStringLiteral("MERGE INTO RATES_SNAPSHOTS S"
+                       " USING (SELECT RATES_GROUP_ID, GROUP_NAME, VAT FROM RATES_GROUPS WHERE %1) G"
+                       " ON S.RATES_GROUP_ID = G.RATES_GROUP_ID"
+                       " WHEN MATCHED THEN UPDATE SET GROUP_NAME = G.GROUP_NAME, VAT = G.VAT,"
+                       " CHANGE_KIND = :CHANGE_KIND, TAKEN_AT = LOCALTIMESTAMP"
+                       " WHEN NOT MATCHED THEN INSERT (RATES_GROUP_ID, GROUP_NAME, VAT, CHANGE_KIND, TAKEN_AT)"
+                       " VALUES (G.RATES_GROUP_ID, G.GROUP_NAME, G.VAT, :CHANGE_KIND, LOCALTIMESTAMP)")
+            .arg(AGroups),
         withKind);
     Run(ADatabase, ATransaction,
-        QStringLiteral("INSERT INTO RATES_SNAPSHOT_ROWS (%1) SELECT %1 FROM RATES").arg(SnapshotColumns) + AFilter,
+        QStringLiteral("DELETE FROM RATES_SNAPSHOT_ROWS S WHERE %1 AND NOT EXISTS (SELECT 1 FROM RATES R"
+                       " WHERE R.RATE_ID = S.RATE_ID AND R.RATES_GROUP_ID = S.RATES_GROUP_ID)")
+            .arg(AGroups),
+        AParams);
+    QStringList assignments;
+    QStringList values;
+    for (const QString& column : SnapshotColumns.split(QStringLiteral(", "))) {
+        assignments.append(QStringLiteral("%1 = R.%1").arg(column.trimmed()));
+        values.append(QStringLiteral("R.") + column.trimmed());
+    }
+    Run(ADatabase, ATransaction,
+        QStringLiteral("MERGE INTO RATES_SNAPSHOT_ROWS S USING (SELECT %1 FROM RATES WHERE %2) R"
+                       " ON S.RATES_GROUP_ID = R.RATES_GROUP_ID AND S.RATE_ID = R.RATE_ID"
+                       " WHEN MATCHED AND (%3) THEN UPDATE SET %4"
+                       " WHEN NOT MATCHED THEN INSERT (%1) VALUES (%5)")
+            .arg(SnapshotColumns, AGroups, DiffersFromRate(), assignments.mid(2).join(QStringLiteral(", ")),
+                 values.join(QStringLiteral(", "))),
         AParams);
 }
 
@@ -41,13 +76,19 @@ void Take(db::Database& ADatabase, db::Transaction& ATransaction, const QString&
 
 void TakeRatesSnapshot(db::Database& ADatabase, db::Transaction& ATransaction, int ARatesGroupID, TRatesChange AChange)
 {
-    Take(ADatabase, ATransaction, QStringLiteral(" WHERE RATES_GROUP_ID = :RATES_GROUP_ID"),
+    Take(ADatabase, ATransaction, QStringLiteral("RATES_GROUP_ID = :RATES_GROUP_ID"),
          {{QStringLiteral("RATES_GROUP_ID"), ARatesGroupID}}, AChange);
 }
 
 void TakeAllRatesSnapshots(db::Database& ADatabase, db::Transaction& ATransaction, TRatesChange AChange)
 {
-    Take(ADatabase, ATransaction, QString(), {}, AChange);
+    // A deleted group's snapshot goes too: its rates would come back priced as before
+    // the change.
+    Run(ADatabase, ATransaction,
+        QStringLiteral("DELETE FROM RATES_SNAPSHOTS S"
+                       " WHERE NOT EXISTS (SELECT 1 FROM RATES_GROUPS G WHERE G.RATES_GROUP_ID = S.RATES_GROUP_ID)"),
+        {});
+    Take(ADatabase, ATransaction, QStringLiteral("1 = 1"), {}, AChange);
 }
 
 std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::Transaction& ARead, int ARatesGroupID)
@@ -94,6 +135,7 @@ void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID)
         group);
     Run(ADatabase, trRestore, QStringLiteral("DELETE FROM RATES_SNAPSHOTS WHERE RATES_GROUP_ID = :RATES_GROUP_ID"), group);
     trRestore.commit();
+    SweepRatesGroup(ADatabase, ARatesGroupID);
 }
 
 int RatesCount(db::Database& ADatabase, db::Transaction& ARead, int ARatesGroupID)

@@ -38,7 +38,8 @@ std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::T
 
 // Puts the group back as its snapshot holds it, in one transaction of its own: the
 // group's row when it was deleted, every rate with its own key, and the snapshot
-// dropped. Throws DatabaseError; on failure nothing changes.
+// dropped, then sweeps the group (SweepRatesGroup). Throws DatabaseError; on failure
+// nothing changes.
 void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID);
 
 // The number of rates a group holds now.

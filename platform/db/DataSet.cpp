@@ -27,6 +27,7 @@ struct DataSet::Private
     Transaction* updateTransaction = nullptr;
     QString selectSql, insertSql, updateSql, deleteSql, refreshSql;
     QString keyField, generatorName;
+    QString sortField;
     QHash<QString, QVariant> params;      // upper-case name -> value
 
     detail::PackedRows rows;
@@ -53,7 +54,10 @@ struct DataSet::Private
     int checkedField(const QString& name) const;
     QVariant bindingValue(const QString& name, const QVector<QVariant>& values, const QVector<QVariant>& old) const;
     void bind(Query& query, const QVector<QVariant>& values, const QVector<QVariant>& old) const;
-    void readRows();
+    detail::PackedRows fetchRows(Transaction& transaction) const;
+    void takeRows(detail::PackedRows fetched);
+    void readRows() { takeRows(fetchRows(*readTransaction)); }
+    void opened();
     detail::RowFilter parsedFilter(const QString& text) const;
     void applyFilter();
     void refilter();
@@ -104,23 +108,35 @@ void DataSet::Private::bind(Query& query, const QVector<QVariant>& values, const
         query.setParam(name, bindingValue(name, values, old));
 }
 
-void DataSet::Private::readRows()
+detail::PackedRows DataSet::Private::fetchRows(Transaction& transaction) const
 {
-    Query query(*database, *readTransaction);
+    Query query(*database, transaction);
     query.setSql(selectSql);
     for (const QString& name : query.paramNames())
         query.setParam(name, params.value(name.toUpper()));
     query.exec();
     const Query::Private* raw = query.d_func();
-    if (raw->outFields != rows.fields()) {
-        rows.setFields(raw->outFields);
-        fieldIndex.clear();
-        for (int i = raw->outFields.size() - 1; i >= 0; --i)
-            fieldIndex.insert(raw->outFields[i].name.toUpper(), i);
-    }
-    rows.clear();
+    detail::PackedRows fetched;
+    fetched.setFields(raw->outFields);
     while (query.next())
-        rows.appendMessage(raw->outBuffer.data());
+        fetched.appendMessage(raw->outBuffer.data());
+    if (!sortField.isEmpty()) {
+        const int field = query.fieldIndex(sortField);
+        if (field < 0)
+            throw DatabaseError(QStringLiteral("Field \"%1\" not found").arg(sortField));
+        fetched.sortBy(field);
+    }
+    return fetched;
+}
+
+void DataSet::Private::takeRows(detail::PackedRows fetched)
+{
+    if (fetched.fields() != rows.fields()) {
+        fieldIndex.clear();
+        for (int i = fetched.fields().size() - 1; i >= 0; --i)
+            fieldIndex.insert(fetched.fields()[i].name.toUpper(), i);
+    }
+    rows = std::move(fetched);
     applyFilter();
 }
 
@@ -284,21 +300,53 @@ Transaction& DataSet::readTransaction() const { return *d->readTransaction; }
 void DataSet::setUpdateTransaction(Transaction& transaction) { d->updateTransaction = &transaction; }
 Transaction& DataSet::updateTransaction() const { return *d->updateTransaction; }
 
+void DataSet::setSortField(const QString& field) { d->sortField = field; }
+QString DataSet::sortField() const { return d->sortField; }
+
 void DataSet::setParam(const QString& name, const QVariant& value) { d->params.insert(name.toUpper(), value); }
 QVariant DataSet::param(const QString& name) const { return d->params.value(name.toUpper()); }
+
+DataSet::Ahead::Ahead() = default;
+DataSet::Ahead::~Ahead() = default;
+DataSet::Ahead::Ahead(Ahead&&) noexcept = default;
+DataSet::Ahead& DataSet::Ahead::operator=(Ahead&&) noexcept = default;
+
+DataSet::Ahead DataSet::readAhead(Transaction& transaction) const
+{
+    Ahead ahead;
+    ahead.rows = std::make_unique<detail::PackedRows>(d->fetchRows(transaction));
+    return ahead;
+}
 
 void DataSet::open()
 {
     if (isActive())
         return;
     d->readRows();
-    d->current = d->rowCount() > 0 ? 0 : -1;
-    d->eof = d->bof = d->current < 0;
-    d->setState(Browse);
-    emit reset();
-    emit currentChanged(d->current);
-    if (d->afterScroll && d->current >= 0)
-        d->afterScroll(*this);
+    d->opened();
+}
+
+void DataSet::open(Ahead ahead)
+{
+    if (isActive())
+        return;
+    if (!ahead.rows) {
+        open();
+        return;
+    }
+    d->takeRows(std::move(*ahead.rows));
+    d->opened();
+}
+
+void DataSet::Private::opened()
+{
+    current = rowCount() > 0 ? 0 : -1;
+    eof = bof = current < 0;
+    setState(Browse);
+    emit q->reset();
+    emit q->currentChanged(current);
+    if (afterScroll && current >= 0)
+        afterScroll(*q);
 }
 
 void DataSet::close()

@@ -11,6 +11,9 @@ namespace db {
 
 class Database;
 class Transaction;
+namespace detail {
+class PackedRows;
+}
 
 // An editable data set: rows read by selectSql into memory (packed, decoded on
 // access), a cursor over them, and changes written back row by row.
@@ -65,8 +68,35 @@ public:
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
 
+    // The rows read are sorted here by this field (any case), as an ORDER BY of it would
+    // sort them with the binary collations this database uses; empty keeps the select's
+    // order. The server's sort carries every selected column of a long row through its
+    // sort file; for a list of long rows read whole this is the cheaper way.
+    void setSortField(const QString& field);
+    QString sortField() const;
+
     void open();
     void close();
+
+    // Rows of the select, read ahead of the open() that shows them.
+    class Ahead
+    {
+    public:
+        Ahead();
+        ~Ahead();
+        Ahead(Ahead&&) noexcept;
+        Ahead& operator=(Ahead&&) noexcept;
+
+    private:
+        friend class DataSet;
+        std::unique_ptr<detail::PackedRows> rows;
+    };
+    // Runs the select with the set's parameters in the given transaction and keeps its
+    // rows, sorted as open() sorts them, touching nothing of the set: a worker thread may
+    // read them while the set's own thread leaves the set alone.
+    Ahead readAhead(Transaction& transaction) const;
+    // Opens on rows read ahead instead of reading them (an empty Ahead: reads them).
+    void open(Ahead ahead);
     bool isActive() const;
     // Reads every row again and keeps the cursor on the same key where it can.
     void refresh();

@@ -7,6 +7,7 @@
 #include "support/QtPrinters.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 using db::DataSet;
 using db::DatabaseError;
@@ -190,6 +191,86 @@ TEST_F(DataSetTest, CursorRefreshAndFilter)
     EXPECT_THROW(groups.setFilter("vat > 1"), DatabaseError);
     groups.setFiltered(false);
     EXPECT_EQ(groups.rowCount(), 4);
+}
+
+// Sorted here, the rows come in the order the server's ORDER BY gives them: bytes, not
+// the locale; a trailing blank does not count, a tab sorts before the end of a text; NULL
+// first; numbers by value; equal values in the select's order.
+TEST_F(DataSetTest, ASortFieldOrdersTheRowsAsTheServerWould)
+{
+    const std::pair<QVariant, QVariant> rows[] = {
+        {"b", 2.5},  {"a ", -1.0}, {"Ä", 10.0}, {QVariant(), 0.0}, {"a", 2.5},  {"a\t", QVariant()},
+        {"", -0.5},  {"Я", 100.0}, {"ab", 7.0}, {"A", 2.5},         {"a", 1e-9}, {"z ", 3.0},
+    };
+    db::Query insert(db, db.defaultUpdateTransaction());
+    insert.setSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (:ID, :NAME, :VAT)");
+    int id = 0;
+    for (const auto& [name, vat] : rows) {
+        insert.setParam("ID", ++id);
+        insert.setParam("NAME", name);
+        insert.setParam("VAT", vat);
+        insert.exec();
+    }
+    db.defaultUpdateTransaction().commit();
+
+    for (const char* field : {"GROUP_NAME", "vat"}) {
+        db::Query server(db, db.defaultTransaction());
+        server.setSql(QString("select RATES_GROUP_ID from RATES_GROUPS order by %1, RATES_GROUP_ID").arg(field));
+        server.exec();
+        QList<int> expected;
+        while (server.next())
+            expected.append(server.value(0).toInt());
+
+        DataSet sorted(db);
+        sorted.setSelectSql("select RATES_GROUP_ID, GROUP_NAME, VAT from RATES_GROUPS order by RATES_GROUP_ID");
+        sorted.setSortField(field);
+        sorted.open();
+        QList<int> order;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            order.append(sorted.value(row, "RATES_GROUP_ID").toInt());
+        EXPECT_EQ(order, expected) << field;
+    }
+}
+
+// Rows read ahead on a worker thread open the set as its own read would, sorted and
+// filtered alike; the read leaves the set untouched, and an empty Ahead reads them anew.
+TEST_F(DataSetTest, RowsReadAheadOnAWorkerOpenTheSetAsItsOwnRead)
+{
+    groups.open();
+    for (const char* name : {"Night", "Day", "Weekend", "Day"})
+        addGroup(name, 1);
+    addGroup("Holiday", 2);
+    groups.close();
+    groups.setSortField("GROUP_NAME");
+    groups.setFilter("VAT = 1");
+    groups.setFiltered(true);
+    groups.open();
+    QList<QVariantList> expected;
+    for (int row = 0; row < groups.rowCount(); ++row)
+        expected.append({groups.value(row, 0), groups.value(row, 1), groups.value(row, 2)});
+    ASSERT_EQ(expected.size(), 4);
+    groups.close();
+
+    db::Transaction reader(db, {"read", "nowait", "read_committed", "rec_version"});
+    DataSet::Ahead ahead;
+    QThread* worker = QThread::create([&] { ahead = groups.readAhead(reader); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_FALSE(groups.isActive());
+
+    for (bool aheadOfOpen : {true, false}) {
+        QSignalSpy resets(&groups, &DataSet::reset);
+        groups.open(aheadOfOpen ? std::move(ahead) : DataSet::Ahead());
+        QList<QVariantList> shown;
+        for (int row = 0; row < groups.rowCount(); ++row)
+            shown.append({groups.value(row, 0), groups.value(row, 1), groups.value(row, 2)});
+        EXPECT_EQ(shown, expected) << aheadOfOpen;
+        EXPECT_EQ(groups.state(), DataSet::Browse);
+        EXPECT_EQ(groups.recNo(), 0);
+        EXPECT_EQ(resets.count(), 1);
+        groups.close();
+    }
 }
 
 } // namespace

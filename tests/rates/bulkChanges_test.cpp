@@ -1,4 +1,6 @@
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/MoneyEdit.h"
 #include "rates/RecalculateRates.h"
@@ -188,6 +190,37 @@ TEST_F(BulkChangesTest, AFetchKeepingMarginsSellsEachRouteAtItsMarginAndNewOnesA
                     0.00005)
             << e.route;
     }
+}
+
+// The second change's snapshot is made from the first one's in place: a rate changed
+// since is rewritten in it, a rate deleted since leaves it, so Undo brings back the group
+// as the second change found it, not as the first did.
+TEST_F(BulkChangesTest, UndoAfterTwoChangesBringsBackTheGroupAsTheSecondFoundIt)
+{
+    TfRates& rates = OpenPriced();
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    rates.aRatesChangeFetch->trigger();
+    {
+        TShop& context = *shop.context();
+        db::Transaction change(context.dbDialnook, {"write", "nowait", "concurrency"});
+        db::Query query(context.dbDialnook, change);
+        for (const char* sql : {"delete from RATES where RATES_GROUP_ID = 1 and ROUTE = '0044'",
+                                "update RATES set SELLING_PRICE_EURO = 9, MARGIN_PERCENT = 5"
+                                " where RATES_GROUP_ID = 1 and ROUTE = '0049'"}) {
+            query.setSql(sql);
+            query.exec();
+            query.close();
+        }
+        change.commit();
+    }
+    const QList<QVariantMap> before = Group(1);
+
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    rates.aRatesChangeFetch->trigger();
+    EXPECT_NE(Group(1), before);
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesUndo->trigger();
+    EXPECT_EQ(Group(1), before);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/DbLookupComboBox.h"
 #include "platform/ui/GridView.h"
 #include "rates/rates.h"
+#include "rates/ratesSnapshot.h"
 #include "service/XMLRPC.h"
 #include "shop/shop.h"
 #include "support/QtPrinters.h"
@@ -162,6 +163,32 @@ TEST_F(FetchRatesTest, AFetchRewritesOnlyTheRowsThatDifferFromTheServicesPrices)
     EXPECT_EQ(StoredRates(2).value("001").value("SELLING_PRICE_EURO").toDouble(), 9) << "the shop's own price is back";
 }
 
+// The grid shows the rates as the fetch left them stored, margins kept included, though
+// it reads them while the fetch's progress window is still up.
+TEST_F(FetchRatesTest, AfterAFetchTheGridShowsTheRatesAsStored)
+{
+    TfRates& rates = OpenRates();
+    PriceGermany(rates);
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesChangeFetch->trigger();
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[1], "Done.");
+
+    QMap<int, QVariantMap> stored;
+    for (const QVariantMap& row : Rows("select * from RATES where RATES_GROUP_ID = 1"))
+        stored.insert(row["RATE_ID"].toInt(), row);
+    ASSERT_EQ(rates.dsetRates.rowCount(), stored.size());
+    int differing = 0;
+    for (int row = 0; row < rates.dsetRates.rowCount(); ++row) {
+        const QVariantMap& expected = stored.value(rates.dsetRates.value(row, "RATE_ID").toInt());
+        for (auto field = expected.cbegin(); field != expected.cend(); ++field)
+            differing += rates.dsetRates.value(row, field.key()) != field.value();
+    }
+    EXPECT_EQ(differing, 0);
+    rates.dsetRates.locate("ROUTE", "0049");
+    EXPECT_DOUBLE_EQ(rates.dsetRates.value("MARGIN_PERCENT").toDouble(), 20);
+}
+
 TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
 {
     TfRates& rates = OpenRates();
@@ -249,6 +276,38 @@ TEST_F(FetchRatesRefusedTest, DatabaseFailureAtTheThousandthRowKeepsTheGroup)
     EXPECT_NE(boxes.texts()[1], "Done.");
     ExpectOldRates("thousandth row refused");
     EXPECT_EQ(Count("select count(*) from RATES"), 2);
+}
+
+// Most stored routes are still listed: they are rewritten in place, and the snapshot
+// brought level in place, before the refused row; still nothing of the fetch stays.
+TEST_F(FetchRatesRefusedTest, DatabaseFailureAfterRowsRewrittenInPlaceKeepsTheGroup)
+{
+    for (int i = 0; i < 3; ++i)
+        AddRate(1, QString("00%1").arg(1000 + i), "Old name", 0.5, 0.75);
+    TfRates& rates = OpenRates();
+    TShop& context = *shop.context();
+    {
+        // A snapshot the fetch has to change: it holds Germany at cost.
+        db::Transaction earlier(context.dbDialnook, {"write", "nowait", "concurrency"});
+        TakeRatesSnapshot(context.dbDialnook, earlier, 1, TRatesChange::ChangeAll);
+        earlier.commit();
+    }
+    PriceGermany(rates);
+    const QStringList tables{"select * from RATES order by RATE_ID", "select * from RATES_SNAPSHOTS",
+                             "select * from RATES_SNAPSHOT_ROWS order by RATE_ID"};
+    QList<QList<QVariantMap>> before;
+    for (const QString& table : tables)
+        before.append(Rows(table));
+    ASSERT_EQ(before[0].size(), 5);
+    ASSERT_EQ(before[2].size(), 5);
+
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    rates.aRatesChangeFetch->trigger();
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(boxes.texts()[1].startsWith("The fetched rates were not stored")) << boxes.texts()[1].toStdString();
+    for (int i = 0; i < tables.size(); ++i)
+        EXPECT_EQ(Rows(tables[i]), before[i]) << tables[i].toStdString();
+    EXPECT_EQ(rates.dsetRates.rowCount(), 5);
 }
 
 } // namespace

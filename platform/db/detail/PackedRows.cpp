@@ -1,5 +1,6 @@
 #include "platform/db/detail/PackedRows.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace db::detail {
@@ -131,6 +132,40 @@ void PackedRows::replace(int row, const QVector<QVariant>& values)
 void PackedRows::remove(int row)
 {
     m_rows.erase(m_rows.begin() + row);
+}
+
+bool PackedRows::less(const unsigned char* a, const unsigned char* b, int field) const
+{
+    const auto nullIn = [field](const unsigned char* row) { return (row[field / 8] >> (field % 8)) & 1u; };
+    if (nullIn(a) || nullIn(b))
+        return nullIn(a) && !nullIn(b);
+    const Slot& slot = m_slots[field];
+    const FieldInfo& f = m_fields[field];
+    if (!slot.text) {
+        const QVariant x = decodeField(f, a + m_nullBytes + slot.offset);
+        const QVariant y = decodeField(f, b + m_nullBytes + slot.offset);
+        return QVariant::compare(x, y) == QPartialOrdering::Less;
+    }
+    const QByteArrayView x = text(a, slot);
+    const QByteArrayView y = text(b, slot);
+    const qsizetype common = std::min(x.size(), y.size());
+    if (const int order = common > 0 ? std::memcmp(x.data(), y.data(), std::size_t(common)) : 0)
+        return order < 0;
+    // Equal so far: the longer one's rest against the pad the shorter one gets.
+    const unsigned char pad = f.charSet == FieldInfo::kOctets ? 0 : ' ';
+    for (qsizetype i = common; i < std::max(x.size(), y.size()); ++i) {
+        const auto c = static_cast<unsigned char>(i < x.size() ? x[i] : y[i]);
+        if (c != pad)
+            return (c < pad) == (i < x.size());
+    }
+    return false;
+}
+
+void PackedRows::sortBy(int field)
+{
+    std::stable_sort(m_rows.begin(), m_rows.end(), [this, field](const auto& a, const auto& b) {
+        return less(a.get(), b.get(), field);
+    });
 }
 
 bool PackedRows::isNull(int row, int field) const

@@ -29,6 +29,10 @@ public:
     void insert(int row, const QVector<QVariant>& values);
     void replace(int row, const QVector<QVariant>& values);
     void remove(int row);
+    // Orders the rows by one field as Firebird's binary collations order it: NULL first,
+    // texts by their bytes with the shorter padded by blanks, other values by value;
+    // rows of equal value keep their order.
+    void sortBy(int field);
 
     bool isNull(int row, int field) const;
     QVariant value(int row, int field) const;
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<unsigned char[]> pack(const QVector<QVariant>& values) const;
     const unsigned char* textArea(const unsigned char* row) const;
     QByteArrayView text(const unsigned char* row, const Slot& slot) const;
+    bool less(const unsigned char* a, const unsigned char* b, int field) const;
 
     QVector<FieldInfo> m_fields;
     QVector<Slot> m_slots;

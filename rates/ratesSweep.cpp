@@ -1,0 +1,35 @@
+#include "rates/ratesSweep.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+void VisitGroupRows(db::Database& ADatabase, int ARatesGroupID)
+{
+    db::Transaction trSweep(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"),
+                                        QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+    db::Query visit(ADatabase, trSweep);
+    // A count visits every version of every row the index names for the group.
+    for (const char* table : {"RATES", "RATES_SNAPSHOT_ROWS"}) {
+        visit.setSql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RATES_GROUP_ID = :RATES_GROUP_ID")
+                         .arg(QLatin1String(table)));
+        visit.setParam(QStringLiteral("RATES_GROUP_ID"), ARatesGroupID);
+        visit.exec();
+        visit.next();
+        visit.close();
+    }
+    trSweep.commit();
+}
+
+} // namespace
+
+void SweepRatesGroup(db::Database& ADatabase, int ARatesGroupID)
+{
+    try {
+        VisitGroupRows(ADatabase, ARatesGroupID);
+    } catch (const db::DatabaseError&) {
+        // The change itself is committed; only its cleaning is left to the next reader.
+    }
+}
