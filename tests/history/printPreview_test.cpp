@@ -270,8 +270,9 @@ TEST_F(PrintPreviewTest, A150CallInvoiceOnA4AndOnAReceipt)
             }
             preview.btnPrint->click();
         });
-        if (shownPages > 1)
+        if (shownPages > 1) {
             EXPECT_EQ(visited, (QList<int>{2, shownPages, shownPages - 1, 1})) << name;
+        }
         const QStringList pages = pdfPages(pdf);
         if (c.longestPage == 0 && !c.numbered)
             EXPECT_EQ(shownPages, 1) << name << ": a roll is one page";
@@ -294,8 +295,9 @@ TEST_F(PrintPreviewTest, A150CallInvoiceOnA4AndOnAReceipt)
         }
         for (qsizetype page = 0; page < pages.size(); ++page) {
             EXPECT_TRUE(inOrder(pages[page], {"Number", "Destination", "Length"})) << name << ": caption on page " << page + 1;
-            if (c.numbered)
+            if (c.numbered) {
                 EXPECT_TRUE(pages[page].contains(QString("Page %1 of %2").arg(page + 1).arg(pages.size()))) << name << ": page " << page + 1;
+            }
             const bool lastPage = page + 1 == pages.size();
             EXPECT_EQ(pages[page].contains(QRegularExpression("(Amount due|TOTAL): 11,385.00 EUR")), lastPage) << name << ": page " << page + 1;
         }

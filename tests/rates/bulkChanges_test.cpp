@@ -127,8 +127,9 @@ TEST_F(BulkChangesTest, UndoPutsTheGroupBackExactlyAfterEachBulkChange)
         EXPECT_EQ(rates.lcbRatesGroup->currentText(), "Standard") << c.name;
         EXPECT_EQ(rates.dsetRates.rowCount(), 3) << c.name;
         EXPECT_FALSE(rates.aRatesUndo->isEnabled()) << c.name << ": only the last change is kept";
-        if (std::string(c.name) != "recalculate for a new exchange rate")
+        if (std::string(c.name) != "recalculate for a new exchange rate") {
             EXPECT_EQ(Group(2), other) << c.name;
+        }
     }
 }
 
