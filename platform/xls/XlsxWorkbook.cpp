@@ -39,10 +39,15 @@ double StoredWidth(double characters)
     return std::floor(characters * 7 + 0.5 + 5) / 7;
 }
 
-int Digits(qint64 number)
+// Of the whole part; a number past qint64 (or not a number) must not be converted to one.
+int Digits(double magnitude)
 {
+    if (!std::isfinite(magnitude))
+        return 1;
+    if (magnitude >= 1e18)
+        return int(std::log10(magnitude)) + 1;
     int digits = 1;
-    for (; number >= 10; number /= 10)
+    for (auto number = qint64(magnitude); number >= 10; number /= 10)
         ++digits;
     return digits;
 }
@@ -149,7 +154,7 @@ void XlsxWorkbook::writeCell(int row, int column, const Cell& cell)
         const double number = value.toDouble();
         sheet->number(row, column, number, StyleOf(cell.format));
         // Digits, group separators and the decimals of the format.
-        const int digits = Digits(qint64(std::abs(number)));
+        const int digits = Digits(std::abs(number));
         keepWidth(column, digits + digits / 3 + 6);
     } else {
         const QString text = value.toString();
