@@ -1,6 +1,7 @@
 #include "platform/xls/SharedStrings.h"
 
 #include "platform/xls/BiffRecords.h"
+#include "platform/xls/Workbook.h"
 
 namespace xls {
 
@@ -9,7 +10,6 @@ namespace {
 constexpr int kMaxRecordData = 8224;
 constexpr int kStringsPerBucketStep = 8;
 constexpr int kMaxBuckets = 128;
-constexpr int kMaxCellText = 32767;   // the longest text a spreadsheet cell holds
 
 } // namespace
 

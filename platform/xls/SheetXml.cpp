@@ -1,5 +1,6 @@
 #include "platform/xls/SheetXml.h"
 
+#include "platform/xls/Workbook.h"
 #include "platform/xls/XmlText.h"
 #include "platform/xls/ZipWriter.h"
 
@@ -36,14 +37,18 @@ SheetXml::SheetXml(ZipWriter& zip, int sheetNumber, int columns)
     zip.write("<sheetData>");
 }
 
+std::string SheetXml::columnLetters(int column)
+{
+    std::string name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), char('A' + (n - 1) % 26));
+    return name;
+}
+
 const std::string& SheetXml::columnName(int column)
 {
-    while (int(columnNames.size()) <= column) {
-        std::string name;
-        for (int n = int(columnNames.size()) + 1; n > 0; n = (n - 1) / 26)
-            name.insert(name.begin(), char('A' + (n - 1) % 26));
-        columnNames.push_back(name);
-    }
+    while (int(columnNames.size()) <= column)
+        columnNames.push_back(columnLetters(int(columnNames.size())));
     return columnNames[size_t(column)];
 }
 
@@ -93,6 +98,12 @@ void SheetXml::number(int row, int column, double value, int style)
 
 void SheetXml::text(int row, int column, QStringView text, int style)
 {
+    // Longer, Excel calls the whole file damaged; a cut never splits a character in two.
+    if (text.size() > kMaxCellText) {
+        text = text.left(kMaxCellText);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
     beginCell(row, column, style, "inlineStr");
     // Excel drops a text's leading and trailing blanks unless told to keep them.
     const bool blankEnds = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());

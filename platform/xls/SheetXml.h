@@ -19,7 +19,11 @@ public:
     // columns as given; columns past that room keep the default width.
     SheetXml(ZipWriter& zip, int sheetNumber, int columns);
 
+    // "A" for column 0, "Z", "AA", ...: the column part of a cell's reference.
+    static std::string columnLetters(int column);
+
     void number(int row, int column, double value, int style);
+    // A text past kMaxCellText is cut there.
     void text(int row, int column, QStringView text, int style);
     // The formula without its "=", with its result for readers that do not calculate.
     void formula(int row, int column, const QString& formula, double result, int style);

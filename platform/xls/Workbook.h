@@ -17,6 +17,9 @@ struct Cell
     CellFormat format = CellFormat::General;
 };
 
+// The longest text a spreadsheet cell holds, in either format; a longer one is cut.
+constexpr int kMaxCellText = 32767;
+
 // What a typed book writes under a column: nothing, the sum or the count of its cells.
 enum class ColumnTotal { None, Sum, Count };
 

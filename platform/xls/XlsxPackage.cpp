@@ -99,16 +99,4 @@ QByteArray stylesXml()
     return xml;
 }
 
-bool isSheetName(const QString& name)
-{
-    static const QString kForbidden = QStringLiteral("[]:*?/\\");
-    if (name.isEmpty() || name.size() > 31 || name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\'')))
-        return false;
-    for (const QChar c : name) {
-        if (kForbidden.contains(c))
-            return false;
-    }
-    return true;
-}
-
 } // namespace xls

@@ -17,8 +17,4 @@ QByteArray workbookXml(const QStringList& sheetNames);
 QByteArray workbookRelationshipsXml(int sheets);
 QByteArray stylesXml();
 
-// Excel's rules for a sheet's name: 1 to 31 characters, none of []:*?/\ and no
-// apostrophe at either end.
-bool isSheetName(const QString& name);
-
 } // namespace xls

@@ -21,10 +21,7 @@ constexpr double kMsecsPerDay = 86400000.0;
 
 QString ColumnName(int column)
 {
-    QString name;
-    for (int n = column + 1; n > 0; n = (n - 1) / 26)
-        name.prepend(QChar('A' + (n - 1) % 26));
-    return name;
+    return QString::fromStdString(SheetXml::columnLetters(column));
 }
 
 double SerialOf(const QDate& day, const QTime& time)
@@ -91,8 +88,6 @@ XlsxWorkbook::~XlsxWorkbook() = default;
 
 void XlsxWorkbook::beginSheet(const QString& name, const QVector<int>& widths)
 {
-    if (!isSheetName(name))
-        throw std::runtime_error(QStringLiteral("Cannot write \"%1\": \"%2\" is no name for a sheet").arg(zip.path(), name).toStdString());
     sheetNames.append(name);
     pixelWidths = widths;
     characters.fill(0, 0);

@@ -57,7 +57,6 @@ private:
     };
 
     void deflateData(const char* data, qsizetype size, int flush);
-    void deflatePending(int flush);
     void put(const char* data, qsizetype size);
     void flushOutput();
     void writeFile(const char* data, qsizetype size);

@@ -44,12 +44,21 @@ TEST(XlsxWorkbook, AwkwardTextsReadBackAsWritten)
     book.setColumns({"Destination"});
     for (const QString& text : texts)
         book.addCells({{text}});
+
+    // Past the longest text a cell holds: cut there, and never inside a character.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QStringList tooLong = {QString(40000, 'x'), QString(xls::kMaxCellText - 1, 'y') + emoji + "tail"};
+    const QStringList cut = {QString(xls::kMaxCellText, 'x'), QString(xls::kMaxCellText - 1, 'y')};
+    for (const QString& text : tooLong)
+        book.addCells({{text}});
     book.save();
 
     const QJsonArray read = QJsonDocument::fromJson(runPython(kUnescapedTexts, path)).array();
-    ASSERT_EQ(read.size(), texts.size());
+    ASSERT_EQ(read.size(), texts.size() + cut.size());
     for (int i = 0; i < texts.size(); ++i)
         EXPECT_EQ(read[i].toString(), texts[i]) << "row " << i + 2;
+    for (int i = 0; i < cut.size(); ++i)
+        EXPECT_EQ(read[texts.size() + i].toString(), cut[i]) << "text too long, " << i;
 }
 
 TEST(XlsxWorkbook, NumbersReadBackAsTheSameDouble)
