@@ -146,11 +146,15 @@ bool ProgressWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::TouchBegin: {
+        // A box that a timer opened over this window meanwhile must be answerable too:
+        // the work cannot end before the box does.
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QWidget* other = modal != this ? modal : nullptr;
         // Input reaches a window's QWindow first, then its widgets.
         if (const auto* window = qobject_cast<QWindow*>(watched))
-            return window != windowHandle();
+            return window != windowHandle() && !(other && window == other->windowHandle());
         const auto* widget = qobject_cast<QWidget*>(watched);
-        return !widget || widget->window() != this;
+        return !widget || (widget->window() != this && widget->window() != other);
     }
     default: return false;
     }

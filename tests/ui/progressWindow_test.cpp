@@ -1,6 +1,7 @@
 #include "platform/ui/ProgressWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
@@ -86,18 +87,53 @@ TEST_F(ProgressWindowTest, CancelReachesWorkOnTheWorkerAndNothingElseIsClicked)
     EXPECT_EQ(clickedElsewhere, 0);
 }
 
+// A box a timer opens while the work runs (a deposit used up at a booth) takes its
+// answer: the work waits for the box, so a dropped click would hold both for ever.
+TEST_F(ProgressWindowTest, ABoxOpenedDuringTheWorkIsAnswered)
+{
+    ui::ProgressWindow progress("Reading the Days summary…", true);
+    std::atomic<bool> boxDone{false};
+    bool answered = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!progress.isVisible()) {
+            timer.start(5);
+            return;
+        }
+        QDialog box;
+        auto* ok = new QPushButton("OK", &box);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        box.setModal(true);
+        QTimer::singleShot(20, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        QTimer::singleShot(3000, &box, &QDialog::reject);   // the click was dropped
+        answered = box.exec() == QDialog::Accepted;
+        boxDone = true;
+    });
+    timer.start(0);
+    progress.run([&] {
+        for (int waited = 0; waited < 10000 && !boxDone; waited += 5)
+            QThread::msleep(5);
+    });
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(ProgressWindowTest, TheWorkTellsWhatItDoesNow)
 {
     ui::ProgressWindow progress("Backing up the database…", false);
     QStringList shown;
+    std::atomic<bool> firstSeen{false};
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (shown.isEmpty() || shown.back() != progress.lbText->text())
             shown << progress.lbText->text();
+        firstSeen = true;
     });
     watch.start(5);
     progress.run([&] {
-        QThread::msleep(50);
+        // However late a loaded machine starts the window's loop.
+        for (int waited = 0; waited < 10000 && !firstSeen; waited += 5)
+            QThread::msleep(5);
         progress.tell("gbak: writing data for table CALLS");
         QThread::msleep(100);
     });
