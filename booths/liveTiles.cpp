@@ -12,11 +12,6 @@
 
 namespace {
 
-// Named tr so that lupdate finds the tile's texts; TLiveTiles is no QObject.
-QString tr(const char* AText, const char* ADisambiguation = nullptr, int ACount = -1)
-{
-    return QCoreApplication::translate("TLiveTiles", AText, ADisambiguation, ACount);
-}
 
 QString Amount(double AValue)
 {
@@ -80,8 +75,11 @@ void TLiveTiles::ShowLines(TBooth& ABooth, double AOwed, bool APrepaid)
     // the calls, the deposit or the currency changed.
     if (shown == ABooth.ShownOwed)
         return;
-    const QString owedText = tr("\u2248 %1 %2, calls: %n", nullptr, shown.Calls).arg(Amount(AOwed), shown.Unit);
-    ABooth.ShowOwed(owedText, APrepaid ? tr("Left: %1 %2").arg(Amount(ABooth.Deposit - AOwed), shown.Unit) : QString(),
+    // TLiveTiles is no QObject: its texts are named by their context, as lupdate reads them.
+    const QString owedText = QCoreApplication::translate("TLiveTiles", "\u2248 %1 %2, calls: %n", nullptr, shown.Calls)
+                                 .arg(Amount(AOwed), shown.Unit);
+    const QString leftText = QCoreApplication::translate("TLiveTiles", "Left: %1 %2");
+    ABooth.ShowOwed(owedText, APrepaid ? leftText.arg(Amount(ABooth.Deposit - AOwed), shown.Unit) : QString(),
                     shown.Warning);
     ABooth.ShownOwed = shown;
 }
