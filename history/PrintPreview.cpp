@@ -7,6 +7,7 @@
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/PlainFailure.h"
+#include "shop/invoiceTemplate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,14 +72,11 @@ void TfPrintPreview::PrintInvoice(db::DataSet& ADataSet)
 
 QString TfPrintPreview::TemplateFile(const settings::IniFile& AIni, bool AUseEuro) const
 {
-    const QString named = AIni.readString(invoiceSection, AUseEuro ? QStringLiteral("EuroTemplate") : QStringLiteral("LocalTemplate"))
-                              .trimmed();
-    const QString fileName = !named.isEmpty() ? named : AUseEuro ? QStringLiteral("invoice-euro.rtf") : QStringLiteral("invoice-local.rtf");
-    const QFileInfo file(QDir(FFiles.Folder), fileName);
+    const QString named = AIni.readString(invoiceSection, AUseEuro ? QStringLiteral("EuroTemplate") : QStringLiteral("LocalTemplate"));
+    const QFileInfo file = TInvoiceTemplate::File(FFiles.Folder, named, AUseEuro);
     if (!file.isFile())
         // Already plain and telling what to look for: shown first, wherever the print began.
-        throw ui::PlainFailure(tr("The invoice template \"%1\" is not in \"%2\".")
-                                   .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+        throw ui::PlainFailure(TInvoiceTemplate::Missing(file));
     return file.absoluteFilePath();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
 #include "shop/configText.h"
+#include "shop/invoiceTemplate.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
@@ -271,9 +272,9 @@ QGroupBox* TfOptions::CreateInvoice()
     // Three lines show; more scroll. The room goes to the templates, on a small screen too.
     edDisclaimer->setFixedHeight(edDisclaimer->fontMetrics().lineSpacing() * 3 + 2 * edDisclaimer->frameWidth()
                                  + 2 * int(edDisclaimer->document()->documentMargin()));
-    ctEuroTemplate = new TTemplateChoice(tr("Euro in&voice template:"), QStringLiteral("invoice-euro.rtf"),
+    ctEuroTemplate = new TTemplateChoice(tr("Euro in&voice template:"), TInvoiceTemplate::DefaultName(true),
                                          tr("Browse for the euro template"), gbInvoice);
-    ctLocalTemplate = new TTemplateChoice(tr("Local invoice te&mplate:"), QStringLiteral("invoice-local.rtf"),
+    ctLocalTemplate = new TTemplateChoice(tr("Local invoice te&mplate:"), TInvoiceTemplate::DefaultName(false),
                                           tr("Browse for the local currency template"), gbInvoice);
     auto* grid = new QGridLayout(gbInvoice);
     // The sign beside the currencies: a local currency's invoice takes no row more.

@@ -1,6 +1,7 @@
 #include "options/templateChoice.h"
 
 #include "platform/ui/InputCheck.h"
+#include "shop/invoiceTemplate.h"
 #include "platform/ui/ModalDialogs.h"
 
 #include <QDir>
@@ -55,11 +56,10 @@ bool TTemplateChoice::Check() const
     // A hidden choice (the local one of a shop in euro only) is not used: nothing to fix.
     if (Value().isEmpty() || !edFile->isVisibleTo(edFile->window()))
         return true;
-    const QFileInfo file(QDir(FFolder), Value());
+    const QFileInfo file = TInvoiceTemplate::File(FFolder, Value(), true);   // a name: no default taken
     if (file.isFile())
         return true;
-    ui::refuseInput(edFile, tr("The invoice template \"%1\" is not in \"%2\".")
-                                .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    ui::refuseInput(edFile, TInvoiceTemplate::Missing(file));
     return false;
 }
 
