@@ -63,16 +63,7 @@ QHash<QString, QString> TOptionsContainer::ReadRows()
     return rows;
 }
 
-void TOptionsContainer::WriteValue(const QString& key, const QString& value)
-{
-    QString current;
-    const bool exists = ReadRow(key, current);
-    if (exists && current == value)
-        return; // the row already says so: no write, no commit at the end of every run
-    WriteRow(key, value, exists);
-}
-
-void TOptionsContainer::WriteRow(const QString& key, const QString& value, bool exists)
+void TOptionsContainer::WriteValue(const QString& key, const QString& value, bool exists)
 {
     db::Transaction& update = FDatabase.defaultUpdateTransaction();
     db::Query& statement = exists ? *FUpdate : *FInsert;
@@ -189,8 +180,9 @@ void TOptionsContainer::Save()
     const QHash<QString, QString> rows = ReadRows();
     auto write = [this, &rows](const QString& key, const QString& value) {
         const auto row = rows.constFind(key);
+        // The row already says so: no write, no commit at the end of every run.
         if (row == rows.constEnd() || *row != value)
-            WriteRow(key, value, row != rows.constEnd());
+            WriteValue(key, value, row != rows.constEnd());
     };
     write(QStringLiteral("grace_time"), ConfigIntegerText(GraceTime));
     write(QStringLiteral("billing_step_1"), ConfigIntegerText(BillingStep1));

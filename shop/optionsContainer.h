@@ -27,7 +27,9 @@ public:
     void Save();
 
     QString ReadValue(const QString& key);
-    void WriteValue(const QString& key, const QString& value);
+    // In trDefaultUpdate, committed at once: an update when the key has a row (exists),
+    // else an insert. Save reads every row once and writes only what changed.
+    void WriteValue(const QString& key, const QString& value, bool exists);
     // Writes several keys in one transaction of their own: all of them or none.
     void WriteValues(const QList<QPair<QString, QString>>& values);
     // Writes them in the caller's transaction, which the caller commits with what else
@@ -63,7 +65,6 @@ private:
     // Every row of CONFIG in one statement: the store reads and compares all its keys at
     // once at start and at the end, not one statement per key.
     QHash<QString, QString> ReadRows();
-    void WriteRow(const QString& key, const QString& value, bool exists);
     // Whether the stored text already protects this password: sealing draws a new nonce
     // every time, so comparing sealed texts would write the password at every end.
     bool SealsPassword(const QString& stored) const;
