@@ -1,9 +1,9 @@
 #include "reports/ReportDocument.h"
 
 #include "platform/ui/FieldDisplay.h"
+#include "platform/ui/GridFooter.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridView.h"
-#include "reports/ReportsTr.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -106,5 +106,5 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
     }
     // The row of sums says what it is, as the grid's footer does.
     if (columns > 0 && sums && AView.footerText(0).isEmpty())
-        Cell(table, rows + 1, 0, ReportsTr(QT_TRANSLATE_NOOP("TfReports", "Total")), bold, IsFigure(AView.column(0)));
+        Cell(table, rows + 1, 0, ui::GridFooter::totalLabel(), bold, IsFigure(AView.column(0)));
 }

@@ -27,6 +27,11 @@ QSize GridFooter::sizeHint() const
     return {0, fontMetrics().height() + 8};
 }
 
+QString GridFooter::totalLabel()
+{
+    return QCoreApplication::translate("ui::GridFooter", "Total");
+}
+
 void GridFooter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -51,7 +56,7 @@ void GridFooter::paintEvent(QPaintEvent*)
             continue;
         QString text = model->footerText(column);
         if (text.isEmpty() && column == first && sums)
-            text = QCoreApplication::translate("ui::GridFooter", "Total");
+            text = totalLabel();
         if (text.isEmpty())
             continue;
         const QRect cell(left + header->sectionViewportPosition(column), 0, header->sectionSize(column), height());

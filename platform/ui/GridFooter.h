@@ -17,6 +17,9 @@ public:
     GridFooter(QAbstractItemView* view, QHeaderView* header, GridModel* model, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // What a row of sums says in its first cell when that cell has nothing else: on
+    // screen and wherever the grid is printed.
+    static QString totalLabel();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
