@@ -52,7 +52,6 @@ public:
     // never narrower than the width it was given. Runs again whenever the rows change.
     void setColumnsFitted(bool fitted);
     bool columnsFitted() const { return fitted; }
-    void fitColumns();
 
     void setFooterVisible(bool visible);
     bool isFooterVisible() const;
@@ -71,6 +70,7 @@ signals:
     void columnsChanged();
 
 private:
+    void fitColumns();
     void showCurrentRow(int row);
     void moveDataSet(int row);
     void sortBy(int column);

@@ -319,7 +319,6 @@ void MasterDetailView::openDetail(const QModelIndex& index)
         view->setColumnVisible(i, detailLevel->isColumnVisible(i));
     }
     view->setFooterVisible(detailLevel->isFooterVisible());
-    view->setColumnsFitted(detailLevel->columnsFitted());
     view->setDataSource(detailLevel->dataSource());
     view->model()->setRowMap(details.of(masterKey(index.row())));
     view->setFixedHeight(detailHeight(index.row()));   // the tree sizes the row by its widget too
@@ -335,9 +334,8 @@ void MasterDetailView::openDetail(const QModelIndex& index)
     const QModelIndex place = treeModel->index(0, 0, index);
     tree->setFirstColumnSpanned(0, index, true);
     tree->setIndexWidget(place, view);
-    // Measured again in the tree's font, which it has only now.
-    if (view->columnsFitted())
-        view->fitColumns();
+    // Measured once its rows are this session's and the tree's font is its own.
+    view->setColumnsFitted(detailLevel->columnsFitted());
     openDetails.insert(key, view);
 }
 
