@@ -22,8 +22,8 @@ struct ShortFormats
 
 const ShortFormats& shortFormats()
 {
-    static ShortFormats known {QLocale::c(), QLocale::c().dateFormat(QLocale::ShortFormat),
-                               QLocale::c().dateTimeFormat(QLocale::ShortFormat)};
+    static thread_local ShortFormats known {QLocale::c(), QLocale::c().dateFormat(QLocale::ShortFormat),
+                                            QLocale::c().dateTimeFormat(QLocale::ShortFormat)};
     const QLocale current;
     if (current != known.locale)
         known = {current, current.dateFormat(QLocale::ShortFormat), current.dateTimeFormat(QLocale::ShortFormat)};

@@ -114,7 +114,7 @@ struct Separators
 
 const Separators& separators()
 {
-    static Separators known {QLocale::c(), QLocale::c().groupSeparator(), QLocale::c().decimalPoint()};
+    static thread_local Separators known {QLocale::c(), QLocale::c().groupSeparator(), QLocale::c().decimalPoint()};
     const QLocale current;
     if (current != known.locale)
         known = {current, current.groupSeparator(), current.decimalPoint()};
@@ -134,7 +134,7 @@ struct Section
 // every cell with one of them, and comparing it with a handful costs less than hashing it.
 const QVector<Section>& sectionsOf(const QString& format)
 {
-    static std::deque<std::pair<QString, QVector<Section>>> read;
+    static thread_local std::deque<std::pair<QString, QVector<Section>>> read;
     for (const auto& [known, sections] : read)
         if (known == format)
             return sections;
