@@ -503,8 +503,10 @@ void TfRates::FetchRates(bool AKeepMargins)
         } catch (const db::DatabaseError&) {
             // The reload reads them itself and says what fails.
         }
+        // Not taken when the group has gone meanwhile, or the reload failed: no later
+        // reload may show them.
+        const auto dropAhead = qScopeGuard([this] { FRatesAhead = db::DataSet::Ahead(); });
         lcbRatesGroupPropertiesEditValueChanged();
-        FRatesAhead = db::DataSet::Ahead();   // not taken when the group has gone meanwhile
     }
     ui::MessageBoxes::information(tr("Done."));
 }
