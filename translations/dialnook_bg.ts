@@ -287,6 +287,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TInvoiceTemplate</name>
+    <message>
+        <location filename="../shop/invoiceTemplate.cpp" line="+18"/>
+        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
+        <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <location filename="../options/languageChoice.cpp" line="+17"/>
@@ -302,7 +310,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+83"/>
+        <location filename="../booths/liveTiles.cpp" line="+79"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -310,7 +318,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Остават: %1 %2</translation>
     </message>
@@ -382,17 +390,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+24"/>
+        <location filename="../options/templateChoice.cpp" line="+25"/>
         <source>Browse...</source>
         <translation>Преглед...</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
-        <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+43"/>
         <source>Invoice template</source>
         <translation>Шаблон за фактура</translation>
     </message>
@@ -415,7 +418,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Версията на базата данни на магазина не може да бъде прочетена, затова Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>This shop&apos;s database is of an older version (%1) than this program (%2) and must be upgraded first. Ask an administrator to start Dialnook and sign in: the upgrade then runs after a backup. Nothing was changed.</source>
         <translation>Базата данни на магазина е от по-стара версия (%1) от тази програма (%2) и трябва първо да бъде обновена. Помолете администратор да стартира Dialnook и да влезе: обновяването ще се изпълни след резервно копие. Нищо не е променено.</translation>
     </message>
@@ -502,7 +505,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location filename="../booths/booths.cpp" line="+44"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+23"/>
+        <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
@@ -595,7 +598,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+101"/>
+        <location filename="../history/Calls.cpp" line="+102"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -621,12 +624,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-223"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -711,12 +714,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+239"/>
+        <location line="+240"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-240"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -756,7 +759,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Търсене по номер или направление</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Grouped</source>
         <translation>Групирано</translation>
     </message>
@@ -1357,12 +1360,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+284"/>
+        <location line="+285"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-282"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1407,7 +1410,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -1639,7 +1642,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+105"/>
+        <location filename="../options/options.cpp" line="+106"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1982,12 +1985,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+80"/>
-        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
-        <translation>Шаблонът за фактура „%1“ не е в „%2“.</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location filename="../history/PrintPreview.cpp" line="+112"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -2069,14 +2067,14 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+54"/>
-        <location line="+79"/>
-        <location line="+89"/>
+        <location filename="../rates/rates.cpp" line="+56"/>
+        <location line="+82"/>
+        <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифи</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-112"/>
         <source>&amp;Add group</source>
         <translation>&amp;Добави група</translation>
     </message>
@@ -2156,7 +2154,7 @@ The session stays stored and unpaid.</source>
         <translation>Търсене по маршрут или име</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Route name</source>
         <translation>Име на маршрута</translation>
     </message>
@@ -2269,7 +2267,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Телефонната услуга не изпрати тарифите си. Групата запазва тарифите си; опитайте отново по-късно.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Storing %1 of %2…</source>
         <translation>Записване на тарифите на %2 (%1)…</translation>
     </message>
@@ -2284,7 +2282,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -2764,11 +2762,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Cash</source>
         <translation>Каса</translation>
     </message>
-    <message>
-        <location filename="../reports/ReportDocument.cpp" line="+109"/>
-        <source>Total</source>
-        <translation>Общо</translation>
-    </message>
 </context>
 <context>
     <name>rtf::PageSetup</name>
@@ -2865,7 +2858,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+54"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>
@@ -2873,7 +2866,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+120"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Командата не може да бъде завършена. Опитайте отново; ако пак не успее, съобщете на поддръжката на магазина какво пише в подробностите.</translation>
     </message>

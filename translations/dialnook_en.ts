@@ -4,7 +4,7 @@
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+83"/>
+        <location filename="../booths/liveTiles.cpp" line="+79"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, calls: %n</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>TfRates</name>
     <message numerus="yes">
-        <location filename="../rates/rates.cpp" line="+419"/>
+        <location filename="../rates/rates.cpp" line="+425"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln route</numerusform>

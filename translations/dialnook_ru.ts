@@ -287,6 +287,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TInvoiceTemplate</name>
+    <message>
+        <location filename="../shop/invoiceTemplate.cpp" line="+18"/>
+        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
+        <translation>Шаблона счёта «%1» нет в «%2».</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <location filename="../options/languageChoice.cpp" line="+17"/>
@@ -302,7 +310,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+83"/>
+        <location filename="../booths/liveTiles.cpp" line="+79"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -311,7 +319,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Осталось: %1 %2</translation>
     </message>
@@ -383,17 +391,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+24"/>
+        <location filename="../options/templateChoice.cpp" line="+25"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
-        <translation>Шаблона счёта «%1» нет в «%2».</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+43"/>
         <source>Invoice template</source>
         <translation>Шаблон счёта</translation>
     </message>
@@ -416,7 +419,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не удаётся прочитать версию базы данных салона, поэтому Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>This shop&apos;s database is of an older version (%1) than this program (%2) and must be upgraded first. Ask an administrator to start Dialnook and sign in: the upgrade then runs after a backup. Nothing was changed.</source>
         <translation>База данных салона старой версии (%1), чем эта программа (%2), и её нужно сначала обновить. Попросите администратора запустить Dialnook и войти: обновление выполнится после резервного копирования. Ничего не изменено.</translation>
     </message>
@@ -503,7 +506,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location filename="../booths/booths.cpp" line="+44"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+23"/>
+        <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
@@ -596,7 +599,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+101"/>
+        <location filename="../history/Calls.cpp" line="+102"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -622,12 +625,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-223"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
@@ -712,12 +715,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+239"/>
+        <location line="+240"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-240"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -757,7 +760,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Поиск по номеру или направлению</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Grouped</source>
         <translation>По группам</translation>
     </message>
@@ -1358,12 +1361,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+284"/>
+        <location line="+285"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-282"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1408,7 +1411,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -1640,7 +1643,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+105"/>
+        <location filename="../options/options.cpp" line="+106"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1983,12 +1986,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+80"/>
-        <source>The invoice template &quot;%1&quot; is not in &quot;%2&quot;.</source>
-        <translation>Шаблона счёта «%1» нет в «%2».</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location filename="../history/PrintPreview.cpp" line="+112"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2070,14 +2068,14 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+54"/>
-        <location line="+79"/>
-        <location line="+89"/>
+        <location filename="../rates/rates.cpp" line="+56"/>
+        <location line="+82"/>
+        <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифы</translation>
     </message>
     <message>
-        <location line="-111"/>
+        <location line="-112"/>
         <source>&amp;Add group</source>
         <translation>&amp;Добавить группу</translation>
     </message>
@@ -2157,7 +2155,7 @@ The session stays stored and unpaid.</source>
         <translation>Поиск по маршруту или названию</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Route name</source>
         <translation>Название маршрута</translation>
     </message>
@@ -2271,7 +2269,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Телефонный сервис не прислал тарифы. Группа сохраняет свои тарифы; повторите попытку позже.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>Storing %1 of %2…</source>
         <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
@@ -2286,7 +2284,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Тарифы сохранены, но поиск по ним может быть медленным до следующей загрузки.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+18"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -2766,11 +2764,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Cash</source>
         <translation>Касса</translation>
     </message>
-    <message>
-        <location filename="../reports/ReportDocument.cpp" line="+109"/>
-        <source>Total</source>
-        <translation>Итого</translation>
-    </message>
 </context>
 <context>
     <name>rtf::PageSetup</name>
@@ -2867,7 +2860,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+54"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
@@ -2875,7 +2868,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+120"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Не удалось завершить команду. Повторите её; если снова не получится, сообщите поддержке салона то, что написано в подробностях.</translation>
     </message>
