@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booths/boothFlowsHost.h"
 #include "booths/boothHost.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/MessageBoxes.h"
@@ -18,6 +19,7 @@ class TBoothsContainer;
 class TLiveTiles;
 class TShop;
 class TRateLookup;
+class TSessionLedger;
 
 namespace ui {
 class TroubleStrip;
@@ -27,23 +29,22 @@ class TroubleStrip;
 // refresh that polls the service while any booth is in use. An MDI child created by the
 // main window's Booths command, at most one at a time; fBooths points at it until it is
 // destroyed.
-class TfBooths : public QWidget, public TBoothHost
+class TfBooths : public QWidget, public TBoothHost, public TBoothFlowsHost
 {
     Q_OBJECT
 public:
     explicit TfBooths(TShop& AShop, QWidget* AParent = nullptr);
     ~TfBooths() override;
 
-    void UpdateStates();
+    void UpdateStates() override;
     int ActiveBoothsCount() const { return FActiveBoothsCount; }
     void SetActiveBoothsCount(int ACount);
 
     // Shows one of the board's boxes. While any of them is on screen a failing poll shows
     // none, so a poll failing at every period never stacks boxes over the operator.
-    void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText);
-    void ShowRefreshFailure(const QString& AMessage);
-    // A poll that reports its failure; false when it failed.
-    bool RefreshGuarded();
+    void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText) override;
+    void ShowRefreshFailure(const QString& AMessage) override;
+    bool RefreshGuarded() override;
     // True when no tile waits on a stop, or the operator agreed to leave them: each is
     // recorded on its session and finished at the window's next opening.
     bool ConfirmCloseWithStopsOwed();
@@ -53,8 +54,14 @@ public:
     // Runs AThen (queued) once nothing is in flight any more.
     void WhenIdle(std::function<void()> AThen);
 
-    TShop& Shop() const { return FShop; }
-    TRateLookup& RateLookup();
+    TShop& Shop() const override { return FShop; }
+    TSessionLedger& Ledger() override { return *FLedger; }
+    TRateLookup& RateLookup() override;
+    QWidget* DialogParent() override { return this; }
+    void ShowOwed(TBooth& ABooth) override;
+    void ShowSessionCalls(int ASessionID) override;
+    void PrintInvoice(int ASessionID) override;
+    bool Checkout(int ASessionID) override;
 
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
@@ -62,7 +69,6 @@ public:
 
     QList<QPixmap> ilBoothStates;
     QTimer UpdateTimer;
-    db::DataSet dsetSessions;
     db::DataSet dsetCalls;
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
@@ -97,6 +103,7 @@ private:
     void DepositUsedUp(TBooth& ABooth);
 
     TShop& FShop;
+    std::unique_ptr<TSessionLedger> FLedger;
     std::unique_ptr<TBoothFlows> FFlows;
     std::unique_ptr<TRateLookup> FRateLookup;
     std::unique_ptr<TLiveTiles> FLiveTiles;

@@ -69,13 +69,15 @@ void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
         TBooth* booth = byId.value(entry.ID);
         if (!booth)
             continue;
+        const std::optional<TBoothState> state = PolledBoothState(entry.State);
         // The texts of a call go first, so a tile that stays in a call shows the new time.
-        if (entry.State == TBooth::StateInCall) {
+        if (state == TBoothState::InCall) {
             booth->SetNumber(entry.CalledStation);
             booth->SetCountry(entry.RouteName);
             booth->SetSessionTime(entry.SessionTime);
         }
-        booth->SetState(entry.State);
+        if (state)
+            booth->SetState(*state);
         if (FHost)
             FHost->BoothPolled(*booth, entry);
     }

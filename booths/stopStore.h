@@ -24,7 +24,7 @@ struct TStoredStop
 // once. Each call is stored with its key (booths/callKey.h) and only when that key is not
 // stored yet, so a retried or repeated store never bills a call twice: the booth's open
 // session row (only an open row of the same booth) is closed with the stop time, the number
-// of the calls stored and their totals, summed from those rows in the billing order; without
+// of the calls stored, their totals and the operator who stopped it, summed from those rows in the billing order; without
 // such a row the calls go into a new session. A stop without calls deletes that open row
 // instead, as does a stop whose calls are all stored already (see AlreadyStored). A text
 // longer than its column is stored cut. When another counter stores the same calls at the

@@ -1,8 +1,6 @@
 #include "history/Checkout.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MoneyEdit.h"
@@ -10,6 +8,7 @@
 #include "shop/counterCurrency.h"
 #include "shop/counterMoney.h"
 #include "shop/optionsContainer.h"
+#include "shop/sessionLedger.h"
 #include "shop/shop.h"
 
 #include <QDialogButtonBox>
@@ -24,35 +23,21 @@ namespace {
 
 constexpr double MaxPaid = 1000000;
 
-double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
-{
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
-    db::Query session(ADatabase, read);
-    session.setSql(QStringLiteral("select BOOTH_NUM, coalesce(TOTAL_COST_LOCAL, 0) from SESSIONS where SESSION_ID = :SESSION_ID"));
-    session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
-    session.exec();
-    double total = 0;
-    if (session.next()) {
-        ABoothNum = session.value(0).toString();
-        total = session.value(1).toDouble();
-    }
-    session.close();
-    read.commit();
-    return total;
-}
-
 } // namespace
 
 TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     : QDialog(AParent), FShop(AShop), FSessionID(ASessionID), FCurrency(CounterCurrency(*AShop.OptionsContainer))
 {
     setObjectName(QStringLiteral("TfCheckout"));
-    QString boothNum;
-    FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, boothNum);
-    FDepositLocal = CounterMoney::SessionDeposits(AShop.dbDialnook, ASessionID);
+    const TSessionLedger ledger(AShop.dbDialnook);
+    const std::optional<TLedgerSession> session = ledger.Session(ASessionID);
+    if (session) {
+        FBoothNum = session->BoothNum;
+        FCallsLocal = session->TotalLocal;
+    }
+    FDepositLocal = ledger.Deposits(ASessionID);
     FExtraItems = CounterMoney::ExtraItems(AShop.dbDialnook);
-    setWindowTitle(tr("Checkout: %1").arg(boothNum));
+    setWindowTitle(tr("Checkout: %1").arg(FBoothNum));
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -87,6 +72,8 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 
     auto* buttons = new QDialogButtonBox(this);
     btnPay = buttons->addButton(tr("&Pay"), QDialogButtonBox::AcceptRole);
+    // Money is taken by an operator signed in, and stored under that operator.
+    btnPay->setEnabled(AShop.CurrentOperator != nullptr);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfCheckout::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfCheckout::reject);
@@ -130,6 +117,10 @@ void TfCheckout::Recalculate()
 
 void TfCheckout::accept()
 {
+    if (!FShop.CurrentOperator) {
+        ui::MessageBoxes::warning(tr("Nobody is signed in: sign in to take the payment."));
+        return;
+    }
     Recalculate();
     QVariant paid = edPaid->value();
     // Nothing to pay (the deposit covers it): an empty box means nothing paid.
@@ -153,7 +144,12 @@ void TfCheckout::accept()
     payment.PaidLocal = paid.toDouble();
     payment.ChangeLocal = change;
     try {
-        CounterMoney::StorePayment(FShop.dbDialnook, payment);
+        if (!TSessionLedger(FShop.dbDialnook).Pay(payment)) {
+            ui::MessageBoxes::information(
+                tr("The session of %1 was paid at another counter meanwhile. Nothing was stored here.").arg(FBoothNum));
+            QDialog::reject();
+            return;
+        }
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The payment was not stored: %1\r\nThe session stays stored and unpaid.")
                                     .arg(failure.message()));

@@ -183,7 +183,7 @@ void TXMLRPC::GetBooths(TBoothsItemsList& AList)
             item.CanCall = ToFlag(GetXPath(entry + QStringLiteral("/cancall")));
             item.CanRegister = ToFlag(GetXPath(entry + QStringLiteral("/canregister")));
             item.Disabled = ToFlag(GetXPath(entry + QStringLiteral("/disabled")));
-            item.LastCDRID = -1;
+            item.LastCDRID = TCallMark();
             item.StartDate = QDateTime();
         }
     });
@@ -207,11 +207,11 @@ void TXMLRPC::BoothStart(TBoothItem& AItem)
                                 QString::number(AItem.BoothType));
             const int bias = FTimeZoneBias();
             AItem.StartDate = ToLocalTime(GetXPath(QStringLiteral("/response/startdate")), bias);
-            AItem.LastCDRID = ToInt32(GetXPath(QStringLiteral("/response/lastcdrid")));
+            AItem.LastCDRID = TCallMark::Of(ToInt32(GetXPath(QStringLiteral("/response/lastcdrid"))));
         });
     } catch (...) {
         // A failed start leaves the booth as never started.
-        AItem.LastCDRID = -1;
+        AItem.LastCDRID = TCallMark();
         AItem.StartDate = QDateTime();
         throw;
     }
@@ -223,7 +223,7 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
         TransferChecked("BoothStop", QStringLiteral("stop"),
                         SessionField() + QStringLiteral("&id=") + QString::number(AItem.ID) + QStringLiteral("&type=") +
                             QString::number(AItem.BoothType) + QStringLiteral("&lastcdrid=") +
-                            QString::number(AItem.LastCDRID));
+                            QString::number(AItem.LastCDRID.Stored()));
         // One bias for the whole reply, even if daylight saving time changes meanwhile.
         const int bias = FTimeZoneBias();
         AList.Clear();

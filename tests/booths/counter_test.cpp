@@ -40,7 +40,7 @@ protected:
         TBoothsStatesList list;
         TBoothStateItem& entry = *list.Items(list.Add());
         entry.ID = 101;
-        entry.State = TBooth::StateInCall;
+        entry.State = int(TBoothState::InCall);
         entry.CalledStation = ANumber;
         entry.RouteName = "Berlin";
         entry.SessionTime = ASeconds;
@@ -54,7 +54,7 @@ TEST_F(Counter, TheTileEstimatesWhatIsOwedAndTheStopBillsTheServicesCalls)
 {
     Open();
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 0.00 \u20AC, calls: 0"));
 
     PollShowsCall("4930123", 30);   // (2.40 x 30 / 60 + 0.20) x 1.2
@@ -69,7 +69,7 @@ TEST_F(Counter, TheTileEstimatesWhatIsOwedAndTheStopBillsTheServicesCalls)
     EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 2.40 \u20AC, calls: 2")) << "an ended call keeps its last polled time";
     Click(0);
     EXPECT_EQ(Rows("select NUM_CALLS, TOTAL_COST_LOCAL from SESSIONS"), QStringList({"1|3.12"}));
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     EXPECT_EQ(Owed(), QString()) << "a free booth owes nothing";
     EXPECT_EQ(Rows("select STOPPED_BY = OPERATOR_ID from SESSIONS"), QStringList({"true"}));
 }
@@ -79,7 +79,7 @@ TEST_F(Counter, APrepaidBoothWarnsAtEightyPercentAndIsToldAtItsDeposit)
     Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
     AnswerDialogs(1.00);
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"1"}));
 
     // 11 s owe 0.768, 12 s 0.816 (80 % of 1.00 is 0.80), 16 s 1.008.
@@ -106,7 +106,7 @@ TEST_F(Counter, AUsedUpDepositStopsTheBoothInACallThroughTheStop)
     sim.control("call", {{"id", "101"}, {"number", "4930123"}});
     PollShowsCall("4930123", 16);
     QTest::qWait(50);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << Texts().toStdString();
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"0"}));
     EXPECT_EQ(Rows("select NUM_CALLS from SESSIONS"), QStringList({"1"})) << "the running call is billed";
     EXPECT_FALSE(Texts().contains("cannot stop")) << Texts().toStdString();
