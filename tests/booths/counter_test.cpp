@@ -229,6 +229,85 @@ TEST_F(Counter, ADepositOfABoothStoppedWithoutCallsIsGivenBackAtTheCounter)
     EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
 }
 
+TEST_F(Counter, ADepositTheDatabaseRefusedOnceIsStoredWhenTriedAgainAndSetAgainstTheBill)
+{
+    shop.database().isql("create generator GEN_TEST_DEPOSITS;"
+                         "create exception E_TEST_DEPOSIT 'The test refuses this deposit.';"
+                         "set term ^ ;"
+                         "create trigger TEST_REFUSE_FIRST_DEPOSIT for SESSION_DEPOSITS before insert as begin"
+                         " if (gen_id(GEN_TEST_DEPOSITS, 1) = 1) then exception E_TEST_DEPOSIT; end^"
+                         "set term ; ^"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.Checkout = true;
+    });
+    AnswerDialogs(5.00, [](TfCheckout& ACheckout) {
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);   // the recorder answers Yes: try again
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("The deposit of 5.00 \u20AC for booth01 was not stored: ")) << Texts().toStdString();
+    EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"5"}));
+    EXPECT_EQ(Tile(0).Deposit, 5.0);
+    Call(101, "4930123", 60);   // 3.12
+    Click(0);
+    EXPECT_EQ(Rows("select DEPOSIT_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"5|1.88"}));
+}
+
+TEST_F(Counter, ADepositRefusedAndNotTriedAgainIsCountedNowhere)
+{
+    shop.database().isql("create exception E_TEST_DEPOSIT 'The test refuses this deposit.';"
+                         "set term ^ ;"
+                         "create trigger TEST_REFUSE_DEPOSITS for SESSION_DEPOSITS before insert as begin"
+                         " exception E_TEST_DEPOSIT; end^"
+                         "set term ; ^"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
+    AnswerDialogs(5.00);
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    Click(0);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the booth runs, without a deposit";
+    EXPECT_EQ(Tile(0).Deposit, 0.0) << "the money was given back";
+    EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
+}
+
+// Signed out with the sign-in cancelled: a prepaid booth whose deposit runs out is stopped,
+// but nobody takes money for it until somebody signs in.
+TEST_F(Counter, NoMoneyIsTakenWhileNobodyIsSignedIn)
+{
+    TfMain& main = StartShop([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.PrepaidAutoStop = true;
+        AOptions.Checkout = true;
+    });
+    main.aDialnookBooths->trigger();
+    ASSERT_TRUE(fBooths);
+    bool checkoutOpened = false;
+    AnswerDialogs(1.00, [&checkoutOpened](TfCheckout& ACheckout) {
+        checkoutOpened = true;
+        ACheckout.edPaid->setValue(5.00);
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
+    main.aDialnookSignOut->trigger();   // the sign-in is cancelled
+    ASSERT_FALSE(main.aDialnookBooths->isEnabled());
+
+    boxes.boxes.clear();
+    sim.control("call", {{"id", "101"}, {"number", "4930123"}});
+    PollShowsCall("4930123", 16);
+    QTest::qWait(50);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << Texts().toStdString();
+    EXPECT_FALSE(checkoutOpened);
+    EXPECT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"0"}));
+    EXPECT_EQ(Rows("select NUM_CALLS, STOPPED_BY from SESSIONS"), QStringList({"1|<null>"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"booth01 was stopped while nobody was signed in. Its checkout waits in the "
+                                          "calls window: sign in and take the payment there."}));
+}
+
 TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
 {
     const struct

@@ -1,0 +1,142 @@
+#include "ServerEnvironment.h"
+
+#include "booths/BoothsFixture.h"
+#include "booths/depositDialog.h"
+#include "history/Checkout.h"
+#include "platform/ui/MoneyEdit.h"
+
+namespace {
+
+// Two counters of one shop, each with its booths window and its own attachment through
+// the private server, at the simulator's booths. Counter A is the fixture's own window.
+class TwoCountersAtTheBooths : public BoothsFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoothsFixture::SetUp();
+        const QString name = privateServer().databaseName(shop.database().path());
+        shop.attachAs(name, FirebirdServer::user(), privateServer().password());
+        counterB.connectService(sim);
+        counterB.attachAs(name, FirebirdServer::user(), privateServer().password());
+        ui::ModalDialogs::setRunner([](QDialog& dialog) {
+            if (auto* deposit = dynamic_cast<TfDeposit*>(&dialog)) {
+                deposit->edAmount->setValue(5.00);
+                deposit->accept();
+                return deposit->result();
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+
+    void TearDown() override
+    {
+        windowB.reset();
+        counterB.stop();
+        BoothsFixture::TearDown();
+    }
+
+    // Both counters take deposits; `checkout` asks for the money at the stop.
+    void OpenA(bool checkout = false)
+    {
+        FCheckout = checkout;
+        windowA = &Open([this](TOptionsContainer& AOptions) { Prepaid(AOptions); });
+    }
+
+    void OpenB()
+    {
+        Prepaid(*counterB.open("root", true).OptionsContainer);
+        windowB = std::make_unique<TfBooths>(*counterB.context());
+        windowB->resize(524, 451);
+        windowB->show();
+    }
+
+    void Prepaid(TOptionsContainer& AOptions) const
+    {
+        AOptions.PrepaidBooths = true;
+        AOptions.Checkout = FCheckout;
+    }
+
+    // The boxes of both counters: the recorder made last answers them all.
+    ui::MessageRecorder& Boxes() { return counterB.boxes; }
+    QString BoxTexts() { return Boxes().texts().join("; "); }
+
+    static TBooth& TileOf(TfBooths& AWindow) { return *AWindow.Board->Booths(0); }
+    static void ClickOn(TfBooths& AWindow) { TileOf(AWindow).btnBooth->click(); }
+
+    ShopFixture counterB;
+    TfBooths* windowA = nullptr;
+    std::unique_ptr<TfBooths> windowB;
+    bool FCheckout = false;
+};
+
+TEST_F(TwoCountersAtTheBooths, AStaleTileNeverStopsOrBillsTheNextCustomersRental)
+{
+    OpenA();
+    ClickOn(*windowA);
+    const int first = TileOf(*windowA).BoothItem->LocalSessionID;
+    ASSERT_NE(first, 0) << BoxTexts().toStdString();
+    OpenB();
+    ASSERT_EQ(TileOf(*windowB).BoothItem->LocalSessionID, first) << "B takes the session back";
+
+    // A stops and bills the first customer, then starts the booth for the next one.
+    Call(101, "4930123", 60);
+    ClickOn(*windowA);
+    ASSERT_EQ(invoices.size(), 1) << BoxTexts().toStdString();
+    ClickOn(*windowA);
+    const int second = TileOf(*windowA).BoothItem->LocalSessionID;
+    ASSERT_NE(second, 0);
+    Call(101, "4930999", 45);
+
+    // B's tile still shows the first session: its click stops nothing and bills nothing.
+    Boxes().boxes.clear();
+    ClickOn(*windowB);
+    EXPECT_TRUE(BoxTexts().contains("booth01 was stopped at another counter meanwhile")) << BoxTexts().toStdString();
+    EXPECT_EQ(TileOf(*windowB).BoothItem->LocalSessionID, second) << "B's tile shows the session open now";
+    EXPECT_EQ(TileOf(*windowB).Deposit, 5.0);
+    EXPECT_EQ(invoices.size(), 1);
+    windowA->UpdateStates();
+    EXPECT_EQ(TileOf(*windowA).State(), TBoothState::InUse) << "the next customer's rental runs on";
+
+    // A stops her booth: her call is billed to her session, her deposit stays with it.
+    ClickOn(*windowA);
+    EXPECT_EQ(invoices.size(), 2);
+    EXPECT_EQ(Rows("select SESSION_ID, NUM_CALLS, STOPPED_BY from SESSIONS order by SESSION_ID"),
+              QStringList({QString("%1|1|1").arg(first), QString("%1|1|1").arg(second)}));
+    EXPECT_EQ(Rows("select d.SESSION_ID, s.STOP_DATE is not null from SESSION_DEPOSITS d"
+                   " left join SESSIONS s on s.SESSION_ID = d.SESSION_ID order by d.DEPOSIT_ID"),
+              QStringList({QString("%1|true").arg(first), QString("%1|true").arg(second)}));
+
+    // B's click on the session A stopped prints nothing a second time.
+    Boxes().boxes.clear();
+    ClickOn(*windowB);
+    EXPECT_EQ(invoices.size(), 2) << BoxTexts().toStdString();
+    EXPECT_TRUE(BoxTexts().contains("booth01 was stopped at another counter meanwhile")) << BoxTexts().toStdString();
+    EXPECT_EQ(TileOf(*windowB).BoothItem->LocalSessionID, 0);
+    EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"2"}));
+}
+
+TEST_F(TwoCountersAtTheBooths, APaymentTakenAtOneCounterIsNotTakenAgainAtTheOther)
+{
+    OpenA(true);
+    OpenB();
+    ClickOn(*windowA);
+    Call(101, "4930123", 60);   // 3.12, less the 5.00 deposit
+    ClickOn(*windowA);          // A's checkout is cancelled: the session waits unpaid
+    const QStringList stopped = Rows("select SESSION_ID from SESSIONS");
+    ASSERT_EQ(stopped.size(), 1) << BoxTexts().toStdString();
+    const int session = stopped[0].toInt();
+
+    TfCheckout atB(*counterB.context(), session);
+    TfCheckout atA(*shop.context(), session);
+    atA.accept();
+    ASSERT_EQ(atA.result(), int(QDialog::Accepted)) << BoxTexts().toStdString();
+    Boxes().boxes.clear();
+    atB.accept();
+    EXPECT_EQ(atB.result(), int(QDialog::Rejected));
+    EXPECT_EQ(Boxes().texts(),
+              QStringList({"The session of booth01 was paid at another counter meanwhile. Nothing was stored here."}));
+    EXPECT_EQ(Rows("select DEPOSIT_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"5|1.88"}));
+}
+
+} // namespace
