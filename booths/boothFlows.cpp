@@ -67,6 +67,11 @@ void TBoothFlows::ButtonClick(TBooth& ABooth)
         Stop(ABooth, ABooth.State());
 }
 
+QString TBoothFlows::Amount(double AAmount) const
+{
+    return QLocale().toString(AAmount, 'f', 2) + QLatin1Char(' ') + CounterCurrency(*FHost.Shop().OptionsContainer);
+}
+
 const TOperator* TBoothFlows::SignedIn() const
 {
     return FHost.Shop().CurrentOperator.get();
@@ -105,10 +110,20 @@ void TBoothFlows::Start(TBooth& ABooth)
     // Whole seconds, as the service counts: a call connecting in the second of the click
     // is this customer's.
     const QDateTime click = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    // A deposit is stored only on the session it pays for: without one it goes back.
+    const auto giveBack = [this, &ABooth, deposit] {
+        if (deposit > 0)
+            FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
+                          tr("The deposit of %1 for %2 was not taken: give it back to the customer.")
+                              .arg(Amount(deposit), ABooth.BoothNum()));
+    };
     try {
         FHost.Shop().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        if (!booth)
+            return;
+        giveBack();
         // The answer may have been lost after the service started the booth: ask it now.
         if (booth) {
             ABooth.UnconfirmedStart = click;
@@ -116,8 +131,13 @@ void TBoothFlows::Start(TBooth& ABooth)
         }
         return;
     }
-    if (!booth || !OpenSession(ABooth, item.LastCDRID, item.StartDate))
+    if (!booth)
         return;
+    if (!OpenSession(ABooth, item.LastCDRID, item.StartDate)) {
+        if (booth)
+            giveBack();
+        return;
+    }
     ABooth.SetState(TBoothState::InUse);
     FHost.ShowOwed(ABooth);
     if (deposit > 0)
@@ -237,8 +257,7 @@ void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
 {
     QPointer<TBooth> booth(&ABooth);
     const TOperator* signedIn = SignedIn();
-    const QString amount =
-        QLocale().toString(AAmount, 'f', 2) + QLatin1Char(' ') + CounterCurrency(*FHost.Shop().OptionsContainer);
+    const QString amount = Amount(AAmount);
     // The money is in the drawer: until its row is stored the operator decides, never the program.
     for (;;) {
         try {

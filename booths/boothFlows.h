@@ -50,6 +50,8 @@ private:
     void StorePendingStop(TBooth& ABooth);
     bool PricePendingStop(TBooth& ABooth);
     bool Confirmed(const QString& AQuestion) const;
+    // Money as the operator counts it, in the counter's currency.
+    QString Amount(double AAmount) const;
     // Null while nobody is signed in.
     const TOperator* SignedIn() const;
 
