@@ -185,7 +185,9 @@ void TBoothFlows::BringUpToDate(TBooth& ABooth)
     try {
         open = FHost.Ledger().OpenSessionOfBooth(ABooth.BoothItem->ID);
     } catch (const std::exception& failure) {
+        // Unknown: the tile keeps what it showed, and the next click asks again.
         FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return;
     }
     if (open) {
         TakeUp(ABooth, *open);
@@ -255,13 +257,16 @@ bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)
 
 void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
 {
-    QPointer<TBooth> booth(&ABooth);
+    // Asked only while somebody is signed in (a start or a top-up).
     const TOperator* signedIn = SignedIn();
+    if (!signedIn)
+        return;
+    QPointer<TBooth> booth(&ABooth);
     const QString amount = Amount(AAmount);
     // The money is in the drawer: until its row is stored the operator decides, never the program.
     for (;;) {
         try {
-            if (!signedIn || !FHost.Ledger().TakeDeposit(ABooth.BoothItem->LocalSessionID, signedIn->OperatorId, AAmount)) {
+            if (!FHost.Ledger().TakeDeposit(ABooth.BoothItem->LocalSessionID, signedIn->OperatorId, AAmount)) {
                 FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
                               tr("The session of %1 was stopped meanwhile: the deposit of %2 was not taken. "
                                  "Give it back to the customer.")
@@ -340,10 +345,10 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
     const bool running = state == TBoothState::InUse || (AForced && state == TBoothState::InCall);
     if (!running && !ABooth.StopOwed()) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
-                        state == TBoothState::InCall
-                            ? tr("You cannot stop %1 right now: a call is running. Stop it when the call has ended.")
-                                  .arg(ABooth.BoothNum())
-                            : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
+                      state == TBoothState::InCall
+                          ? tr("You cannot stop %1 right now: a call is running. Stop it when the call has ended.")
+                                .arg(ABooth.BoothNum())
+                          : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
         return;
     }
     if ((!AForced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
@@ -380,8 +385,8 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
             stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FHost.Shop().XMLRPC->TimeZoneBias(), stop.Calls);
         } catch (const std::exception& failure) {
             FHost.ShowBox(ui::MessageBoxes::Kind::Error,
-                            tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
-                                .arg(ABooth.BoothNum(), MessageOf(failure)));
+                          tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
+                              .arg(ABooth.BoothNum(), MessageOf(failure)));
             if (booth)
                 ABooth.UpdateNotice();
             return;
@@ -473,8 +478,8 @@ bool TBoothFlows::PricePendingStop(TBooth& ABooth)
                                        stop.TotalLocal, warn));
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
-                        tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
-                            .arg(ABooth.BoothNum(), MessageOf(failure)));
+                      tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
+                          .arg(ABooth.BoothNum(), MessageOf(failure)));
         return false;
     }
     stop.Priced = true;
@@ -496,9 +501,9 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         stored = StoreStop(FHost.Shop().dbDialnook, stop);
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
-                        tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
-                           "Click the booth again to store them.")
-                            .arg(ABooth.BoothNum(), MessageOf(failure)));
+                      tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
+                         "Click the booth again to store them.")
+                          .arg(ABooth.BoothNum(), MessageOf(failure)));
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
@@ -518,10 +523,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         FHost.ShowBox(ui::MessageBoxes::Kind::Information, tr("Corrupted session, deleted."));
     if (stored.NewSession)
         FHost.ShowBox(ui::MessageBoxes::Kind::Information,
-                        tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
-    // Calls stored already under this tile's own session: that store's answer was lost
-    // before its invoice was printed, so the customer has none yet. Under another session
-    // (another counter's store) they were invoiced there.
+                      tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
     const bool checkout = FHost.Shop().OptionsContainer->Checkout;
     bool deposit = false;
     if (checkout && ownSession != 0) {
@@ -539,6 +541,9 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
                           .arg(ABooth.BoothNum()));
         return;
     }
+    // Calls stored already under this tile's own session: that store's answer was lost
+    // before its invoice was printed, so the customer has none yet. Under another session
+    // (another counter's store) they were invoiced there.
     if (stored.AlreadyStored) {
         if (ownSession != 0 && stored.SessionID == ownSession)
             checkout ? Checkout(ownSession, true) : FHost.PrintInvoice(ownSession);
