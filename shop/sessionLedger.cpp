@@ -22,21 +22,20 @@ db::Transaction OwnRead(db::Database& ADatabase)
 }
 
 const QString SessionColumns = QStringLiteral(
-    "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, BOOTH_NUM, LAST_CDR_ID, START_DATE, STOP_DATE, STOP_ASKED,"
+    "SELECT SESSION_ID, BOOTH_ID, BOOTH_NUM, LAST_CDR_ID, START_DATE, STOP_DATE, STOP_ASKED,"
     " coalesce(TOTAL_COST_LOCAL, 0) FROM SESSIONS ");
 
 TLedgerSession SessionOf(const db::Query& ARow)
 {
     TLedgerSession session;
     session.SessionID = ARow.value(0).toInt();
-    session.OperatorID = ARow.value(1).toInt();
-    session.BoothID = ARow.value(2).toInt();
-    session.BoothNum = ARow.value(3).toString();
-    session.Mark = TCallMark::FromStored(ARow.value(4).toInt());
-    session.StartDate = ARow.value(5).toDateTime();
-    session.Open = ARow.isNull(6);
-    session.StopAsked = ARow.value(7).toInt() != 0;
-    session.TotalLocal = ARow.value(8).toDouble();
+    session.BoothID = ARow.value(1).toInt();
+    session.BoothNum = ARow.value(2).toString();
+    session.Mark = TCallMark::FromStored(ARow.value(3).toInt());
+    session.StartDate = ARow.value(4).toDateTime();
+    session.Open = ARow.isNull(5);
+    session.StopAsked = ARow.value(6).toInt() != 0;
+    session.TotalLocal = ARow.value(7).toDouble();
     return session;
 }
 

@@ -17,7 +17,6 @@ struct TPayment;
 struct TLedgerSession
 {
     qint32 SessionID = 0;
-    qint32 OperatorID = 0;
     qint32 BoothID = 0;
     QString BoothNum;
     TCallMark Mark;
