@@ -195,9 +195,24 @@ protected:
 
     void CheckInvariants()
     {
+        // The differences only, each with its booth's rentals: the lists run to thousands.
         QStringList billed = Rows("select CALL_KEY from CALLS");
-        billed.sort();
-        EXPECT_EQ(billed, SimulatorCallKeys()) << "every call carried is billed exactly once";
+        const QStringList carried = SimulatorCallKeys();
+        QStringList unbilled;
+        for (const QString& key : carried)
+            if (billed.removeOne(key))
+                continue;
+            else
+                unbilled.append(key + QStringLiteral(" in ")
+                                + Rows(QStringLiteral("select SESSION_ID, START_DATE, STOP_DATE, LAST_CDR_ID, STOPPED_BY from"
+                                                      " SESSIONS where BOOTH_ID = %1 and START_DATE < dateadd(60 second to"
+                                                      " cast('%2' as timestamp)) and coalesce(STOP_DATE, START_DATE) >"
+                                                      " dateadd(-60 second to cast('%2' as timestamp)) order by START_DATE")
+                                           .arg(key.section(QLatin1Char('|'), 0, 0).toInt())
+                                           .arg(key.section(QLatin1Char('|'), 1, 1)))
+                                      .join(QStringLiteral("; ")));
+        EXPECT_EQ(unbilled, QStringList()) << "every call carried is billed";
+        EXPECT_EQ(billed, QStringList()) << "no call is billed twice or without being carried";
         EXPECT_EQ(Rows("select a.SESSION_ID, b.SESSION_ID from SESSIONS a join SESSIONS b on a.BOOTH_ID = b.BOOTH_ID"
                        " and a.SESSION_ID <> b.SESSION_ID and a.START_DATE < b.STOP_DATE and b.START_DATE < a.STOP_DATE"),
                   QStringList())
