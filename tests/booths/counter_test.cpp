@@ -273,6 +273,20 @@ TEST_F(Counter, ADepositRefusedAndNotTriedAgainIsCountedNowhere)
     EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
 }
 
+TEST_F(Counter, ADepositOfAStartWhoseAnswerWasLostIsGivenBack)
+{
+    Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
+    AnswerDialogs(5.00);
+    sim.control("fault", {{"action", "start"}, {"kind", "http"}, {"code", "500"}, {"applied", "1"}});
+    Click(0);
+    EXPECT_TRUE(boxes.texts().contains(QString::fromUtf8("The deposit of 5.00 \u20AC for booth01 was not taken: give it "
+                                                         "back to the customer.")))
+        << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the service started it: the poll found it";
+    EXPECT_EQ(Tile(0).Deposit, 0.0);
+    EXPECT_EQ(Rows("select count(*) from SESSION_DEPOSITS"), QStringList({"0"}));
+}
+
 // Signed out with the sign-in cancelled: a prepaid booth whose deposit runs out is stopped,
 // but nobody takes money for it until somebody signs in.
 TEST_F(Counter, NoMoneyIsTakenWhileNobodyIsSignedIn)
