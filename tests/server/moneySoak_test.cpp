@@ -205,9 +205,9 @@ protected:
             else
                 unbilled.append(key + QStringLiteral(" in ")
                                 + Rows(QStringLiteral("select SESSION_ID, START_DATE, STOP_DATE, LAST_CDR_ID, STOPPED_BY from"
-                                                      " SESSIONS where BOOTH_ID = %1 and START_DATE < dateadd(60 second to"
+                                                      " SESSIONS where BOOTH_ID = %1 and START_DATE < dateadd(5 second to"
                                                       " cast('%2' as timestamp)) and coalesce(STOP_DATE, START_DATE) >"
-                                                      " dateadd(-60 second to cast('%2' as timestamp)) order by START_DATE")
+                                                      " dateadd(-5 second to cast('%2' as timestamp)) order by START_DATE")
                                            .arg(key.section(QLatin1Char('|'), 0, 0).toInt())
                                            .arg(key.section(QLatin1Char('|'), 1, 1)))
                                       .join(QStringLiteral("; ")));
