@@ -36,6 +36,14 @@ private:
     QHash<QString, QString> FNames;
 };
 
+// A time on the counter's clock as seconds, compared as the wall clock reads: the stored
+// times and the provider's (turned to the counter's clock) are both wall times, and a
+// QDateTime in local time looks its zone up at every comparison.
+qint64 WallSeconds(const QDateTime& AAt)
+{
+    return AAt.date().toJulianDay() * 86400 + AAt.time().msecsSinceStartOfDay() / 1000;
+}
+
 QString Key(const QString& ABooth, const QString& ANumber)
 {
     return ABooth + QLatin1Char('|') + ComparableNumber(ANumber);
@@ -88,8 +96,12 @@ TReconcileResult Reconcile(const std::vector<TProviderRecord>& ARecords, const s
         booths.Add(call.Booth, call.BoothId);
 
     QHash<QString, std::vector<int>> callsByKey;
-    for (int i = 0; i < int(ACalls.size()); ++i)
+    std::vector<qint64> callSeconds(ACalls.size());
+    for (int i = 0; i < int(ACalls.size()); ++i) {
         callsByKey[Key(ACalls[size_t(i)].Booth, ACalls[size_t(i)].Number)].push_back(i);
+        callSeconds[size_t(i)] = WallSeconds(ACalls[size_t(i)].ConnectTime);
+    }
+    std::vector<qint64> recordSeconds(ARecords.size());
     QHash<QString, std::vector<int>> recordsByKey;
     result.Lines.resize(ARecords.size());
     for (int i = 0; i < int(ARecords.size()); ++i) {
@@ -103,6 +115,7 @@ TReconcileResult Reconcile(const std::vector<TProviderRecord>& ARecords, const s
         line.ProviderLengthS = record.LengthS;
         line.ProviderCostEuro = record.CostEuro;
         recordsByKey[Key(line.Booth, record.Number)].push_back(i);
+        recordSeconds[size_t(i)] = WallSeconds(record.ConnectTime);
         const QDate day = record.ConnectTime.date();
         if (!result.From.isValid() || day < result.From)
             result.From = day;
@@ -123,7 +136,7 @@ TReconcileResult Reconcile(const std::vector<TProviderRecord>& ARecords, const s
         pairs.clear();
         for (const int record : group.value())
             for (const int call : calls.value()) {
-                const qint64 apart = std::abs(ARecords[size_t(record)].ConnectTime.secsTo(ACalls[size_t(call)].ConnectTime));
+                const qint64 apart = std::abs(recordSeconds[size_t(record)] - callSeconds[size_t(call)]);
                 if (apart <= AClockDifferenceS)
                     pairs.emplace_back(apart, record, call);
             }
@@ -156,17 +169,15 @@ TReconcileResult Reconcile(const std::vector<TProviderRecord>& ARecords, const s
             ++result.Different;
     }
 
-    const QDateTime from(result.From, QTime(0, 0));
-    const QDateTime to(result.To.addDays(1), QTime(0, 0));
+    const qint64 from = result.From.toJulianDay() * 86400;
+    const qint64 to = (result.To.toJulianDay() + 1) * 86400;
     std::vector<int> notThere;
-    for (int i = 0; i < int(ACalls.size()); ++i) {
-        const TStoredCall& call = ACalls[size_t(i)];
-        if (!taken[size_t(i)] && call.ConnectTime >= from && call.ConnectTime < to)
+    for (int i = 0; i < int(ACalls.size()); ++i)
+        if (!taken[size_t(i)] && callSeconds[size_t(i)] >= from && callSeconds[size_t(i)] < to)
             notThere.push_back(i);
-    }
-    std::sort(notThere.begin(), notThere.end(), [&ACalls](int a, int b) {
-        return std::tie(ACalls[size_t(a)].ConnectTime, ACalls[size_t(a)].CallId)
-               < std::tie(ACalls[size_t(b)].ConnectTime, ACalls[size_t(b)].CallId);
+    std::sort(notThere.begin(), notThere.end(), [&](int a, int b) {
+        return std::tie(callSeconds[size_t(a)], ACalls[size_t(a)].CallId)
+               < std::tie(callSeconds[size_t(b)], ACalls[size_t(b)].CallId);
     });
     for (const int i : notThere) {
         const TStoredCall& call = ACalls[size_t(i)];
