@@ -141,16 +141,19 @@ std::vector<TProviderRecord> ReadProviderFile(const QByteArray& AText, const TPr
 {
     const TConnectTimeFormat format(AMapping.DateFormat);
     if (!format.IsValid())
-        throw TProviderFileError(0, AMapping.ConnectColumn,
-                                 ReconcileTr("The date format \"%1\" names no year, month, day, hour and minute"
-                                    " (write it as yyyy-MM-dd HH:mm:ss, in the order the file has them).")
-                                     .arg(AMapping.DateFormat));
+        throw TProviderFileError(
+            0, AMapping.ConnectColumn,
+            ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "The date format \"%1\" names no year, month, day, hour and"
+                                                         " minute (write it as yyyy-MM-dd HH:mm:ss, in the order the"
+                                                         " file has them)."))
+                .arg(AMapping.DateFormat));
     TClockChange clock(AMapping.TimeZone);
     if (!clock.IsValid())
-        throw TProviderFileError(0, AMapping.ConnectColumn,
-                                 ReconcileTr("The time zone \"%1\" is not known: write Local, UTC, UTC+02:00 or a name such as"
-                                    " Europe/Berlin.")
-                                     .arg(AMapping.TimeZone));
+        throw TProviderFileError(
+            0, AMapping.ConnectColumn,
+            ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "The time zone \"%1\" is not known: write Local, UTC,"
+                                                         " UTC+02:00 or a name such as Europe/Berlin."))
+                .arg(AMapping.TimeZone));
     const char separator = AMapping.Separator.toLatin1();
     const char decimalMark = AMapping.DecimalMark.toLatin1();
     struct TColumn
@@ -188,7 +191,7 @@ std::vector<TProviderRecord> ReadProviderFile(const QByteArray& AText, const TPr
         const auto field = [&](const TColumn& column) -> std::string_view {
             if (column.Index < 1 || column.Index > int(fields.size()))
                 throw TProviderFileError(line, column.Index,
-                                         ReconcileTr("Line %1 has %2 columns: column %3 (%4) is missing. Check the separator.")
+                                         ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "Line %1 has %2 columns: column %3 (%4) is missing. Check the separator."))
                                              .arg(line)
                                              .arg(fields.size())
                                              .arg(column.Index)
@@ -197,7 +200,7 @@ std::vector<TProviderRecord> ReadProviderFile(const QByteArray& AText, const TPr
         };
         const auto refuse = [&](const TColumn& column, std::string_view value, const QString& expected) {
             throw TProviderFileError(line, column.Index,
-                                     ReconcileTr("Line %1, column %2 (%3): %4 does not read as %5.")
+                                     ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "Line %1, column %2 (%3): %4 does not read as %5."))
                                          .arg(line)
                                          .arg(column.Index)
                                          .arg(ReconcileTr(column.Name), Quoted(value), expected));
@@ -213,11 +216,11 @@ std::vector<TProviderRecord> ReadProviderFile(const QByteArray& AText, const TPr
         record.Line = line;
         const std::string_view booth = field(columns[0]);
         if (booth.empty())
-            refuse(columns[0], booth, ReconcileTr("a booth"));
+            refuse(columns[0], booth, ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "a booth")));
         record.Booth = QString::fromUtf8(booth.data(), qsizetype(booth.size()));
         const std::string_view number = field(columns[1]);
         if (number.empty())
-            refuse(columns[1], number, ReconcileTr("a number"));
+            refuse(columns[1], number, ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "a number")));
         record.Number = QString::fromUtf8(number.data(), qsizetype(number.size()));
         const std::string_view connect = field(columns[2]);
         const std::optional<QDateTime> at = format.Read(connect);
@@ -226,10 +229,11 @@ std::vector<TProviderRecord> ReadProviderFile(const QByteArray& AText, const TPr
         record.ConnectTime = clock.ToCounter(*at);
         const std::string_view length = field(columns[3]);
         if (!ReadLength(length, record.LengthS))
-            refuse(columns[3], length, ReconcileTr("seconds or h:mm:ss"));
+            refuse(columns[3], length, ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "seconds or h:mm:ss")));
         const std::string_view cost = field(columns[4]);
         if (!ReadCost(cost, decimalMark, record.CostEuro))
-            refuse(columns[4], cost, ReconcileTr("an amount with the decimal mark %1").arg(AMapping.DecimalMark));
+            refuse(columns[4], cost,
+                   ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "an amount with the decimal mark %1")).arg(AMapping.DecimalMark));
         records.push_back(std::move(record));
     }
     return records;

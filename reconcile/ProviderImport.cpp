@@ -95,7 +95,9 @@ int TProviderImport::Run(const QString& AFileName, const QByteArray& AText, cons
     tell(QT_TRANSLATE_NOOP("TfReconcile", "Reading the provider's file…"));
     const std::vector<TProviderRecord> records = ReadProviderFile(AText, FMapping);
     if (records.empty())
-        throw std::runtime_error(ReconcileTr("The file holds no call records: check the number of heading lines.").toStdString());
+        throw std::runtime_error(
+            ReconcileTr(QT_TRANSLATE_NOOP("TfReconcile", "The file holds no call records: check the number of heading lines."))
+                .toStdString());
 
     QDate from = records.front().ConnectTime.date();
     QDate to = from;
