@@ -305,6 +305,15 @@ CREATE TABLE PROVIDER_LINES (
     CONSTRAINT CK_PROVIDER_LINES_OUTCOME CHECK (OUTCOME BETWEEN 0 AND 5)
 );
 
+/* The owner's other shops, summed beside this one in the reports: each a
+   Firebird database reached by its dbname (a shop's server, or a backup
+   restored on this machine), read only. */
+CREATE TABLE OWNER_SHOPS (
+    SHOP_NAME  VARCHAR(60) NOT NULL,
+    DBNAME     VARCHAR(255) NOT NULL,
+    CONSTRAINT PK_OWNER_SHOPS PRIMARY KEY (SHOP_NAME)
+);
+
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
 CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 14 FROM RDB$DATABASE;

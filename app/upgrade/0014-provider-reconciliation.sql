@@ -2,7 +2,8 @@
    reads every other table for this and writes only these: the column mapping
    of the provider's files, each import with its period and result, and each
    line of its result (a provider record with the call it matched, or a
-   stored call the provider did not bill). An import is never deleted. */
+   stored call the provider did not bill). An import is never deleted. The
+   owner's other shops, read beside this one by the reports, are listed here too. */
 
 CREATE GENERATOR GEN_PROVIDER_IMPORT_ID;
 
@@ -71,4 +72,13 @@ CREATE TABLE PROVIDER_LINES (
     CONSTRAINT FK_PROVIDER_LINES_IMPORT FOREIGN KEY (IMPORT_ID)
         REFERENCES PROVIDER_IMPORTS (IMPORT_ID),
     CONSTRAINT CK_PROVIDER_LINES_OUTCOME CHECK (OUTCOME BETWEEN 0 AND 5)
+);
+
+/* The owner's other shops, summed beside this one in the reports: each a
+   Firebird database reached by its dbname (a shop's server, or a backup
+   restored on this machine), read only. */
+CREATE TABLE OWNER_SHOPS (
+    SHOP_NAME  VARCHAR(60) NOT NULL,
+    DBNAME     VARCHAR(255) NOT NULL,
+    CONSTRAINT PK_OWNER_SHOPS PRIMARY KEY (SHOP_NAME)
 );

@@ -60,7 +60,7 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "OPERATORS", "PAYMENTS", "PAYMENT_EXTRAS",
+              QStringList({"CALLS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "OPERATORS", "OWNER_SHOPS", "PAYMENTS", "PAYMENT_EXTRAS",
                            "PROVIDER_IMPORTS", "PROVIDER_LINES", "PROVIDER_MAPPING", "RATES", "RATES_GROUPS", "RATES_SNAPSHOTS", "RATES_SNAPSHOT_ROWS", "REPORT_DAY_BOOTHS",
                            "REPORT_DAY_HOURS", "REPORT_DAY_ROUTES", "REPORT_ROUTES", "SCHEMA_VERSION", "SESSIONS",
                            "SESSION_DEPOSITS"}));
