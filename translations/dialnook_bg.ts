@@ -388,6 +388,79 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TShopsSummary</name>
+    <message>
+        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сесии</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed minutes</source>
+        <translation>Таксувани минути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing cost</source>
+        <translation>Покупна стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Надценка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sum in:</source>
+        <translation>Сбор в:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other s&amp;hops…</source>
+        <translation>Други &amp;магазини…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This shop</source>
+        <translation>Този магазин</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the shops&apos; takings…</source>
+        <translation>Четене на оборота на магазините…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not reached, left out of the sums: %1.</source>
+        <translation>Недостъпни, извън сборовете: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TTemplateChoice</name>
     <message>
         <location filename="../options/templateChoice.cpp" line="+25"/>
@@ -1899,6 +1972,60 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfOtherShops</name>
+    <message>
+        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Other shops</source>
+        <translation>Други магазини</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
+        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbname</source>
+        <translation>База данни</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавяне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Премахване</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Row %1: give the shop a name and the dbname of its database.</source>
+        <translation>Ред %1: дайте на магазина име и името на базата му данни.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: another shop is called %2; give each a name of its own.</source>
+        <translation>Ред %1: друг магазин се казва %2; дайте на всеки собствено име.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
@@ -2977,7 +3104,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+63"/>
+        <location filename="../reports/reports.cpp" line="+64"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -2988,7 +3115,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -3068,7 +3195,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <source>Shops</source>
+        <translation>Магазини</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -3078,7 +3210,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+44"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
@@ -3103,7 +3235,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Суми в %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+4"/>
+        <source>Shops report</source>
+        <translation>Отчет по магазини</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -3303,6 +3440,21 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+2"/>
         <source>Cash</source>
         <translation>Каса</translation>
+    </message>
+    <message>
+        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <source>not reached</source>
+        <translation>недостъпен</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Amounts in %1, as each shop took them.</source>
+        <translation>Сумите са в %1, както ги е получил всеки магазин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
+        <translation>Сумите са в %1; тези на %2 са превърнати от EUR по %3 %1 за EUR, курса от настройките на %4.</translation>
     </message>
 </context>
 <context>

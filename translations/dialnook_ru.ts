@@ -389,6 +389,79 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TShopsSummary</name>
+    <message>
+        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed minutes</source>
+        <translation>Оплачиваемые минуты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings</source>
+        <translation>Выручка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT</source>
+        <translation>НДС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing cost</source>
+        <translation>Закупочная стоимость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Наценка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other s&amp;hops…</source>
+        <translation>Другие &amp;магазины…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This shop</source>
+        <translation>Этот магазин</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the shops&apos; takings…</source>
+        <translation>Чтение выручки магазинов…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not reached, left out of the sums: %1.</source>
+        <translation>Недоступны, не вошли в суммы: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TTemplateChoice</name>
     <message>
         <location filename="../options/templateChoice.cpp" line="+25"/>
@@ -1900,6 +1973,60 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfOtherShops</name>
+    <message>
+        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Other shops</source>
+        <translation>Другие магазины</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbname</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Row %1: give the shop a name and the dbname of its database.</source>
+        <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: another shop is called %2; give each a name of its own.</source>
+        <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
@@ -2979,7 +3106,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+63"/>
+        <location filename="../reports/reports.cpp" line="+64"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -2990,7 +3117,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -3070,7 +3197,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <source>Shops</source>
+        <translation>Магазины</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3080,7 +3212,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+44"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
@@ -3105,7 +3237,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+4"/>
+        <source>Shops report</source>
+        <translation>Отчёт по магазинам</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3305,6 +3442,21 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+2"/>
         <source>Cash</source>
         <translation>Касса</translation>
+    </message>
+    <message>
+        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <source>not reached</source>
+        <translation>недоступен</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Amounts in %1, as each shop took them.</source>
+        <translation>Суммы в %1, как их получил каждый магазин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
+        <translation>Суммы в %1; суммы %2 пересчитаны из EUR по курсу %3 %1 за EUR из настроек магазина %4.</translation>
     </message>
 </context>
 <context>
