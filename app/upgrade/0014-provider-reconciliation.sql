@@ -52,7 +52,10 @@ CREATE TABLE PROVIDER_IMPORTS (
    5 stored here and not billed by the provider. LINE_NO is the record's line
    in the file (none for outcome 5). A record not found here names the session
    it falls in (SESSION_ID) or the booth's rental gap around it (GAP_FROM, the
-   stop before; GAP_TO, the start after; either may be empty). */
+   stop before; GAP_TO, the start after; either may be empty). No foreign key
+   to PROVIDER_IMPORTS: the import writes an import and its lines in one
+   transaction and nothing else writes them, and the key's own index cost
+   about a sixth of a 100,000-line import. */
 CREATE TABLE PROVIDER_LINES (
     IMPORT_ID            INTEGER NOT NULL,
     LINE_ID              INTEGER NOT NULL,
@@ -69,8 +72,6 @@ CREATE TABLE PROVIDER_LINES (
     GAP_FROM             TIMESTAMP,
     GAP_TO               TIMESTAMP,
     CONSTRAINT PK_PROVIDER_LINES PRIMARY KEY (IMPORT_ID, LINE_ID),
-    CONSTRAINT FK_PROVIDER_LINES_IMPORT FOREIGN KEY (IMPORT_ID)
-        REFERENCES PROVIDER_IMPORTS (IMPORT_ID),
     CONSTRAINT CK_PROVIDER_LINES_OUTCOME CHECK (OUTCOME BETWEEN 0 AND 5)
 );
 
