@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
@@ -238,12 +239,23 @@ void TfReconcile::ShowLevel(TLevel ALevel)
 void TfReconcile::ImportChosen()
 {
     const QVariant id = dsetImports.isEmpty() ? QVariant() : dsetImports.value(QStringLiteral("IMPORT_ID"));
+    // A month of a busy shop is 100,000 lines: the grids let go of their rows while a
+    // worker reads them, and show them after.
     for (TLevelRows& level : FLevels) {
+        level.Source->setDataSet(nullptr);
         level.Rows->close();
-        if (id.isNull())
-            continue;
         level.Rows->setParam(QStringLiteral("AImportID"), id);
-        level.Rows->open();
+    }
+    const auto shown = qScopeGuard([this] {
+        for (TLevelRows& level : FLevels)
+            level.Source->setDataSet(level.Rows.get());
+    });
+    if (!id.isNull()) {
+        ui::ProgressWindow progress(tr("Reading the reconciliation…"), false, this);
+        progress.run([this] {
+            for (TLevelRows& level : FLevels)
+                level.Rows->open();
+        });
     }
     lbResult->setText(ResultText());
     for (QAction* output : {aPrint, aSaveAsPdf, aExportToExcel})

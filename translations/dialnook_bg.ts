@@ -2770,7 +2770,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Запазване на сверката…</translation>
     </message>
     <message>
-        <location filename="../reconcile/reconcile.cpp" line="+82"/>
+        <location filename="../reconcile/reconcile.cpp" line="+83"/>
         <location line="+4"/>
         <location line="+106"/>
         <source>Provider&apos;s calls</source>
@@ -2876,30 +2876,30 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="-32"/>
-        <location line="+170"/>
+        <location line="+181"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+170"/>
+        <location line="-181"/>
+        <location line="+181"/>
         <source>Days</source>
         <translation>Дни</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+170"/>
+        <location line="-181"/>
+        <location line="+181"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+170"/>
+        <location line="-181"/>
+        <location line="+181"/>
         <source>Operators</source>
         <translation>Оператори</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-180"/>
         <source>Day</source>
         <translation>Ден</translation>
     </message>
@@ -2971,7 +2971,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Разговорите на доставчика не можаха да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи и отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
+        <source>Reading the reconciliation…</source>
+        <translation>Четене на сверката…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No provider&apos;s file imported yet: import one with the first button.</source>
         <translation>Все още няма внесен файл на доставчика: внесете един с първия бутон.</translation>
     </message>

@@ -2772,7 +2772,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранение сверки…</translation>
     </message>
     <message>
-        <location filename="../reconcile/reconcile.cpp" line="+82"/>
+        <location filename="../reconcile/reconcile.cpp" line="+83"/>
         <location line="+4"/>
         <location line="+106"/>
         <source>Provider&apos;s calls</source>
@@ -2878,30 +2878,30 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="-32"/>
-        <location line="+170"/>
+        <location line="+181"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+170"/>
+        <location line="-181"/>
+        <location line="+181"/>
         <source>Days</source>
         <translation>Дни</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+170"/>
+        <location line="-181"/>
+        <location line="+181"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+170"/>
+        <location line="-181"/>
+        <location line="+181"/>
         <source>Operators</source>
         <translation>Операторы</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-180"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
@@ -2973,7 +2973,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Не удалось прочитать звонки провайдера из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
+        <source>Reading the reconciliation…</source>
+        <translation>Чтение сверки…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>No provider&apos;s file imported yet: import one with the first button.</source>
         <translation>Файлы провайдера ещё не импортированы: импортируйте файл первой кнопкой.</translation>
     </message>
