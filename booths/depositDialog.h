@@ -22,13 +22,11 @@ public:
     double Amount() const { return FAmount; }
     void accept() override;
 
-protected:
-    void showEvent(QShowEvent* AEvent) override;
-
-public:
-
     QLabel* lbQuestion = nullptr;
     ui::MoneyEdit* edAmount = nullptr;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     bool FTopUp;
