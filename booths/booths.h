@@ -95,6 +95,10 @@ private:
     void PollStates();
     void AddTopUp(TBooth& ABooth);
     void DepositUsedUp(TBooth& ABooth);
+    // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
+    void AutoStop(TBooth& ABooth);
+    // The states alone, for the prepaid booths watched between the board's polls.
+    void WatchStates();
 
     TShop& FShop;
     std::unique_ptr<TBoothFlows> FFlows;
@@ -107,6 +111,8 @@ private:
     bool FShown = false;
     int FBoxesOpen = 0;
     int FPolls = 0;
+    int FQuietBoxes = 0;   // an auto-stop runs: its failures are told on its tile
+    QString FQuietFailure;
     std::vector<std::function<void()>> FWhenIdle;
 };
 

@@ -14,9 +14,9 @@ double Owed(double AEndedOwed, const TRateValues& ARate, const TBillingSettings&
 
 } // namespace
 
-int TPrepaidWatch::SecondsToPoll(double ADeposit, bool AInUse, int ACountdown)
+int TPrepaidWatch::PollPeriod(double ADeposit, bool AInUse, int ARefreshPeriod)
 {
-    return ADeposit > 0 && AInUse ? std::min(ACountdown, WatchPeriod) : ACountdown;
+    return ADeposit > 0 && AInUse ? std::min(ARefreshPeriod, WatchPeriod) : ARefreshPeriod;
 }
 
 std::optional<int> TPrepaidWatch::StopSecond(double ADeposit, double AEndedOwed, const TRateValues& ARate,

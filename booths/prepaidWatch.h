@@ -21,8 +21,8 @@ public:
     // Billed lengths stay below a day.
     static constexpr int LongestCall = 24 * 3600 - 1;
 
-    // Seconds until the booth needs a poll, when the board's own comes in ACountdown.
-    static int SecondsToPoll(double ADeposit, bool AInUse, int ACountdown);
+    // Seconds between the polls a booth needs, when the board polls every ARefreshPeriod.
+    static int PollPeriod(double ADeposit, bool AInUse, int ARefreshPeriod);
 
     // The length of the running call at which the booth owes its deposit: the first whole
     // second whose billed amount, added to what the ended calls owe, reaches ADeposit; 0

@@ -46,16 +46,14 @@ TEST(PrepaidWatch, ABoothWithMoneyOnItIsPolledEverySecondAndStoppedAheadOfItsSte
         const char* name;
         double deposit;
         bool inUse;
-        int countdown;
-        int poll;
+        int period;
     } polls[] = {
-        {"no deposit: the board's period", 0, true, 30, 30},
-        {"a deposit in use: every second", 2.00, true, 30, 1},
-        {"a deposit on a free booth: the board's period", 2.00, false, 30, 30},
-        {"the board's poll is due anyway", 2.00, true, 0, 0},
+        {"no deposit: the board's period", 0, true, 30},
+        {"a deposit in use: every second", 2.00, true, 1},
+        {"a deposit on a free booth: the board's period", 2.00, false, 30},
     };
     for (const auto& c : polls)
-        EXPECT_EQ(TPrepaidWatch::SecondsToPoll(c.deposit, c.inUse, c.countdown), c.poll) << c.name;
+        EXPECT_EQ(TPrepaidWatch::PollPeriod(c.deposit, c.inUse, 30), c.period) << c.name;
 
     EXPECT_EQ(TPrepaidWatch::MsToStop(15, 10, 0), 4500) << "half a second before the call reaches 15 s";
     EXPECT_EQ(TPrepaidWatch::MsToStop(15, 10, 4600), -100) << "overdue: at once";
