@@ -412,14 +412,20 @@ void TfBooths::DepositUsedUp(TBooth& ABooth)
         return;
     }
     // After the poll or tick that found it: the stop polls itself.
-    QMetaObject::invokeMethod(
-        this,
-        [this, booth] {
-            if (booth)
-                ui::guarded([this, booth] { AutoStop(*booth); });
-            RunWhenIdle();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, booth] { AutoStopWhenFree(booth); }, Qt::QueuedConnection);
+}
+
+void TfBooths::AutoStopWhenFree(QPointer<TBooth> ABooth)
+{
+    // The call runs on while the client answers another request (the timed stop may come
+    // in the middle of a poll): the stop goes as soon as the client is free, not a second later.
+    if (ABooth && FShop.XMLRPC->Busy()) {
+        QTimer::singleShot(BusyRetryMs, this, [this, ABooth] { AutoStopWhenFree(ABooth); });
+        return;
+    }
+    if (ABooth)
+        ui::guarded([this, ABooth] { AutoStop(*ABooth); });
+    RunWhenIdle();
 }
 
 void TfBooths::AutoStop(TBooth& ABooth)

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -96,7 +97,9 @@ private:
     void AddTopUp(TBooth& ABooth);
     void DepositUsedUp(TBooth& ABooth);
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
+    void AutoStopWhenFree(QPointer<TBooth> ABooth);
     void AutoStop(TBooth& ABooth);
+    static constexpr int BusyRetryMs = 20;
     // The states alone, for the prepaid booths watched between the board's polls.
     void WatchStates();
 

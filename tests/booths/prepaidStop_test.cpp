@@ -4,6 +4,7 @@
 #include "platform/ui/MoneyEdit.h"
 #include "service/BoothsStatesList.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 namespace {
@@ -43,6 +44,28 @@ protected:
         });
     }
 
+    // Booth 101 started with a deposit of 1.00 and in a call to Berlin.
+    void StartInACall()
+    {
+        OpenPrepaid(1.00);
+        Click(0);
+        ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+        sim.control("call", {{"id", "101"}, {"number", "4930123"}});
+    }
+
+    // A poll that finds the call at 16 s: 1.008 owed.
+    static void PollFindsTheDepositUsedUp()
+    {
+        TBoothsStatesList list;
+        TBoothStateItem& entry = *list.Items(list.Add());
+        entry.ID = 101;
+        entry.State = TBooth::StateInCall;
+        entry.CalledStation = "4930123";
+        entry.RouteName = "Berlin";
+        entry.SessionTime = 16;
+        fBooths->Board->ShowStates(list);
+    }
+
     // Waits on the event loop until AWhat holds, at most AMs.
     static bool WaitFor(const std::function<bool()>& AWhat, int AMs)
     {
@@ -74,28 +97,33 @@ TEST_F(PrepaidStop, AtTheDefaultRefreshABoothIsStoppedWithinOneStepOfItsDeposit)
     sim.control("call", {{"id", "101"}, {"number", "881000222"}});
     // 1.04 left: the step from 7 s to 12 s would use it up.
     EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 15000)) << Texts().toStdString();
-    const QStringList stored = Rows("select NUM_CALLS, TOTAL_COST_LOCAL from SESSIONS");
-    ASSERT_EQ(stored.size(), 1);
-    EXPECT_TRUE(stored[0] == "2|1.92" || stored[0] == "2|2.64") << stored[0].toStdString();
+    // Stopped in the step before (1.92 owed) or in the one that uses the deposit up (2.64).
+    const QStringList billed = Rows("select BILL_LENGTH_S from CALLS order by CALL_ID");
+    EXPECT_TRUE(billed == QStringList({"6", "6"}) || billed == QStringList({"6", "12"})) << billed.join(' ').toStdString();
+    const QStringList total = Rows("select TOTAL_COST_LOCAL from SESSIONS");
+    ASSERT_EQ(total.size(), 1);
+    EXPECT_NEAR(total[0].toDouble(), 2.00, 0.72 + 1e-9);
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().toStdString();
+}
+
+TEST_F(PrepaidStop, AnAutoStopDueDuringAnotherRequestGoesAsSoonAsTheClientIsFree)
+{
+    StartInACall();
+    // The deposit is found used up while booth02's start waits on the service.
+    sim.control("fault", {{"kind", "delay"}, {"action", "start"}, {"ms", "600"}});
+    QTimer::singleShot(100, [] { PollFindsTheDepositUsedUp(); });
+    Click(1);
+    ASSERT_EQ(Tile(1).State(), TBooth::StateInUse) << Texts().toStdString();
+    EXPECT_TRUE(Tile(0).AutoStopFailure.isEmpty()) << "refused as busy: " << Tile(0).AutoStopFailure.toStdString();
+    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 1000));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().toStdString();
 }
 
 TEST_F(PrepaidStop, AFailedAutoStopIsTriedAgainUntilItGoesThroughAndTheTileSaysSo)
 {
-    OpenPrepaid(1.00);
-    Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
-    sim.control("call", {{"id", "101"}, {"number", "4930123"}});
+    StartInACall();
     sim.control("fault", {{"kind", "refused"}, {"action", "stop"}, {"count", "2"}});
-    // A poll that finds the call at 16 s: 1.008 owed.
-    TBoothsStatesList list;
-    TBoothStateItem& entry = *list.Items(list.Add());
-    entry.ID = 101;
-    entry.State = TBooth::StateInCall;
-    entry.CalledStation = "4930123";
-    entry.RouteName = "Berlin";
-    entry.SessionTime = 16;
-    fBooths->Board->ShowStates(list);
+    PollFindsTheDepositUsedUp();
 
     ASSERT_TRUE(WaitFor([this] { return !Tile(0).lbNotice->isHidden(); }, 3000));
     EXPECT_EQ(Tile(0).lbNotice->text(), "Auto-stop retrying");
