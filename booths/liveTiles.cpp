@@ -107,15 +107,18 @@ void TLiveTiles::Watch(TBooth& ABooth)
     if (ABooth.DepositUsedUpTold)
         return;
     const std::optional<qint64> ms = MsToStop(ABooth);
-    if (!ms)
-        return;
-    if (*ms <= 0) {
+    if (ms && *ms <= 0) {
         ABooth.DepositUsedUpTold = true;
         if (DepositUsedUp)
             DepositUsedUp(ABooth);
         return;
     }
-    if (*ms > NextLookMs)
+    // A top-up, or a call that ended short of the deposit, ends the tries of a failed stop.
+    if (!ABooth.AutoStopFailure.isEmpty()) {
+        ABooth.AutoStopFailure.clear();
+        ABooth.UpdateNotice();
+    }
+    if (!ms || *ms > NextLookMs)
         return;
     if (!FTimed.contains(&ABooth))
         FTimed.append(&ABooth);

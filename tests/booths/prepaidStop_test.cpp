@@ -134,4 +134,18 @@ TEST_F(PrepaidStop, AFailedAutoStopIsTriedAgainUntilItGoesThroughAndTheTileSaysS
     EXPECT_TRUE(Texts().isEmpty()) << "no box for each try: " << Texts().toStdString();
 }
 
+TEST_F(PrepaidStop, ATopUpWhileTheAutoStopFailsEndsItsTriesAndTheBoothGoesOn)
+{
+    StartInACall();
+    sim.control("fault", {{"kind", "refused"}, {"action", "stop"}, {"count", "100"}});
+    PollFindsTheDepositUsedUp();
+    ASSERT_TRUE(WaitFor([this] { return !Tile(0).AutoStopFailure.isEmpty(); }, 3000));
+    Tile(0).actions().constFirst()->trigger();   // the top-up takes 1.00 more
+    ASSERT_EQ(Tile(0).Deposit, 2.00);
+    QTest::qWait(1500);
+    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_TRUE(Tile(0).lbNotice->isHidden()) << Tile(0).lbNotice->text().toStdString();
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().toStdString();
+}
+
 } // namespace
