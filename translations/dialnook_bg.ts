@@ -119,6 +119,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Auto-stop retrying</source>
+        <translation>Автоспиране: нов опит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start not confirmed</source>
         <translation>Стартът не е потвърден</translation>
     </message>
@@ -575,6 +580,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 </context>
 <context>
     <name>TfBooths</name>
+    <message>
+        <location filename="../booths/booths.cpp" line="+1"/>
+        <source>The stop did not go through.</source>
+        <translation>Спирането не успя.</translation>
+    </message>
     <message>
         <location filename="../booths/booths.cpp" line="+44"/>
         <location line="+73"/>

@@ -119,6 +119,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Auto-stop retrying</source>
+        <translation>Автоостановка: повтор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start not confirmed</source>
         <translation>Запуск не подтверждён</translation>
     </message>
@@ -576,6 +581,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 </context>
 <context>
     <name>TfBooths</name>
+    <message>
+        <location filename="../booths/booths.cpp" line="+1"/>
+        <source>The stop did not go through.</source>
+        <translation>Остановка не удалась.</translation>
+    </message>
     <message>
         <location filename="../booths/booths.cpp" line="+44"/>
         <location line="+73"/>
