@@ -335,6 +335,9 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
     }
     if (!booth)
         return;
+    // The call ended short of the deposit: the booth goes on for its customer.
+    if (AForced && !FHost.StopDue(ABooth))
+        return;
     const TBoothState state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
     if (!AForced && AStateAtClick == TBoothState::InCall && state != TBoothState::InCall)

@@ -29,6 +29,8 @@ public:
     virtual bool RefreshGuarded() = 0;
     // The tile's estimate and deposit lines follow what it now holds.
     virtual void ShowOwed(TBooth& ABooth) = 0;
+    // The deposit still calls for the booth's stop, as the last poll saw it.
+    virtual bool StopDue(const TBooth& ABooth) = 0;
     // The calls of the session become the window's call list (empty for a new session).
     virtual void ShowSessionCalls(int ASessionID) = 0;
     // Prints the session's invoice; a failure is shown and stops nothing.
