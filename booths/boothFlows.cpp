@@ -86,8 +86,17 @@ void TBoothFlows::Start(TBooth& ABooth)
 {
     if (!SignedIn())
         return;
-    // Another counter may have started the booth since this tile last looked.
+    // Another counter may have started the booth since this tile last looked, maybe by a
+    // start whose answer it lost: a second start would move the mark past the calls made
+    // since, and bill them to nobody.
     QPointer<TBooth> booth(&ABooth);
+    if (!FHost.BoothStatesPolled() || !booth)
+        return;
+    if (ABooth.State() != TBoothState::Free || ABooth.StopOwed()) {
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                      tr("%1 is no longer free at the service. Nothing was started here.").arg(ABooth.BoothNum()));
+        return;
+    }
     try {
         if (const std::optional<TLedgerSession> open = FHost.Ledger().OpenSessionOfBooth(ABooth.BoothItem->ID)) {
             TakeUp(ABooth, *open);

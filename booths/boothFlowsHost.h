@@ -27,6 +27,8 @@ public:
     virtual void UpdateStates() = 0;
     // A poll that reports its own failure; false when it failed.
     virtual bool RefreshGuarded() = 0;
+    // The booths' states only, as RefreshGuarded reports a failure.
+    virtual bool BoothStatesPolled() = 0;
     // The tile's estimate and deposit lines follow what it now holds.
     virtual void ShowOwed(TBooth& ABooth) = 0;
     // The deposit still calls for the booth's stop, as the last poll saw it.

@@ -488,8 +488,18 @@ void TfBooths::WatchStates()
 
 bool TfBooths::RefreshGuarded()
 {
+    return TroubleShown([this] { UpdateStates(); });
+}
+
+bool TfBooths::BoothStatesPolled()
+{
+    return TroubleShown([this] { PollStates(); });
+}
+
+bool TfBooths::TroubleShown(const std::function<void()>& APoll)
+{
     try {
-        UpdateStates();
+        APoll();
     } catch (const std::exception& failure) {
         // A strip, not a box: the poll fails again at every period while the service is
         // down, and the booths must stay usable meanwhile.

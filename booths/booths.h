@@ -46,6 +46,7 @@ public:
     void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText) override;
     void ShowRefreshFailure(const QString& AMessage) override;
     bool RefreshGuarded() override;
+    bool BoothStatesPolled() override;
     // True when no tile waits on a stop, or the operator agreed to leave them: each is
     // recorded on its session and finished at the window's next opening.
     bool ConfirmCloseWithStopsOwed();
@@ -101,6 +102,8 @@ private:
     void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
     void PollStates();
+    // Runs a poll; its failure goes to the trouble strip, and false is returned.
+    bool TroubleShown(const std::function<void()>& APoll);
     void AddTopUp(TBooth& ABooth);
     void DepositUsedUp(TBooth& ABooth);
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.

@@ -73,4 +73,28 @@ TEST_F(TwoCountersAtTheBooths, APaymentTakenAtOneCounterIsNotTakenAgainAtTheOthe
     EXPECT_EQ(Rows("select DEPOSIT_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"5|1.88"}));
 }
 
+// A's start lost its answer, and its poll after it failed: A's tile and B's still show the
+// booth free while it runs for A's customer. B's click starts nothing, so the customer's
+// call stays after the mark of her start and her stop bills it.
+TEST_F(TwoCountersAtTheBooths, AStartElsewhereWhoseAnswerWasLostIsNotStartedAgain)
+{
+    OpenA();
+    OpenB();
+    sim.control("fault", {{"kind", "http"}, {"action", "start"}, {"applied", "1"}});
+    sim.control("fault", {{"kind", "http"}, {"action", "credit"}});
+    ClickOn(*windowA);
+    ASSERT_EQ(TileOf(*windowA).State(), TBoothState::Free) << BoxTexts().toStdString();
+    Call(101, "4930123", 60);
+    Boxes().boxes.clear();
+    ClickOn(*windowB);
+    EXPECT_EQ(Boxes().texts(), QStringList({"booth01 is no longer free at the service. Nothing was started here."}));
+    EXPECT_EQ(Rows("select count(*) from SESSIONS"), QStringList({"0"}));
+
+    ClickOn(*windowA);   // found running: the session of A's customer, its mark unknown
+    ClickOn(*windowA);
+    EXPECT_EQ(Rows("select CALLED_NUM, STOPPED_BY from CALLS c join SESSIONS s on s.SESSION_ID = c.SESSION_ID"),
+              QStringList({"4930123|1"}))
+        << BoxTexts().toStdString();
+}
+
 } // namespace
