@@ -10,7 +10,7 @@ usage() {
 Usage: fuzz.sh TARGET SECONDS
 
 TARGET is one of: rtf_reader template_filler service_reply disclaimer settings_file
-sql_params. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
+sql_params booth_poll booth_stop. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
 build-fuzz/fuzz-corpus/TARGET; an input that crashed, hung or used too much memory is
 written to build-fuzz/fuzz-artifacts/TARGET/: once the fault is fixed, add it to
 tests/fuzz/corpus/TARGET so every test run replays it.
