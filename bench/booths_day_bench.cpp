@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,13 +25,15 @@ namespace {
 struct Sample
 {
     double RssMB = 0;
+    double DatabaseMB = 0;   // the engine's page cache grows with the file, to its configured size
     int Files = 0;
     int Threads = 0;
 };
 
-Sample Now()
+Sample Now(const QString& ADatabase)
 {
     Sample sample;
+    sample.DatabaseMB = double(QFileInfo(ADatabase).size()) / (1024.0 * 1024.0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (statm.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> fields = statm.readAll().split(' ');
@@ -60,7 +63,7 @@ void LongDay(benchmark::State& state)
     for (auto _ : state) {
         TfBooths* window = &shop.Open();
         TShop& context = *shop.shop.context();
-        hourly.append(Now());
+        hourly.append(Now(shop.shop.database().path()));
         for (int minute = 0; minute < Hours * 60; ++minute) {
             for (int i = 0; i < Booths; ++i) {
                 TBooth& booth = *window->Board->Booths(i);
@@ -89,10 +92,10 @@ void LongDay(benchmark::State& state)
                 shop.window->show();
                 window = shop.window.get();
                 QApplication::processEvents();
-                hourly.append(Now());
+                hourly.append(Now(shop.shop.database().path()));
                 const Sample& s = hourly.back();
-                std::fprintf(stderr, "hour %d: RSS %.1f MB, %d files, %d threads\n", (minute + 1) / 60, s.RssMB, s.Files,
-                             s.Threads);
+                std::fprintf(stderr, "hour %d: RSS %.1f MB, database %.1f MB, %d files, %d threads\n", (minute + 1) / 60,
+                             s.RssMB, s.DatabaseMB, s.Files, s.Threads);
             }
         }
     }
@@ -103,6 +106,7 @@ void LongDay(benchmark::State& state)
     state.counters["RSS_hour1_MB"] = hourly[1].RssMB;
     state.counters["RSS_end_MB"] = hourly.back().RssMB;
     state.counters["MB_per_hour_after_1"] = (hourly.back().RssMB - hourly[1].RssMB) / (Hours - 1);
+    state.counters["database_MB_per_hour_after_1"] = (hourly.back().DatabaseMB - hourly[1].DatabaseMB) / (Hours - 1);
     state.counters["files_change_after_1"] = hourly.back().Files - hourly[1].Files;
     state.counters["threads_change_after_1"] = hourly.back().Threads - hourly[1].Threads;
 }
