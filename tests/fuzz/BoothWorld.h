@@ -12,6 +12,8 @@
 #include "support/TempDatabase.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <memory>
 
@@ -30,12 +32,15 @@ public:
     bool Answer(const QByteArray& AReply, Request&& ARequest)
     {
         Server.enqueue(AReply);
+        bool answered = true;
         try {
             ARequest(Client);
-            return true;
         } catch (const std::exception&) {
-            return false;
+            answered = false;
         }
+        // No event loop runs between two inputs: the replies let go of are deleted here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return answered;
     }
 
     void BoothClick(TBooth&) override {}
