@@ -51,6 +51,7 @@ BoothWorld::BoothWorld()
     Options->GraceTime = 5;
     Options->BillingStep1 = 30;
     Options->BillingStep2 = 6;
+    Options->PrepaidBooths = true;   // the tiles with a deposit watch it too
     Lookup = std::make_unique<TRateLookup>(*Database, *Read, 1);
     Tiles = std::make_unique<TLiveTiles>(*Options, [this]() -> TRateLookup& { return *Lookup; });
     Board = std::make_unique<TBoothsContainer>(nullptr, QList<QPixmap>(), this);
