@@ -64,8 +64,8 @@ TStopRows SplitRows(db::Database& ADatabase, db::Transaction& ATransaction, cons
     TStopRows split;
     QSet<QString> seen;
     for (const TCallRow& row : AStop.Rows) {
-        const QString key = CallKey(AStop.BoothID, row.ConnectTime, row.CalledNum, row.CallLengthS);
-        // The same call twice in one reply is still one call.
+        const QString key = CallKey(AStop.BoothID, row.ConnectTime, row.CalledNum, row.CallLengthS, row.Occurrence);
+        // A reply's entries are numbered apart (TCallItem::Occurrence): one key twice is one call.
         if (seen.contains(key)) {
             ++split.Skipped;
             continue;

@@ -53,7 +53,7 @@ QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID
     for (const TCallItem& call : ACalls) {
         if (WallTime(call.ConnectTime) < from)
             continue;
-        if (stored.SessionOf(CallKey(ABoothID, call.ConnectTime, call.CalledNum, call.SessionLength)) != 0)
+        if (stored.SessionOf(CallKey(ABoothID, call.ConnectTime, call.CalledNum, call.SessionLength, call.Occurrence)) != 0)
             continue;
         billed.append(call);
     }

@@ -6,6 +6,7 @@
 #include "service/tools.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QUrl>
 
 using namespace ReplyValues;
@@ -230,6 +231,7 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
         AItem.StopDate = ToLocalTime(GetXPath(QStringLiteral("/response/stopdate")), bias);
         const QString list = QStringLiteral("/response/calls");
         const int count = GetXPathCount(list);
+        QHash<QString, int> seen;
         for (int n = 1; n <= count; ++n) {
             TCallItem& item = *AList.Items(AList.Add());
             const QString entry = EntryPath(list, n);
@@ -238,6 +240,9 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
             item.SessionLength = ToInt32(GetXPath(entry + QStringLiteral("/sessionlength")));
             item.CallCost = DotStrToFloat(GetXPath(entry + QStringLiteral("/callcost")));
             item.RouteName = GetXPath(entry + QStringLiteral("/routename"));
+            const QString same = item.CalledNum + QLatin1Char('|') + QString::number(item.ConnectTime.toSecsSinceEpoch()) +
+                                 QLatin1Char('|') + QString::number(item.SessionLength);
+            item.Occurrence = seen[same]++;
         }
     });
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-long long now()
+long long pcNow()
 {
     return static_cast<long long>(std::time(nullptr));
 }
@@ -54,6 +54,11 @@ SimService::SimService(Settings settings_, RateTable rates_)
         booth.password = randomText(10, Letters);
         boothList.push_back(booth);
     }
+}
+
+long long SimService::now() const
+{
+    return pcNow() + clockOffset;
 }
 
 std::string SimService::randomText(std::size_t length, const char* alphabet)
@@ -385,6 +390,13 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
                 flag("canregister", booth.canregister);
                 flag("disabled", booth.disabled);
             }
+        } else if (command == "record") {
+            return record(form, answer);
+        } else if (command == "clock") {
+            long long offset = 0;
+            if (!parseWhole(form.value("offset"), offset))
+                return fail(400, "offset must be whole seconds");
+            clockOffset = offset;
         } else if (command == "credit") {
             if (form.has("credit"))
                 creditEuro = std::stod(form.value("credit"));
@@ -415,6 +427,37 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
     } catch (const std::exception&) {
         return fail(400, "malformed value");
     }
+    answer.body = "ok\n";
+    return answer;
+}
+
+// A record as a broken or hostile service could keep it: any length and cost, any
+// connect time, and as often as asked, so replies can carry what the program must not
+// bill blindly.
+SimService::Answer SimService::record(const Form& form, Answer& answer)
+{
+    Booth& booth = boothOf(form, false);
+    Record record;
+    record.booth = booth.id;
+    record.number = form.has("number") ? form.value("number") : table.randomNumber(random);
+    const RateTable::Route* route = table.lookup(record.number);
+    record.route = form.has("route") ? form.value("route") : route ? route->name : "Unknown";
+    long long ago = 0;
+    const bool timed = (!form.has("connect") || parseWhole(form.value("connect"), record.connect)) &&
+                       (!form.has("ago") || parseWhole(form.value("ago"), ago)) &&
+                       (!form.has("length") || parseWhole(form.value("length"), record.length));
+    if (!timed) {
+        answer.http = 400;
+        answer.body = "connect, ago and length must be whole seconds\n";
+        return answer;
+    }
+    if (!form.has("connect"))
+        record.connect = now() - ago;
+    record.cost = form.has("cost") ? std::stod(form.value("cost"))
+                                   : std::round((route ? route->price : 0) * static_cast<double>(record.length) / 60.0 * 10000.0) / 10000.0;
+    record.id = ++lastRecordId;
+    creditEuro -= record.cost;
+    records.push_back(record);
     answer.body = "ok\n";
     return answer;
 }

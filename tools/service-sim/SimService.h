@@ -99,6 +99,8 @@ private:
     void endCall(Booth& booth, long long length);
     bool takeFault(const std::string& action, Fault& fault);
     std::string randomText(std::size_t length, const char* alphabet);
+    Answer record(const Form& form, Answer& answer);
+    long long now() const;   // the service's clock: the PC's and the offset a test set
     std::string callsCarried() const;
 
     const Settings settings;
@@ -113,4 +115,5 @@ private:
     long long lastRecordId = 1000;
     double creditEuro = 250;
     double creditLimit = 50;
+    long long clockOffset = 0;   // seconds the service's clock runs ahead of the PC's
 };
