@@ -283,7 +283,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
             QDateTime click = item.LocalSessionID != 0 ? SessionStart(database, item.LocalSessionID) : QDateTime();
             if (!click.isValid())
                 click = QDateTime::fromSecsSinceEpoch(0);
-            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FWindow.Shop().XMLRPC->TimeZoneBias(), stop.Calls);
+            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FWindow.Shop().XMLRPC->ServiceClockAhead(), stop.Calls);
         } catch (const std::exception& failure) {
             FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
                             tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
