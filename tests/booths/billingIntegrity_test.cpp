@@ -39,7 +39,7 @@ TEST_F(BillingIntegrity, StartWhoseAnswerWasMalformedIsFoundOutAndBillsOnlyItsCu
               QStringList({"-1|booth01|true"}));
 
     const QString session = OpenSessionID();
-    Call(101, "4930123456", 90);
+    Call(101, "4930123456", 45);   // no longer than the rental since the click could have lasted
     boxes.boxes.clear();
     Click(0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
@@ -193,7 +193,7 @@ TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfT
     other.Authorize(sim.login, sim.password);
     TBoothItem item = *Tile(0).BoothItem;
     other.BoothStart(item);
-    Call(101, "4930123456", 90);
+    Call(101, "4930123456", 45);   // no longer than the rental since the click could have lasted
     window.UpdateStates();
     ASSERT_EQ(Tile(0).State(), TBooth::StateInUse);
     boxes.boxes.clear();

@@ -11,7 +11,9 @@
 
 // Random faults on every booth request, refused stores, windows closed and the program
 // ended at random points, against one invariant checked with the simulator's own record:
-// every call it carried is billed once, in the session of the rental it was made in.
+// every call it carried is billed once, in the session of the rental it was made in, or
+// held aside once when it makes no sense for its rental (a call of minutes in a rental
+// that began at a click a second before).
 // DIALNOOK_SOAK_SECONDS and DIALNOOK_SOAK_SEED make a longer or a repeated run
 // (scripts/soak.sh); the suite's run is short.
 
@@ -176,9 +178,9 @@ protected:
     void CheckInvariant()
     {
         const QStringList carried = SimulatorCallKeys();
-        QStringList billed = Rows("select CALL_KEY from CALLS");
+        QStringList billed = Rows("select CALL_KEY from CALLS") + Rows("select CALL_KEY from HELD_CALLS");
         billed.sort();
-        EXPECT_EQ(billed, carried) << "every call carried is billed exactly once";
+        EXPECT_EQ(billed, carried) << "every call carried is billed or held exactly once";
         EXPECT_EQ(carried.size(), figures.CallsPlaced);
         EXPECT_TRUE(Rows("select SESSION_ID from CALLS c where not exists (select 1 from SESSIONS s where s.SESSION_ID ="
                          " c.SESSION_ID and c.CONNECT_TIME between s.START_DATE and s.STOP_DATE)")
@@ -254,8 +256,9 @@ TEST_F(Soak, EveryCallIsBilledOnceInItsRentalWhateverFails)
         EXPECT_FALSE(Owes(Tile(i))) << Tile(i).btnBooth->accessibleName().toStdString();
     CheckInvariant();
     std::printf("soak seed %u: %d steps, %d clicks, %d calls placed, %d stored in %s sessions, %d faults, "
-                "%d store refusals, %d windows closed, %d restarts, %s invoices\n",
+                "%d store refusals, %d windows closed, %d restarts, %s invoices, %s calls held\n",
                 seed, figures.Steps, figures.Clicks, figures.CallsPlaced, Rows("select count(*) from CALLS").value(0).toInt(),
                 qPrintable(Rows("select count(*) from SESSIONS").value(0)), figures.Faults, figures.RefusedStores,
-                figures.WindowsClosed, figures.Restarts, qPrintable(QString::number(invoices.size())));
+                figures.WindowsClosed, figures.Restarts, qPrintable(QString::number(invoices.size())),
+                qPrintable(Rows("select count(*) from HELD_CALLS").value(0)));
 }

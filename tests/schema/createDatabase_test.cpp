@@ -60,13 +60,13 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "OPERATORS", "PAYMENTS", "PAYMENT_EXTRAS",
+              QStringList({"CALLS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "HELD_CALLS", "OPERATORS", "PAYMENTS", "PAYMENT_EXTRAS",
                            "RATES", "RATES_GROUPS", "RATES_SNAPSHOTS", "RATES_SNAPSHOT_ROWS", "REPORT_DAY_BOOTHS",
                            "REPORT_DAY_HOURS", "REPORT_DAY_ROUTES", "REPORT_ROUTES", "SCHEMA_VERSION", "SESSIONS",
                            "SESSION_DEPOSITS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"GEN_CALL_ID", "GEN_DEPOSIT_ID", "GEN_EXTRA_ITEM_ID", "GEN_INVOICE_NO", "GEN_OPERATOR_ID",
+              QStringList({"GEN_CALL_ID", "GEN_DEPOSIT_ID", "GEN_EXTRA_ITEM_ID", "GEN_HELD_CALL_ID", "GEN_INVOICE_NO", "GEN_OPERATOR_ID",
                            "GEN_PAYMENT_EXTRA_ID", "GEN_PAYMENT_ID", "GEN_RATES_GROUP_ID", "GEN_RATE_ID",
                            "GEN_REPORT_ROUTE_ID", "GEN_SESSION_ID"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES ORDER BY 1"),

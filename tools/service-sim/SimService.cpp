@@ -269,7 +269,7 @@ std::string SimService::start(const Form& form)
     if (creditEuro + creditLimit <= 0)
         throw Refusal{7, "credit exhausted"};
     booth.cancall = true;
-    return Xml().element("startdate", now()).element("lastcdrid", lastRecordId).text();
+    return Xml().element("startdate", now() - settings.startLead).element("lastcdrid", lastRecordId).text();
 }
 
 std::string SimService::state(const Form&)

@@ -22,6 +22,9 @@ public:
         std::string password = "demo";
         int booths = 8;
         bool demo = false;
+        // A start answers a start time this long ago, as if the booth had run meanwhile:
+        // tests then place calls longer than the seconds their rentals really last.
+        int startLead = 0;
     };
     struct Answer
     {
