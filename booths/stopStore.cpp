@@ -185,7 +185,8 @@ void CloseSession(db::Database& ADatabase, db::Transaction& ATransaction, const 
                                  " THEN CAST(:FIRST_CALL AS TIMESTAMP) ELSE START_DATE END"
                                  " WHERE SESSION_ID = :ASessionID"));
     update.setParam(QStringLiteral("STOP_DATE"), StopCovering(AStop, AFigures));
-    update.setParam(QStringLiteral("FIRST_CALL"), AFigures.FirstCall);
+    // Null when every call was held: the start stays.
+    update.setParam(QStringLiteral("FIRST_CALL"), AFigures.FirstCall.isValid() ? QVariant(AFigures.FirstCall) : QVariant());
     update.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
     update.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
     update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);

@@ -9,7 +9,7 @@
         <translation>„%1“ не е валидно цяло число</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+68"/>
+        <location filename="../service/tools.cpp" line="+69"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ не е валидно дробно число</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -122,11 +122,19 @@
         <source>Start not confirmed</source>
         <translation>Стартът не е потвърден</translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n call(s) held</source>
+        <translation>
+            <numerusform>%n задържан разговор</numerusform>
+            <numerusform>%n задържани разговора</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <location filename="../booths/boothFlows.cpp" line="+98"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
@@ -163,7 +171,7 @@ Click the booth again to finish its stop.</source>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
@@ -182,7 +190,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -195,6 +203,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
+        <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
+        <translation>
+            <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
+            <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -284,6 +300,135 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>no complete reply within %1 s, the request was abandoned</source>
         <translation>няма пълен отговор в рамките на %1 сек., заявката е прекратена</translation>
+    </message>
+</context>
+<context>
+    <name>THeldCalls</name>
+    <message>
+        <location filename="../booths/heldCalls.cpp" line="+31"/>
+        <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
+        <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
+    </message>
+</context>
+<context>
+    <name>THeldCallsView</name>
+    <message>
+        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Called number</source>
+        <translation>Набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length (s)</source>
+        <translation>Продължителност (сек.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held because</source>
+        <translation>Задържан, защото</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total if billed</source>
+        <translation>Сума при таксуване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decision</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At</source>
+        <translation>Кога</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>billed</source>
+        <translation>таксуван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dismissed</source>
+        <translation>отхвърлен</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Bill held call</source>
+        <translation>&amp;Таксуване на задържан разговор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss held call</source>
+        <translation>&amp;Отхвърляне на задържан разговор</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The call to %1 of %2 (%3)</source>
+        <translation>Разговорът до %1 от %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is added to its session&apos;s bill. Bill it?</source>
+        <translation>%1 ще бъде добавен към сметката на сесията си. Да се таксува ли?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is never billed. Dismiss it?</source>
+        <translation>%1 никога няма да бъде таксуван. Да се отхвърли ли?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was decided: %1</source>
+        <translation>Нищо не е решено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THeldReason</name>
+    <message>
+        <location filename="../booths/implausibleCall.cpp" line="+29"/>
+        <source>negative length</source>
+        <translation>отрицателна продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>longer than its rental</source>
+        <translation>по-дълъг от наемането</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connected outside its rental</source>
+        <translation>свързан извън наемането</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>negative service cost</source>
+        <translation>отрицателна цена от услугата</translation>
     </message>
 </context>
 <context>
@@ -451,7 +596,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <location filename="../service/XMLRPC.cpp" line="+44"/>
         <source>not authorized</source>
         <translation>няма вход в услугата</translation>
     </message>
@@ -461,7 +606,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Заето.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+79"/>
         <source>response not ok</source>
         <translation>отговор с грешка</translation>
     </message>
@@ -580,7 +725,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
     </message>
     <message>
-        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не е намерена тарифа за номер: </translation>
     </message>
@@ -598,7 +743,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+102"/>
+        <location filename="../history/Calls.cpp" line="+103"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -624,12 +769,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-224"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -714,12 +859,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+240"/>
+        <location line="+249"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-249"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -759,7 +904,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Търсене по номер или направление</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Grouped</source>
         <translation>Групирано</translation>
     </message>
@@ -769,12 +914,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Негрупирано</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+1"/>
+        <source>Held</source>
+        <translation>Задържани</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>

@@ -11,9 +11,7 @@
 
 // Random faults on every booth request, refused stores, windows closed and the program
 // ended at random points, against one invariant checked with the simulator's own record:
-// every call it carried is billed once, in the session of the rental it was made in, or
-// held aside once when it makes no sense for its rental (a call of minutes in a rental
-// that began at a click a second before).
+// every call it carried is billed once, in the session of the rental it was made in.
 // DIALNOOK_SOAK_SECONDS and DIALNOOK_SOAK_SEED make a longer or a repeated run
 // (scripts/soak.sh); the suite's run is short.
 
@@ -36,6 +34,8 @@ protected:
     void SetUp() override
     {
         BoothsFixture::SetUp();
+        // Rentals start when they start: no two of a booth may overlap.
+        sim.control("startlead", {{"seconds", "0"}});
         const QByteArray seedText = qgetenv("DIALNOOK_SOAK_SEED");
         seed = seedText.isEmpty() ? std::random_device{}() : seedText.toUInt();
         const QByteArray secondsText = qgetenv("DIALNOOK_SOAK_SECONDS");
@@ -91,14 +91,16 @@ protected:
     }
 
     // A customer's call, made only where the service lets the booth call; every number is
-    // new, so no two calls share a key.
+    // new, so no two calls share a key. Its length is made up, and the service's times are
+    // the PC's: under a minute, it fits any rental it is made in (a longer one would be held
+    // as longer than the rental).
     void RandomCall()
     {
         const QString booth = QString::number(101 + Pick(3));
         const QString number = QStringLiteral("49%1").arg(1000000 + figures.CallsPlaced * 7 + Pick(7));
         if (!Control("call", {{"id", booth}, {"number", number}}))
             return;
-        Control("hangup", {{"id", booth}, {"length", QString::number(Pick(400))}});
+        Control("hangup", {{"id", booth}, {"length", QString::number(Pick(60))}});
         ++figures.CallsPlaced;
     }
 
@@ -178,9 +180,10 @@ protected:
     void CheckInvariant()
     {
         const QStringList carried = SimulatorCallKeys();
-        QStringList billed = Rows("select CALL_KEY from CALLS") + Rows("select CALL_KEY from HELD_CALLS");
+        QStringList billed = Rows("select CALL_KEY from CALLS");
         billed.sort();
-        EXPECT_EQ(billed, carried) << "every call carried is billed or held exactly once";
+        EXPECT_EQ(billed, carried) << "every call carried is billed exactly once";
+        EXPECT_EQ(Rows("select CALL_KEY from HELD_CALLS"), QStringList()) << "no genuine call is held";
         EXPECT_EQ(carried.size(), figures.CallsPlaced);
         EXPECT_TRUE(Rows("select SESSION_ID from CALLS c where not exists (select 1 from SESSIONS s where s.SESSION_ID ="
                          " c.SESSION_ID and c.CONNECT_TIME between s.START_DATE and s.STOP_DATE)")
@@ -256,9 +259,8 @@ TEST_F(Soak, EveryCallIsBilledOnceInItsRentalWhateverFails)
         EXPECT_FALSE(Owes(Tile(i))) << Tile(i).btnBooth->accessibleName().toStdString();
     CheckInvariant();
     std::printf("soak seed %u: %d steps, %d clicks, %d calls placed, %d stored in %s sessions, %d faults, "
-                "%d store refusals, %d windows closed, %d restarts, %s invoices, %s calls held\n",
+                "%d store refusals, %d windows closed, %d restarts, %s invoices\n",
                 seed, figures.Steps, figures.Clicks, figures.CallsPlaced, Rows("select count(*) from CALLS").value(0).toInt(),
                 qPrintable(Rows("select count(*) from SESSIONS").value(0)), figures.Faults, figures.RefusedStores,
-                figures.WindowsClosed, figures.Restarts, qPrintable(QString::number(invoices.size())),
-                qPrintable(Rows("select count(*) from HELD_CALLS").value(0)));
+                figures.WindowsClosed, figures.Restarts, qPrintable(QString::number(invoices.size())));
 }

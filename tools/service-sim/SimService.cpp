@@ -44,7 +44,8 @@ constexpr const char* Letters = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXY
 } // namespace
 
 SimService::SimService(Settings settings_, RateTable rates_)
-    : settings(std::move(settings_)), table(std::move(rates_)), ratesList(buildRatesList(table)), random(std::random_device()())
+    : settings(std::move(settings_)), table(std::move(rates_)), ratesList(buildRatesList(table)), random(std::random_device()()),
+      startLead(settings.startLead)
 {
     for (int i = 0; i < settings.booths; ++i) {
         Booth booth;
@@ -269,7 +270,7 @@ std::string SimService::start(const Form& form)
     if (creditEuro + creditLimit <= 0)
         throw Refusal{7, "credit exhausted"};
     booth.cancall = true;
-    return Xml().element("startdate", now() - settings.startLead).element("lastcdrid", lastRecordId).text();
+    return Xml().element("startdate", now() - startLead).element("lastcdrid", lastRecordId).text();
 }
 
 std::string SimService::state(const Form&)
@@ -397,6 +398,11 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
             if (!parseWhole(form.value("offset"), offset))
                 return fail(400, "offset must be whole seconds");
             clockOffset = offset;
+        } else if (command == "startlead") {
+            long long lead = 0;
+            if (!parseWhole(form.value("seconds"), lead) || lead < 0)
+                return fail(400, "seconds must be whole and not negative");
+            startLead = lead;
         } else if (command == "credit") {
             if (form.has("credit"))
                 creditEuro = std::stod(form.value("credit"));

@@ -119,4 +119,5 @@ private:
     double creditEuro = 250;
     double creditLimit = 50;
     long long clockOffset = 0;   // seconds the service's clock runs ahead of the PC's
+    long long startLead = 0;     // Settings::startLead, until a test sets another
 };
