@@ -529,6 +529,8 @@ void TfCalls::aExportToExcelExecute()
     bool complete = true;
     if (grSessions->activeView() == grdbtvSessions)
         grdbtvSessions->exportTo(*book);
+    else if (grSessions->activeView() == HeldCalls->grdbtvHeldCalls)
+        HeldCalls->grdbtvHeldCalls->exportTo(*book);
     else
         complete = grdbtvSessionsCalls->exportTo(*book, [&progress](int done, int total) {
             return progress.step(done, total);
