@@ -2,7 +2,6 @@
 
 #include "booths/callPricing.h"
 
-#include <QCoreApplication>
 #include <cstdlib>
 
 THeldReason ImplausibleCall(const TCallRow& ACall, const TRental& ARental)
@@ -21,16 +20,4 @@ THeldReason ImplausibleCall(const TCallRow& ACall, const TRental& ARental)
     if (ACall.PurchasingPriceEuro < 0)
         return THeldReason::NegativeCost;
     return THeldReason::None;
-}
-
-QString HeldReasonText(THeldReason AReason)
-{
-    switch (AReason) {
-    case THeldReason::NegativeLength: return QCoreApplication::translate("THeldReason", "negative length");
-    case THeldReason::LongerThanRental: return QCoreApplication::translate("THeldReason", "longer than its rental");
-    case THeldReason::OutsideRental: return QCoreApplication::translate("THeldReason", "connected outside its rental");
-    case THeldReason::NegativeCost: return QCoreApplication::translate("THeldReason", "negative service cost");
-    case THeldReason::None: break;
-    }
-    return QString();
 }

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "shop/heldReason.h"
+
 #include <QDateTime>
-#include <QString>
 
 struct TCallRow;
-
-// Why a call the service reported is kept aside instead of billed: what makes no sense for
-// the rental it was reported with. The numbers are HELD_CALLS.REASON's.
-enum class THeldReason {
-    None = 0,
-    NegativeLength = 1,
-    LongerThanRental = 2,
-    OutsideRental = 3,
-    NegativeCost = 4,
-};
 
 // The rental a stop's calls are checked against. From is when the booth was started (the
 // service's start time, or the click when its answer was lost; null when nothing tells),
@@ -32,6 +23,3 @@ struct TRental
 // taken from the PC's clock (a click) or a second's rounding may be that far off. Without
 // a start, the rental is taken to begin no later than the call.
 THeldReason ImplausibleCall(const TCallRow& ACall, const TRental& ARental);
-
-// The reason as the Calls window and the booth's message say it.
-QString HeldReasonText(THeldReason AReason);

@@ -1,13 +1,13 @@
 #include "history/HeldCallsView.h"
 
-#include "booths/heldCalls.h"
-#include "booths/implausibleCall.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
 #include "shop/Operator.h"
+#include "shop/heldCallDecisions.h"
+#include "shop/heldReason.h"
 #include "shop/shop.h"
 
 #include <QAction>

@@ -305,7 +305,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../booths/heldCalls.cpp" line="+31"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
     </message>
@@ -411,7 +411,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldReason</name>
     <message>
-        <location filename="../booths/implausibleCall.cpp" line="+29"/>
+        <location filename="../shop/heldReason.cpp" line="+8"/>
         <source>negative length</source>
         <translation>отрицателна продължителност</translation>
     </message>

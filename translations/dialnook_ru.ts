@@ -307,7 +307,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../booths/heldCalls.cpp" line="+31"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
     </message>
@@ -413,7 +413,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldReason</name>
     <message>
-        <location filename="../booths/implausibleCall.cpp" line="+29"/>
+        <location filename="../shop/heldReason.cpp" line="+8"/>
         <source>negative length</source>
         <translation>отрицательная длительность</translation>
     </message>

@@ -1,6 +1,6 @@
 #include "BoothsFixture.h"
 
-#include "booths/heldCalls.h"
+#include "shop/heldCallDecisions.h"
 #include "history/Calls.h"
 #include "history/HeldCallsView.h"
 #include "platform/ui/Grid.h"
