@@ -127,6 +127,7 @@ void TBooth::SetState(int AState)
         Estimate.Clear();
         Deposit = 0;
         DepositUsedUpTold = false;
+        AutoStopFailure.clear();
         ShowOwed(QString(), QString(), false);
         break;
     case StateInUse:
@@ -194,6 +195,8 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Stop not stored");
     else if (StopOwed())
         notice = QCoreApplication::translate("TBooth", "Stop not finished");
+    else if (!AutoStopFailure.isEmpty())
+        notice = QCoreApplication::translate("TBooth", "Auto-stop retrying");
     else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
     else if (HeldCalls > 0 && (FState == StateFree || FState == StateDisabled))
@@ -201,6 +204,7 @@ void TBooth::UpdateNotice()
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
     lbNotice->setText(notice);
+    lbNotice->setToolTip(AutoStopFailure);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
 }
