@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -155,7 +155,7 @@
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>Сейчас нельзя остановить %1: идёт звонок. Остановите её, когда звонок закончится.</translation>
     </message>
@@ -462,7 +462,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+79"/>
+        <location filename="../booths/liveTiles.cpp" line="+153"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -729,12 +729,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+1"/>
+        <location filename="../booths/booths.cpp" line="+445"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="+44"/>
+        <location line="-401"/>
         <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
@@ -796,7 +796,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -806,7 +806,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозит %1 исчерпан.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+112"/>
         <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
         <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
     </message>
@@ -1143,7 +1143,7 @@ The session stays stored and unpaid.</source>
         <translation>Полученный депозит за %1 (0: без депозита):</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Amount</source>
         <translation>Сумма</translation>
     </message>
@@ -1153,7 +1153,7 @@ The session stays stored and unpaid.</source>
         <translation>Сумма, %1:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>The top-up must be a positive amount of %1.</source>
         <translation>Пополнение должно быть положительной суммой в %1.</translation>
     </message>
