@@ -73,8 +73,8 @@ TEST_F(ReportOutputTest, OperatorsPdfHasNoPurchasingFigure)
 TEST_F(ReportOutputTest, TheCashReportIsSavedAsPdfWithTheCashExpected)
 {
     shop.database().isql("insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
-                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
-                         " values (1, 1, 2, '2026-03-09 09:41:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0); commit;");
+                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+                         " values (1, 1, 2, '2026-03-09 09:41:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0, 'EUR'); commit;");
     Open("root");
     reports->ShowSummary(TSummaryKind::Cash);
     const QString text = PdfText(SaveAsPdf("cash.pdf"));
