@@ -48,10 +48,10 @@ TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
 {
     Open("root");
     EXPECT_EQ(Rows(TSummaryKind::Cash),
-              QStringList({CashRow({"ann", CashDay(9), "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
+              QStringList({CashRow({"ann", CashDay(9), "EUR", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
                                 Cash(11.25)}),
-                           CashRow({"bob", CashDay(10), "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5)})}));
-    EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
+                           CashRow({"bob", CashDay(10), "EUR", "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5)})}));
+    EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
                                                Cash(16.25)}));
 }
 
