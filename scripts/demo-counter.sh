@@ -51,6 +51,7 @@ update PAYMENTS set DEPOSIT_LOCAL = 10, PAID_LOCAL = maxvalue(0, ceiling(DUE_LOC
                     CHANGE_LOCAL = maxvalue(0, ceiling(DUE_LOCAL - 10)) - maxvalue(0, DUE_LOCAL - 10),
                     REFUND_LOCAL = maxvalue(0, 10 - DUE_LOCAL)
   where SESSION_ID = (select min(SESSION_ID) from SESSION_DEPOSITS);
+commit;
 drop view COUNTER_CURRENCY;
 commit;
 SQL

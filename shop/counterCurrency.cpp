@@ -3,11 +3,16 @@
 #include "shop/displayCurrency.h"
 #include "shop/optionsContainer.h"
 
+QString CounterCurrencyCode(double AExchangeRate, const QString& ACurrencyCode)
+{
+    if (LocalCurrencyOffered(AExchangeRate) && !ACurrencyCode.isEmpty())
+        return ACurrencyCode;
+    return QStringLiteral("EUR");
+}
+
 QString CounterCurrencyCode(const TOptionsContainer& AOptions)
 {
-    if (LocalCurrencyOffered(AOptions.ExchangeRate) && !AOptions.CurrencyCode.isEmpty())
-        return AOptions.CurrencyCode;
-    return QStringLiteral("EUR");
+    return CounterCurrencyCode(AOptions.ExchangeRate, AOptions.CurrencyCode);
 }
 
 QString CounterCurrency(const TOptionsContainer& AOptions)
