@@ -99,8 +99,10 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     const bool useEuro = configuredEuro && !paidInLocal;
     if (useEuro != configuredEuro)
         templateFile = TemplateFile(ini, useEuro);
-    const QString sign = useEuro == configuredEuro ? ini.readString(invoiceSection, QStringLiteral("CurrencySign"))
-                                                   : CurrencyShown(session.CurrencyCode);
+    QString sign = useEuro == configuredEuro ? ini.readString(invoiceSection, QStringLiteral("CurrencySign"))
+                                             : CurrencyShown(session.CurrencyCode);
+    if (sign.isEmpty() && session.Paid && !session.CurrencyCode.isEmpty())
+        sign = CurrencyShown(session.CurrencyCode);   // a paid amount always says what it is in
     ekRTF.addValue(QStringLiteral("CurrencySign"), sign);
     for (const QString& key : {QStringLiteral("CompanyName"), QStringLiteral("CompanyAddress")})
         ekRTF.addValue(key, ini.readString(invoiceSection, key));

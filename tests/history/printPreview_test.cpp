@@ -465,22 +465,26 @@ TEST_F(PrintPreviewTest, APaidInvoiceHeadlinesTheAmountDueInTheCurrencyPaid)
     const struct
     {
         const char* name;
+        const char* settings;
         const char* currency;
         double calls, due, deposit, paid, change;
         QStringList expected;
         const char* absent;
     } cases[] = {
-        {"a euro shop", "EUR", 7.20, 8.50, 0, 10, 1.50,
+        {"a euro shop", "UseEuro=1\r\nCurrencySign=EUR", "EUR", 7.20, 8.50, 0, 10, 1.50,
          {"Calls (3)", "7.20 EUR", "Amount due: 8.50 EUR", "Calls: 7.20 EUR", "Coffee: 1.20 EUR", "Rounding: 0.10 EUR",
           "Total due: 8.50 EUR", "Paid: 10.00 EUR", "Change: 1.50 EUR"},
          "Amount due: 7.20"},
-        {"paid in leva", "BGN", 846.00, 847.30, 20, 830, 2.70,
+        {"paid in leva", "UseEuro=1\r\nCurrencySign=EUR", "BGN", 846.00, 847.30, 20, 830, 2.70,
          {"Calls (3)", "846.00 BGN", "Amount due: 847.30 BGN", "Calls: 846.00 BGN", "Coffee: 1.20 BGN",
           "Total due: 847.30 BGN", "Deposit: 20.00 BGN", "Paid: 830.00 BGN", "Change: 2.70 BGN"},
          "EUR"},
+        {"local invoices without a sign", "UseEuro=0\r\nCurrencySign=", "BGN", 846.00, 846.00, 0, 850, 4,
+         {"846.00 BGN", "Amount due: 846.00 BGN", "Calls: 846.00 BGN", "Paid: 850.00 BGN", "Change: 4.00 BGN"},
+         "Amount due: 846.00 \n"},
     };
-    writeSettings("[invoice]\r\nUseEuro=1\r\nCurrencySign=EUR\r\n");
     for (const auto& c : cases) {
+        writeSettings(QByteArray("[invoice]\r\n") + c.settings + "\r\n");
         TInvoiceSession session;
         session.Paid = true;
         session.CurrencyCode = c.currency;
