@@ -110,6 +110,10 @@ TEST_F(ReportOutputTest, TheCashSummaryNamesTheCurrencyItsMoneyWasCountedIn)
     EXPECT_EQ(Rows(TSummaryKind::Cash).size(), 2);
     EXPECT_EQ(reports->lbCurrencyLegend->text(), "Amounts in the currency of each row");
     EXPECT_FALSE(reports->View(TSummaryKind::Cash).isFooterVisible()) << "euro and leva added up";
+    QStringList series;
+    for (const auto& s : reports->ShownChart().Series)
+        series.append(s.Name);
+    EXPECT_EQ(series, QStringList({"ann, EUR", "ann, BGN"})) << "a bar of each currency";
     const QString both = PdfText(SaveAsPdf("both.pdf"));
     EXPECT_TRUE(both.contains("Amounts in the currency of each row") && both.contains("BGN") && both.contains("EUR"))
         << both.toStdString();
