@@ -2,10 +2,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include <QFile>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -227,7 +229,7 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     {
         auto database = fresh.openDatabase();
         EXPECT_EQ(Version(*database), TSchemaUpgrade::ProgramVersion());
-        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 13);
+        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 14);
     }
     fresh.isql("CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 99 FROM RDB$DATABASE; COMMIT;");
     auto database = fresh.openDatabase();
@@ -235,8 +237,9 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     EXPECT_TRUE(TSchemaUpgrade::NewerMessage(99).contains("newer Dialnook (schema version 99)"));
 }
 
-// A shop of version 10 took deposits and payments before they named their currency: they
-// were counted in the shop's currency of the day, EUR when it works in euro only.
+// A shop took deposits and payments before they named their currency: they were counted
+// in the shop's currency of the day, EUR when it works in euro only. The step that names
+// it runs on a new database whose two columns are taken away again.
 TEST(SchemaUpgrade, CounterMoneyStoredBeforeItsCurrencyNamesTheShopsCurrency)
 {
     const struct
@@ -256,7 +259,7 @@ TEST(SchemaUpgrade, CounterMoneyStoredBeforeItsCurrencyNamesTheShopsCurrency)
     for (const auto& c : cases) {
         TempDatabase shop;
         shop.isql(QString("ALTER TABLE PAYMENTS DROP CURRENCY_CODE; ALTER TABLE SESSION_DEPOSITS DROP CURRENCY_CODE;"
-                              "CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 10 FROM RDB$DATABASE; COMMIT;")
+                          " COMMIT;")
                   + c.settings
                   + "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
                     " values (1, 1, 1, '2026-03-09 09:10:00', 10);"
@@ -264,7 +267,9 @@ TEST(SchemaUpgrade, CounterMoneyStoredBeforeItsCurrencyNamesTheShopsCurrency)
                     " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
                     " values (1, 1, 1, '2026-03-09 09:41:00', 6.85, 0, 0, 6.85, 10, 0, 0, 3.15); COMMIT;");
         auto database = shop.openDatabase();
-        TSchemaUpgrade(*database).Apply();
+        QFile step(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/app/upgrade/0013-counter-money-currency.sql");
+        ASSERT_TRUE(step.open(QIODevice::ReadOnly));
+        db::Script(QString::fromUtf8(step.readAll())).run(*database);
         EXPECT_EQ(Lines(*database, "select CURRENCY_CODE from PAYMENTS"), QStringList({c.currency})) << c.name;
         EXPECT_EQ(Lines(*database, "select CURRENCY_CODE from SESSION_DEPOSITS"), QStringList({c.currency})) << c.name;
         database->defaultTransaction().commit();
