@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets a demo shop's counter up as a shop that takes its money at the counter would:
 # checkout after every stop with the total rounded up to 0.10, prepaid booths that ask a
-# deposit at every start (0 leaves a booth post-paid), the booths window opened at every
-# sign-in, two extra items (a coffee and a printed page), and today's stopped sessions of
+# deposit at every start (0 leaves a booth post-paid) and stop on their own when it is
+# used up, the booths window opened at every sign-in, two extra items (a coffee and a printed page), and today's stopped sessions of
 # the demo history paid at the counter, the first of them against a deposit of 10, so
 # that the Payments list and the Cash summary are filled at once. Only the demo runs this,
 # after scripts/demo-history.sh.
@@ -19,7 +19,7 @@ password=${DIALNOOK_DB_PASSWORD:-tulipfarm}
 update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('checkout', '-1') matching (CONFIG_KEY);
 update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('rounding_step', '0.1') matching (CONFIG_KEY);
 update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('prepaid_booths', '-1') matching (CONFIG_KEY);
-update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('prepaid_auto_stop', '0') matching (CONFIG_KEY);
+update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('prepaid_auto_stop', '-1') matching (CONFIG_KEY);
 update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('booths_at_sign_in', '-1') matching (CONFIG_KEY);
 insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT) values (next value for GEN_EXTRA_ITEM_ID, 'Coffee', 1.00, 20);
 insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT)
