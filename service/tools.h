@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <stdexcept>
@@ -34,7 +35,8 @@ int GetTimeZoneBias();
 // skipped is read with the offset in force before the change.
 QDateTime WallTimeInstant(const QDateTime& AWall);
 
-// Rounds to a power of ten (-4: four decimals) with exact ties to even; null stays null.
+// Rounds to a power of ten (-4: four decimals), ties to even as decided on the decimal value
+// (0.16995 gives 0.17 at four decimals, though its double lies a hair below); null stays null.
 QVariant VarRoundTo(const QVariant& value, int digit);
 
 // The 32 lowercase hexadecimal characters of the MD5 digest of the text's UTF-8 bytes.
