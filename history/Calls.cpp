@@ -2,6 +2,7 @@
 
 #include "history/Checkout.h"
 
+#include "history/HeldCallsView.h"
 #include "history/PrintPreview.h"
 #include "history/callsRange.h"
 #include "platform/ui/Application.h"
@@ -327,8 +328,10 @@ void TfCalls::CreateFilterPanel()
 
 void TfCalls::CreateGrid()
 {
+    HeldCalls = new THeldCallsView(FShop, this);
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
     toolBar->addGroup({aPrintInvoice, aTakePayment, aExportToExcel});
+    toolBar->addGroup({HeldCalls->aBillHeldCall, HeldCalls->aDismissHeldCall});
     toolBar->addAtRightEnd({aClose});
 
     grdbtvSessions = new ui::MasterDetailView;
@@ -353,6 +356,9 @@ void TfCalls::CreateGrid()
     grSessions = new ui::Grid(this);
     grSessions->addLevel(grdbtvSessions, tr("Grouped"));
     grSessions->addLevel(grdbtvSessionsCalls, tr("Ungrouped"));
+    grSessions->addLevel(HeldCalls->grdbtvHeldCalls, tr("Held"));
+    // A billed call is in its session's bill now.
+    connect(HeldCalls, &THeldCallsView::Billed, this, [this] { ui::guarded([this] { WMDatabaseEvent(CHANGED_CALLS_PARAM); }); });
     connect(grSessions, &ui::Grid::activeLevelChanged, this,
             [this] { ui::guarded([this] { LoadUngroupedWhenShown(); }); });
 
@@ -381,6 +387,7 @@ void TfCalls::FormShow()
         grdbtvSessionsCalls->setColumnVisible(
             grdbtvSessionsCalls->columnIndex(QStringLiteral("colSessionsCallsPurchasingPrice")), false);
     }
+    HeldCalls->SetAdministrator(FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin);
     edStartDate->setDate(QDate::currentDate());
     edStopDate->setDate(QDate::currentDate());
     WMSettingsChanged();
@@ -409,6 +416,7 @@ void TfCalls::btnRefreshClick()
     }
     Reopen(dsetSessions);
     Reopen(dsetCalls);
+    HeldCalls->Load(range.AStartDate, range.AStopDate);
     // A long range holds each call twice; the second list is read when its tab is first
     // looked at, so a shop that never leaves the grouped tab waits for one list only.
     dsetSessionsCalls.close();
@@ -430,6 +438,7 @@ void TfCalls::SelectCurrency()
     Bind(grdbtvSessions, SessionsMoney, local);
     Bind(grdbtvCalls, CallsMoney, local);
     Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
+    HeldCalls->SelectCurrency(local);
     if (QWidget* view = grSessions->activeView())
         view->setFocus();
 }
@@ -455,6 +464,7 @@ void TfCalls::WMDatabaseEvent(qintptr AParam)
     // The ungrouped list keeps its rows until Refresh, as the shop has always had it.
     Reopen(dsetSessions);
     Reopen(dsetCalls);
+    HeldCalls->Reload();
 }
 
 void TfCalls::aPrintInvoiceExecute()
@@ -519,6 +529,8 @@ void TfCalls::aExportToExcelExecute()
     bool complete = true;
     if (grSessions->activeView() == grdbtvSessions)
         grdbtvSessions->exportTo(*book);
+    else if (grSessions->activeView() == HeldCalls->grdbtvHeldCalls)
+        HeldCalls->grdbtvHeldCalls->exportTo(*book);
     else
         complete = grdbtvSessionsCalls->exportTo(*book, [&progress](int done, int total) {
             return progress.step(done, total);

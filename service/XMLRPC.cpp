@@ -6,6 +6,7 @@
 #include "service/tools.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QUrl>
 
 using namespace ReplyValues;
@@ -53,7 +54,9 @@ void TXMLRPC::Transfer(const QString& AAction, const QString& AData)
         body += '&' + AData.toUtf8();
 
     Stage(0);
+    FSentAt = QDateTime::currentMSecsSinceEpoch();
     const TFormPost::Result reply = FPost.Post(QUrl(URL), body, [this](int stage) { Stage(stage); });
+    FArrivedAt = QDateTime::currentMSecsSinceEpoch();
     Stage(3);
     QString failure = reply.Failure;
     // After a failed POST whatever came (an error page, nothing) is not parsed: the
@@ -94,6 +97,15 @@ int TXMLRPC::GetXPathCount(const QString& APath) const
     } catch (const std::exception& e) {
         throw EXMLRPCError(QStringLiteral("XMLRPC.GetXPath('") + APath + QStringLiteral("'): ") + QString::fromUtf8(e.what()));
     }
+}
+
+// The service wrote its time between the request's sending and its reply's arrival: the
+// middle of the two is where this PC's clock stood meanwhile. Its whole second stood for
+// anything up to the next one: its middle is compared.
+void TXMLRPC::NoteServiceTime(const QDateTime& AServiceTime)
+{
+    const qint64 middle = FSentAt + (FArrivedAt - FSentAt) / 2;
+    FServiceClockAhead = qRound64(double(AServiceTime.toMSecsSinceEpoch() + 500 - middle) / 1000);
 }
 
 template <typename Steps>
@@ -207,6 +219,7 @@ void TXMLRPC::BoothStart(TBoothItem& AItem)
                                 QString::number(AItem.BoothType));
             const int bias = FTimeZoneBias();
             AItem.StartDate = ToLocalTime(GetXPath(QStringLiteral("/response/startdate")), bias);
+            NoteServiceTime(AItem.StartDate);
             AItem.LastCDRID = ToInt32(GetXPath(QStringLiteral("/response/lastcdrid")));
         });
     } catch (...) {
@@ -228,8 +241,10 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
         const int bias = FTimeZoneBias();
         AList.Clear();
         AItem.StopDate = ToLocalTime(GetXPath(QStringLiteral("/response/stopdate")), bias);
+        NoteServiceTime(AItem.StopDate);
         const QString list = QStringLiteral("/response/calls");
         const int count = GetXPathCount(list);
+        QHash<QString, int> seen;
         for (int n = 1; n <= count; ++n) {
             TCallItem& item = *AList.Items(AList.Add());
             const QString entry = EntryPath(list, n);
@@ -238,6 +253,9 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
             item.SessionLength = ToInt32(GetXPath(entry + QStringLiteral("/sessionlength")));
             item.CallCost = DotStrToFloat(GetXPath(entry + QStringLiteral("/callcost")));
             item.RouteName = GetXPath(entry + QStringLiteral("/routename"));
+            const QString same = item.CalledNum + QLatin1Char('|') + QString::number(item.ConnectTime.toSecsSinceEpoch()) +
+                                 QLatin1Char('|') + QString::number(item.SessionLength);
+            item.Occurrence = seen[same]++;
         }
     });
 }
