@@ -124,6 +124,7 @@ void TBooth::SetState(int AState)
         Estimate.Clear();
         Deposit = 0;
         DepositUsedUpTold = false;
+        AutoStopFailure.clear();
         ShowOwed(QString(), QString(), false);
         break;
     case StateInUse:
@@ -191,11 +192,14 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Stop not stored");
     else if (StopOwed())
         notice = QCoreApplication::translate("TBooth", "Stop not finished");
+    else if (!AutoStopFailure.isEmpty())
+        notice = QCoreApplication::translate("TBooth", "Auto-stop retrying");
     else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
     lbNotice->setText(notice);
+    lbNotice->setToolTip(AutoStopFailure);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
 }

@@ -67,6 +67,8 @@ public:
     double Deposit = 0;
     // The operator was told that the deposit is used up (once a session).
     bool DepositUsedUpTold = false;
+    // Why the stop the used-up deposit called for failed; it is tried again meanwhile.
+    QString AutoStopFailure;
     // The estimate's line and the deposit's; AWarning colours the tile.
     void ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning);
     // What those lines last showed: a tick that moves no cent writes nothing again.

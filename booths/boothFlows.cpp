@@ -239,6 +239,9 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
     }
     if (!booth)
         return;
+    // The call ended short of the deposit: the booth goes on for its customer.
+    if (AForced && !FWindow.LiveTiles()->StopDue(ABooth))
+        return;
     const int state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
     if (!AForced && AStateAtClick == TBooth::StateInCall && state != TBooth::StateInCall)

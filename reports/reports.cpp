@@ -17,6 +17,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportSummaries.h"
+#include "reports/ShopsSummary.h"
 #include "reports/SummaryRange.h"
 #include "shop/Operator.h"
 #include "shop/counterCurrency.h"
@@ -99,6 +100,8 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
 
 TfReports::~TfReports()
 {
+    // Its rows are read on the reports' attachment, which goes before the child widgets.
+    delete FShopsSummary;
     // The grids let go of the rows before the data sets are destroyed.
     for (TSummary& summary : FSummaries)
         summary.Source->setDataSet(nullptr);
@@ -183,6 +186,10 @@ void TfReports::CreateSummaries()
         summary.View->setFooterVisible(true);
         summary.View->setColumnsFitted(true);
         grReports->addLevel(summary.View, SummaryCaption(kind));
+    }
+    if (FScope.WithPurchasing) {
+        FShopsSummary = new TShopsSummary(FShop, dbReports, this);
+        grReports->addLevel(FShopsSummary, tr("Shops"));
     }
     connect(grReports, &ui::Grid::activeLevelChanged, this, [this] { ui::guarded([this] { LoadShown(); }); });
 }
@@ -281,8 +288,18 @@ void TfReports::btnRefreshClick()
     LoadShown();
 }
 
+bool TfReports::ShopsShown() const
+{
+    return FShopsSummary && grReports->activeView() == FShopsSummary;
+}
+
 void TfReports::LoadShown()
 {
+    chvChart->setVisible(!ShopsShown());
+    if (ShopsShown()) {
+        FShopsSummary->Load(Period());
+        return;
+    }
     Load(ShownSummary());
     DrawChart();
 }
@@ -409,6 +426,13 @@ void TfReports::BuildDocument(QTextDocument& ADocument)
     heading.Currency = tr("Amounts in %1")
                            .arg(ShownSummary() == TSummaryKind::Cash ? CounterCurrency(*FShop.OptionsContainer)
                                                                      : CurrencyName());
+    if (ShopsShown()) {
+        heading.Title = tr("Shops report");
+        heading.Currency = FShopsSummary->Notes();
+        BuildReportDocument(ADocument, heading, *FShopsSummary->grShops, QString(), QImage());
+        ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
+        return;
+    }
     const TChartData chart = ShownChart();
     BuildReportDocument(ADocument, heading, View(ShownSummary()), chart.Title, ReportChartImage(chart, PrintedChartSize));
     ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
@@ -425,7 +449,7 @@ QString TfReports::PdfFileName() const
 {
     const TReportPeriod period = Period();
     return QStringLiteral("%1-%2-%3.pdf")
-        .arg(SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
+        .arg(ShopsShown() ? QStringLiteral("shops") : SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
 }
 
 void TfReports::aSaveAsPdfExecute()

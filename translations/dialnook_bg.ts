@@ -119,6 +119,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Auto-stop retrying</source>
+        <translation>Автоспиране: нов опит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start not confirmed</source>
         <translation>Стартът не е потвърден</translation>
     </message>
@@ -388,6 +393,79 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TShopsSummary</name>
+    <message>
+        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сесии</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed minutes</source>
+        <translation>Таксувани минути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing cost</source>
+        <translation>Покупна стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Надценка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sum in:</source>
+        <translation>Сбор в:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other s&amp;hops…</source>
+        <translation>Други &amp;магазини…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This shop</source>
+        <translation>Този магазин</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the shops&apos; takings…</source>
+        <translation>Четене на оборота на магазините…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not reached, left out of the sums: %1.</source>
+        <translation>Недостъпни, извън сборовете: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TTemplateChoice</name>
     <message>
         <location filename="../options/templateChoice.cpp" line="+25"/>
@@ -502,6 +580,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 </context>
 <context>
     <name>TfBooths</name>
+    <message>
+        <location filename="../booths/booths.cpp" line="+1"/>
+        <source>The stop did not go through.</source>
+        <translation>Спирането не успя.</translation>
+    </message>
     <message>
         <location filename="../booths/booths.cpp" line="+44"/>
         <location line="+73"/>
@@ -1289,7 +1372,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+120"/>
+        <location filename="../app/main.cpp" line="+121"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1339,7 +1422,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1349,28 +1432,28 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+285"/>
+        <location line="+288"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-285"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -1450,7 +1533,7 @@ The session stays stored and unpaid.</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -1465,10 +1548,15 @@ The session stays stored and unpaid.</source>
         <translation>Винаги &amp;отгоре</translation>
     </message>
     <message>
-        <location line="-172"/>
-        <location line="+201"/>
+        <location line="-174"/>
+        <location line="+203"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
+    </message>
+    <message>
+        <location line="-461"/>
+        <source>&amp;Provider&apos;s calls</source>
+        <translation>Разговорите на &amp;доставчика</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1982,60 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfOtherShops</name>
+    <message>
+        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Other shops</source>
+        <translation>Други магазини</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
+        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbname</source>
+        <translation>База данни</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавяне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Премахване</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Row %1: give the shop a name and the dbname of its database.</source>
+        <translation>Ред %1: дайте на магазина име и името на базата му данни.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: another shop is called %2; give each a name of its own.</source>
+        <translation>Ред %1: друг магазин се казва %2; дайте на всеки собствено име.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
@@ -2062,6 +2204,124 @@ The session stays stored and unpaid.</source>
         <location line="+6"/>
         <source>%1 - Printing page %2 of %3 (%%4 done)...</source>
         <translation>%1 - Печат на страница %2 от %3 (%%4 готово)...</translation>
+    </message>
+</context>
+<context>
+    <name>TfProviderMapping</name>
+    <message>
+        <location filename="../reconcile/ProviderMappingDialog.cpp" line="+44"/>
+        <source>Provider&apos;s file</source>
+        <translation>Файл на доставчика</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file&apos;s first lines</source>
+        <translation>Първите редове на файла</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Field &amp;separator:</source>
+        <translation>&amp;Разделител на полетата:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Десетичен знак:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date &amp;format:</source>
+        <translation>&amp;Формат на датата:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Time zone:</source>
+        <translation>&amp;Часова зона:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Heading lines:</source>
+        <translation>Редове на &amp;заглавието:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;booth or account:</source>
+        <translation>Колона на &amp;кабината или сметката:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the called &amp;number:</source>
+        <translation>Колона на набрания &amp;номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;connect time:</source>
+        <translation>Колона на часа на &amp;свързване:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;length:</source>
+        <translation>Колона на &amp;продължителността:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the c&amp;ost (EUR):</source>
+        <translation>Колона на &amp;цената (EUR):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clocks may &amp;differ by:</source>
+        <translation>Часовниците може да се &amp;различават с:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file begins:</source>
+        <translation>Файлът започва така:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Field separator: one character, or Tab.</source>
+        <translation>Разделител на полетата: един знак или Tab.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: a point or a comma.</source>
+        <translation>Десетичен знак: точка или запетая.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: the fields are separated by it; choose the other one.</source>
+        <translation>Десетичен знак: с него се разделят полетата; изберете другия.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date format: name the year, month, day, hour and minute as yyyy, MM, dd, HH and mm, in the order the file writes them (seconds as ss).</source>
+        <translation>Формат на датата: посочете годината, месеца, деня, часа и минутите като yyyy, MM, dd, HH и mm, в реда, в който ги пише файлът (секундите като ss).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone: Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часова зона: Local, UTC, UTC+02:00 или име като Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns: each value is in a column of its own.</source>
+        <translation>Колони: всяка стойност е в отделна колона.</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2688,430 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>TfReconcile</name>
+    <message>
+        <location filename="../reconcile/ProviderFile.cpp" line="+146"/>
+        <source>The date format &quot;%1&quot; names no year, month, day, hour and minute (write it as yyyy-MM-dd HH:mm:ss, in the order the file has them).</source>
+        <translation>Форматът на датата „%1“ не посочва година, месец, ден, час и минути (запишете го като yyyy-MM-dd HH:mm:ss, в реда от файла).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The time zone &quot;%1&quot; is not known: write Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часовата зона „%1“ е непозната: напишете Local, UTC, UTC+02:00 или име като Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>called number</source>
+        <translation>набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connect time</source>
+        <translation>час на свързване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length</source>
+        <translation>продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cost</source>
+        <translation>цена</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Line %1 has %2 columns: column %3 (%4) is missing. Check the separator.</source>
+        <translation>Ред %1 има %2 колони: колона %3 (%4) липсва. Проверете разделителя.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Line %1, column %2 (%3): %4 does not read as %5.</source>
+        <translation>Ред %1, колона %2 (%3): %4 не се чете като %5.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>a booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>seconds or h:mm:ss</source>
+        <translation>секунди или h:mm:ss</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an amount with the decimal mark %1</source>
+        <translation>сума с десетичен знак %1</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ProviderImport.cpp" line="+95"/>
+        <source>Reading the provider&apos;s file…</source>
+        <translation>Четене на файла на доставчика…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file holds no call records: check the number of heading lines.</source>
+        <translation>Файлът не съдържа записи за разговори: проверете броя на редовете на заглавието.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Reading the stored calls…</source>
+        <translation>Четене на съхранените разговори…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Matching the calls…</source>
+        <translation>Сверяване на разговорите…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keeping the reconciliation…</source>
+        <translation>Запазване на сверката…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location line="+4"/>
+        <location line="+106"/>
+        <source>Provider&apos;s calls</source>
+        <translation>Разговорите на доставчика</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Import provider&apos;s file…</source>
+        <translation>&amp;Внасяне на файл на доставчика…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Запис като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Експорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imported</source>
+        <translation>Внесен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+42"/>
+        <source>Matched</source>
+        <translation>Съвпадащи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a difference</source>
+        <translation>С разлика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+4"/>
+        <source>Not found here</source>
+        <translation>Ненамерени тук</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not billed there</source>
+        <translation>Нетаксувани там</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <location line="+8"/>
+        <source>Provider&apos;s cost</source>
+        <translation>Цена при доставчика</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Selling price</source>
+        <translation>Продажна цена</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+181"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Booths</source>
+        <translation>Кабини</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Operators</source>
+        <translation>Оператори</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>Day</source>
+        <translation>Ден</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+17"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Outcome</source>
+        <translation>Резултат</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Ред</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Called number</source>
+        <translation>Набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provider&apos;s length, s</source>
+        <translation>Продължителност при доставчика, s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Our length, s</source>
+        <translation>Нашата продължителност, s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Falls in</source>
+        <translation>Попада в</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our calls</source>
+        <translation>Нашите разговори</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Billed, paid by nobody</source>
+        <translation>Таксувани, неплатени от никого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their cost</source>
+        <translation>Цената им</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The provider&apos;s calls could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Разговорите на доставчика не можаха да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи и отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Reading the reconciliation…</source>
+        <translation>Четене на сверката…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No provider&apos;s file imported yet: import one with the first button.</source>
+        <translation>Все още няма внесен файл на доставчика: внесете един с първия бутон.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 records of the provider: %2 matched, %3 with a difference, %4 not found here; %5 stored calls not billed by the provider. Amounts in EUR.</source>
+        <translation>Записи на доставчика: %1; съвпадащи: %2, с разлика: %3, ненамерени тук: %4; съхранени разговори, нетаксувани от доставчика: %5. Сумите са в EUR.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Import the provider&apos;s file</source>
+        <translation>Внасяне на файла на доставчика</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Call records (*.csv *.txt)</source>
+        <translation>Записи за разговори (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Всички файлове (*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Файлът %1 не можа да бъде прочетен: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Importing %1…</source>
+        <translation>Внасяне на %1…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
+        <translation>Нищо от файла не беше внесено. %1 Поправете съответствието или файла и го внесете отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reconciliation could not be kept, so nothing of the file was imported. Check that the database server is running, then import it again.</source>
+        <translation>Сверката не можа да бъде запазена, затова нищо от файла не беше внесено. Проверете дали сървърът на базата данни работи и го внесете отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1</source>
+        <translation>Нищо от файла не беше внесено. %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Provider&apos;s calls: %1, %2</source>
+        <translation>Разговорите на доставчика: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: от %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Save as PDF</source>
+        <translation>Запис като PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Изнасяне в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлове на Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Exporting to %1…</source>
+        <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="-3"/>
+        <source>Length differs</source>
+        <translation>Различна продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cost differs</source>
+        <translation>Различна цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length and cost differ</source>
+        <translation>Различни продължителност и цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not billed by the provider</source>
+        <translation>Нетаксуван от доставчика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>session %1</source>
+        <translation>сесия %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, never stopped</source>
+        <translation>, неспряна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no rental: stop %1, next start %2</source>
+        <translation>без наем: спиране %1, следващо начало %2</translation>
+    </message>
+</context>
+<context>
     <name>TfReports</name>
     <message>
         <location filename="../reports/ReportOutput.cpp" line="+35"/>
@@ -2435,7 +3119,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+63"/>
+        <location filename="../reports/reports.cpp" line="+64"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -2446,7 +3130,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -2526,7 +3210,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <source>Shops</source>
+        <translation>Магазини</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -2536,7 +3225,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+44"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
@@ -2561,7 +3250,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Суми в %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+4"/>
+        <source>Shops report</source>
+        <translation>Отчет по магазини</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -2761,6 +3455,21 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+2"/>
         <source>Cash</source>
         <translation>Каса</translation>
+    </message>
+    <message>
+        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <source>not reached</source>
+        <translation>недостъпен</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Amounts in %1, as each shop took them.</source>
+        <translation>Сумите са в %1, както ги е получил всеки магазин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
+        <translation>Сумите са в %1; тези на %2 са превърнати от EUR по %3 %1 за EUR, курса от настройките на %4.</translation>
     </message>
 </context>
 <context>

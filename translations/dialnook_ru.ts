@@ -119,6 +119,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Auto-stop retrying</source>
+        <translation>Автоостановка: повтор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start not confirmed</source>
         <translation>Запуск не подтверждён</translation>
     </message>
@@ -389,6 +394,79 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TShopsSummary</name>
+    <message>
+        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed minutes</source>
+        <translation>Оплачиваемые минуты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings</source>
+        <translation>Выручка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT</source>
+        <translation>НДС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing cost</source>
+        <translation>Закупочная стоимость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Наценка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other s&amp;hops…</source>
+        <translation>Другие &amp;магазины…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This shop</source>
+        <translation>Этот магазин</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the shops&apos; takings…</source>
+        <translation>Чтение выручки магазинов…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not reached, left out of the sums: %1.</source>
+        <translation>Недоступны, не вошли в суммы: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TTemplateChoice</name>
     <message>
         <location filename="../options/templateChoice.cpp" line="+25"/>
@@ -503,6 +581,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 </context>
 <context>
     <name>TfBooths</name>
+    <message>
+        <location filename="../booths/booths.cpp" line="+1"/>
+        <source>The stop did not go through.</source>
+        <translation>Остановка не удалась.</translation>
+    </message>
     <message>
         <location filename="../booths/booths.cpp" line="+44"/>
         <location line="+73"/>
@@ -1290,7 +1373,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+120"/>
+        <location filename="../app/main.cpp" line="+121"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1340,7 +1423,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1350,28 +1433,28 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+285"/>
+        <location line="+288"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-285"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -1451,7 +1534,7 @@ The session stays stored and unpaid.</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
@@ -1466,10 +1549,15 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Оставаться сверху</translation>
     </message>
     <message>
-        <location line="-172"/>
-        <location line="+201"/>
+        <location line="-174"/>
+        <location line="+203"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
+    </message>
+    <message>
+        <location line="-461"/>
+        <source>&amp;Provider&apos;s calls</source>
+        <translation>Звонки &amp;провайдера</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1983,60 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfOtherShops</name>
+    <message>
+        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Other shops</source>
+        <translation>Другие магазины</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbname</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Row %1: give the shop a name and the dbname of its database.</source>
+        <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: another shop is called %2; give each a name of its own.</source>
+        <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
@@ -2063,6 +2205,124 @@ The session stays stored and unpaid.</source>
         <location line="+6"/>
         <source>%1 - Printing page %2 of %3 (%%4 done)...</source>
         <translation>%1 - Печать страницы %2 из %3 (%%4 готово)...</translation>
+    </message>
+</context>
+<context>
+    <name>TfProviderMapping</name>
+    <message>
+        <location filename="../reconcile/ProviderMappingDialog.cpp" line="+44"/>
+        <source>Provider&apos;s file</source>
+        <translation>Файл провайдера</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file&apos;s first lines</source>
+        <translation>Первые строки файла</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Field &amp;separator:</source>
+        <translation>&amp;Разделитель полей:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Десятичный знак:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date &amp;format:</source>
+        <translation>&amp;Формат даты:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Time zone:</source>
+        <translation>&amp;Часовой пояс:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Heading lines:</source>
+        <translation>Строк &amp;заголовка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;booth or account:</source>
+        <translation>Столбец &amp;кабины или счёта:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the called &amp;number:</source>
+        <translation>Столбец набранного &amp;номера:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;connect time:</source>
+        <translation>Столбец времени &amp;соединения:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;length:</source>
+        <translation>Столбец &amp;длительности:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the c&amp;ost (EUR):</source>
+        <translation>Столбец с&amp;тоимости (EUR):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clocks may &amp;differ by:</source>
+        <translation>Часы могут &amp;расходиться на:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file begins:</source>
+        <translation>Начало файла:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Field separator: one character, or Tab.</source>
+        <translation>Разделитель полей: один символ или Tab.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: a point or a comma.</source>
+        <translation>Десятичный знак: точка или запятая.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: the fields are separated by it; choose the other one.</source>
+        <translation>Десятичный знак: им разделены поля; выберите другой.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date format: name the year, month, day, hour and minute as yyyy, MM, dd, HH and mm, in the order the file writes them (seconds as ss).</source>
+        <translation>Формат даты: укажите год, месяц, день, час и минуты как yyyy, MM, dd, HH и mm в том порядке, в каком их пишет файл (секунды как ss).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone: Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часовой пояс: Local, UTC, UTC+02:00 или имя вроде Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns: each value is in a column of its own.</source>
+        <translation>Столбцы: каждое значение в своём столбце.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2690,430 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>TfReconcile</name>
+    <message>
+        <location filename="../reconcile/ProviderFile.cpp" line="+146"/>
+        <source>The date format &quot;%1&quot; names no year, month, day, hour and minute (write it as yyyy-MM-dd HH:mm:ss, in the order the file has them).</source>
+        <translation>Формат даты «%1» не называет год, месяц, день, час и минуты (запишите его как yyyy-MM-dd HH:mm:ss в порядке, принятом в файле).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The time zone &quot;%1&quot; is not known: write Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часовой пояс «%1» неизвестен: напишите Local, UTC, UTC+02:00 или имя вроде Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>called number</source>
+        <translation>набранный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connect time</source>
+        <translation>время соединения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length</source>
+        <translation>длительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cost</source>
+        <translation>стоимость</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Line %1 has %2 columns: column %3 (%4) is missing. Check the separator.</source>
+        <translation>В строке %1 столбцов: %2; столбца %3 (%4) нет. Проверьте разделитель.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Line %1, column %2 (%3): %4 does not read as %5.</source>
+        <translation>Строка %1, столбец %2 (%3): %4 не читается как %5.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>a booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>seconds or h:mm:ss</source>
+        <translation>секунды или h:mm:ss</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an amount with the decimal mark %1</source>
+        <translation>сумма с десятичным знаком %1</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ProviderImport.cpp" line="+95"/>
+        <source>Reading the provider&apos;s file…</source>
+        <translation>Чтение файла провайдера…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file holds no call records: check the number of heading lines.</source>
+        <translation>В файле нет записей о звонках: проверьте число строк заголовка.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Reading the stored calls…</source>
+        <translation>Чтение сохранённых звонков…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Matching the calls…</source>
+        <translation>Сверка звонков…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keeping the reconciliation…</source>
+        <translation>Сохранение сверки…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location line="+4"/>
+        <location line="+106"/>
+        <source>Provider&apos;s calls</source>
+        <translation>Звонки провайдера</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Import provider&apos;s file…</source>
+        <translation>&amp;Импорт файла провайдера…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить в P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imported</source>
+        <translation>Импортирован</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+42"/>
+        <source>Matched</source>
+        <translation>Совпали</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a difference</source>
+        <translation>С расхождением</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+4"/>
+        <source>Not found here</source>
+        <translation>Не найдены здесь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not billed there</source>
+        <translation>Не выставлены там</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <location line="+8"/>
+        <source>Provider&apos;s cost</source>
+        <translation>Стоимость у провайдера</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Purchasing price</source>
+        <translation>Закупочная цена</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Selling price</source>
+        <translation>Цена продажи</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+181"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Booths</source>
+        <translation>Кабины</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Operators</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+17"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Outcome</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Called number</source>
+        <translation>Набранный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provider&apos;s length, s</source>
+        <translation>Длительность у провайдера, с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Our length, s</source>
+        <translation>Наша длительность, с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Falls in</source>
+        <translation>Попадает в</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our calls</source>
+        <translation>Наши звонки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Billed, paid by nobody</source>
+        <translation>Выставлены, не оплачены никем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their cost</source>
+        <translation>Их стоимость</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The provider&apos;s calls could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать звонки провайдера из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Reading the reconciliation…</source>
+        <translation>Чтение сверки…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No provider&apos;s file imported yet: import one with the first button.</source>
+        <translation>Файлы провайдера ещё не импортированы: импортируйте файл первой кнопкой.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 records of the provider: %2 matched, %3 with a difference, %4 not found here; %5 stored calls not billed by the provider. Amounts in EUR.</source>
+        <translation>Записей провайдера: %1; совпали: %2, с расхождением: %3, не найдены здесь: %4; сохранённых звонков, не выставленных провайдером: %5. Суммы в EUR.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Import the provider&apos;s file</source>
+        <translation>Импорт файла провайдера</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Call records (*.csv *.txt)</source>
+        <translation>Записи о звонках (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать файл %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Importing %1…</source>
+        <translation>Импорт %1…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
+        <translation>Ничего из файла не импортировано. %1 Исправьте сопоставление или файл и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reconciliation could not be kept, so nothing of the file was imported. Check that the database server is running, then import it again.</source>
+        <translation>Сверку не удалось сохранить, поэтому ничего из файла не импортировано. Проверьте, что сервер базы данных работает, и импортируйте файл снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1</source>
+        <translation>Ничего из файла не импортировано. %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Provider&apos;s calls: %1, %2</source>
+        <translation>Звонки провайдера: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Книга Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлы Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Exporting to %1…</source>
+        <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="-3"/>
+        <source>Length differs</source>
+        <translation>Другая длительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cost differs</source>
+        <translation>Другая стоимость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length and cost differ</source>
+        <translation>Другие длительность и стоимость</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not billed by the provider</source>
+        <translation>Не выставлен провайдером</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>session %1</source>
+        <translation>сеанс %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, never stopped</source>
+        <translation>, не остановлен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no rental: stop %1, next start %2</source>
+        <translation>без аренды: остановка %1, следующее начало %2</translation>
+    </message>
+</context>
+<context>
     <name>TfReports</name>
     <message>
         <location filename="../reports/ReportOutput.cpp" line="+35"/>
@@ -2437,7 +3121,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+63"/>
+        <location filename="../reports/reports.cpp" line="+64"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -2448,7 +3132,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -2528,7 +3212,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <source>Shops</source>
+        <translation>Магазины</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -2538,7 +3227,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+44"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
@@ -2563,7 +3252,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+4"/>
+        <source>Shops report</source>
+        <translation>Отчёт по магазинам</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -2763,6 +3457,21 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+2"/>
         <source>Cash</source>
         <translation>Касса</translation>
+    </message>
+    <message>
+        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <source>not reached</source>
+        <translation>недоступен</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Amounts in %1, as each shop took them.</source>
+        <translation>Суммы в %1, как их получил каждый магазин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
+        <translation>Суммы в %1; суммы %2 пересчитаны из EUR по курсу %3 %1 за EUR из настроек магазина %4.</translation>
     </message>
 </context>
 <context>
