@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -258,7 +259,8 @@ void CallsWindowMonth(benchmark::State& state)
 const QDateTime kYearStart(QDate(2025, 1, 1), QTime(0, 0));
 const QDateTime kYearStop(QDate(2025, 12, 31), QTime(23, 59, 59));
 
-// Each summary of the reports window for the year 2025, opened as the window does.
+// Each summary of the reports window for a year, opened as the window does: timed for
+// 2025, and each of the ten years opened once after it for the slowest of them.
 void YearReport(benchmark::State& state, TSummaryKind AKind)
 {
     db::DataSet rows(shop().context->dbDialnook);
@@ -270,6 +272,17 @@ void YearReport(benchmark::State& state, TSummaryKind AKind)
         benchmark::DoNotOptimize(rows.rowCount());
     }
     state.counters["rows"] = rows.rowCount();
+    double slowest = 0;
+    for (int year = 2016; year <= 2025; ++year) {
+        TSummaryRange::Of(QDateTime(QDate(year, 1, 1), QTime(0, 0)), QDateTime(QDate(year, 12, 31), QTime(23, 59, 59)))
+            .Bind(rows);
+        QElapsedTimer timer;
+        timer.start();
+        rows.close();
+        rows.open();
+        slowest = std::max(slowest, timer.nsecsElapsed() / 1e6);
+    }
+    state.counters["slowest_year_ms"] = slowest;
 }
 
 // The floor of a year's summary: the bare count of the year's calls.
