@@ -202,6 +202,7 @@ CREATE TABLE SESSION_DEPOSITS (
     OPERATOR_ID   INTEGER NOT NULL,
     TAKEN_AT      TIMESTAMP NOT NULL,
     AMOUNT_LOCAL  DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE VARCHAR(3) NOT NULL,
     CONSTRAINT PK_SESSION_DEPOSITS PRIMARY KEY (DEPOSIT_ID),
     CONSTRAINT CK_SESSION_DEPOSITS_AMOUNT CHECK (AMOUNT_LOCAL > 0)
 );
@@ -219,6 +220,7 @@ CREATE TABLE PAYMENTS (
     PAID_LOCAL      DOUBLE PRECISION NOT NULL,
     CHANGE_LOCAL    DOUBLE PRECISION NOT NULL,
     REFUND_LOCAL    DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE   VARCHAR(3) NOT NULL,
     CONSTRAINT PK_PAYMENTS PRIMARY KEY (PAYMENT_ID),
     CONSTRAINT UQ_PAYMENTS_SESSION UNIQUE (SESSION_ID)
 );
@@ -384,11 +386,13 @@ CREATE EXCEPTION E_INVALID_ARGUMENT 'Invalid argument.';
 
 SET TERM ^ ;
 
-/* The program's own rounding (its VarRoundTo helper): the value divided by
-   10^ADIGIT, rounded to the nearest integer with exact ties to the even
-   one, multiplied back. ADIGIT -4 gives four decimals, -1 one decimal.
-   Firebird's ROUND() sends ties away from zero, so it would disagree with
-   the rate editor on values such as 0.00005. */
+/* The program's own rounding (its VarRoundTo helper): the value to the
+   power of ten ADIGIT (-4 gives four decimals, -1 one decimal), exact ties
+   to the even neighbour. A tie is decided on the decimal the double stands
+   for: within 1e-14 of half-way, relative to the value, is half-way, so
+   0.1545 x 1.1, held as 0.1699499..., gives 0.1700. Firebird's ROUND()
+   sends ties away from zero, so it would disagree with the rate editor on
+   values such as 0.00005. */
 CREATE FUNCTION VAR_ROUND_TO (AVALUE DOUBLE PRECISION, ADIGIT INTEGER)
 RETURNS DOUBLE PRECISION
 AS
@@ -398,13 +402,17 @@ AS
 BEGIN
     IF (AVALUE IS NULL) THEN
         RETURN NULL;
-    FACTOR = POWER(10e0, ADIGIT);
-    SCALED = AVALUE / FACTOR;
+    FACTOR = POWER(10e0, ABS(ADIGIT));
+    SCALED = IIF(ADIGIT <= 0, AVALUE * FACTOR, AVALUE / FACTOR);
     WHOLE = FLOOR(SCALED);
-    IF (SCALED - WHOLE > 0.5e0
-        OR (SCALED - WHOLE = 0.5e0 AND WHOLE - 2 * FLOOR(WHOLE / 2) <> 0)) THEN
+    IF (ABS(SCALED - WHOLE - 0.5e0) <= ABS(SCALED) * 1e-14) THEN
+    BEGIN
+        IF (WHOLE - 2 * FLOOR(WHOLE / 2) <> 0) THEN
+            WHOLE = WHOLE + 1;
+    END
+    ELSE IF (SCALED - WHOLE > 0.5e0) THEN
         WHOLE = WHOLE + 1;
-    RETURN WHOLE * FACTOR;
+    RETURN IIF(ADIGIT <= 0, WHOLE / FACTOR, WHOLE * FACTOR);
 END^
 
 /* Margin percent of a margin over a purchasing price, one decimal. A rate

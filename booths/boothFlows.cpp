@@ -189,7 +189,8 @@ void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
     FWindow.LiveTiles()->Show(ABooth);
     try {
         CounterMoney::StoreDeposit(FWindow.Shop().dbDialnook, ABooth.BoothItem->LocalSessionID,
-                                   FWindow.Shop().CurrentOperator->OperatorId, AAmount);
+                                   FWindow.Shop().CurrentOperator->OperatorId, AAmount,
+                                   CounterCurrencyCode(*FWindow.Shop().OptionsContainer));
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
                         tr("The deposit of %1 was not stored: %2").arg(ABooth.BoothNum(), MessageOf(failure)));

@@ -1,5 +1,7 @@
 #include "service/tools.h"
 
+#include "platform/number/DecimalRound.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -85,9 +87,7 @@ QVariant VarRoundTo(const QVariant& value, int digit)
 {
     if (value.isNull() || !value.isValid())
         return QVariant();
-    const double factor = std::pow(10.0, digit);
-    // nearbyint honours the default rounding mode: to nearest, ties to even.
-    return std::nearbyint(value.toDouble() / factor) * factor;
+    return number::roundHalfEven(value.toDouble(), -digit);
 }
 
 namespace {

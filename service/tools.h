@@ -28,7 +28,8 @@ bool PlainDecimalToFloat(const QString& text, QStringView separators, double& va
 // Seconds to add to local time to get universal time (positive west of Greenwich).
 int GetTimeZoneBias();
 
-// Rounds to a power of ten (-4: four decimals) with exact ties to even; null stays null.
+// Rounds to a power of ten (-4: four decimals), ties to even as decided on the decimal value
+// (0.16995 gives 0.17 at four decimals, though its double lies a hair below); null stays null.
 QVariant VarRoundTo(const QVariant& value, int digit);
 
 // The 32 lowercase hexadecimal characters of the MD5 digest of the text's UTF-8 bytes.
