@@ -69,7 +69,11 @@ const QString CallsSql = Lines({
     " VAT_LOCAL,", " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,",
     " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL", "FROM", " CALLS ",
     "INNER JOIN SESSIONS ON (CALLS.SESSION_ID = SESSIONS.SESSION_ID)",
-    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate "});
+    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate ",
+    // From the period's sessions to their calls. Left to itself, with the statistics an
+    // index keeps from when its table was empty, Firebird reads every call ever made and
+    // looks its session up: 26 s for a month of a shop with ten years behind it, 60 ms so.
+    "PLAN JOIN (SESSIONS INDEX (IX_SESSIONS_START_DATE), CALLS INDEX (FK_CALLS_SESSION))"});
 
 const QString SessionsCallsSql = Lines({
     "select", " calls.call_id,", " calls.session_id,", " calls.called_num,", " calls.connect_time,",

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTimeZone>
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 QString GetFileVersionText()
@@ -53,12 +55,17 @@ bool PlainDecimalToFloat(const QString& text, QStringView separators, double& va
 {
     if (!IsPlainDecimal(text, separators))
         return false;
-    QString dotted = text;
-    for (const QChar separator : separators)
-        dotted.replace(separator, QLatin1Char('.'));
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(dotted, &ok);
-    if (!ok || !std::isfinite(parsed))
+    // Plain text is ASCII: digits, a minus and one separator, read as a point. from_chars
+    // rounds as strtod does, with no locale, no copy of the text and no allocation for a
+    // price (a 50,000-route price list reads every one of them).
+    QVarLengthArray<char, 32> dotted(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = static_cast<char>(text[i].unicode());
+        dotted[i] = (c >= '0' && c <= '9') || c == '-' ? c : '.';
+    }
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(dotted.cbegin(), dotted.cend(), parsed);
+    if (error != std::errc() || end != dotted.cend() || !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;
