@@ -5,6 +5,7 @@
 #include "booths/callPricing.h"
 #include "booths/columnWidths.h"
 #include "booths/depositDialog.h"
+#include "booths/heldCallsMessage.h"
 #include "booths/stopStore.h"
 #include "booths/unknownMarkCalls.h"
 #include "platform/db/DatabaseError.h"
@@ -275,7 +276,8 @@ void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
     // The money is in the drawer: until its row is stored the operator decides, never the program.
     for (;;) {
         try {
-            if (!FHost.Ledger().TakeDeposit(ABooth.BoothItem->LocalSessionID, signedIn->OperatorId, AAmount)) {
+            if (!FHost.Ledger().TakeDeposit(ABooth.BoothItem->LocalSessionID, signedIn->OperatorId, AAmount,
+                                            CounterCurrencyCode(*FHost.Shop().OptionsContainer))) {
                 FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
                               tr("The session of %1 was stopped meanwhile: the deposit of %2 was not taken. "
                                  "Give it back to the customer.")
@@ -394,7 +396,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
             QDateTime click = session ? session->StartDate : QDateTime();
             if (!click.isValid())
                 click = QDateTime::fromSecsSinceEpoch(0);
-            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FHost.Shop().XMLRPC->TimeZoneBias(), stop.Calls);
+            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FHost.Shop().XMLRPC->ServiceClockAhead(), stop.Calls);
         } catch (const std::exception& failure) {
             FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                           tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
@@ -414,6 +416,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
     stop.LastCDRID = item.LastCDRID;
     stop.StartDate = item.StartDate;
     stop.StopDate = item.StopDate;
+    stop.ServiceClockAhead = FHost.Shop().XMLRPC->ServiceClockAhead();
     ABooth.PendingStop = std::move(stop);
     StorePendingStop(ABooth);
 }
@@ -519,6 +522,8 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
+    // A stop whose every new call was held bills nothing to invoice.
+    const bool invoiced = hadCalls && (stored.CallsStored > 0 || stored.AlreadyStored);
     const int ownSession = stop.SessionID;
     const bool owedAtOpening = ABooth.OwedAtOpening;
     ABooth.PendingStop.reset();
@@ -528,7 +533,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     // A booth the service shows disabled stays so; any other is free for the next customer.
     if (ABooth.State() != TBoothState::Disabled)
         ABooth.SetState(TBoothState::Free);
+    ABooth.HeldCalls = stored.Held.size();
     ABooth.UpdateNotice();
+    if (!stored.Held.isEmpty())
+        FHost.ShowBox(ui::MessageBoxes::Kind::Warning, HeldCallsMessage(ABooth.BoothNum(), stored.Held));
     if (stored.SessionUnknown)
         FHost.ShowBox(ui::MessageBoxes::Kind::Information, tr("Deleted session: unknown SessionID!"));
     else if (!hadCalls && owedAtOpening)
@@ -561,8 +569,8 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
             checkout ? Checkout(ownSession, true) : FHost.PrintInvoice(ownSession);
     } else if (checkout && (hadCalls || deposit)) {
         // A session without calls is gone, but its deposit is given back at the counter.
-        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, hadCalls);
-    } else if (hadCalls) {
+        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced);
+    } else if (invoiced) {
         FHost.PrintInvoice(stored.SessionID);
     }
 }

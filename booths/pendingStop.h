@@ -22,6 +22,7 @@ struct TPendingStop
     TCallMark LastCDRID;
     QDateTime StartDate;
     QDateTime StopDate;
+    qint64 ServiceClockAhead = 0;   // as the stop's reply showed it (TXMLRPC::ServiceClockAhead)
     QList<TCallItem> Calls;
     bool Priced = false;
     QList<TCallRow> Rows;

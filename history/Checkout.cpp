@@ -1,6 +1,8 @@
 #include "history/Checkout.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MoneyEdit.h"
@@ -23,19 +25,39 @@ namespace {
 
 constexpr double MaxPaid = 1000000;
 
+// The calls as the invoice prints them: each call's total in cents, added up.
+double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
+{
+    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                     QStringLiteral("rec_version")});
+    db::Query session(ADatabase, read);
+    session.setSql(QStringLiteral("select BOOTH_NUM from SESSIONS where SESSION_ID = :SESSION_ID"));
+    session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    session.exec();
+    if (session.next())
+        ABoothNum = session.value(0).toString();
+    session.close();
+    db::Query calls(ADatabase, read);
+    calls.setSql(QStringLiteral("select coalesce(SELLING_PRICE_LOCAL, 0) + coalesce(CONNECTION_FEE_LOCAL, 0)"
+                                " + coalesce(VAT_LOCAL, 0) from CALLS where SESSION_ID = :SESSION_ID"));
+    calls.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    calls.exec();
+    QList<double> totals;
+    while (calls.next())
+        totals.append(calls.value(0).toDouble());
+    calls.close();
+    read.commit();
+    return CallsAmount(totals);
+}
+
 } // namespace
 
 TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     : QDialog(AParent), FShop(AShop), FSessionID(ASessionID), FCurrency(CounterCurrency(*AShop.OptionsContainer))
 {
     setObjectName(QStringLiteral("TfCheckout"));
-    const TSessionLedger ledger(AShop.dbDialnook);
-    const std::optional<TLedgerSession> session = ledger.Session(ASessionID);
-    if (session) {
-        FBoothNum = session->BoothNum;
-        FCallsLocal = session->TotalLocal;
-    }
-    FDepositLocal = ledger.Deposits(ASessionID);
+    FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, FBoothNum);
+    FDepositLocal = TSessionLedger(AShop.dbDialnook).Deposits(ASessionID);
     FExtraItems = CounterMoney::ExtraItems(AShop.dbDialnook);
     setWindowTitle(tr("Checkout: %1").arg(FBoothNum));
 
@@ -143,6 +165,7 @@ void TfCheckout::accept()
     payment.Extras = PickedExtras();
     payment.PaidLocal = paid.toDouble();
     payment.ChangeLocal = change;
+    payment.CurrencyCode = CounterCurrencyCode(*FShop.OptionsContainer);
     try {
         if (!TSessionLedger(FShop.dbDialnook).Pay(payment)) {
             ui::MessageBoxes::information(

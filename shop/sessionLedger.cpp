@@ -9,39 +9,36 @@ namespace {
 
 // Never the shared update transaction: another window's post commits that one, and a
 // step must be on disk, whole, before the request it guards leaves.
-db::Transaction OwnWrite(db::Database& ADatabase)
+db::Transaction LedgerWrite(db::Database& ADatabase)
 {
     return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
                                        QStringLiteral("rec_version")});
 }
 
-db::Transaction OwnRead(db::Database& ADatabase)
+db::Transaction LedgerRead(db::Database& ADatabase)
 {
     return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
                                        QStringLiteral("rec_version")});
 }
 
 const QString SessionColumns = QStringLiteral(
-    "SELECT SESSION_ID, BOOTH_ID, BOOTH_NUM, LAST_CDR_ID, START_DATE, STOP_DATE, STOP_ASKED,"
-    " coalesce(TOTAL_COST_LOCAL, 0) FROM SESSIONS ");
+    "SELECT SESSION_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, STOP_ASKED FROM SESSIONS ");
 
 TLedgerSession SessionOf(const db::Query& ARow)
 {
     TLedgerSession session;
     session.SessionID = ARow.value(0).toInt();
     session.BoothID = ARow.value(1).toInt();
-    session.BoothNum = ARow.value(2).toString();
-    session.Mark = TCallMark::FromStored(ARow.value(3).toInt());
-    session.StartDate = ARow.value(4).toDateTime();
-    session.Open = ARow.isNull(5);
-    session.StopAsked = ARow.value(6).toInt() != 0;
-    session.TotalLocal = ARow.value(7).toDouble();
+    session.Mark = TCallMark::FromStored(ARow.value(2).toInt());
+    session.StartDate = ARow.value(3).toDateTime();
+    session.Open = ARow.isNull(4);
+    session.StopAsked = ARow.value(5).toInt() != 0;
     return session;
 }
 
 QList<TLedgerSession> Sessions(db::Database& ADatabase, const QString& AWhere, const QString& AParam, qint32 AValue)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read = LedgerRead(ADatabase);
     db::Query rows(ADatabase, read);
     rows.setSql(SessionColumns + AWhere);
     if (!AParam.isEmpty())
@@ -81,7 +78,7 @@ TSessionLedger::TSessionLedger(db::Database& ADatabase) : FDatabase(ADatabase)
 
 std::optional<qint32> TSessionLedger::Open(const TSessionOpening& AOpening)
 {
-    db::Transaction write = OwnWrite(FDatabase);
+    db::Transaction write = LedgerWrite(FDatabase);
     const qint32 id = NextSessionID(FDatabase, write);
     db::Query insert(FDatabase, write);
     insert.setSql(QStringLiteral(
@@ -129,7 +126,7 @@ QList<TLedgerSession> TSessionLedger::OpenSessions() const
 
 bool TSessionLedger::Forget(qint32 ASessionID)
 {
-    db::Transaction write = OwnWrite(FDatabase);
+    db::Transaction write = LedgerWrite(FDatabase);
     db::Query remove(FDatabase, write);
     remove.setSql(QStringLiteral("DELETE FROM SESSIONS WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"
                                  " AND NOT EXISTS (SELECT 1 FROM CALLS WHERE CALLS.SESSION_ID = :ASessionID)"));
@@ -140,9 +137,10 @@ bool TSessionLedger::Forget(qint32 ASessionID)
     return removed;
 }
 
-bool TSessionLedger::TakeDeposit(qint32 ASessionID, qint32 AOperatorID, double AAmountLocal)
+bool TSessionLedger::TakeDeposit(qint32 ASessionID, qint32 AOperatorID, double AAmountLocal,
+                                 const QString& ACurrencyCode)
 {
-    return CounterMoney::StoreDeposit(FDatabase, ASessionID, AOperatorID, AAmountLocal);
+    return CounterMoney::StoreDeposit(FDatabase, ASessionID, AOperatorID, AAmountLocal, ACurrencyCode);
 }
 
 double TSessionLedger::Deposits(qint32 ASessionID) const
@@ -152,7 +150,7 @@ double TSessionLedger::Deposits(qint32 ASessionID) const
 
 TStopAsk TSessionLedger::AskStop(qint32 ASessionID)
 {
-    db::Transaction write = OwnWrite(FDatabase);
+    db::Transaction write = LedgerWrite(FDatabase);
     db::Query claim(FDatabase, write);
     // A claim whose attachment is gone was left by a counter that ended before it
     // finished: its stop is anybody's to finish.
@@ -221,7 +219,8 @@ bool TSessionLedger::CloseStopped(db::Database& ADatabase, db::Transaction& ATra
                                  " THEN CAST(:FIRST_CALL AS TIMESTAMP) ELSE START_DATE END"
                                  " WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"));
     update.setParam(QStringLiteral("STOP_DATE"), AStop.StopDate);
-    update.setParam(QStringLiteral("FIRST_CALL"), AStop.FirstCall);
+    // Null when no call was billed (every one held aside): the start stays.
+    update.setParam(QStringLiteral("FIRST_CALL"), AStop.FirstCall.isValid() ? QVariant(AStop.FirstCall) : QVariant());
     update.setParam(QStringLiteral("NUM_CALLS"), AStop.NumCalls);
     update.setParam(QStringLiteral("TOTAL_COST_EURO"), AStop.TotalEuro);
     update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AStop.TotalLocal);

@@ -18,12 +18,10 @@ struct TLedgerSession
 {
     qint32 SessionID = 0;
     qint32 BoothID = 0;
-    QString BoothNum;
     TCallMark Mark;
     QDateTime StartDate;
     bool Open = false;        // no STOP_DATE yet
     bool StopAsked = false;
-    double TotalLocal = 0;    // the calls' total the stop stored; 0 while open
 };
 
 // A session opened for a booth the service has started.
@@ -81,8 +79,9 @@ public:
     // A session whose booth the service no longer lists, deleted unless it holds calls.
     bool Forget(qint32 ASessionID);
 
-    // A deposit or top-up on an open session; false when it was stopped meanwhile.
-    bool TakeDeposit(qint32 ASessionID, qint32 AOperatorID, double AAmountLocal);
+    // A deposit or top-up on an open session, in the currency it was counted in; false
+    // when the session was stopped meanwhile.
+    bool TakeDeposit(qint32 ASessionID, qint32 AOperatorID, double AAmountLocal, const QString& ACurrencyCode);
     double Deposits(qint32 ASessionID) const;
 
     // Recorded before the service is asked to stop the booth. The claim is this

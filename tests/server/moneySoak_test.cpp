@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         TwoCountersAtTheBooths::SetUp();
+        // Rentals start when they start: no two of a booth may overlap.
+        sim.control("startlead", {{"seconds", "0"}});
         const QByteArray seedText = qgetenv("DIALNOOK_SOAK_SEED");
         seed = seedText.isEmpty() ? std::random_device{}() : seedText.toUInt();
         const QByteArray secondsText = qgetenv("DIALNOOK_SOAK_SECONDS");
@@ -123,7 +125,9 @@ protected:
         const QString number = QStringLiteral("49%1").arg(1000000 + callsPlaced * 7 + Pick(7));
         if (!Control("call", {{"id", booth}, {"number", number}}))
             return;
-        Control("hangup", {{"id", booth}, {"length", QString::number(Pick(300))}});
+        // Under a minute, a made-up length fits any rental it is made in (a longer one
+        // would be held as longer than its rental).
+        Control("hangup", {{"id", booth}, {"length", QString::number(Pick(60))}});
         ++callsPlaced;
     }
 
@@ -213,6 +217,7 @@ protected:
                                       .join(QStringLiteral("; ")));
         EXPECT_EQ(unbilled, QStringList()) << "every call carried is billed";
         EXPECT_EQ(billed, QStringList()) << "no call is billed twice or without being carried";
+        EXPECT_EQ(Rows("select CALL_KEY from HELD_CALLS"), QStringList()) << "no genuine call is held";
         EXPECT_EQ(Rows("select a.SESSION_ID, b.SESSION_ID from SESSIONS a join SESSIONS b on a.BOOTH_ID = b.BOOTH_ID"
                        " and a.SESSION_ID <> b.SESSION_ID and a.START_DATE < b.STOP_DATE and b.START_DATE < a.STOP_DATE"),
                   QStringList())

@@ -63,8 +63,8 @@ TEST_F(Ledger, OpeningDepositAndPaymentAreEachTakenOnce)
     EXPECT_EQ(ledger.Session(*opened)->Mark, TCallMark()) << "opened with its mark unknown";
     EXPECT_EQ(ledger.Open(opening), std::nullopt) << "a second start of booth 102";
 
-    EXPECT_TRUE(ledger.TakeDeposit(5, 1, 2.5));
-    EXPECT_FALSE(ledger.TakeDeposit(4, 1, 2.5)) << "a stopped session takes no deposit";
+    EXPECT_TRUE(ledger.TakeDeposit(5, 1, 2.5, "EUR"));
+    EXPECT_FALSE(ledger.TakeDeposit(4, 1, 2.5, "EUR")) << "a stopped session takes no deposit";
     EXPECT_EQ(ledger.Deposits(5), 2.5);
     EXPECT_EQ(ledger.Deposits(4), 0);
 
@@ -72,6 +72,7 @@ TEST_F(Ledger, OpeningDepositAndPaymentAreEachTakenOnce)
     payment.SessionID = 4;
     payment.OperatorID = 1;
     payment.PaidAt = QDateTime(QDate(2024, 3, 5), QTime(13, 31));
+    payment.CurrencyCode = "EUR";
     EXPECT_TRUE(ledger.Pay(payment));
     EXPECT_TRUE(ledger.Paid(4));
     EXPECT_FALSE(ledger.Pay(payment)) << "paid already";

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <unordered_map>
 
 namespace {
 
-long long now()
+long long pcNow()
 {
     return static_cast<long long>(std::time(nullptr));
 }
@@ -44,7 +45,8 @@ constexpr const char* Letters = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXY
 } // namespace
 
 SimService::SimService(Settings settings_, RateTable rates_)
-    : settings(std::move(settings_)), table(std::move(rates_)), ratesList(buildRatesList(table)), random(std::random_device()())
+    : settings(std::move(settings_)), table(std::move(rates_)), ratesList(buildRatesList(table)), random(std::random_device()()),
+      startLead(settings.startLead)
 {
     for (int i = 0; i < settings.booths; ++i) {
         Booth booth;
@@ -54,6 +56,11 @@ SimService::SimService(Settings settings_, RateTable rates_)
         booth.password = randomText(10, Letters);
         boothList.push_back(booth);
     }
+}
+
+long long SimService::now() const
+{
+    return pcNow() + clockOffset;
 }
 
 std::string SimService::randomText(std::size_t length, const char* alphabet)
@@ -224,16 +231,17 @@ std::string SimService::init(const Form& form)
     const std::vector<std::string> ids = form.values("id[]");
     if (ids.empty())
         throw Refusal{1, "no booth listed"};
+    // Looked up through an index, so a shop of thousands of booths is not answered in their square.
+    std::unordered_map<long long, Booth*> byId;
+    for (Booth& booth : boothList)
+        byId[booth.id] = &booth;
     std::vector<Booth*> listed;
     for (const std::string& text : ids) {
         long long id = 0;
-        Booth* found = nullptr;
-        for (Booth& booth : boothList)
-            if (parseWhole(text, id) && booth.id == id)
-                found = &booth;
-        if (!found)
+        const auto found = parseWhole(text, id) ? byId.find(id) : byId.end();
+        if (found == byId.end())
             throw Refusal{4, "unknown booth " + text};
-        listed.push_back(found);
+        listed.push_back(found->second);
     }
     for (Booth* booth : listed)
         booth->cancall = flag != "0";
@@ -264,7 +272,7 @@ std::string SimService::start(const Form& form)
     if (creditEuro + creditLimit <= 0)
         throw Refusal{7, "credit exhausted"};
     booth.cancall = true;
-    return Xml().element("startdate", now()).element("lastcdrid", lastRecordId).text();
+    return Xml().element("startdate", now() - startLead).element("lastcdrid", lastRecordId).text();
 }
 
 std::string SimService::state(const Form&)
@@ -385,6 +393,18 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
                 flag("canregister", booth.canregister);
                 flag("disabled", booth.disabled);
             }
+        } else if (command == "record") {
+            return record(form, answer);
+        } else if (command == "clock") {
+            long long offset = 0;
+            if (!parseWhole(form.value("offset"), offset))
+                return fail(400, "offset must be whole seconds");
+            clockOffset = offset;
+        } else if (command == "startlead") {
+            long long lead = 0;
+            if (!parseWhole(form.value("seconds"), lead) || lead < 0)
+                return fail(400, "seconds must be whole and not negative");
+            startLead = lead;
         } else if (command == "credit") {
             if (form.has("credit"))
                 creditEuro = std::stod(form.value("credit"));
@@ -415,6 +435,37 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
     } catch (const std::exception&) {
         return fail(400, "malformed value");
     }
+    answer.body = "ok\n";
+    return answer;
+}
+
+// A record as a broken or hostile service could keep it: any length and cost, any
+// connect time, and as often as asked, so replies can carry what the program must not
+// bill blindly.
+SimService::Answer SimService::record(const Form& form, Answer& answer)
+{
+    Booth& booth = boothOf(form, false);
+    Record record;
+    record.booth = booth.id;
+    record.number = form.has("number") ? form.value("number") : table.randomNumber(random);
+    const RateTable::Route* route = table.lookup(record.number);
+    record.route = form.has("route") ? form.value("route") : route ? route->name : "Unknown";
+    long long ago = 0;
+    const bool timed = (!form.has("connect") || parseWhole(form.value("connect"), record.connect)) &&
+                       (!form.has("ago") || parseWhole(form.value("ago"), ago)) &&
+                       (!form.has("length") || parseWhole(form.value("length"), record.length));
+    if (!timed) {
+        answer.http = 400;
+        answer.body = "connect, ago and length must be whole seconds\n";
+        return answer;
+    }
+    if (!form.has("connect"))
+        record.connect = now() - ago;
+    record.cost = form.has("cost") ? std::stod(form.value("cost"))
+                                   : std::round((route ? route->price : 0) * static_cast<double>(record.length) / 60.0 * 10000.0) / 10000.0;
+    record.id = ++lastRecordId;
+    creditEuro -= record.cost;
+    records.push_back(record);
     answer.body = "ok\n";
     return answer;
 }
