@@ -390,7 +390,7 @@ void TfMain::SignInAndEnableCommands()
     if (FServiceSignedIn)
         ui::guarded([this] {
             if (!CheckWorkingRates())
-                ui::MessageBoxes::warning(tr("Select working rates in the Options dialog"));
+                ui::MessageBoxes::warning(WorkingRatesWarning());
         });
     EnableCommands();
 }
@@ -403,6 +403,10 @@ bool TfMain::SignInToService()
         // The usual cause first, then the failure's own, so a service that is down is not
         // taken for a wrong password.
         ui::MessageBoxes::warning(tr("Check your WEB account username and password in the Options dialog")
+                                  + QStringLiteral("\r\n")
+                                  + tr("Then choose Dialnook > Connect to the service: Booths, Calls, Operators and "
+                                       "Rates come back once the service answers. Reports, Payments and backups "
+                                       "work meanwhile.")
                                   + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
         return false;
     }
@@ -417,8 +421,10 @@ void TfMain::EnableCommands()
     const bool admin = FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin && !FSignedOut;
     aDialnookBooths->setEnabled(signedIn);
     aHistoryCalls->setEnabled(signedIn);
-    aHistoryReports->setEnabled(signedIn);
-    aHistoryPayments->setEnabled(signedIn);
+    // The shop's own records need only the database: an outage of the service must not
+    // also hide the day's takings.
+    aHistoryReports->setEnabled(!FSignedOut);
+    aHistoryPayments->setEnabled(!FSignedOut);
     aDialnookAdminOperators->setEnabled(signedIn && admin);
     aDialnookAdminRates->setEnabled(signedIn && admin);
     aDialnookAdminOptions->setEnabled(admin);
@@ -533,6 +539,14 @@ void TfMain::FIBEventAlerterEventAlert(const QString& name)
     ui::WindowRegistry::postToOthers(this, WM_DATABASE_EVENT, param);
 }
 
+// A new shop has no group to select yet: the warning says where rates come from.
+QString TfMain::WorkingRatesWarning()
+{
+    return tr("Select working rates in the Options dialog") + QStringLiteral("\r\n")
+           + tr("A rates group gets its rates in Dialnook > Administrator > Rates: make the group there, fetch its "
+                "rates from the service, then choose it as Working rates in Options.");
+}
+
 bool TfMain::CheckWorkingRates()
 {
     if (!qCheckRates) {
@@ -591,7 +605,7 @@ void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorag
 void TfMain::aDialnookBoothsExecute()
 {
     if (!CheckWorkingRates()) {
-        ui::MessageBoxes::warning(tr("Select working rates in the Options dialog"));
+        ui::MessageBoxes::warning(WorkingRatesWarning());
         return;
     }
     const bool opening = !fBooths;

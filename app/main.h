@@ -88,6 +88,7 @@ private:
     void ShowOperator();
     void SignInAndEnableCommands();
     bool SignInToService();
+    static QString WorkingRatesWarning();
     void EnableCommands();
     void SignInAgain();
     void OpenBoothsAtSignIn();

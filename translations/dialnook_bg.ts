@@ -461,7 +461,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Заето.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>response not ok</source>
         <translation>отговор с грешка</translation>
     </message>
@@ -1360,12 +1360,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+285"/>
+        <location line="+291"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-288"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1450,7 +1450,12 @@ The session stays stored and unpaid.</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>Then choose Dialnook &gt; Connect to the service: Booths, Calls, Operators and Rates come back once the service answers. Reports, Payments and backups work meanwhile.</source>
+        <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -1460,13 +1465,17 @@ The session stays stored and unpaid.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+90"/>
+        <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
+        <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Stay on &amp;Top</source>
         <translation>Винаги &amp;отгоре</translation>
     </message>
     <message>
-        <location line="-172"/>
-        <location line="+201"/>
+        <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>

@@ -462,7 +462,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Занято.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>response not ok</source>
         <translation>ответ с ошибкой</translation>
     </message>
@@ -1361,12 +1361,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+285"/>
+        <location line="+291"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-288"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1451,7 +1451,12 @@ The session stays stored and unpaid.</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>Then choose Dialnook &gt; Connect to the service: Booths, Calls, Operators and Rates come back once the service answers. Reports, Payments and backups work meanwhile.</source>
+        <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
@@ -1461,13 +1466,17 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+90"/>
+        <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
+        <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Stay on &amp;Top</source>
         <translation>&amp;Оставаться сверху</translation>
     </message>
     <message>
-        <location line="-172"/>
-        <location line="+201"/>
+        <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>

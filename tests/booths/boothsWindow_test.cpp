@@ -154,7 +154,8 @@ TEST_F(BoothsWindow, BoothsCommandWithoutWorkingRatesOpensNothing)
     StartShop([](TOptionsContainer& options) { options.DefaultRatesGroupId = 2; });
     shop.main()->aDialnookBooths->trigger();
     EXPECT_EQ(fBooths, nullptr);
-    EXPECT_EQ(boxes.texts(), QStringList({"Select working rates in the Options dialog"}));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Select working rates in the Options dialog\r\n")) << boxes.texts()[0].toStdString();
 }
 
 TEST_F(BoothsWindow, ClosingWithAStopWaitingAsksFirst)
