@@ -506,7 +506,7 @@ void TfMain::closeEvent(QCloseEvent* event)
         });
         return;
     }
-    if (fBooths && !fBooths->ConfirmCloseWithStopsOwed()) {
+    if (fBooths && !fBooths->ConfirmClose(TBoothsClosing::Program)) {
         event->ignore();
         return;
     }

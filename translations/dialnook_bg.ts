@@ -575,11 +575,6 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозитът на %1 е изчерпан.</translation>
     </message>
     <message>
-        <location line="+65"/>
-        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
-        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
-    </message>
-    <message>
         <location filename="../booths/callPricing.cpp" line="+95"/>
         <source>Unable to find rate for number: </source>
         <translation>Не е намерена тарифа за номер: </translation>
@@ -593,6 +588,26 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
+    </message>
+    <message>
+        <location filename="../booths/closeQuestion.cpp" line="+14"/>
+        <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
+        <translation>Заети кабини: %1. Те продължават да работят, докато Dialnook е затворен, и се поемат отново при следващото отваряне на прозореца с кабините.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths in use: %1. They keep running while the booths window is closed and are taken back when it opens next.</source>
+        <translation>Заети кабини: %1. Те продължават да работят, докато прозорецът с кабините е затворен, и се поемат отново, когато той се отвори.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again.</source>
+        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close anyway?</source>
+        <translation>Да се затвори ли въпреки това?</translation>
     </message>
 </context>
 <context>

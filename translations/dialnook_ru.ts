@@ -576,11 +576,6 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозит %1 исчерпан.</translation>
     </message>
     <message>
-        <location line="+65"/>
-        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
-        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
-    </message>
-    <message>
         <location filename="../booths/callPricing.cpp" line="+95"/>
         <source>Unable to find rate for number: </source>
         <translation>Не найден тариф для номера: </translation>
@@ -594,6 +589,26 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
+    </message>
+    <message>
+        <location filename="../booths/closeQuestion.cpp" line="+14"/>
+        <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
+        <translation>Занятые кабины: %1. Они продолжают работать, пока Dialnook закрыт, и будут приняты обратно при следующем открытии окна кабин.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths in use: %1. They keep running while the booths window is closed and are taken back when it opens next.</source>
+        <translation>Занятые кабины: %1. Они продолжают работать, пока окно кабин закрыто, и будут приняты обратно при следующем его открытии.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again.</source>
+        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close anyway?</source>
+        <translation>Всё равно закрыть?</translation>
     </message>
 </context>
 <context>
