@@ -218,7 +218,8 @@ void TfMain::CreateStatusBar()
 void TfMain::FormCreate()
 {
     ui::PropStorage::setIniFileName(FShop.ShopFile(QStringLiteral(".ini")));
-    new ui::PropStorage(this, QStringLiteral("TfMain"));
+    // The first start takes the whole work area: a shop's booths all show at once.
+    (new ui::PropStorage(this, QStringLiteral("TfMain")))->setFirstState(Qt::WindowMaximized);
     FIBEventAlerter = std::make_unique<db::EventAlerter>(FShop.dbDialnook);
     FIBEventAlerter->setEvents({QStringLiteral("ChangedCalls"), QStringLiteral("ChangedRates")});
     connect(FIBEventAlerter.get(), &db::EventAlerter::eventAlert, this,

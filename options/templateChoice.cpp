@@ -54,7 +54,7 @@ QString TTemplateChoice::Value() const
 bool TTemplateChoice::Check() const
 {
     // A hidden choice (the local one of a shop in euro only) is not used: nothing to fix.
-    if (Value().isEmpty() || !edFile->isVisibleTo(edFile->window()))
+    if (Value().isEmpty() || edFile->isHidden())
         return true;
     const QFileInfo file = TInvoiceTemplate::File(FFolder, Value(), true);   // a name: no default taken
     if (file.isFile())

@@ -1375,12 +1375,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+291"/>
+        <location line="+292"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-289"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1420,7 +1420,7 @@ The session stays stored and unpaid.</source>
         <translation>Администратор/Оператор</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
@@ -1666,12 +1666,42 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+106"/>
+        <location filename="../options/options.cpp" line="+107"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
+        <source>Options pages</source>
+        <translation>Страници с настройки</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Billing</source>
+        <translation>Таксуване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account</source>
+        <translation>Акаунт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <translation>Каса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice</source>
+        <translation>Фактура</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1855,7 +1885,7 @@ The session stays stored and unpaid.</source>
         <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -1870,13 +1900,13 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+161"/>
+        <location line="+87"/>
+        <location line="+172"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-151"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
@@ -1896,7 +1926,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+97"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>
@@ -3049,7 +3079,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлът с настройки не може да бъде прочетен, затова прозорецът се отваря на обичайното си място.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
         <translation>Мястото на прозореца не може да бъде запазено във файла с настройки; следващия път той ще се отвори на обичайното си място. Проверете дали в папката на магазина може да се записва.</translation>
     </message>

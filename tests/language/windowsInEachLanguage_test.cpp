@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -263,8 +264,11 @@ QStringList EnglishLeft(QWidget& window)
             text = label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             text = button->text();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                text += tabs->tabText(tab) + QLatin1Char(' ');
         if (english(text))
-            left << Describe(widget);
+            left << Describe(widget) + text;
     }
     // The menus' commands, shown only when a menu opens.
     for (QAction* command : window.findChildren<QAction*>())
@@ -320,14 +324,31 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     QStringList accelerators;
     QStringList seen;
     const QMenuBar* menuBar = nullptr;   // its titles answer Alt in every window inside the main one
-    const auto inspect = [&](QWidget& window) {
-        seen << window.objectName();
+    const auto inspectShown = [&](QWidget& window) {
         cut += CutCaptions(window);
         accelerators += SharedAccelerators(window, menuBar);
         unnamed += UnnamedControls(window);
         tabJumps += TabJumpsBack(window);
         if (c.language != QLatin1String("en"))
             english += EnglishLeft(window);
+    };
+    // Each page of a window's pages in front in turn.
+    const auto inspect = [&](QWidget& window) {
+        seen << window.objectName();
+        inspectShown(window);
+        for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+            if (!Shown(window).contains(pages))
+                continue;
+            const int shown = pages->currentIndex();
+            for (int page = 0; page < pages->count(); ++page) {
+                if (page == shown)
+                    continue;
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                inspectShown(window);
+            }
+            pages->setCurrentIndex(shown);
+        }
     };
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         dialog.show();
@@ -409,6 +430,8 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
         dialog->hide();
     }
     EXPECT_EQ(seen.size(), 21) << seen.join(", ").toStdString();
+    for (QStringList* found : {&cut, &unnamed, &english, &accelerators, &tabJumps})
+        found->removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();

@@ -48,7 +48,7 @@ TEST_F(InvoiceTemplatesTest, BrowseFillsTheFieldAndOkSavesEachCurrencysTemplate)
     Start();
     Open([&](TfOptions& d) {
         EXPECT_EQ(d.ctEuroTemplate->edFile->placeholderText(), "invoice-euro.rtf");
-        EXPECT_TRUE(d.ctLocalTemplate->edFile->isVisibleTo(&d)) << "the shop has a local currency";
+        EXPECT_FALSE(d.ctLocalTemplate->edFile->isHidden()) << "the shop has a local currency";
         pick = folder + "/receipt-80mm-euro.rtf";
         d.ctEuroTemplate->btnBrowse->click();
         pick = elsewhere.path() + "/local.rtf";
@@ -124,9 +124,9 @@ TEST_F(InvoiceTemplatesTest, AShopInEuroOnlyHasNoLocalTemplate)
     shop.writeSettings("[invoice]\nUseEuro=1\nLocalTemplate=gone.rtf\n");
     Start();
     Open([](TfOptions& d) {
-        EXPECT_TRUE(d.ctEuroTemplate->edFile->isVisibleTo(&d));
-        EXPECT_FALSE(d.ctLocalTemplate->edFile->isVisibleTo(&d));
-        EXPECT_FALSE(d.ctLocalTemplate->btnBrowse->isVisibleTo(&d));
+        EXPECT_FALSE(d.ctEuroTemplate->edFile->isHidden());
+        EXPECT_TRUE(d.ctLocalTemplate->edFile->isHidden());
+        EXPECT_TRUE(d.ctLocalTemplate->btnBrowse->isHidden());
         return Ok(d);
     });
     EXPECT_EQ(lastResult, QDialog::Accepted);
