@@ -64,7 +64,7 @@ QPixmap BackgroundPicture()
     painter.setPen(QColor(255, 255, 255, 150));
     QFont font(QStringLiteral("DejaVu Sans"), 40, QFont::Bold);
     painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Dialnook Pro"));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Dialnook"));
     return picture;
 }
 
@@ -75,7 +75,8 @@ TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath),
     fMain = this;
     FShop.MainWindow = this;
     setObjectName(QStringLiteral("TfMain"));
-    setWindowTitle(QStringLiteral("Dialnook Pro"));
+    // The program's own name, as About gives it: the window system adds nothing to it.
+    setWindowTitle(QStringLiteral("Dialnook"));
     resize(838, 594);
     // Below this the tool bar's buttons and a child window's controls no longer fit.
     setMinimumSize(640, 460);
@@ -348,7 +349,9 @@ bool TfMain::RunLoginLoop()
         if (row == dsetOperators->rowCount()
             || !PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
             // One message for both: which of the two was wrong is not told to whoever tries.
+            // The password is typed afresh: a wrong one left in its field only hides the typo.
             ui::MessageBoxes::warning(tr("The user name or password is wrong. Type them again."));
+            fLogin->edPassword->clear();
             continue;
         }
         if (!OperatorIsActive(dsetOperators->value(row, QStringLiteral("operator_id")))) {
@@ -380,9 +383,11 @@ bool TfMain::OperatorIsActive(const QVariant& AOperatorID)
 
 void TfMain::ShowOperator()
 {
+    // An operator without names is shown by the user name alone, with no empty parentheses.
+    const QString fullName = FShop.CurrentOperator->FullName().trimmed();
     StatusPanel1->setText((FShop.CurrentOperator->IsAdmin ? tr("Administrator: ") : tr("Operator: "))
-                          + FShop.CurrentOperator->Username + QStringLiteral(" (") + FShop.CurrentOperator->FullName()
-                          + QLatin1Char(')'));
+                          + FShop.CurrentOperator->Username
+                          + (fullName.isEmpty() ? QString() : QStringLiteral(" (") + fullName + QLatin1Char(')')));
 }
 
 void TfMain::SignInAndEnableCommands()

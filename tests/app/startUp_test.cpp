@@ -38,6 +38,7 @@ public:
             if (!login || this->attempts.isEmpty())
                 return int(QDialog::Rejected);
             ++shown;
+            passwordsLeft << login->edPassword->text();
             const auto [user, password] = this->attempts.takeFirst();
             if (user.isNull())
                 return int(QDialog::Rejected);
@@ -48,6 +49,7 @@ public:
     }
     ~LoginScript() { ui::ModalDialogs::setRunner(std::move(previous)); }
     int shown = 0;
+    QStringList passwordsLeft;   // what the password field held as the dialog came back
 
 private:
     QList<QPair<QString, QString>> attempts;
@@ -63,9 +65,9 @@ TEST(StartUp, WithoutOperatorsRunsAsNamelessOperatorWithoutDialog)
     EXPECT_EQ(login.shown, 0);
     EXPECT_EQ(main.Shop().CurrentOperator->OperatorId, 0);
     EXPECT_FALSE(main.Shop().CurrentOperator->IsAdmin);
-    EXPECT_EQ(main.StatusPanel1->text(), "Operator:  ()");
+    EXPECT_EQ(main.StatusPanel1->text(), "Operator: ") << "no empty parentheses for an operator without names";
     EXPECT_TRUE(main.StatusPanel0->text().startsWith("Version: "));
-    EXPECT_EQ(main.windowTitle(), "Dialnook Pro");
+    EXPECT_EQ(main.windowTitle(), "Dialnook");
 }
 
 TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
@@ -82,6 +84,7 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     EXPECT_EQ(login.shown, 6);
+    EXPECT_EQ(login.passwordsLeft, QStringList({"", "", "", "", "", ""})) << "a refused password is typed afresh";
     const QString wrong = "The user name or password is wrong. Type them again.";
     ASSERT_EQ(shop.boxes.texts().size(), 6) << "one message for each refused attempt";
     EXPECT_EQ(shop.boxes.texts().mid(0, 5),
@@ -94,14 +97,14 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");
 }
 
-TEST(StartUp, EmptyPasswordAndMissingLastNameShowEmptyParentheses)
+TEST(StartUp, EmptyPasswordAndMissingLastNameShowTheUserNameAlone)
 {
     ShopFixture shop;
     shop.addOperator("bob", "", false, "Bob");
     LoginScript login({{QString("bob"), QString("")}});
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(main.StatusPanel1->text(), "Operator: bob ()");
+    EXPECT_EQ(main.StatusPanel1->text(), "Operator: bob");
 }
 
 TEST(StartUp, CancelEndsTheProgram)
