@@ -3,19 +3,19 @@
 #include "booths/booth.h"
 #include "booths/boothsContainer.h"
 #include "booths/callPricing.h"
+#include "platform/ui/NumberFormat.h"
 #include "service/BoothsStatesList.h"
 #include "shop/counterCurrency.h"
 #include "shop/optionsContainer.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
 
 QString Amount(double AValue)
 {
-    return QLocale().toString(AValue, 'f', 2);
+    return ui::fixedText(AValue, 2);
 }
 
 } // namespace

@@ -6,13 +6,13 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/NumberFormat.h"
 #include "platform/ui/PlainFailure.h"
 #include "shop/invoiceTemplate.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -142,7 +142,7 @@ QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession) const
 {
     if (!ASession.Paid)
         return {};
-    const auto money = [](double AValue) { return QLocale().toString(AValue, 'f', 2); };
+    const auto money = [](double AValue) { return ui::fixedText(AValue, 2); };
     QStringList lines;
     for (const QString& extra : ASession.Extras.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         lines.append(extra.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(": ")
