@@ -31,6 +31,10 @@ QFont TileFont(int APointSize, bool ABold)
     return font;
 }
 
+// The property that keeps a label's own point size, the one a fitted text starts from.
+const char* const TilePointSize = "tilePointSize";
+constexpr int MinTilePointSize = 7;
+
 } // namespace
 
 TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost)
@@ -75,7 +79,29 @@ QLabel* TBooth::AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool A
     // board of hundreds of tiles those requests made a poll crawl.
     label->setFixedSize(AWidth, QFontMetrics(label->font()).height() + 4);
     label->move(ALeft, ATop);
+    label->setProperty(TilePointSize, APointSize);
+    if (!AText.isEmpty())
+        ShowFitted(label, AText);
     return label;
+}
+
+// A text longer than its label at the tile's size is written smaller, down to a size still
+// read at a glance; only past that is it shortened, whole in its tooltip. The label keeps
+// its size, so no text change asks the board for a new layout.
+void TBooth::ShowFitted(QLabel* ALabel, const QString& AText)
+{
+    QFont font = ALabel->font();
+    const int room = ALabel->width() - 2 * ALabel->margin() - 2;
+    int size = ALabel->property(TilePointSize).toInt();
+    font.setPointSize(size);
+    while (size > MinTilePointSize && QFontMetrics(font).horizontalAdvance(AText) > room)
+        font.setPointSize(--size);
+    if (font != ALabel->font())
+        ALabel->setFont(font);
+    const QFontMetrics metrics(font);
+    const bool shortened = metrics.horizontalAdvance(AText) > room;
+    ALabel->setText(shortened ? metrics.elidedText(AText, Qt::ElideRight, room) : AText);
+    ALabel->setToolTip(shortened ? AText : QString());
 }
 
 void TBooth::SetIndex(int AIndex)
@@ -87,7 +113,7 @@ void TBooth::SetIndex(int AIndex)
 void TBooth::SetBoothNum(const QString& ABoothNum)
 {
     FBoothNum = ABoothNum;
-    lbBoothNum->setText(ABoothNum);
+    ShowFitted(lbBoothNum, ABoothNum);
     UpdateAccessibleName();
 }
 
@@ -111,7 +137,7 @@ void TBooth::SetState(int AState)
     if (AState < StateFree || AState > StateDisabled || AState == FState)
         return;
     const int old = FState;
-    lbState->setText(StateName(AState));
+    ShowFitted(lbState, StateName(AState));
     if (AState != StateInCall) {
         SetNumber(QString());
         SetCountry(QString());
@@ -152,22 +178,22 @@ void TBooth::SetState(int AState)
 void TBooth::SetStarted(const QDateTime& AStarted)
 {
     FStarted = AStarted;
-    lbStarted->setText(AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                  + QLocale().toString(AStarted.time(), LongTimeFormat())
-                                          : QString());
+    ShowFitted(lbStarted, AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                                   + QLocale().toString(AStarted.time(), LongTimeFormat())
+                                             : QString());
 }
 
 void TBooth::SetNumber(const QString& ANumber)
 {
     FNumber = ANumber;
-    lbNumber->setText(ANumber);
+    ShowFitted(lbNumber, ANumber);
     UpdateAccessibleName();
 }
 
 void TBooth::SetCountry(const QString& ACountry)
 {
     FCountry = ACountry;
-    lbCountry->setText(ACountry);
+    ShowFitted(lbCountry, ACountry);
 }
 
 void TBooth::SetSessionTime(int ASeconds)
@@ -195,7 +221,7 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
-    lbNotice->setText(notice);
+    ShowFitted(lbNotice, notice);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
 }
@@ -203,8 +229,8 @@ void TBooth::UpdateNotice()
 void TBooth::ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning)
 {
     ShownOwed = {};   // whoever shows these lines, the next estimate writes them again
-    lbOwed->setText(AOwed);
-    lbDeposit->setText(ADeposit);
+    ShowFitted(lbOwed, AOwed);
+    ShowFitted(lbDeposit, ADeposit);
     if (AWarning == FWarning)
         return;
     FWarning = AWarning;

@@ -96,6 +96,7 @@ public:
 private:
     QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
     static QString StateName(int AState);
+    static void ShowFitted(QLabel* ALabel, const QString& AText);
     void UpdateAccessibleName();
 
     TBoothHost* FHost;

@@ -4,7 +4,9 @@
 #include "app/helpContents.h"
 #include "app/login.h"
 #include "app/main.h"
+#include "booths/booth.h"
 #include "booths/booths.h"
+#include "booths/boothsContainer.h"
 #include "booths/depositDialog.h"
 #include "history/Checkout.h"
 #include "history/PrintPreview.h"
@@ -249,7 +251,8 @@ QStringList EnglishLeft(QWidget& window)
 {
     static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]{2,}\\b"));
     static const QStringList kept = {"EUR", "USD", "OK", "Dialnook", "Excel", "PDF", "DF", "WEB", "RPC",
-                                     "English", "booth01", "booth02", "booth03", "booth04", "booth05", "booth06", "booth07", "booth08", "Standard", "Germany", "root", "Root", "Admin", "Euro"};
+                                     "English", "booth01", "booth02", "booth03", "booth04", "booth05", "booth06", "booth07", "booth08", "Standard", "Germany", "root", "Root", "Admin", "Euro",
+                                     "Macedonia", "Veles", "Kavadarci"};
     const auto english = [&](QString text) {
         text.remove(QLatin1Char('&'));
         for (auto match = word.globalMatch(text); match.hasNext();)
@@ -380,6 +383,23 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
                              main.aHelpContents})
         command->trigger();
     QApplication::processEvents();
+    // Tiles with the longest texts they show: a destination, the estimate of one call, the
+    // deposit left and the notices of a stop not stored and not finished.
+    ASSERT_NE(fBooths, nullptr);
+    ASSERT_GE(fBooths->Board->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TBooth& tile = *fBooths->Board->Booths(i);
+        tile.SetNumber(QStringLiteral("00389431234567"));
+        tile.SetCountry(QStringLiteral("Macedonia - Veles/Kavadarci"));
+        tile.ShowOwed(QCoreApplication::translate("TLiveTiles", "\u2248 %1 %2, calls: %n", nullptr, 1)
+                          .arg(QLocale().toString(1234.56, 'f', 2), QStringLiteral("EUR")),
+                      QCoreApplication::translate("TLiveTiles", "Left: %1 %2").arg(QLocale().toString(1234.56, 'f', 2), QStringLiteral("EUR")),
+                      false);
+    }
+    fBooths->Board->Booths(0)->PendingStop = TPendingStop();
+    fBooths->Board->Booths(0)->UpdateNotice();
+    fBooths->Board->Booths(1)->BoothItem->LocalSessionID = 99;
+    fBooths->Board->Booths(1)->UpdateNotice();
     menuBar = main.menuBar();
     for (QMdiSubWindow* child : main.MdiArea->subWindowList()) {
         main.MdiArea->setActiveSubWindow(child);
@@ -388,6 +408,10 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     }
     inspect(main);
     menuBar = nullptr;
+    fBooths->Board->Booths(0)->PendingStop.reset();
+    fBooths->Board->Booths(1)->BoothItem->LocalSessionID = 0;
+    for (int i = 0; i < 2; ++i)
+        fBooths->Board->Booths(i)->UpdateNotice();
     fRates->aRatesGroupEdit->trigger();
     fRates->aRatesChangeAll->trigger();
     fRates->aRatesChangeSingle->trigger();
