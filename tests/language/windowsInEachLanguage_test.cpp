@@ -14,6 +14,7 @@
 #include "operators/operators.h"
 #include "options/extraItems.h"
 #include "options/options.h"
+#include "platform/ui/GridFooter.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/Translations.h"
@@ -123,6 +124,13 @@ QStringList CutCaptions(QWidget& window)
                                - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
             if (needed > edit->width())
                 cut << Describe(edit) + QStringLiteral(" placeholder needs %1 px, has %2").arg(needed).arg(edit->width());
+        } else if (auto* footer = dynamic_cast<ui::GridFooter*>(widget)) {
+            // A sum under its column, as wide as the column the view's header gives it.
+            for (QHeaderView* header : footer->parentWidget()->findChildren<QHeaderView*>())
+                for (int section = 0; header->orientation() == Qt::Horizontal && section < header->count(); ++section)
+                    if (!header->isSectionHidden(section) && footer->textWidth(section) > header->sectionSize(section))
+                        cut << QStringLiteral("%1 footer of column %2 needs %3 px, has %4")
+                                   .arg(window.objectName()).arg(section).arg(footer->textWidth(section)).arg(header->sectionSize(section));
         } else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->orientation() == Qt::Horizontal) {
             const QFontMetrics metrics(header->font());
             for (int section = 0; section < header->count(); ++section) {
