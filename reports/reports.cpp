@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QFontMetrics>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
@@ -379,6 +380,13 @@ bool TfReports::event(QEvent* AEvent)
     return QWidget::event(AEvent);
 }
 
+namespace {
+
+// What a chart takes besides its bars: its title, the value axis and the margins.
+constexpr int ChartFrameHeight = 110;
+
+} // namespace
+
 TChartData TfReports::ShownChart()
 {
     return TChartData::Of(ShownSummary(), Summary(ShownSummary()), ShowsLocal(), CurrencyName());
@@ -386,9 +394,13 @@ TChartData TfReports::ShownChart()
 
 void TfReports::DrawChart()
 {
+    const TChartData data = ShownChart();
     QChart* previous = chvChart->chart();
-    chvChart->setChart(CreateReportChart(ShownChart()));
+    chvChart->setChart(CreateReportChart(data));
     delete previous;
+    // Names beside their bars need a line each, or the chart shortens every one to "…".
+    const int line = QFontMetrics(chvChart->chart()->font()).height() + 6;
+    chvChart->setMinimumHeight(data.Horizontal ? std::max(200, int(data.Categories.size()) * line + ChartFrameHeight) : 200);
 }
 
 void TfReports::BuildDocument(QTextDocument& ADocument)
