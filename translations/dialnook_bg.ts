@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+55"/>
+        <location filename="../booths/booth.cpp" line="+59"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+60"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -1271,7 +1271,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+21"/>
+        <location filename="../app/login.cpp" line="+29"/>
         <source>Authorization required</source>
         <translation>Изисква се вход</translation>
     </message>
@@ -1304,7 +1304,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+120"/>
+        <location filename="../app/main.cpp" line="+121"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1375,12 +1375,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+292"/>
+        <location line="+296"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1440,17 +1440,17 @@ The session stays stored and unpaid.</source>
         <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
         <translation>Операторът %1 е неактивен и не може да влезе. Администратор може да го направи активен отново.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Administrator: </source>
         <translation>Администратор: </translation>
     </message>
@@ -1952,11 +1952,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
+        <location line="+48"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-52"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2489,7 +2490,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+63"/>
+        <location filename="../reports/reports.cpp" line="+64"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -2595,7 +2596,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+106"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -2912,7 +2913,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+35"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>

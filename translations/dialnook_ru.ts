@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+55"/>
+        <location filename="../booths/booth.cpp" line="+59"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>Время сеанса:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+60"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -1272,7 +1272,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+21"/>
+        <location filename="../app/login.cpp" line="+29"/>
         <source>Authorization required</source>
         <translation>Требуется авторизация</translation>
     </message>
@@ -1305,7 +1305,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+120"/>
+        <location filename="../app/main.cpp" line="+121"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1376,12 +1376,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+292"/>
+        <location line="+296"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-293"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1441,17 +1441,17 @@ The session stays stored and unpaid.</source>
         <translation>Не удалось прочитать список операторов из базы данных, поэтому никто не может войти и Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Неверное имя пользователя или пароль. Введите их снова.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
         <translation>Оператор %1 неактивен и не может войти. Администратор может снова сделать его активным.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Administrator: </source>
         <translation>Администратор: </translation>
     </message>
@@ -1953,11 +1953,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
+        <location line="+48"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-52"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2491,7 +2492,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+63"/>
+        <location filename="../reports/reports.cpp" line="+64"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -2597,7 +2598,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+106"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -2914,7 +2915,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+35"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
