@@ -182,18 +182,42 @@ void TfMain::CreateMenus()
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
     history->addAction(aHistoryPayments);
-    QMenu* window = menuBar()->addMenu(tr("&Window"));
-    window->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
-    window->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
-    aWindowTabbed = window->addAction(tr("Ta&bbed view"));
+    mnWindow = menuBar()->addMenu(tr("&Window"));
+    mnWindow->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
+    mnWindow->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
+    aWindowTabbed = mnWindow->addAction(tr("Ta&bbed view"));
     aWindowTabbed->setCheckable(true);
     connect(aWindowTabbed, &QAction::toggled, this, [this](bool tabbed) {
         MdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
         MdiArea->setTabsClosable(true);
     });
+    connect(mnWindow, &QMenu::aboutToShow, this, &TfMain::ListOpenWindows);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(aHelpContents);
     help->addAction(aHelpAbout);
+}
+
+// The Window menu ends with the open windows, the active one ticked; choosing one brings it
+// to the front.
+void TfMain::ListOpenWindows()
+{
+    for (QAction* listed : std::as_const(FWindowEntries))
+        delete listed;
+    FWindowEntries.clear();
+    const QList<QMdiSubWindow*> children = MdiArea->subWindowList();
+    if (!children.isEmpty())
+        FWindowEntries.append(mnWindow->addSeparator());
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        QAction* entry = mnWindow->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(child == MdiArea->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+            if (child)
+                MdiArea->setActiveSubWindow(child);
+        });
+        FWindowEntries.append(entry);
+    }
 }
 
 void TfMain::CreateToolBar()

@@ -20,6 +20,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -242,6 +245,33 @@ TEST(StartUp, ActionsCarryTheirCaptionsAndKeysAndHelpIsThere)
                                   main.aDialnookAdminOperators->text(), main.aDialnookAdminOptions->text(),
                                   main.aDialnookExit->text(), main.aHistoryCalls->text()};
     EXPECT_EQ(captions, QStringList({"&Booths", "&Rates", "Op&erators", "&Options", "E&xit", "C&alls"}));
+}
+
+// The Window menu lists the open windows; choosing one brings it to the front.
+TEST(StartUp, TheWindowMenuListsTheOpenWindows)
+{
+    ShopFixture shop;
+    shop.addOperator("root", "pw", true);
+    LoginScript login({{QString("root"), QString("pw")}});
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    main.aHistoryReports->trigger();
+    main.aHistoryPayments->trigger();
+    emit main.mnWindow->aboutToShow();
+    QStringList listed;
+    QAction* reports = nullptr;
+    for (QAction* entry : main.mnWindow->actions())
+        if (entry->isCheckable() && entry != main.aWindowTabbed) {
+            listed << entry->text() + (entry->isChecked() ? " (active)" : "");
+            if (entry->text().endsWith("Reports"))
+                reports = entry;
+        }
+    EXPECT_EQ(listed, QStringList({"&1 Reports", "&2 Payments (active)"}));
+    ASSERT_NE(reports, nullptr);
+    reports->trigger();
+    EXPECT_EQ(main.MdiArea->activeSubWindow()->windowTitle(), "Reports");
+    emit main.mnWindow->aboutToShow();
+    EXPECT_EQ(main.mnWindow->actions().size(), 3 + 1 + 2) << "listed once, however often the menu opens";
 }
 
 } // namespace
