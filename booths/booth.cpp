@@ -3,6 +3,8 @@
 #include "booths/boothHost.h"
 #include "platform/ui/FocusFrame.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
@@ -163,6 +165,8 @@ void TBooth::SetState(int AState)
     if (AState < FPictures.size())
         btnBooth->setIcon(FPictures.at(AState));
     FState = AState;
+    for (QAction* command : actions())
+        command->setEnabled(Rented());
     UpdateNotice();
     btnBooth->update();
     // The count follows the state only after the tile shows it, so a failing count
@@ -173,6 +177,20 @@ void TBooth::SetState(int AState)
         FHost->ActiveBoothsChange(+1);
     else if (FHost && old == StateInUse && idle(AState))
         FHost->ActiveBoothsChange(-1);
+}
+
+// The tile's own commands (its context menu) act on a rental: none is offered on a booth
+// nobody rents.
+bool TBooth::Rented() const
+{
+    return FState == StateInUse || FState == StateInCall;
+}
+
+void TBooth::actionEvent(QActionEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::ActionAdded)
+        AEvent->action()->setEnabled(Rented());
+    QFrame::actionEvent(AEvent);
 }
 
 void TBooth::SetStarted(const QDateTime& AStarted)

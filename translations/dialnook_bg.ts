@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+59"/>
+        <location filename="../booths/booth.cpp" line="+61"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+106"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -995,9 +995,9 @@ The session stays stored and unpaid.</source>
         <translation>%1, местна валута</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>M&amp;argin:</source>
-        <translation>На&amp;дценка:</translation>
+        <location line="+6"/>
+        <source>M&amp;argin in percent:</source>
+        <translation>На&amp;дценка в проценти:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1157,6 +1157,11 @@ The session stays stored and unpaid.</source>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate of the group is changed.</source>
+        <translation>Всички тарифи на групата са променени.</translation>
+    </message>
 </context>
 <context>
     <name>TfExtraItems</name>
@@ -1299,7 +1304,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+36"/>
+        <location filename="../app/dialnook.cpp" line="+40"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
@@ -1375,12 +1380,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+296"/>
+        <location line="+320"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-317"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1405,12 +1410,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Раздели</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>По&amp;мощ</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+40"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -2332,7 +2337,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
         <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
     </message>
@@ -2342,7 +2347,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>%1 of %2 are stored with the service&apos;s purchasing prices.</source>
+        <translation>%1 от %2 са записани с покупните цени на услугата.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
@@ -2475,6 +2485,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+42"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate&apos;s prices now follow the new exchange rate.</source>
+        <translation>Цените на всички тарифи вече следват новия обменен курс.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2921,7 +2936,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+132"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Командата не може да бъде завършена. Опитайте отново; ако пак не успее, съобщете на поддръжката на магазина какво пише в подробностите.</translation>
     </message>

@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+59"/>
+        <location filename="../booths/booth.cpp" line="+61"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+106"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -996,9 +996,9 @@ The session stays stored and unpaid.</source>
         <translation>%1, местная валюта</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>M&amp;argin:</source>
-        <translation>Нац&amp;енка:</translation>
+        <location line="+6"/>
+        <source>M&amp;argin in percent:</source>
+        <translation>Нац&amp;енка в процентах:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1158,6 +1158,11 @@ The session stays stored and unpaid.</source>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate of the group is changed.</source>
+        <translation>Все тарифы группы изменены.</translation>
+    </message>
 </context>
 <context>
     <name>TfExtraItems</name>
@@ -1300,7 +1305,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+36"/>
+        <location filename="../app/dialnook.cpp" line="+40"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
@@ -1376,12 +1381,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+296"/>
+        <location line="+320"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-317"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1406,12 +1411,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Вкладками</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+40"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -2334,7 +2339,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
         <translation>Тарифы сохранены, но поиск по ним может быть медленным до следующей загрузки.</translation>
     </message>
@@ -2344,7 +2349,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>%1 of %2 are stored with the service&apos;s purchasing prices.</source>
+        <translation>%1 из %2 сохранены с закупочными ценами сервиса.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
@@ -2477,6 +2487,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+42"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate&apos;s prices now follow the new exchange rate.</source>
+        <translation>Цены всех тарифов теперь следуют новому курсу.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2923,7 +2938,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+132"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Не удалось завершить команду. Повторите её; если снова не получится, сообщите поддержке салона то, что написано в подробностях.</translation>
     </message>
