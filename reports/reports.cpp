@@ -12,6 +12,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/SaveFolder.h"
 #include "platform/ui/ProgressWindow.h"
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -448,16 +450,21 @@ void TfReports::aSaveAsPdfExecute()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(ui::saveFolder());
     dialog.selectFile(PdfFileName());
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     QTextDocument document;
     BuildDocument(document);
     try {
-        SaveReportPdf(document, dialog.selectedFiles().constFirst());
+        SaveReportPdf(document, fileName);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
     }
+    ui::keepSaveFolder(fileName);
+    ui::MessageBoxes::information(tr("The report is saved in %1.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 // The kept day summaries follow every stored stop; an administrator who doubts them

@@ -613,7 +613,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+102"/>
+        <location filename="../history/Calls.cpp" line="+104"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -729,12 +729,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+240"/>
+        <location line="+244"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -794,9 +794,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The calls are saved in %1.</source>
+        <translation>Разговорите са записани в %1.</translation>
     </message>
 </context>
 <context>
@@ -2505,7 +2510,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+66"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -2641,7 +2646,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>The report is saved in %1.</source>
+        <translation>Отчетът е записан в %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Обобщенията са направени наново от разговорите.</translation>
     </message>
@@ -2944,7 +2954,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+29"/>
         <source>Print preview</source>
         <translation>Преглед за печат</translation>
     </message>
@@ -3072,6 +3082,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The document is saved in %1.</source>
+        <translation>Документът е записан в %1.</translation>
     </message>
 </context>
 <context>

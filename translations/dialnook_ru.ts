@@ -614,7 +614,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+102"/>
+        <location filename="../history/Calls.cpp" line="+104"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -730,12 +730,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+240"/>
+        <location line="+244"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -795,9 +795,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The calls are saved in %1.</source>
+        <translation>Звонки сохранены в %1.</translation>
     </message>
 </context>
 <context>
@@ -2507,7 +2512,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+66"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -2643,7 +2648,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>The report is saved in %1.</source>
+        <translation>Отчёт сохранён в %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Сводки заново построены по звонкам.</translation>
     </message>
@@ -2946,7 +2956,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+29"/>
         <source>Print preview</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -3074,6 +3084,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+4"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The document is saved in %1.</source>
+        <translation>Документ сохранён в %1.</translation>
     </message>
 </context>
 <context>
