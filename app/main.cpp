@@ -9,6 +9,7 @@
 #include "booths/boothsContainer.h"
 #include "history/Calls.h"
 #include "history/Payments.h"
+#include "reconcile/reconcile.h"
 #include "operators/operators.h"
 #include "options/options.h"
 #include "platform/db/DataSet.h"
@@ -137,6 +138,9 @@ void TfMain::CreateActions()
     action(aDialnookBackup, QT_TR_NOOP("Back &up database…"), "Dialnook", "document-save", QStyle::SP_DialogSaveButton,
            &TfMain::aDialnookBackupExecute);
     aDialnookBackup->setEnabled(false);
+    action(aDialnookAdminReconcile, QT_TR_NOOP("&Provider's calls"), "Dialnook", "edit-find", QStyle::SP_FileDialogContentsView,
+           &TfMain::aDialnookAdminReconcileExecute);
+    aDialnookAdminReconcile->setEnabled(false);
     action(aHistoryPayments, "&Payments", "History", "emblem-documents", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryPaymentsExecute);
     aHistoryPayments->setText(tr("&Payments"));
@@ -172,6 +176,7 @@ void TfMain::CreateMenus()
     administrator->addAction(aDialnookAdminOperators);
     administrator->addAction(aDialnookAdminRates);
     administrator->addAction(aDialnookAdminOptions);
+    administrator->addAction(aDialnookAdminReconcile);
     dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookConnect);
@@ -460,6 +465,8 @@ void TfMain::EnableCommands()
     aDialnookAdminOptions->setEnabled(admin);
     // A backup needs no service: only the database and an administrator.
     aDialnookBackup->setEnabled(admin);
+    // The provider's records are set against the database only: no service needed.
+    aDialnookAdminReconcile->setEnabled(admin);
     aDialnookConnect->setEnabled(!FServiceSignedIn && !FSignedOut);
     aDialnookSignOut->setEnabled(true);
     aDialnookSignOut->setText(FSignedOut ? tr("Sign &in") : tr("Sign &out"));
@@ -686,6 +693,11 @@ void TfMain::aDialnookExitExecute()
 void TfMain::aDialnookBackupExecute()
 {
     TBackupDatabase::Execute(this, FShop.dbDialnook, QFileInfo(FExecutablePath).absolutePath());
+}
+
+void TfMain::aDialnookAdminReconcileExecute()
+{
+    ShowChild(fReconcile, QSize(1000, 600), QStringLiteral("TfReconcile"));
 }
 
 void TfMain::aHistoryCallsExecute()

@@ -53,6 +53,7 @@ public:
     QAction* aDialnookAdminOptions = nullptr;
     QAction* aDialnookExit = nullptr;
     QAction* aDialnookBackup = nullptr;
+    QAction* aDialnookAdminReconcile = nullptr;   // the provider's calls against ours
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
     QAction* aHistoryPayments = nullptr;
@@ -107,6 +108,7 @@ private:
     void aDialnookAdminOptionsExecute();
     void aDialnookExitExecute();
     void aDialnookBackupExecute();
+    void aDialnookAdminReconcileExecute();
     void aHistoryCallsExecute();
     void aHistoryReportsExecute();
     void aHistoryPaymentsExecute();

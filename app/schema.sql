@@ -26,6 +26,8 @@ CREATE GENERATOR GEN_EXTRA_ITEM_ID;
 CREATE GENERATOR GEN_DEPOSIT_ID;
 CREATE GENERATOR GEN_PAYMENT_ID;
 CREATE GENERATOR GEN_PAYMENT_EXTRA_ID;
+CREATE GENERATOR GEN_HELD_CALL_ID;
+CREATE GENERATOR GEN_PROVIDER_IMPORT_ID;
 
 /* -------------------------------------------------------------- tables */
 
@@ -180,6 +182,49 @@ CREATE TABLE CALLS (
         REFERENCES SESSIONS (SESSION_ID) ON DELETE CASCADE
 );
 
+/* Calls a stop reported that make no sense for their rental: a negative length,
+   a length longer than the rental, a connect time outside it, a negative cost.
+   Each is kept aside with its REASON (1 negative length, 2 longer than its
+   rental, 3 connected outside its rental, 4 negative cost), priced as it would
+   have been billed, and left out of its session's calls and totals until an
+   administrator bills it to that session (a CALLS row, CALL_ID) or dismisses it;
+   DECIDED_BY and DECIDED_AT say who and when. CALL_KEY is the call's key
+   (booths/callKey.h): a retried stop holds a call once. A session that holds
+   such calls is never deleted. */
+CREATE TABLE HELD_CALLS (
+    HELD_CALL_ID            INTEGER NOT NULL,
+    SESSION_ID              INTEGER NOT NULL,
+    CALL_KEY                VARCHAR(120) NOT NULL,
+    REASON                  SMALLINT NOT NULL,
+    HELD_AT                 TIMESTAMP NOT NULL,
+    CALLED_NUM              VARCHAR(40),
+    CONNECT_TIME            TIMESTAMP NOT NULL,
+    CALL_LENGTH_S           INTEGER NOT NULL,
+    BILL_LENGTH_S           INTEGER NOT NULL,
+    ROUTE_NAME              VARCHAR(150),
+    PURCHASING_PRICE_EURO   DOUBLE PRECISION NOT NULL,
+    PURCHASING_PRICE_LOCAL  DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_EURO      DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_LOCAL     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_EURO     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
+    VAT_EURO                DOUBLE PRECISION NOT NULL,
+    VAT_LOCAL               DOUBLE PRECISION NOT NULL,
+    DECISION                SMALLINT,   /* null while held; 1 billed, 2 dismissed */
+    DECIDED_BY              INTEGER,
+    DECIDED_AT              TIMESTAMP,
+    CALL_ID                 INTEGER,
+    CONSTRAINT PK_HELD_CALLS PRIMARY KEY (HELD_CALL_ID),
+    CONSTRAINT UQ_HELD_CALLS_CALL_KEY UNIQUE (CALL_KEY),
+    CONSTRAINT FK_HELD_CALLS_SESSION FOREIGN KEY (SESSION_ID)
+        REFERENCES SESSIONS (SESSION_ID),
+    CONSTRAINT CK_HELD_CALLS_REASON CHECK (REASON BETWEEN 1 AND 4),
+    CONSTRAINT CK_HELD_CALLS_DECISION CHECK (
+        (DECISION IS NULL AND DECIDED_BY IS NULL AND DECIDED_AT IS NULL AND CALL_ID IS NULL)
+        OR (DECISION = 1 AND DECIDED_BY IS NOT NULL AND DECIDED_AT IS NOT NULL AND CALL_ID IS NOT NULL)
+        OR (DECISION = 2 AND DECIDED_BY IS NOT NULL AND DECIDED_AT IS NOT NULL AND CALL_ID IS NULL))
+);
+
 /* The counter's money (when checkout is on). A payment or deposit row never
    changes a call or a session's totals: the stop's figures stay the only ones
    billed. SESSION_ID of a deposit or payment is no foreign key: a prepaid
@@ -201,6 +246,7 @@ CREATE TABLE SESSION_DEPOSITS (
     OPERATOR_ID   INTEGER NOT NULL,
     TAKEN_AT      TIMESTAMP NOT NULL,
     AMOUNT_LOCAL  DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE VARCHAR(3) NOT NULL,
     CONSTRAINT PK_SESSION_DEPOSITS PRIMARY KEY (DEPOSIT_ID),
     CONSTRAINT CK_SESSION_DEPOSITS_AMOUNT CHECK (AMOUNT_LOCAL > 0)
 );
@@ -218,6 +264,7 @@ CREATE TABLE PAYMENTS (
     PAID_LOCAL      DOUBLE PRECISION NOT NULL,
     CHANGE_LOCAL    DOUBLE PRECISION NOT NULL,
     REFUND_LOCAL    DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE   VARCHAR(3) NOT NULL,
     CONSTRAINT PK_PAYMENTS PRIMARY KEY (PAYMENT_ID),
     CONSTRAINT UQ_PAYMENTS_SESSION UNIQUE (SESSION_ID)
 );
@@ -234,9 +281,89 @@ CREATE TABLE PAYMENT_EXTRAS (
         REFERENCES PAYMENTS (PAYMENT_ID) ON DELETE CASCADE
 );
 
+/* The provider's call records set against the calls stored here: the column
+   mapping of its files, each import with its result, and its lines. Only the
+   reconciliation writes these; an import is never deleted. */
+/* One row: the mapping the administrator chose last, offered again. Columns
+   are counted from 1; CLOCK_DIFFERENCE_S is how far a provider's connect
+   time may lie from ours and still be the same call. */
+CREATE TABLE PROVIDER_MAPPING (
+    MAPPING_ID          SMALLINT DEFAULT 1 NOT NULL,
+    FIELD_SEPARATOR     VARCHAR(1) NOT NULL,
+    DECIMAL_MARK        VARCHAR(1) NOT NULL,
+    DATE_FORMAT         VARCHAR(40) NOT NULL,
+    TIME_ZONE           VARCHAR(64) NOT NULL,
+    HEADER_LINES        SMALLINT NOT NULL,
+    BOOTH_COLUMN        SMALLINT NOT NULL,
+    NUMBER_COLUMN       SMALLINT NOT NULL,
+    CONNECT_COLUMN      SMALLINT NOT NULL,
+    LENGTH_COLUMN       SMALLINT NOT NULL,
+    COST_COLUMN         SMALLINT NOT NULL,
+    CLOCK_DIFFERENCE_S  INTEGER NOT NULL,
+    CONSTRAINT PK_PROVIDER_MAPPING PRIMARY KEY (MAPPING_ID),
+    CONSTRAINT CK_PROVIDER_MAPPING_ONE CHECK (MAPPING_ID = 1)
+);
+
+/* PERIOD_FROM and PERIOD_TO are the days the file's records cover; the
+   counts and sums are the result as it was when the file was imported. */
+CREATE TABLE PROVIDER_IMPORTS (
+    IMPORT_ID            INTEGER NOT NULL,
+    FILE_NAME            VARCHAR(260) NOT NULL,
+    IMPORTED_AT          TIMESTAMP NOT NULL,
+    OPERATOR_ID          INTEGER NOT NULL,
+    PERIOD_FROM          DATE NOT NULL,
+    PERIOD_TO            DATE NOT NULL,
+    RECORDS_COUNT        INTEGER NOT NULL,
+    MATCHED_COUNT        INTEGER NOT NULL,
+    DIFFERENT_COUNT      INTEGER NOT NULL,
+    NOT_HERE_COUNT       INTEGER NOT NULL,
+    NOT_THERE_COUNT      INTEGER NOT NULL,
+    PROVIDER_COST_EURO   DOUBLE PRECISION NOT NULL,
+    PURCHASING_EURO      DOUBLE PRECISION NOT NULL,
+    SELLING_EURO         DOUBLE PRECISION NOT NULL,
+    CONSTRAINT PK_PROVIDER_IMPORTS PRIMARY KEY (IMPORT_ID)
+);
+
+/* OUTCOME: 0 matched, 1 matched with a length difference, 2 with a cost
+   difference, 3 with both, 4 billed by the provider and not found here,
+   5 stored here and not billed by the provider. LINE_NO is the record's line
+   in the file (none for outcome 5). A record not found here names the session
+   it falls in (SESSION_ID) or the booth's rental gap around it (GAP_FROM, the
+   stop before; GAP_TO, the start after; either may be empty). No foreign key
+   to PROVIDER_IMPORTS: the import writes an import and its lines in one
+   transaction and nothing else writes them, and the key's own index cost
+   about a sixth of a 100,000-line import. */
+CREATE TABLE PROVIDER_LINES (
+    IMPORT_ID            INTEGER NOT NULL,
+    LINE_ID              INTEGER NOT NULL,
+    OUTCOME              SMALLINT NOT NULL,
+    LINE_NO              INTEGER,
+    BOOTH_NUM            VARCHAR(50),
+    CALLED_NUM           VARCHAR(40),
+    CONNECT_TIME         TIMESTAMP NOT NULL,
+    PROVIDER_LENGTH_S    INTEGER,
+    PROVIDER_COST_EURO   DOUBLE PRECISION,
+    CALL_ID              INTEGER,
+    SESSION_ID           INTEGER,
+    OPERATOR_ID          INTEGER,
+    GAP_FROM             TIMESTAMP,
+    GAP_TO               TIMESTAMP,
+    CONSTRAINT PK_PROVIDER_LINES PRIMARY KEY (IMPORT_ID, LINE_ID),
+    CONSTRAINT CK_PROVIDER_LINES_OUTCOME CHECK (OUTCOME BETWEEN 0 AND 5)
+);
+
+/* The owner's other shops, summed beside this one in the reports: each a
+   Firebird database reached by its dbname (a shop's server, or a backup
+   restored on this machine), read only. */
+CREATE TABLE OWNER_SHOPS (
+    SHOP_NAME  VARCHAR(60) NOT NULL,
+    DBNAME     VARCHAR(255) NOT NULL,
+    CONSTRAINT PK_OWNER_SHOPS PRIMARY KEY (SHOP_NAME)
+);
+
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 10 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 14 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 
@@ -303,11 +430,13 @@ CREATE EXCEPTION E_INVALID_ARGUMENT 'Invalid argument.';
 
 SET TERM ^ ;
 
-/* The program's own rounding (its VarRoundTo helper): the value divided by
-   10^ADIGIT, rounded to the nearest integer with exact ties to the even
-   one, multiplied back. ADIGIT -4 gives four decimals, -1 one decimal.
-   Firebird's ROUND() sends ties away from zero, so it would disagree with
-   the rate editor on values such as 0.00005. */
+/* The program's own rounding (its VarRoundTo helper): the value to the
+   power of ten ADIGIT (-4 gives four decimals, -1 one decimal), exact ties
+   to the even neighbour. A tie is decided on the decimal the double stands
+   for: within 1e-14 of half-way, relative to the value, is half-way, so
+   0.1545 x 1.1, held as 0.1699499..., gives 0.1700. Firebird's ROUND()
+   sends ties away from zero, so it would disagree with the rate editor on
+   values such as 0.00005. */
 CREATE FUNCTION VAR_ROUND_TO (AVALUE DOUBLE PRECISION, ADIGIT INTEGER)
 RETURNS DOUBLE PRECISION
 AS
@@ -317,13 +446,17 @@ AS
 BEGIN
     IF (AVALUE IS NULL) THEN
         RETURN NULL;
-    FACTOR = POWER(10e0, ADIGIT);
-    SCALED = AVALUE / FACTOR;
+    FACTOR = POWER(10e0, ABS(ADIGIT));
+    SCALED = IIF(ADIGIT <= 0, AVALUE * FACTOR, AVALUE / FACTOR);
     WHOLE = FLOOR(SCALED);
-    IF (SCALED - WHOLE > 0.5e0
-        OR (SCALED - WHOLE = 0.5e0 AND WHOLE - 2 * FLOOR(WHOLE / 2) <> 0)) THEN
+    IF (ABS(SCALED - WHOLE - 0.5e0) <= ABS(SCALED) * 1e-14) THEN
+    BEGIN
+        IF (WHOLE - 2 * FLOOR(WHOLE / 2) <> 0) THEN
+            WHOLE = WHOLE + 1;
+    END
+    ELSE IF (SCALED - WHOLE > 0.5e0) THEN
         WHOLE = WHOLE + 1;
-    RETURN WHOLE * FACTOR;
+    RETURN IIF(ADIGIT <= 0, WHOLE / FACTOR, WHOLE * FACTOR);
 END^
 
 /* Margin percent of a margin over a purchasing price, one decimal. A rate

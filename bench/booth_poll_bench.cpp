@@ -2,7 +2,9 @@
 // (credit, states and the tiles), and the states alone put onto 500 tiles, every tile
 // changing its state at each poll (goal: 5 ms). The live tiles: the estimates a poll of
 // 500 booths in a call adds, every call a new one looked up in the working rates (goal:
-// 1 ms), and the second's tick of 500 tiles in a call (goal: 1 ms).
+// 1 ms), and the second's tick of 500 tiles in a call (goal: 1 ms). Argument 1: the shop is
+// prepaid and every booth in use holds a deposit, so each poll also works out when each
+// running call uses its deposit up.
 #include "booths/booth.h"
 #include "booths/boothStatePictures.h"
 #include "booths/booths.h"
@@ -16,6 +18,14 @@
 namespace {
 
 constexpr int Booths = 500;
+
+// With AOn, prepaid booths, each in use holding more than any call here uses up.
+void Prepaid(TfBooths& AWindow, bool AOn)
+{
+    AWindow.Shop().OptionsContainer->PrepaidBooths = AOn;
+    for (int i = 0; AOn && i < AWindow.Board->Count(); ++i)
+        AWindow.Board->Booths(i)->Deposit = 1000;
+}
 
 // Every booth's state, rotating through free, in use, in call and disabled by `shift`.
 TBoothsStatesList States(int AShift)
@@ -58,6 +68,7 @@ void WholeRefresh(benchmark::State& state)
     for (int i = 0; i < Booths; i += 2)
         shop.sim.control(QStringLiteral("booth"), {{QStringLiteral("id"), QString::number(101 + i)}, {QStringLiteral("cancall"), QStringLiteral("1")}});
     window.UpdateStates();
+    Prepaid(window, state.range(0) == 1);
     for (int i = 0; i < Booths; i += 10)
         shop.sim.control(QStringLiteral("call"), {{QStringLiteral("id"), QString::number(101 + i)}});
     for (auto _ : state)
@@ -89,6 +100,7 @@ void EstimatesOfAPoll(benchmark::State& state)
     // Two numbers in turn: each poll sees every call end and a new one begin.
     const TBoothsStatesList polls[] = {InCall(QStringLiteral("4930"), 60), InCall(QStringLiteral("3314"), 30)};
     window.Board->ShowStates(polls[0]);
+    Prepaid(window, state.range(0) == 1);
     int poll = 1;
     for (auto _ : state) {
         const TBoothsStatesList& list = polls[poll];
@@ -118,10 +130,10 @@ void SecondTick(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(EstimatesOfAPoll)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(EstimatesOfAPoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(SecondTick)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(StatesOntoTiles)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(WholeRefresh)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(WholeRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv)
 {

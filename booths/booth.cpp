@@ -139,6 +139,9 @@ void TBooth::SetState(int AState)
     if (AState < StateFree || AState > StateDisabled || AState == FState)
         return;
     const int old = FState;
+    // The next customer's use: the calls held at the last stop are the Calls window's now.
+    if (AState == StateInUse)
+        HeldCalls = 0;
     ShowFitted(lbState, StateName(AState));
     if (AState != StateInCall) {
         SetNumber(QString());
@@ -152,6 +155,7 @@ void TBooth::SetState(int AState)
         Estimate.Clear();
         Deposit = 0;
         DepositUsedUpTold = false;
+        AutoStopFailure.clear();
         ShowOwed(QString(), QString(), false);
         break;
     case StateInUse:
@@ -235,11 +239,17 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Stop not stored");
     else if (StopOwed())
         notice = QCoreApplication::translate("TBooth", "Stop not finished");
+    else if (!AutoStopFailure.isEmpty())
+        notice = QCoreApplication::translate("TBooth", "Auto-stop retrying");
     else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
+    else if (HeldCalls > 0 && (FState == StateFree || FState == StateDisabled))
+        notice = QCoreApplication::translate("TBooth", "%n call(s) held", nullptr, HeldCalls);
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
     ShowFitted(lbNotice, notice);
+    if (!AutoStopFailure.isEmpty())
+        lbNotice->setToolTip(AutoStopFailure);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
 }

@@ -56,6 +56,9 @@ public:
     // service. Until a poll shows whether it does, the tile is not started again (a second
     // start would move the mark past the calls made meanwhile).
     QDateTime UnconfirmedStart;
+    // Calls the last stop held aside (see THeldReason), shown until the booth is started
+    // again; an administrator decides on them in the Calls window.
+    int HeldCalls = 0;
     // Shows whether a stop waits; the flows call it whenever they change either.
     void UpdateNotice();
 
@@ -67,6 +70,8 @@ public:
     double Deposit = 0;
     // The operator was told that the deposit is used up (once a session).
     bool DepositUsedUpTold = false;
+    // Why the stop the used-up deposit called for failed; it is tried again meanwhile.
+    QString AutoStopFailure;
     // The estimate's line and the deposit's; AWarning colours the tile.
     void ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning);
     // What those lines last showed: a tick that moves no cent writes nothing again.

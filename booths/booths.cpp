@@ -378,6 +378,8 @@ void TfBooths::OnUpdateTimer()
     aRefresh->setText(FRefreshCaption + QStringLiteral(" (") + QString::number(FCountdown) + QLatin1Char(')'));
     if (FCountdown != 0) {
         --FCountdown;
+        if (FLiveTiles->Watched(*Board) && !FShop.XMLRPC->Busy())
+            WatchStates();
         return;
     }
     // A start or stop is waiting on the service: poll on the next tick instead of
@@ -410,14 +412,57 @@ void TfBooths::DepositUsedUp(TBooth& ABooth)
         return;
     }
     // After the poll or tick that found it: the stop polls itself.
-    QMetaObject::invokeMethod(
-        this,
-        [this, booth] {
-            if (booth)
-                ui::guarded([this, booth] { FFlows->AutoStop(*booth); });
-            RunWhenIdle();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, booth] { AutoStopWhenFree(booth); }, Qt::QueuedConnection);
+}
+
+void TfBooths::AutoStopWhenFree(QPointer<TBooth> ABooth)
+{
+    // The call runs on while the client answers another request (the timed stop may come
+    // in the middle of a poll): the stop goes as soon as the client is free, not a second later.
+    if (ABooth && FShop.XMLRPC->Busy()) {
+        QTimer::singleShot(BusyRetryMs, this, [this, ABooth] { AutoStopWhenFree(ABooth); });
+        return;
+    }
+    if (ABooth)
+        ui::guarded([this, ABooth] { AutoStop(*ABooth); });
+    RunWhenIdle();
+}
+
+void TfBooths::AutoStop(TBooth& ABooth)
+{
+    QPointer<TBooth> booth(&ABooth);
+    // Its failures go onto the tile: a box for each second's try would pile up.
+    ++FQuietBoxes;
+    FQuietFailure.clear();
+    {
+        const auto loud = qScopeGuard([this] { --FQuietBoxes; });
+        FFlows->AutoStop(ABooth);
+    }
+    if (!booth)
+        return;
+    // Stopped at the service (stored or not), or the call ended short of the deposit.
+    const bool failed = !ABooth.PendingStop && FLiveTiles->StopDue(ABooth);
+    ABooth.AutoStopFailure = failed ? (FQuietFailure.isEmpty() ? tr("The stop did not go through.") : FQuietFailure)
+                                    : QString();
+    // The next second's look tries again, or watches the next call. A stop not stored
+    // waits for a click: the service has stopped the booth.
+    ABooth.DepositUsedUpTold = ABooth.PendingStop.has_value();
+    ABooth.UpdateNotice();
+}
+
+void TfBooths::WatchStates()
+{
+    ++FPolls;
+    const auto polled = qScopeGuard([this] {
+        --FPolls;
+        RunWhenIdle();
+    });
+    try {
+        PollStates();
+    } catch (const std::exception& failure) {
+        const QString message = QString::fromUtf8(failure.what());
+        stTrouble->showTrouble(ServiceTroubleText(message), ui::MessageBoxes::applicationErrorText(message));
+    }
 }
 
 bool TfBooths::RefreshGuarded()
@@ -442,6 +487,10 @@ void TfBooths::ShowRefreshFailure(const QString& AMessage)
 
 void TfBooths::ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText)
 {
+    if (FQuietBoxes > 0 && AKind != ui::MessageBoxes::Kind::Information) {
+        FQuietFailure = AText;
+        return;
+    }
     ++FBoxesOpen;
     QPointer<TfBooths> self(this);
     switch (AKind) {

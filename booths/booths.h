@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -96,6 +97,12 @@ private:
     void PollStates();
     void AddTopUp(TBooth& ABooth);
     void DepositUsedUp(TBooth& ABooth);
+    // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
+    void AutoStopWhenFree(QPointer<TBooth> ABooth);
+    void AutoStop(TBooth& ABooth);
+    static constexpr int BusyRetryMs = 20;
+    // The states alone, for the prepaid booths watched between the board's polls.
+    void WatchStates();
 
     TShop& FShop;
     std::unique_ptr<TBoothFlows> FFlows;
@@ -108,6 +115,8 @@ private:
     bool FShown = false;
     int FBoxesOpen = 0;
     int FPolls = 0;
+    int FQuietBoxes = 0;   // an auto-stop runs: its failures are told on its tile
+    QString FQuietFailure;
     std::vector<std::function<void()>> FWhenIdle;
 };
 

@@ -21,6 +21,9 @@ TfDeposit::TfDeposit(const QString& ABoothNum, const QString& ACurrency, bool AT
     auto* form = new QFormLayout;
     edAmount = new ui::MoneyEdit(this);
     edAmount->setDecimals(2);
+    // Typed as the cashier counts it: the money format's four decimals would stay in
+    // front of the digits typed after them.
+    edAmount->setFormats(QString(), QString());
     edAmount->setValue(ATopUp ? QVariant() : QVariant(0.0));
     edAmount->setAccessibleName(tr("Amount"));
     form->addRow(tr("Amount, %1:").arg(ACurrency), edAmount);
@@ -29,6 +32,14 @@ TfDeposit::TfDeposit(const QString& ABoothNum, const QString& ACurrency, bool AT
     connect(buttons, &QDialogButtonBox::accepted, this, &TfDeposit::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfDeposit::reject);
     layout->addWidget(buttons);
+}
+
+void TfDeposit::showEvent(QShowEvent* AEvent)
+{
+    QDialog::showEvent(AEvent);
+    // The 0 of no deposit is taken with Enter alone and replaced by the first key typed.
+    edAmount->setFocus(Qt::OtherFocusReason);
+    edAmount->selectAll();
 }
 
 void TfDeposit::accept()

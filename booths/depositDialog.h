@@ -25,6 +25,9 @@ public:
     QLabel* lbQuestion = nullptr;
     ui::MoneyEdit* edAmount = nullptr;
 
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+
 private:
     bool FTopUp;
     QString FCurrency;

@@ -1,5 +1,6 @@
 #include "booths/liveEstimate.h"
 
+#include "booths/prepaidWatch.h"
 #include "booths/rateLookup.h"
 
 void TLiveEstimate::Seen(const QString& ANumber, int ASeconds, TRateLookup& ALookup, const TBillingSettings& ASettings,
@@ -12,6 +13,7 @@ void TLiveEstimate::Seen(const QString& ANumber, int ASeconds, TRateLookup& ALoo
         FRunning->Seconds = ASeconds;
         return;
     }
+    FStop.reset();
     if (FRunning) {
         FEndedLocal += PriceLocal(*FRunning, FRunning->Seconds);
         ++FEndedCalls;
@@ -29,6 +31,7 @@ void TLiveEstimate::Seen(const QString& ANumber, int ASeconds, TRateLookup& ALoo
 
 void TLiveEstimate::Clear()
 {
+    FStop.reset();
     FRunning.reset();
     FEndedCalls = 0;
     FEndedLocal = 0;
@@ -45,4 +48,13 @@ double TLiveEstimate::PriceLocal(const TRunning& ACall, int ASeconds) const
 double TLiveEstimate::OwedLocal(int ARunningSeconds) const
 {
     return FEndedLocal + (FRunning ? PriceLocal(*FRunning, ARunningSeconds) : 0);
+}
+
+std::optional<int> TLiveEstimate::StopSecond(double ADeposit) const
+{
+    if (!FRunning)
+        return std::nullopt;
+    if (!FStop || FStop->Deposit != ADeposit)
+        FStop = TStopSecond{ADeposit, TPrepaidWatch::StopSecond(ADeposit, FEndedLocal, FRunning->Rate, FSettings, FExchangeRate)};
+    return FStop->Second;
 }

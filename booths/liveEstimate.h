@@ -29,6 +29,9 @@ public:
     // The amount owed with the running call at ARunningSeconds (the ticking time).
     double OwedLocal(int ARunningSeconds) const;
     double OwedLocal() const { return OwedLocal(PolledSeconds()); }
+    // The running call's length at which ADeposit is used up (TPrepaidWatch::StopSecond);
+    // nothing when no call runs or when it never is. Worked out once a call and deposit.
+    std::optional<int> StopSecond(double ADeposit) const;
 
 private:
     struct TRunning
@@ -44,4 +47,10 @@ private:
     double FEndedLocal = 0;
     TBillingSettings FSettings;
     double FExchangeRate = 1;
+    struct TStopSecond
+    {
+        double Deposit = 0;
+        std::optional<int> Second;
+    };
+    mutable std::optional<TStopSecond> FStop;   // for the running call
 };

@@ -3,6 +3,7 @@
 #include "booths/booth.h"
 #include "booths/boothsContainer.h"
 #include "booths/callPricing.h"
+#include "booths/prepaidWatch.h"
 #include "platform/ui/NumberFormat.h"
 #include "service/BoothsStatesList.h"
 #include "shop/counterCurrency.h"
@@ -12,6 +13,13 @@
 
 namespace {
 
+// The tiles are looked at every second: a stop due later than this is timed at a later look.
+constexpr qint64 NextLookMs = 1500;
+
+bool InUse(const TBooth& ABooth)
+{
+    return ABooth.State() == TBooth::StateInUse || ABooth.State() == TBooth::StateInCall;
+}
 
 QString Amount(double AValue)
 {
@@ -23,6 +31,9 @@ QString Amount(double AValue)
 TLiveTiles::TLiveTiles(const TOptionsContainer& AOptions, std::function<TRateLookup&()> ALookup)
     : FOptions(AOptions), FLookup(std::move(ALookup))
 {
+    FStopTimer.setSingleShot(true);
+    FStopTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&FStopTimer, &QTimer::timeout, [this] { TimedWatch(); });
 }
 
 void TLiveTiles::Polled(TBooth& ABooth, const TBoothStateItem& AEntry)
@@ -35,6 +46,7 @@ void TLiveTiles::Polled(TBooth& ABooth, const TBoothStateItem& AEntry)
                          BillingSettingsOf(FOptions), FOptions.ExchangeRate);
     ABooth.PolledAt.start();
     Show(ABooth);
+    Watch(ABooth);
 }
 
 int TLiveTiles::RunningSeconds(const TBooth& ABooth) const
@@ -51,7 +63,74 @@ void TLiveTiles::Tick(const TBoothsContainer& ABoard)
             continue;
         booth.SetSessionTime(RunningSeconds(booth));
         Show(booth);
+        Watch(booth);
     }
+}
+
+bool TLiveTiles::Watched(const TBoothsContainer& ABoard) const
+{
+    if (!FOptions.PrepaidBooths)
+        return false;
+    const int period = FOptions.BoothsRefreshPeriod;
+    for (int i = 0; i < ABoard.Count(); ++i) {
+        const TBooth& booth = *ABoard.Booths(i);
+        if (TPrepaidWatch::PollPeriod(booth.Deposit, InUse(booth), period) < period)
+            return true;
+    }
+    return false;
+}
+
+std::optional<qint64> TLiveTiles::MsToStop(const TBooth& ABooth) const
+{
+    if (!FOptions.PrepaidBooths || ABooth.Deposit <= 0 || !InUse(ABooth))
+        return std::nullopt;
+    const TLiveEstimate& estimate = ABooth.Estimate;
+    if (!estimate.InCall())
+        return estimate.OwedLocal() >= ABooth.Deposit ? std::optional<qint64>(0) : std::nullopt;
+    const std::optional<int> second = estimate.StopSecond(ABooth.Deposit);
+    if (!second)
+        return std::nullopt;
+    return TPrepaidWatch::MsToStop(*second, estimate.PolledSeconds(),
+                                   ABooth.PolledAt.isValid() ? ABooth.PolledAt.elapsed() : 0);
+}
+
+bool TLiveTiles::StopDue(const TBooth& ABooth) const
+{
+    // The poll just before a stop may show the call a second short of the length it
+    // stops at: the service's seconds and ours are not cut at the same instant.
+    const std::optional<qint64> ms = MsToStop(ABooth);
+    return ms && *ms <= 1000;
+}
+
+void TLiveTiles::Watch(TBooth& ABooth)
+{
+    if (ABooth.DepositUsedUpTold)
+        return;
+    const std::optional<qint64> ms = MsToStop(ABooth);
+    if (ms && *ms <= 0) {
+        ABooth.DepositUsedUpTold = true;
+        if (DepositUsedUp)
+            DepositUsedUp(ABooth);
+        return;
+    }
+    // A top-up, or a call that ended short of the deposit, ends the tries of a failed stop.
+    if (!ABooth.AutoStopFailure.isEmpty()) {
+        ABooth.AutoStopFailure.clear();
+        ABooth.UpdateNotice();
+    }
+    if (!ms || *ms > NextLookMs)
+        return;
+    if (!FTimed.contains(&ABooth))
+        FTimed.append(&ABooth);
+    if (!FStopTimer.isActive() || FStopTimer.remainingTime() > *ms)
+        FStopTimer.start(int(*ms));
+}
+
+void TLiveTiles::TimedWatch()
+{
+    for (const QPointer<TBooth>& booth : std::exchange(FTimed, {}))
+        if (booth)
+            Watch(*booth);
 }
 
 void TLiveTiles::Show(TBooth& ABooth)
@@ -59,11 +138,6 @@ void TLiveTiles::Show(TBooth& ABooth)
     const double owed = ABooth.Estimate.OwedLocal(RunningSeconds(ABooth));
     const bool prepaid = FOptions.PrepaidBooths && ABooth.Deposit > 0;
     ShowLines(ABooth, owed, prepaid);
-    if (prepaid && owed >= ABooth.Deposit && !ABooth.DepositUsedUpTold) {
-        ABooth.DepositUsedUpTold = true;
-        if (DepositUsedUp)
-            DepositUsedUp(ABooth);
-    }
 }
 
 void TLiveTiles::ShowLines(TBooth& ABooth, double AOwed, bool APrepaid)

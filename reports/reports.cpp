@@ -18,6 +18,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportSummaries.h"
+#include "reports/ShopsSummary.h"
 #include "reports/SummaryRange.h"
 #include "shop/Operator.h"
 #include "shop/counterCurrency.h"
@@ -102,6 +103,8 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
 
 TfReports::~TfReports()
 {
+    // Its rows are read on the reports' attachment, which goes before the child widgets.
+    delete FShopsSummary;
     // The grids let go of the rows before the data sets are destroyed.
     for (TSummary& summary : FSummaries)
         summary.Source->setDataSet(nullptr);
@@ -186,6 +189,10 @@ void TfReports::CreateSummaries()
         summary.View->setFooterVisible(true);
         summary.View->setColumnsFitted(true);
         grReports->addLevel(summary.View, SummaryCaption(kind));
+    }
+    if (FScope.WithPurchasing) {
+        FShopsSummary = new TShopsSummary(FShop, dbReports, this);
+        grReports->addLevel(FShopsSummary, tr("Shops"));
     }
     connect(grReports, &ui::Grid::activeLevelChanged, this, [this] { ui::guarded([this] { LoadShown(); }); });
 }
@@ -284,10 +291,57 @@ void TfReports::btnRefreshClick()
     LoadShown();
 }
 
+bool TfReports::ShopsShown() const
+{
+    return FShopsSummary && grReports->activeView() == FShopsSummary;
+}
+
 void TfReports::LoadShown()
 {
+    chvChart->setVisible(!ShopsShown());
+    if (ShopsShown()) {
+        ShowCurrencyChoice();
+        FShopsSummary->Load(Period());
+        return;
+    }
     Load(ShownSummary());
+    ShowCurrencyChoice();
     DrawChart();
+}
+
+// The counter's money is in the currency each payment and deposit was counted in,
+// whichever the calls are shown in: the Cash summary names it instead of offering the
+// choice. Sums over rows of several currencies would add one to another: none is shown.
+QStringList TfReports::CashCurrencies() const
+{
+    QStringList codes;
+    const db::DataSet& rows = *FSummaries[IndexOf(TSummaryKind::Cash)].Rows;
+    for (int row = 0; rows.isActive() && row < rows.rowCount(); ++row)
+        if (const QString code = rows.value(row, QStringLiteral("CURRENCY_CODE")).toString(); !codes.contains(code))
+            codes.append(code);
+    return codes;
+}
+
+QString TfReports::CashCurrencyText() const
+{
+    const QStringList codes = CashCurrencies();
+    if (codes.size() > 1)
+        return tr("Amounts in the currency of each row");
+    return tr("Amounts in %1").arg(CurrencyShown(codes.isEmpty() ? CounterCurrencyCode(*FShop.OptionsContainer)
+                                                                 : codes.constFirst()));
+}
+
+void TfReports::ShowCurrencyChoice()
+{
+    const TOptionsContainer* options = FShop.OptionsContainer.get();
+    const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
+    const bool cash = !ShopsShown() && ShownSummary() == TSummaryKind::Cash;
+    rbEuro->setVisible(hasLocal && !cash);
+    rbLocal->setVisible(hasLocal && !cash);
+    lbCurrencyLegend->setVisible(hasLocal || cash);
+    lbCurrencyLegend->setText(cash && options ? CashCurrencyText() : tr("Show prices in:"));
+    if (cash)
+        View(TSummaryKind::Cash).setFooterVisible(CashCurrencies().size() <= 1);
 }
 
 // Only the summary in view is read; the others when their tab is chosen, so a change
@@ -343,12 +397,9 @@ void TfReports::WMSettingsChanged()
 {
     const TOptionsContainer* options = FShop.OptionsContainer.get();
     rbLocal->setText(options ? options->CurrencyCode : QString());
-    const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
-    lbCurrencyLegend->setVisible(hasLocal);
-    rbEuro->setVisible(hasLocal);
-    rbLocal->setVisible(hasLocal);
-    if (!hasLocal)
+    if (!options || !LocalCurrencyOffered(options->ExchangeRate))
         rbEuro->setChecked(true);
+    ShowCurrencyChoice();
     SelectCurrency();
 }
 
@@ -419,10 +470,14 @@ void TfReports::BuildDocument(QTextDocument& ADocument)
     heading.Period = tr("Period: %1 to %2")
                          .arg(locale.toString(period.From, QLocale::ShortFormat),
                               locale.toString(period.To, QLocale::ShortFormat));
-    // The counter's money is taken in one currency, whichever the calls are shown in.
-    heading.Currency = tr("Amounts in %1")
-                           .arg(ShownSummary() == TSummaryKind::Cash ? CounterCurrency(*FShop.OptionsContainer)
-                                                                     : CurrencyName());
+    heading.Currency = ShownSummary() == TSummaryKind::Cash ? CashCurrencyText() : tr("Amounts in %1").arg(CurrencyName());
+    if (ShopsShown()) {
+        heading.Title = tr("Shops report");
+        heading.Currency = FShopsSummary->Notes();
+        BuildReportDocument(ADocument, heading, *FShopsSummary->grShops, QString(), QImage());
+        ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
+        return;
+    }
     const TChartData chart = ShownChart();
     BuildReportDocument(ADocument, heading, View(ShownSummary()), chart.Title, ReportChartImage(chart, PrintedChartSize));
     ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
@@ -439,7 +494,7 @@ QString TfReports::PdfFileName() const
 {
     const TReportPeriod period = Period();
     return QStringLiteral("%1-%2-%3.pdf")
-        .arg(SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
+        .arg(ShopsShown() ? QStringLiteral("shops") : SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
 }
 
 void TfReports::aSaveAsPdfExecute()

@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTextDocument;
 class TShop;
+class TShopsSummary;
 
 namespace ui {
 class DataSource;
@@ -46,6 +47,9 @@ public:
     db::DataSet& Summary(TSummaryKind AKind);
     ui::GridView& View(TSummaryKind AKind);
     TSummaryKind ShownSummary() const;
+    // The owner's view across shops, administrators only: its tab follows the summaries'.
+    TShopsSummary* ShopsSummary() const { return FShopsSummary; }
+    bool ShopsShown() const;
     void ShowSummary(TSummaryKind AKind);
     TReportPeriod Period() const;
     bool ShowsLocal() const;
@@ -100,6 +104,9 @@ private:
     void DatesEdited();
     void ShowDates(const TReportPeriod& APeriod);
     QString CurrencyName() const;
+    QStringList CashCurrencies() const;
+    QString CashCurrencyText() const;
+    void ShowCurrencyChoice();
     QString PdfFileName() const;
 
     TShop& FShop;
@@ -108,6 +115,7 @@ private:
     db::Database dbReports;
     TSummaryScope FScope;
     std::array<TSummary, std::size(AllSummaries)> FSummaries;
+    TShopsSummary* FShopsSummary = nullptr;
     bool FOpened = false;
     bool FReading = false;
     QList<std::pair<int, qintptr>> FHeldMessages;

@@ -72,11 +72,15 @@ scripts/demo-history.sh "$shop/dialnook.fdb"
 scripts/demo-rates.sh "$shop/dialnook.fdb" build/tools/service-sim/routes.csv
 # The counter takes the money: checkout, prepaid booths, extra items, today's payments.
 scripts/demo-counter.sh "$shop/dialnook.fdb"
+# The provider's file of the sample month, with a few seeded differences to reconcile.
+scripts/demo-reconcile.sh "$shop/dialnook.fdb" "$shop/provider-calls.csv"
 
 cat <<TEXT
 Shop folder: $shop
 Service simulator: $address (log: $sim_log)
 Log in as:  user name "$admin", password "$password"
+Booths are prepaid: start one with a deposit of 1 and it stops on its own when its calls
+use the deposit up; the checkout then sets the deposit against the bill.
 TEXT
 
 "$shop/dialnook"

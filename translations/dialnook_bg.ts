@@ -9,7 +9,7 @@
         <translation>„%1“ не е валидно цяло число</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+68"/>
+        <location filename="../service/tools.cpp" line="+78"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ не е валидно дробно число</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -119,19 +119,32 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Auto-stop retrying</source>
+        <translation>Автоспиране: нов опит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start not confirmed</source>
         <translation>Стартът не е потвърден</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n call(s) held</source>
+        <translation>
+            <numerusform>%n задържан разговор</numerusform>
+            <numerusform>%n задържани разговора</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <location filename="../booths/boothFlows.cpp" line="+98"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The deposit of %1 was not stored: %2</source>
         <translation>Депозитът на %1 не е записан: %2</translation>
     </message>
@@ -141,7 +154,7 @@
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>%1 не може да бъде спряна в момента: тече разговор. Спрете я, когато разговорът приключи.</translation>
     </message>
@@ -163,7 +176,7 @@ Click the booth again to finish its stop.</source>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
@@ -182,7 +195,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -195,6 +208,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
+        <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
+        <translation>
+            <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
+            <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -287,6 +308,135 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>THeldCalls</name>
+    <message>
+        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
+        <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
+    </message>
+</context>
+<context>
+    <name>THeldCallsView</name>
+    <message>
+        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Called number</source>
+        <translation>Набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length (s)</source>
+        <translation>Продължителност (сек.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held because</source>
+        <translation>Задържан, защото</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total if billed</source>
+        <translation>Сума при таксуване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decision</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At</source>
+        <translation>Кога</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>billed</source>
+        <translation>таксуван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dismissed</source>
+        <translation>отхвърлен</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Bill held call</source>
+        <translation>&amp;Таксуване на задържан разговор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss held call</source>
+        <translation>&amp;Отхвърляне на задържан разговор</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The call to %1 of %2 (%3)</source>
+        <translation>Разговорът до %1 от %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is added to its session&apos;s bill. Bill it?</source>
+        <translation>%1 ще бъде добавен към сметката на сесията си. Да се таксува ли?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is never billed. Dismiss it?</source>
+        <translation>%1 никога няма да бъде таксуван. Да се отхвърли ли?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was decided: %1</source>
+        <translation>Нищо не е решено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THeldReason</name>
+    <message>
+        <location filename="../shop/heldReason.cpp" line="+8"/>
+        <source>negative length</source>
+        <translation>отрицателна продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>longer than its rental</source>
+        <translation>по-дълъг от наемането</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connected outside its rental</source>
+        <translation>свързан извън наемането</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>negative service cost</source>
+        <translation>отрицателна цена от услугата</translation>
+    </message>
+</context>
+<context>
     <name>TInvoiceTemplate</name>
     <message>
         <location filename="../shop/invoiceTemplate.cpp" line="+18"/>
@@ -310,7 +460,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+79"/>
+        <location filename="../booths/liveTiles.cpp" line="+153"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -326,12 +476,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TReplyDocument</name>
     <message>
-        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <location filename="../service/ReplyDocument.cpp" line="+65"/>
         <source>%1 at offset %2</source>
         <translation>%1 при отместване %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>no document</source>
         <translation>няма документ</translation>
     </message>
@@ -341,24 +491,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>пътят не е абсолютен</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-18"/>
         <source>there is no element %1</source>
         <translation>няма елемент %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>invalid step &apos;%1&apos;</source>
         <translation>невалидна стъпка „%1“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>there is no element &apos;%1&apos;</source>
         <translation>няма елемент „%1“</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the path selects no element</source>
-        <translation>пътят не избира нито един елемент</translation>
     </message>
 </context>
 <context>
@@ -385,6 +530,79 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>The shop folder %1 belongs to another user. Dialnook serves only a shop of its user&apos;s own: start it as that user, or make a shop of yours with: dialnook-new-shop DIR</source>
         <translation>Папката на магазина %1 принадлежи на друг потребител. Dialnook обслужва само магазин на своя потребител: стартирайте го като този потребител или създайте свой магазин с: dialnook-new-shop DIR</translation>
+    </message>
+</context>
+<context>
+    <name>TShopsSummary</name>
+    <message>
+        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сесии</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed minutes</source>
+        <translation>Таксувани минути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings</source>
+        <translation>Оборот</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT</source>
+        <translation>ДДС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing cost</source>
+        <translation>Покупна стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Надценка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sum in:</source>
+        <translation>Сбор в:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other s&amp;hops…</source>
+        <translation>Други &amp;магазини…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This shop</source>
+        <translation>Този магазин</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the shops&apos; takings…</source>
+        <translation>Четене на оборота на магазините…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not reached, left out of the sums: %1.</source>
+        <translation>Недостъпни, извън сборовете: %1.</translation>
     </message>
 </context>
 <context>
@@ -451,7 +669,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <location filename="../service/XMLRPC.cpp" line="+71"/>
         <source>not authorized</source>
         <translation>няма вход в услугата</translation>
     </message>
@@ -461,7 +679,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Заето.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+82"/>
         <source>response not ok</source>
         <translation>отговор с грешка</translation>
     </message>
@@ -503,7 +721,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+44"/>
+        <location filename="../booths/booths.cpp" line="+445"/>
+        <source>The stop did not go through.</source>
+        <translation>Спирането не успя.</translation>
+    </message>
+    <message>
+        <location line="-401"/>
         <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
@@ -565,7 +788,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -575,7 +798,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозитът на %1 е изчерпан.</translation>
     </message>
     <message>
-        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не е намерена тарифа за номер: </translation>
     </message>
@@ -613,7 +836,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+104"/>
+        <location filename="../history/Calls.cpp" line="+109"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -639,12 +862,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-224"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -729,12 +952,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+244"/>
+        <location line="+253"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-253"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -774,7 +997,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Търсене по номер или направление</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Grouped</source>
         <translation>Групирано</translation>
     </message>
@@ -784,12 +1007,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Негрупирано</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+1"/>
+        <source>Held</source>
+        <translation>Задържани</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -799,7 +1027,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -807,7 +1035,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+55"/>
+        <location filename="../history/Checkout.cpp" line="+62"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -897,7 +1125,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
@@ -927,7 +1155,7 @@ The session stays stored and unpaid.</source>
         <translation>Взет депозит за %1 (0: без депозит):</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Amount</source>
         <translation>Сума</translation>
     </message>
@@ -937,7 +1165,7 @@ The session stays stored and unpaid.</source>
         <translation>Сума, %1:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>The top-up must be a positive amount of %1.</source>
         <translation>Допълването трябва да е положителна сума в %1.</translation>
     </message>
@@ -1314,7 +1542,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+121"/>
+        <location filename="../app/main.cpp" line="+122"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1364,7 +1592,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1374,28 +1602,28 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+320"/>
+        <location line="+323"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-320"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -1480,7 +1708,7 @@ The session stays stored and unpaid.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -1503,6 +1731,11 @@ The session stays stored and unpaid.</source>
         <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
+    </message>
+    <message>
+        <location line="-441"/>
+        <source>&amp;Provider&apos;s calls</source>
+        <translation>Разговорите на &amp;доставчика</translation>
     </message>
 </context>
 <context>
@@ -1676,7 +1909,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+107"/>
+        <location filename="../options/options.cpp" line="+109"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1910,18 +2143,32 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+172"/>
+        <location line="+58"/>
+        <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
+        <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
+%3<byte value="xd"/>
+Take their payments first (Calls, Take payment), then change the currency.</source>
+        <translation>Валутата на касата не може да се смени от %1 на %2, докато има депозити за неплатени сесии:<byte value="xd"/>
+%3<byte value="xd"/>
+Първо приемете плащанията им (Разговори, Приемане на плащане), после сменете валутата.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+179"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-158"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -1936,7 +2183,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>
@@ -1958,16 +2205,70 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfOtherShops</name>
+    <message>
+        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Other shops</source>
+        <translation>Други магазини</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
+        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbname</source>
+        <translation>База данни</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавяне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Премахване</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Row %1: give the shop a name and the dbname of its database.</source>
+        <translation>Ред %1: дайте на магазина име и името на базата му данни.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: another shop is called %2; give each a name of its own.</source>
+        <translation>Ред %1: друг магазин се казва %2; дайте на всеки собствено име.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2000,6 +2301,11 @@ The session stays stored and unpaid.</source>
         <location line="+1"/>
         <source>Taken by</source>
         <translation>Прието от</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2050,7 +2356,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+112"/>
+        <location filename="../history/PrintPreview.cpp" line="+127"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -2065,12 +2371,17 @@ The session stays stored and unpaid.</source>
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>Calls: %1</source>
+        <translation>Разговори: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rounding: %1</source>
         <translation>Закръгляне: %1</translation>
     </message>
@@ -2127,6 +2438,124 @@ The session stays stored and unpaid.</source>
         <location line="+6"/>
         <source>%1 - Printing page %2 of %3 (%%4 done)...</source>
         <translation>%1 - Печат на страница %2 от %3 (%%4 готово)...</translation>
+    </message>
+</context>
+<context>
+    <name>TfProviderMapping</name>
+    <message>
+        <location filename="../reconcile/ProviderMappingDialog.cpp" line="+44"/>
+        <source>Provider&apos;s file</source>
+        <translation>Файл на доставчика</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file&apos;s first lines</source>
+        <translation>Първите редове на файла</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Field &amp;separator:</source>
+        <translation>&amp;Разделител на полетата:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Десетичен знак:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date &amp;format:</source>
+        <translation>&amp;Формат на датата:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Time zone:</source>
+        <translation>&amp;Часова зона:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Heading lines:</source>
+        <translation>Редове на &amp;заглавието:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;booth or account:</source>
+        <translation>Колона на &amp;кабината или сметката:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the called &amp;number:</source>
+        <translation>Колона на набрания &amp;номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;connect time:</source>
+        <translation>Колона на часа на &amp;свързване:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;length:</source>
+        <translation>Колона на &amp;продължителността:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the c&amp;ost (EUR):</source>
+        <translation>Колона на &amp;цената (EUR):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clocks may &amp;differ by:</source>
+        <translation>Часовниците може да се &amp;различават с:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file begins:</source>
+        <translation>Файлът започва така:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Field separator: one character, or Tab.</source>
+        <translation>Разделител на полетата: един знак или Tab.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: a point or a comma.</source>
+        <translation>Десетичен знак: точка или запетая.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: the fields are separated by it; choose the other one.</source>
+        <translation>Десетичен знак: с него се разделят полетата; изберете другия.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date format: name the year, month, day, hour and minute as yyyy, MM, dd, HH and mm, in the order the file writes them (seconds as ss).</source>
+        <translation>Формат на датата: посочете годината, месеца, деня, часа и минутите като yyyy, MM, dd, HH и mm, в реда, в който ги пише файлът (секундите като ss).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone: Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часова зона: Local, UTC, UTC+02:00 или име като Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns: each value is in a column of its own.</source>
+        <translation>Колони: всяка стойност е в отделна колона.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2932,430 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>TfReconcile</name>
+    <message>
+        <location filename="../reconcile/ProviderFile.cpp" line="+146"/>
+        <source>The date format &quot;%1&quot; names no year, month, day, hour and minute (write it as yyyy-MM-dd HH:mm:ss, in the order the file has them).</source>
+        <translation>Форматът на датата „%1“ не посочва година, месец, ден, час и минути (запишете го като yyyy-MM-dd HH:mm:ss, в реда от файла).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The time zone &quot;%1&quot; is not known: write Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часовата зона „%1“ е непозната: напишете Local, UTC, UTC+02:00 или име като Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>called number</source>
+        <translation>набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connect time</source>
+        <translation>час на свързване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length</source>
+        <translation>продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cost</source>
+        <translation>цена</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Line %1 has %2 columns: column %3 (%4) is missing. Check the separator.</source>
+        <translation>Ред %1 има %2 колони: колона %3 (%4) липсва. Проверете разделителя.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Line %1, column %2 (%3): %4 does not read as %5.</source>
+        <translation>Ред %1, колона %2 (%3): %4 не се чете като %5.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>a booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>seconds or h:mm:ss</source>
+        <translation>секунди или h:mm:ss</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an amount with the decimal mark %1</source>
+        <translation>сума с десетичен знак %1</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ProviderImport.cpp" line="+95"/>
+        <source>Reading the provider&apos;s file…</source>
+        <translation>Четене на файла на доставчика…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file holds no call records: check the number of heading lines.</source>
+        <translation>Файлът не съдържа записи за разговори: проверете броя на редовете на заглавието.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Reading the stored calls…</source>
+        <translation>Четене на съхранените разговори…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Matching the calls…</source>
+        <translation>Сверяване на разговорите…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keeping the reconciliation…</source>
+        <translation>Запазване на сверката…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location line="+4"/>
+        <location line="+106"/>
+        <source>Provider&apos;s calls</source>
+        <translation>Разговорите на доставчика</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Import provider&apos;s file…</source>
+        <translation>&amp;Внасяне на файл на доставчика…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Запис като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Експорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imported</source>
+        <translation>Внесен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+42"/>
+        <source>Matched</source>
+        <translation>Съвпадащи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a difference</source>
+        <translation>С разлика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+4"/>
+        <source>Not found here</source>
+        <translation>Ненамерени тук</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not billed there</source>
+        <translation>Нетаксувани там</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <location line="+8"/>
+        <source>Provider&apos;s cost</source>
+        <translation>Цена при доставчика</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Selling price</source>
+        <translation>Продажна цена</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+181"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Booths</source>
+        <translation>Кабини</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Operators</source>
+        <translation>Оператори</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>Day</source>
+        <translation>Ден</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+17"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Outcome</source>
+        <translation>Резултат</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Ред</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Called number</source>
+        <translation>Набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provider&apos;s length, s</source>
+        <translation>Продължителност при доставчика, s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Our length, s</source>
+        <translation>Нашата продължителност, s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Falls in</source>
+        <translation>Попада в</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our calls</source>
+        <translation>Нашите разговори</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Billed, paid by nobody</source>
+        <translation>Таксувани, неплатени от никого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their cost</source>
+        <translation>Цената им</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The provider&apos;s calls could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Разговорите на доставчика не можаха да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи и отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Reading the reconciliation…</source>
+        <translation>Четене на сверката…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No provider&apos;s file imported yet: import one with the first button.</source>
+        <translation>Все още няма внесен файл на доставчика: внесете един с първия бутон.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 records of the provider: %2 matched, %3 with a difference, %4 not found here; %5 stored calls not billed by the provider. Amounts in EUR.</source>
+        <translation>Записи на доставчика: %1; съвпадащи: %2, с разлика: %3, ненамерени тук: %4; съхранени разговори, нетаксувани от доставчика: %5. Сумите са в EUR.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Import the provider&apos;s file</source>
+        <translation>Внасяне на файла на доставчика</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Call records (*.csv *.txt)</source>
+        <translation>Записи за разговори (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Всички файлове (*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Файлът %1 не можа да бъде прочетен: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Importing %1…</source>
+        <translation>Внасяне на %1…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
+        <translation>Нищо от файла не беше внесено. %1 Поправете съответствието или файла и го внесете отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reconciliation could not be kept, so nothing of the file was imported. Check that the database server is running, then import it again.</source>
+        <translation>Сверката не можа да бъде запазена, затова нищо от файла не беше внесено. Проверете дали сървърът на базата данни работи и го внесете отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1</source>
+        <translation>Нищо от файла не беше внесено. %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Provider&apos;s calls: %1, %2</source>
+        <translation>Разговорите на доставчика: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: от %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Save as PDF</source>
+        <translation>Запис като PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Изнасяне в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлове на Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Exporting to %1…</source>
+        <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="-3"/>
+        <source>Length differs</source>
+        <translation>Различна продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cost differs</source>
+        <translation>Различна цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length and cost differ</source>
+        <translation>Различни продължителност и цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not billed by the provider</source>
+        <translation>Нетаксуван от доставчика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>session %1</source>
+        <translation>сесия %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, never stopped</source>
+        <translation>, неспряна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no rental: stop %1, next start %2</source>
+        <translation>без наем: спиране %1, следващо начало %2</translation>
+    </message>
+</context>
+<context>
     <name>TfReports</name>
     <message>
         <location filename="../reports/ReportOutput.cpp" line="+35"/>
@@ -2510,7 +3363,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+66"/>
+        <location filename="../reports/reports.cpp" line="+67"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -2521,7 +3374,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -2587,11 +3440,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
+        <location line="+191"/>
         <source>Show prices in:</source>
         <translation>Цени в:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-190"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -2601,7 +3455,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <source>Shops</source>
+        <translation>Магазини</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -2611,12 +3470,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
+        <source>Amounts in the currency of each row</source>
+        <translation>Сумите са във валутата на всеки ред</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+103"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -2631,12 +3495,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
+        <location line="+143"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>Shops report</source>
+        <translation>Отчет по магазини</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -2677,7 +3547,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сесии</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <location filename="../reports/ReportChart.cpp" line="+80"/>
         <source>Calls per hour</source>
         <translation>Разговори по часове</translation>
     </message>
@@ -2687,7 +3557,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
@@ -2722,7 +3592,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Очаквано в касата по смени</translation>
     </message>
     <message>
-        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-37"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -2784,6 +3654,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+5"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
@@ -2842,6 +3717,21 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Cash</source>
         <translation>Каса</translation>
     </message>
+    <message>
+        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <source>not reached</source>
+        <translation>недостъпен</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Amounts in %1, as each shop took them.</source>
+        <translation>Сумите са в %1, както ги е получил всеки магазин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
+        <translation>Сумите са в %1; тези на %2 са превърнати от EUR по %3 %1 за EUR, курса от настройките на %4.</translation>
+    </message>
 </context>
 <context>
     <name>rtf::PageSetup</name>
@@ -2872,7 +3762,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::TemplateFiller</name>
     <message>
-        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+108"/>
         <source>unknown data set &quot;%1&quot;</source>
         <translation>непознат набор от данни „%1“</translation>
     </message>

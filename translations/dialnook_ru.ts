@@ -9,7 +9,7 @@
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+68"/>
+        <location filename="../service/tools.cpp" line="+78"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -119,19 +119,33 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Auto-stop retrying</source>
+        <translation>Автоостановка: повтор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start not confirmed</source>
         <translation>Запуск не подтверждён</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n call(s) held</source>
+        <translation>
+            <numerusform>%n звонок задержан</numerusform>
+            <numerusform>%n звонка задержано</numerusform>
+            <numerusform>%n звонков задержано</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <location filename="../booths/boothFlows.cpp" line="+98"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The deposit of %1 was not stored: %2</source>
         <translation>Депозит %1 не сохранён: %2</translation>
     </message>
@@ -141,7 +155,7 @@
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>Сейчас нельзя остановить %1: идёт звонок. Остановите её, когда звонок закончится.</translation>
     </message>
@@ -163,7 +177,7 @@ Click the booth again to finish its stop.</source>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
@@ -182,7 +196,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -195,6 +209,15 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
+        <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
+        <translation>
+            <numerusform>%n звонок %1 задержан и не включён в счёт: %2. Администратор включает его в счёт или отклоняет в окне «Звонки».</numerusform>
+            <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
+            <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -287,6 +310,135 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>THeldCalls</name>
+    <message>
+        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
+        <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
+    </message>
+</context>
+<context>
+    <name>THeldCallsView</name>
+    <message>
+        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Called number</source>
+        <translation>Набранный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length (s)</source>
+        <translation>Длительность (с)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held because</source>
+        <translation>Задержан, потому что</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Закупочная цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total if billed</source>
+        <translation>Сумма при включении в счёт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decision</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>billed</source>
+        <translation>в счёте</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dismissed</source>
+        <translation>отклонён</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Bill held call</source>
+        <translation>&amp;Включить задержанный звонок в счёт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss held call</source>
+        <translation>&amp;Отклонить задержанный звонок</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The call to %1 of %2 (%3)</source>
+        <translation>Звонок на %1 из %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is added to its session&apos;s bill. Bill it?</source>
+        <translation>%1 будет добавлен в счёт своего сеанса. Включить в счёт?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is never billed. Dismiss it?</source>
+        <translation>%1 никогда не будет включён в счёт. Отклонить?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was decided: %1</source>
+        <translation>Ничего не решено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THeldReason</name>
+    <message>
+        <location filename="../shop/heldReason.cpp" line="+8"/>
+        <source>negative length</source>
+        <translation>отрицательная длительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>longer than its rental</source>
+        <translation>дольше аренды кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connected outside its rental</source>
+        <translation>соединён вне аренды кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>negative service cost</source>
+        <translation>отрицательная стоимость у сервиса</translation>
+    </message>
+</context>
+<context>
     <name>TInvoiceTemplate</name>
     <message>
         <location filename="../shop/invoiceTemplate.cpp" line="+18"/>
@@ -310,7 +462,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+79"/>
+        <location filename="../booths/liveTiles.cpp" line="+153"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -327,12 +479,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TReplyDocument</name>
     <message>
-        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <location filename="../service/ReplyDocument.cpp" line="+65"/>
         <source>%1 at offset %2</source>
         <translation>%1 по смещению %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>no document</source>
         <translation>нет документа</translation>
     </message>
@@ -342,24 +494,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>путь не абсолютный</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-18"/>
         <source>there is no element %1</source>
         <translation>нет элемента %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>invalid step &apos;%1&apos;</source>
         <translation>недопустимый шаг «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>there is no element &apos;%1&apos;</source>
         <translation>нет элемента «%1»</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the path selects no element</source>
-        <translation>путь не выбирает ни одного элемента</translation>
     </message>
 </context>
 <context>
@@ -386,6 +533,79 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>The shop folder %1 belongs to another user. Dialnook serves only a shop of its user&apos;s own: start it as that user, or make a shop of yours with: dialnook-new-shop DIR</source>
         <translation>Папка салона %1 принадлежит другому пользователю. Dialnook работает только с салоном своего пользователя: запустите его от имени этого пользователя или создайте свой салон командой: dialnook-new-shop DIR</translation>
+    </message>
+</context>
+<context>
+    <name>TShopsSummary</name>
+    <message>
+        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed minutes</source>
+        <translation>Оплачиваемые минуты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings</source>
+        <translation>Выручка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT</source>
+        <translation>НДС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing cost</source>
+        <translation>Закупочная стоимость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Margin</source>
+        <translation>Наценка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other s&amp;hops…</source>
+        <translation>Другие &amp;магазины…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>This shop</source>
+        <translation>Этот магазин</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the shops&apos; takings…</source>
+        <translation>Чтение выручки магазинов…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not reached, left out of the sums: %1.</source>
+        <translation>Недоступны, не вошли в суммы: %1.</translation>
     </message>
 </context>
 <context>
@@ -452,7 +672,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <location filename="../service/XMLRPC.cpp" line="+71"/>
         <source>not authorized</source>
         <translation>нет входа в сервис</translation>
     </message>
@@ -462,7 +682,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Занято.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+82"/>
         <source>response not ok</source>
         <translation>ответ с ошибкой</translation>
     </message>
@@ -504,7 +724,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+44"/>
+        <location filename="../booths/booths.cpp" line="+445"/>
+        <source>The stop did not go through.</source>
+        <translation>Остановка не удалась.</translation>
+    </message>
+    <message>
+        <location line="-401"/>
         <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
@@ -566,7 +791,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -576,7 +801,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозит %1 исчерпан.</translation>
     </message>
     <message>
-        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не найден тариф для номера: </translation>
     </message>
@@ -614,7 +839,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+104"/>
+        <location filename="../history/Calls.cpp" line="+109"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -640,12 +865,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-224"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
@@ -730,12 +955,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+244"/>
+        <location line="+253"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-253"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -775,7 +1000,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Поиск по номеру или направлению</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Grouped</source>
         <translation>По группам</translation>
     </message>
@@ -785,12 +1010,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Без групп</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+1"/>
+        <source>Held</source>
+        <translation>Задержанные</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -800,7 +1030,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -808,7 +1038,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+55"/>
+        <location filename="../history/Checkout.cpp" line="+62"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -898,7 +1128,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -928,7 +1158,7 @@ The session stays stored and unpaid.</source>
         <translation>Полученный депозит за %1 (0: без депозита):</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Amount</source>
         <translation>Сумма</translation>
     </message>
@@ -938,7 +1168,7 @@ The session stays stored and unpaid.</source>
         <translation>Сумма, %1:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>The top-up must be a positive amount of %1.</source>
         <translation>Пополнение должно быть положительной суммой в %1.</translation>
     </message>
@@ -1315,7 +1545,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+121"/>
+        <location filename="../app/main.cpp" line="+122"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1365,7 +1595,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1375,28 +1605,28 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+320"/>
+        <location line="+323"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-320"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -1481,7 +1711,7 @@ The session stays stored and unpaid.</source>
         <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
@@ -1504,6 +1734,11 @@ The session stays stored and unpaid.</source>
         <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
+    </message>
+    <message>
+        <location line="-441"/>
+        <source>&amp;Provider&apos;s calls</source>
+        <translation>Звонки &amp;провайдера</translation>
     </message>
 </context>
 <context>
@@ -1677,7 +1912,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+107"/>
+        <location filename="../options/options.cpp" line="+109"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1911,18 +2146,32 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+172"/>
+        <location line="+58"/>
+        <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
+        <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
+%3<byte value="xd"/>
+Take their payments first (Calls, Take payment), then change the currency.</source>
+        <translation>Валюту кассы нельзя сменить с %1 на %2, пока есть депозиты по неоплаченным сеансам:<byte value="xd"/>
+%3<byte value="xd"/>
+Сначала примите их оплату (Звонки, Принять оплату), затем смените валюту.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+179"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-158"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -1937,7 +2186,7 @@ The session stays stored and unpaid.</source>
         <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
@@ -1959,16 +2208,70 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfOtherShops</name>
+    <message>
+        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
+        <location line="+7"/>
+        <source>Other shops</source>
+        <translation>Другие магазины</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dbname</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Row %1: give the shop a name and the dbname of its database.</source>
+        <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: another shop is called %2; give each a name of its own.</source>
+        <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2001,6 +2304,11 @@ The session stays stored and unpaid.</source>
         <location line="+1"/>
         <source>Taken by</source>
         <translation>Принял</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2051,7 +2359,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+112"/>
+        <location filename="../history/PrintPreview.cpp" line="+127"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2066,12 +2374,17 @@ The session stays stored and unpaid.</source>
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>Calls: %1</source>
+        <translation>Звонки: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rounding: %1</source>
         <translation>Округление: %1</translation>
     </message>
@@ -2128,6 +2441,124 @@ The session stays stored and unpaid.</source>
         <location line="+6"/>
         <source>%1 - Printing page %2 of %3 (%%4 done)...</source>
         <translation>%1 - Печать страницы %2 из %3 (%%4 готово)...</translation>
+    </message>
+</context>
+<context>
+    <name>TfProviderMapping</name>
+    <message>
+        <location filename="../reconcile/ProviderMappingDialog.cpp" line="+44"/>
+        <source>Provider&apos;s file</source>
+        <translation>Файл провайдера</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file&apos;s first lines</source>
+        <translation>Первые строки файла</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Field &amp;separator:</source>
+        <translation>&amp;Разделитель полей:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Decimal mark:</source>
+        <translation>&amp;Десятичный знак:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date &amp;format:</source>
+        <translation>&amp;Формат даты:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Time zone:</source>
+        <translation>&amp;Часовой пояс:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Heading lines:</source>
+        <translation>Строк &amp;заголовка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;booth or account:</source>
+        <translation>Столбец &amp;кабины или счёта:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the called &amp;number:</source>
+        <translation>Столбец набранного &amp;номера:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;connect time:</source>
+        <translation>Столбец времени &amp;соединения:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the &amp;length:</source>
+        <translation>Столбец &amp;длительности:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column of the c&amp;ost (EUR):</source>
+        <translation>Столбец с&amp;тоимости (EUR):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clocks may &amp;differ by:</source>
+        <translation>Часы могут &amp;расходиться на:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file begins:</source>
+        <translation>Начало файла:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Field separator: one character, or Tab.</source>
+        <translation>Разделитель полей: один символ или Tab.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: a point or a comma.</source>
+        <translation>Десятичный знак: точка или запятая.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decimal mark: the fields are separated by it; choose the other one.</source>
+        <translation>Десятичный знак: им разделены поля; выберите другой.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date format: name the year, month, day, hour and minute as yyyy, MM, dd, HH and mm, in the order the file writes them (seconds as ss).</source>
+        <translation>Формат даты: укажите год, месяц, день, час и минуты как yyyy, MM, dd, HH и mm в том порядке, в каком их пишет файл (секунды как ss).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time zone: Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часовой пояс: Local, UTC, UTC+02:00 или имя вроде Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns: each value is in a column of its own.</source>
+        <translation>Столбцы: каждое значение в своём столбце.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2936,430 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>TfReconcile</name>
+    <message>
+        <location filename="../reconcile/ProviderFile.cpp" line="+146"/>
+        <source>The date format &quot;%1&quot; names no year, month, day, hour and minute (write it as yyyy-MM-dd HH:mm:ss, in the order the file has them).</source>
+        <translation>Формат даты «%1» не называет год, месяц, день, час и минуты (запишите его как yyyy-MM-dd HH:mm:ss в порядке, принятом в файле).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The time zone &quot;%1&quot; is not known: write Local, UTC, UTC+02:00 or a name such as Europe/Berlin.</source>
+        <translation>Часовой пояс «%1» неизвестен: напишите Local, UTC, UTC+02:00 или имя вроде Europe/Berlin.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>called number</source>
+        <translation>набранный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connect time</source>
+        <translation>время соединения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>length</source>
+        <translation>длительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cost</source>
+        <translation>стоимость</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Line %1 has %2 columns: column %3 (%4) is missing. Check the separator.</source>
+        <translation>В строке %1 столбцов: %2; столбца %3 (%4) нет. Проверьте разделитель.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Line %1, column %2 (%3): %4 does not read as %5.</source>
+        <translation>Строка %1, столбец %2 (%3): %4 не читается как %5.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>a booth</source>
+        <translation>кабина</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>seconds or h:mm:ss</source>
+        <translation>секунды или h:mm:ss</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an amount with the decimal mark %1</source>
+        <translation>сумма с десятичным знаком %1</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ProviderImport.cpp" line="+95"/>
+        <source>Reading the provider&apos;s file…</source>
+        <translation>Чтение файла провайдера…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file holds no call records: check the number of heading lines.</source>
+        <translation>В файле нет записей о звонках: проверьте число строк заголовка.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Reading the stored calls…</source>
+        <translation>Чтение сохранённых звонков…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Matching the calls…</source>
+        <translation>Сверка звонков…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keeping the reconciliation…</source>
+        <translation>Сохранение сверки…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location line="+4"/>
+        <location line="+106"/>
+        <source>Provider&apos;s calls</source>
+        <translation>Звонки провайдера</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>&amp;Import provider&apos;s file…</source>
+        <translation>&amp;Импорт файла провайдера…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить в P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imported</source>
+        <translation>Импортирован</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+42"/>
+        <source>Matched</source>
+        <translation>Совпали</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a difference</source>
+        <translation>С расхождением</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="+4"/>
+        <source>Not found here</source>
+        <translation>Не найдены здесь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not billed there</source>
+        <translation>Не выставлены там</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <location line="+8"/>
+        <source>Provider&apos;s cost</source>
+        <translation>Стоимость у провайдера</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Purchasing price</source>
+        <translation>Закупочная цена</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+28"/>
+        <location line="+9"/>
+        <source>Selling price</source>
+        <translation>Цена продажи</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+181"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Booths</source>
+        <translation>Кабины</translation>
+    </message>
+    <message>
+        <location line="-181"/>
+        <location line="+181"/>
+        <source>Operators</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+17"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Outcome</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Called number</source>
+        <translation>Набранный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provider&apos;s length, s</source>
+        <translation>Длительность у провайдера, с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Our length, s</source>
+        <translation>Наша длительность, с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Falls in</source>
+        <translation>Попадает в</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our calls</source>
+        <translation>Наши звонки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Billed, paid by nobody</source>
+        <translation>Выставлены, не оплачены никем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their cost</source>
+        <translation>Их стоимость</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The provider&apos;s calls could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать звонки провайдера из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Reading the reconciliation…</source>
+        <translation>Чтение сверки…</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No provider&apos;s file imported yet: import one with the first button.</source>
+        <translation>Файлы провайдера ещё не импортированы: импортируйте файл первой кнопкой.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 records of the provider: %2 matched, %3 with a difference, %4 not found here; %5 stored calls not billed by the provider. Amounts in EUR.</source>
+        <translation>Записей провайдера: %1; совпали: %2, с расхождением: %3, не найдены здесь: %4; сохранённых звонков, не выставленных провайдером: %5. Суммы в EUR.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Import the provider&apos;s file</source>
+        <translation>Импорт файла провайдера</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Call records (*.csv *.txt)</source>
+        <translation>Записи о звонках (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать файл %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Importing %1…</source>
+        <translation>Импорт %1…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
+        <translation>Ничего из файла не импортировано. %1 Исправьте сопоставление или файл и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The reconciliation could not be kept, so nothing of the file was imported. Check that the database server is running, then import it again.</source>
+        <translation>Сверку не удалось сохранить, поэтому ничего из файла не импортировано. Проверьте, что сервер базы данных работает, и импортируйте файл снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing of the file was imported. %1</source>
+        <translation>Ничего из файла не импортировано. %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Provider&apos;s calls: %1, %2</source>
+        <translation>Звонки провайдера: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Книга Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлы Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Exporting to %1…</source>
+        <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <location filename="../reconcile/ReconcileQueries.cpp" line="-3"/>
+        <source>Length differs</source>
+        <translation>Другая длительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cost differs</source>
+        <translation>Другая стоимость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length and cost differ</source>
+        <translation>Другие длительность и стоимость</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not billed by the provider</source>
+        <translation>Не выставлен провайдером</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>session %1</source>
+        <translation>сеанс %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, never stopped</source>
+        <translation>, не остановлен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no rental: stop %1, next start %2</source>
+        <translation>без аренды: остановка %1, следующее начало %2</translation>
+    </message>
+</context>
+<context>
     <name>TfReports</name>
     <message>
         <location filename="../reports/ReportOutput.cpp" line="+35"/>
@@ -2512,7 +3367,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+66"/>
+        <location filename="../reports/reports.cpp" line="+67"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -2523,7 +3378,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -2589,11 +3444,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
+        <location line="+191"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-190"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -2603,7 +3459,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+42"/>
+        <source>Shops</source>
+        <translation>Магазины</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -2613,12 +3474,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
+        <source>Amounts in the currency of each row</source>
+        <translation>Суммы в валюте каждой строки</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+103"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -2633,12 +3499,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
+        <location line="+143"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+2"/>
+        <source>Shops report</source>
+        <translation>Отчёт по магазинам</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -2679,7 +3551,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <location filename="../reports/ReportChart.cpp" line="+80"/>
         <source>Calls per hour</source>
         <translation>Звонки по часам</translation>
     </message>
@@ -2689,7 +3561,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
@@ -2724,7 +3596,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе по сменам</translation>
     </message>
     <message>
-        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-37"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -2786,6 +3658,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+5"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
@@ -2844,6 +3721,21 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>Cash</source>
         <translation>Касса</translation>
     </message>
+    <message>
+        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <source>not reached</source>
+        <translation>недоступен</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Amounts in %1, as each shop took them.</source>
+        <translation>Суммы в %1, как их получил каждый магазин.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
+        <translation>Суммы в %1; суммы %2 пересчитаны из EUR по курсу %3 %1 за EUR из настроек магазина %4.</translation>
+    </message>
 </context>
 <context>
     <name>rtf::PageSetup</name>
@@ -2874,7 +3766,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::TemplateFiller</name>
     <message>
-        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+108"/>
         <source>unknown data set &quot;%1&quot;</source>
         <translation>неизвестный набор данных «%1»</translation>
     </message>

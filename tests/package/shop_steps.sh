@@ -80,23 +80,26 @@ check "the backup restores into a shop folder, for the user alone" \
 drive "$HOME/restored.log" "$usr/lib/dialnook/dialnook" --shop "$restored"
 check "the program opens the restored shop" grep -qx idle "$HOME/restored.log"
 
+# The version a shop is upgraded to: the one the installed schema records.
+version=$(sed -n 's/.*SCHEMA_VERSION (VERSION) AS SELECT \([0-9]*\) .*/\1/p' "$usr/share/dialnook/schema.sql")
+check "the installed schema says its version" test -n "$version"
 old=$HOME/old-by-command
 first_release_shop "$old"
 output=$("$usr/bin/dialnook-new-shop" --upgrade "$old" 2>&1)
 echo "$output"
 check "dialnook-new-shop --upgrade backs up and upgrades a first-release shop" \
-    bash -c 'grep -q "^Backed the database up to $2/backups/dialnook-.*-before-version-10.fbk.$" <<<"$1" &&
-             grep -qx "Upgraded the database of $2 from version 1 to version 10." <<<"$1"' _ "$output" "$old"
+    bash -c 'grep -q "^Backed the database up to $2/backups/dialnook-.*-before-version-$3.fbk.$" <<<"$1" &&
+             grep -qx "Upgraded the database of $2 from version 1 to version $3." <<<"$1"' _ "$output" "$old" "$version"
 check "a second --upgrade has nothing to do" \
-    bash -c '"$1" --upgrade "$2" | grep -q "at version 10 already"' _ "$usr/bin/dialnook-new-shop" "$old"
+    bash -c '"$1" --upgrade "$2" | grep -q "at version $3 already"' _ "$usr/bin/dialnook-new-shop" "$old" "$version"
 
 old=$HOME/old-at-start
 first_release_shop "$old"
 drive "$HOME/upgrade.log" "$usr/lib/dialnook/dialnook" --shop "$old"
 echo "--- driver log"; cat "$HOME/upgrade.log" 2>/dev/null
 check "the program upgrades a first-release shop at an administrator's start, then runs" \
-    bash -c 'grep -q "^box: The database was upgraded to version 10. The backup taken before the upgrade is $2/backups/" "$1" &&
-             grep -qx idle "$1"' _ "$HOME/upgrade.log" "$old"
+    bash -c 'grep -q "^box: The database was upgraded to version $3. The backup taken before the upgrade is $2/backups/" "$1" &&
+             grep -qx idle "$1"' _ "$HOME/upgrade.log" "$old" "$version"
 
 drive "$HOME/others.log" "$usr/lib/dialnook/dialnook" --shop /
 check "a shop folder of another user is refused" \

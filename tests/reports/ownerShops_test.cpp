@@ -1,0 +1,135 @@
+#include "platform/ui/Grid.h"
+#include "platform/ui/NumberFormat.h"
+#include "reports/ReportsFixture.h"
+#include "reports/ShopsSummary.h"
+#include "reports/otherShopsDialog.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString ShopMoney(double AValue)
+{
+    return ui::formatFloat(ui::MoneyFormat, AValue);
+}
+
+// Sofia: one session in leva on the 10th, a call of 1.00 with 0.20 VAT and 0.50 cost,
+// 2.35 leva as billed (VAT 0.39, cost 0.98).
+const char* const SofiaSql =
+    "insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('currency_code', 'BGN');"
+    "insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('exchange_rate', '1.95583');"
+    "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
+    " TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (1, 1, 101, 0, '2026-03-10 10:00:00', '2026-03-10 10:10:00', 1, 'b1',"
+    " 1.20, 2.35);"
+    "insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, BILL_LENGTH_S, ROUTE_NAME,"
+    " PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO,"
+    " CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL) values (1, 1, '49', '2026-03-10 10:01:00', 60, 60, 'Germany', 0.50,"
+    " 0.98, 1.00, 1.96, 0, 0, 0.20, 0.39);"
+    "commit;";
+
+class OwnerShopsTest : public ReportsTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportsTest::SetUp();
+        // This shop takes lei at 2 per euro, as the fixture's local amounts are.
+        shop.database().isql("insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('currency_code', 'RON');"
+                             "insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('exchange_rate', '2'); commit;");
+        shop.writeSettings("[config]\nrpcurl=http://127.0.0.1:9/rpc\n[invoice]\nCompanyName=Leiden\n");
+        sofia.isql(SofiaSql);
+        answer = [this](QDialog& dialog) {
+            if (auto* others = dynamic_cast<TfOtherShops*>(&dialog)) {
+                for (const auto& [name, dbname] : {std::pair{QString("Sofia"), sofia.path()},
+                                                   std::pair{QString("Varna"), sofia.path() + ".gone"}}) {
+                    others->btnAddClick();
+                    others->grShops->item(others->grShops->rowCount() - 1, 0)->setText(name);
+                    others->grShops->item(others->grShops->rowCount() - 1, 1)->setText(dbname);
+                }
+                others->btnOkClick();
+                return others->result();
+            }
+            if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+                files->selectFile(pdf);
+                return int(QDialog::Accepted);
+            }
+            return int(QDialog::Rejected);
+        };
+    }
+
+    QStringList ShopRows()
+    {
+        const ui::GridView& view = *reports->ShopsSummary()->grShops;
+        QStringList rows;
+        for (int row = 0; row < view.model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < view.columnCount(); ++column)
+                cells.append(view.model()->data(view.model()->index(row, column), Qt::DisplayRole).toString());
+            rows.append(cells.join('|'));
+        }
+        QStringList footer;
+        for (int column = 1; column < view.columnCount(); ++column)
+            footer.append(view.footerText(column));
+        return rows << footer.join('|');
+    }
+
+    TempDatabase sofia;
+    QTemporaryDir folder;
+    QString pdf = folder.filePath("shops.pdf");
+};
+
+} // namespace
+
+// Leiden's three days (tests/fixtures/reports/three-days.sql) beside Sofia's one session:
+// a row each and their sum, in each currency the owner chooses, as worked out by hand;
+// Varna cannot be reached and is named, never summed.
+TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFigures)
+{
+    Open("root");
+    TShopsSummary* shops = reports->ShopsSummary();
+    ASSERT_NE(shops, nullptr);
+    reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
+    ASSERT_TRUE(reports->ShopsShown());
+    shops->btnOtherShops->click();
+    EXPECT_EQ(shops->cbCurrency->count(), 3) << "EUR and the two shops' own";
+
+    // Leiden: 27 billed minutes, takings 8.52 EUR (17.04 lei), VAT 1.42, cost 2.00; Sofia: 1 minute,
+    // takings 1.20 EUR (2.35 leva), VAT 0.20, cost 0.50.
+    shops->cbCurrency->setCurrentText("EUR");
+    shops->SelectCurrency();
+    EXPECT_EQ(ShopRows(), QStringList({"Leiden|7|8|" + ui::formatFloat(ui::OneDecimalFormat, 27) + "|" + ShopMoney(8.52) + "|"
+                                           + ShopMoney(1.42) + "|" + ShopMoney(2) + "|" + ShopMoney(5.1),
+                                       "Sofia|1|1|" + ui::formatFloat(ui::OneDecimalFormat, 1) + "|" + ShopMoney(1.2) + "|" + ShopMoney(0.2)
+                                           + "|" + ShopMoney(0.5) + "|" + ShopMoney(0.5),
+                                       "8|9|" + ui::formatFloat(ui::OneDecimalFormat, 28) + "|" + ShopMoney(9.72) + "|" + ShopMoney(1.62)
+                                           + "|" + ShopMoney(2.5) + "|" + ShopMoney(5.6)}));
+    shops->cbCurrency->setCurrentText("RON");
+    shops->SelectCurrency();
+    const QStringList ron = ShopRows();
+    EXPECT_TRUE(ron[0].contains("|" + ShopMoney(17.04) + "|")) << ron[0].toStdString();
+    EXPECT_TRUE(ron[1].contains("|" + ShopMoney(2.4) + "|")) << ron[1].toStdString();
+    EXPECT_TRUE(ron[2].contains("|" + ShopMoney(19.44) + "|")) << ron[2].toStdString();
+    EXPECT_TRUE(shops->lbNotes->text().startsWith(
+        "Amounts in RON; those of Sofia converted from EUR at 2.0000 RON per EUR, the rate of Leiden's settings."
+        " Not reached, left out of the sums: Varna ("))
+        << shops->lbNotes->text().toStdString();
+
+    reports->aSaveAsPdf->trigger();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString& expected : {QString("Shops report"), QString("Leiden"), QString("Varna"), ShopMoney(19.44)})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+}
+
+TEST_F(OwnerShopsTest, AnOperatorHasNoViewAcrossShops)
+{
+    Open("ann");
+    EXPECT_EQ(reports->ShopsSummary(), nullptr);
+}
