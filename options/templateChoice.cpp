@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +72,11 @@ void TTemplateChoice::btnBrowseClick()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({tr("RTF documents (*.rtf)"), tr("All files (*)")});
+    // temp.rtf is the invoice being printed, rewritten at every print: never a template.
+    auto* files = new QSortFilterProxyModel(&dialog);
+    files->setFilterRegularExpression(QRegularExpression(QStringLiteral("^(?!temp\\.rtf$)"),
+                                                         QRegularExpression::CaseInsensitiveOption));
+    dialog.setProxyModel(files);
     const QFileInfo current(QDir(FFolder), Value());
     dialog.setDirectory(Value().isEmpty() ? FFolder : current.absolutePath());
     if (!Value().isEmpty())

@@ -608,7 +608,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+25"/>
+        <location filename="../options/templateChoice.cpp" line="+27"/>
         <source>Browse...</source>
         <translation>Преглед...</translation>
     </message>

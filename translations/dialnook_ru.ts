@@ -611,7 +611,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+25"/>
+        <location filename="../options/templateChoice.cpp" line="+27"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
