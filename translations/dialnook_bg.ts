@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+61"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -279,7 +279,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TFirebirdLockFolder</name>
     <message>
-        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
         <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
         <translation>Ядрото на базата данни пази заключванията си в папка само на своя потребител, а %1 не е такава: премахнете я или я направете папка само ваша (chmod 700) и стартирайте отново.</translation>
     </message>
@@ -292,12 +292,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>невалиден адрес на услугата</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>malformed reply: larger than %1 bytes</source>
         <translation>повреден отговор: по-голям от %1 байта</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>no progress for %1 s, the request was abandoned</source>
         <translation>няма обмен на данни от %1 сек., заявката е прекратена</translation>
     </message>
@@ -460,7 +460,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+153"/>
+        <location filename="../booths/liveTiles.cpp" line="+157"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -721,14 +721,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+445"/>
+        <location filename="../booths/booths.cpp" line="+448"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-404"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+24"/>
+        <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
@@ -763,7 +763,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не изпрати списъка с кабини, затова не е показана нито една. Проверете връзката с услугата, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
         <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
     </message>
@@ -1542,7 +1542,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+122"/>
+        <location filename="../app/main.cpp" line="+123"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1613,12 +1613,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+323"/>
+        <location line="+327"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-324"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1663,7 +1663,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -1733,7 +1733,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-445"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -3741,7 +3741,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Хартия %1 × %2 mm не е формат, който принтерите имат: отпечатано на A4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The margins leave no room to print: printed with 10 mm margins.</source>
         <translation>Полетата не оставят място за печат: отпечатано с полета 10 mm.</translation>
     </message>
@@ -3815,7 +3815,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <location filename="../platform/ui/Application.cpp" line="+45"/>
         <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
         <translation>Базата данни не изпълни командата, затова тя не е завършена. Проверете дали сървърът на базата данни работи, след това опитайте отново.</translation>
     </message>
@@ -3823,6 +3823,19 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+8"/>
         <source>Unknown error</source>
         <translation>Неизвестна грешка</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DatabaseTrouble</name>
+    <message>
+        <location filename="../platform/ui/DatabaseTrouble.cpp" line="+13"/>
+        <source>The shop&apos;s database is read-only: nothing done at the counter can be stored. Give the user who runs Dialnook write permission on the database file and its folder, then try again.</source>
+        <translation>Базата данни на магазина е само за четене: нищо от направеното на касата не може да бъде записано. Дайте на потребителя, с който работи Dialnook, право на запис върху файла на базата и папката му, после опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disk holding the shop is full: nothing more can be stored until there is room. What was stored before is whole. Free some space on that disk, then try again.</source>
+        <translation>Дискът на магазина е пълен: нищо повече не може да бъде записано, докато не се освободи място. Записаното досега е цяло. Освободете място на този диск, после опитайте отново.</translation>
     </message>
 </context>
 <context>

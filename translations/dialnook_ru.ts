@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+61"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>Время сеанса:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+77"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -281,7 +281,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TFirebirdLockFolder</name>
     <message>
-        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
         <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
         <translation>Ядро базы данных хранит свои блокировки в папке, принадлежащей только его пользователю, а %1 не такая: удалите её или сделайте папкой только для себя (chmod 700) и запустите снова.</translation>
     </message>
@@ -294,12 +294,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>недопустимый адрес сервиса</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>malformed reply: larger than %1 bytes</source>
         <translation>искажённый ответ: больше %1 байт</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>no progress for %1 s, the request was abandoned</source>
         <translation>нет передачи данных в течение %1 с, запрос прерван</translation>
     </message>
@@ -462,7 +462,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+153"/>
+        <location filename="../booths/liveTiles.cpp" line="+157"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -724,14 +724,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+445"/>
+        <location filename="../booths/booths.cpp" line="+448"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-404"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+24"/>
+        <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
@@ -766,7 +766,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не прислал список кабин, поэтому ни одна не показана. Проверьте связь с сервисом, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
@@ -1545,7 +1545,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+122"/>
+        <location filename="../app/main.cpp" line="+123"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1616,12 +1616,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+323"/>
+        <location line="+327"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-324"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1666,7 +1666,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -1736,7 +1736,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-445"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -3745,7 +3745,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Бумаги размером %1 × %2 мм у принтеров нет: напечатано на A4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The margins leave no room to print: printed with 10 mm margins.</source>
         <translation>Поля не оставляют места для печати: напечатано с полями 10 мм.</translation>
     </message>
@@ -3819,7 +3819,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <location filename="../platform/ui/Application.cpp" line="+45"/>
         <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
         <translation>База данных не выполнила команду, поэтому она не завершена. Проверьте, что сервер базы данных работает, затем повторите.</translation>
     </message>
@@ -3827,6 +3827,19 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+8"/>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DatabaseTrouble</name>
+    <message>
+        <location filename="../platform/ui/DatabaseTrouble.cpp" line="+13"/>
+        <source>The shop&apos;s database is read-only: nothing done at the counter can be stored. Give the user who runs Dialnook write permission on the database file and its folder, then try again.</source>
+        <translation>База данных магазина доступна только для чтения: ничего из сделанного на кассе нельзя сохранить. Дайте пользователю, под которым работает Dialnook, право записи в файл базы и его папку, затем попробуйте снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disk holding the shop is full: nothing more can be stored until there is room. What was stored before is whole. Free some space on that disk, then try again.</source>
+        <translation>Диск магазина заполнен: больше ничего нельзя сохранить, пока не освободится место. Сохранённое ранее цело. Освободите место на этом диске, затем попробуйте снова.</translation>
     </message>
 </context>
 <context>
