@@ -62,6 +62,12 @@ protected:
         };
     }
 
+    void Choose(const QString& ACurrency)
+    {
+        reports->cbShopsCurrency->setCurrentText(ACurrency);
+        reports->cbShopsCurrencyChange();
+    }
+
     QStringList ShopRows()
     {
         const ui::GridView& view = *reports->ShopsSummary()->grShops;
@@ -96,20 +102,18 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
     reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
     ASSERT_TRUE(reports->ShopsShown());
     shops->btnOtherShops->click();
-    EXPECT_EQ(shops->cbCurrency->count(), 3) << "EUR and the two shops' own";
+    EXPECT_EQ(reports->cbShopsCurrency->count(), 3) << "EUR and the two shops' own";
 
     // Leiden: 27 billed minutes, takings 8.52 EUR (17.04 lei), VAT 1.42, cost 2.00; Sofia: 1 minute,
     // takings 1.20 EUR (2.35 leva), VAT 0.20, cost 0.50.
-    shops->cbCurrency->setCurrentText("EUR");
-    shops->SelectCurrency();
+    Choose("EUR");
     EXPECT_EQ(ShopRows(), QStringList({"Leiden|7|8|" + ui::formatFloat(ui::OneDecimalFormat, 27) + "|" + ShopMoney(8.52) + "|"
                                            + ShopMoney(1.42) + "|" + ShopMoney(2) + "|" + ShopMoney(5.1),
                                        "Sofia|1|1|" + ui::formatFloat(ui::OneDecimalFormat, 1) + "|" + ShopMoney(1.2) + "|" + ShopMoney(0.2)
                                            + "|" + ShopMoney(0.5) + "|" + ShopMoney(0.5),
                                        "8|9|" + ui::formatFloat(ui::OneDecimalFormat, 28) + "|" + ShopMoney(9.72) + "|" + ShopMoney(1.62)
                                            + "|" + ShopMoney(2.5) + "|" + ShopMoney(5.6)}));
-    shops->cbCurrency->setCurrentText("RON");
-    shops->SelectCurrency();
+    Choose("RON");
     const QStringList ron = ShopRows();
     EXPECT_TRUE(ron[0].contains("|" + ShopMoney(17.04) + "|")) << ron[0].toStdString();
     EXPECT_TRUE(ron[1].contains("|" + ShopMoney(2.4) + "|")) << ron[1].toStdString();
