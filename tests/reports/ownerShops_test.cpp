@@ -1,9 +1,11 @@
+#include "platform/ui/FieldDisplay.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/NumberFormat.h"
 #include "reports/ReportsFixture.h"
 #include "reports/ShopsSummary.h"
 #include "reports/otherShopsDialog.h"
 
+#include <QChartView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
@@ -16,6 +18,11 @@ namespace {
 QString ShopMoney(double AValue)
 {
     return ui::formatFloat(ui::MoneyFormat, AValue);
+}
+
+QString ShopMinutes(double AValue)
+{
+    return ui::formatFloat(ui::OneDecimalFormat, AValue);
 }
 
 // Sofia: one session in leva on the 10th, a call of 1.00 with 0.20 VAT and 0.50 cost,
@@ -130,6 +137,93 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const QString& expected : {QString("Shops report"), QString("Leiden"), QString("Varna"), ShopMoney(19.44)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+}
+
+// With other shops listed every summary sets them side by side: each shop's rows under
+// its name, amounts in the currency chosen (Sofia's euro figures at Leiden's 2 lei, the
+// counter's leva through Sofia's own rate), the sums over both; Varna is named, never
+// summed. Each shop's money as the counter took it: Leiden 1.32 EUR and 1.68 lei on the
+// 9th, Sofia 2.35 leva on the 10th.
+TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
+{
+    const char* const payment =
+        "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE) values (%1);";
+    shop.database().isql(QString(payment).arg("1, 1, 2, '2026-03-09 09:41:00', 1.68, 0, 0, 1.68, 0, 2, 0.32, 0, 'RON'")
+                         + QString(payment).arg("2, 2, 2, '2026-03-09 14:31:00', 1.32, 0, 0, 1.32, 0, 1.32, 0, 0, 'EUR'")
+                         + "commit;");
+    sofia.isql(QString(payment).arg("1, 1, 1, '2026-03-10 10:11:00', 2.35, 0, 0, 2.35, 0, 2.35, 0, 0, 'BGN'")
+               + "commit;");
+    Open("root");
+    reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
+    reports->ShopsSummary()->btnOtherShops->click();
+    ASSERT_TRUE(reports->AcrossShops());
+    Choose("RON");
+
+    // Leiden's booths in lei, Sofia's euro figures at 2 lei; shares of both shops' 19.44.
+    EXPECT_EQ(Rows(TSummaryKind::Booths),
+              QStringList({"Leiden|booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(9.84) + "|" + ShopMinutes(9.84 * 100 / 19.44),
+                           "Leiden|booth02|3|3|" + ShopMinutes(10) + "|" + ShopMoney(5.52) + "|" + ShopMinutes(5.52 * 100 / 19.44),
+                           "Leiden|booth01|2|2|" + ShopMinutes(3) + "|" + ShopMoney(1.68) + "|" + ShopMinutes(1.68 * 100 / 19.44),
+                           "Sofia|b1|1|1|" + ShopMinutes(1) + "|" + ShopMoney(2.4) + "|" + ShopMinutes(2.4 * 100 / 19.44)}));
+    EXPECT_EQ(Footer(TSummaryKind::Booths), "||8|9|" + ShopMinutes(28) + "|" + ShopMoney(19.44) + "|" + ShopMinutes(100));
+    for (TSummaryKind kind : {TSummaryKind::Shifts, TSummaryKind::Days, TSummaryKind::Destinations, TSummaryKind::Hours}) {
+        const QStringList rows = Rows(kind);
+        EXPECT_EQ(Captions(kind).value(0), "Shop") << SummaryCaption(kind).toStdString();
+        EXPECT_TRUE(rows.value(0).startsWith("Leiden|") && rows.last().startsWith("Sofia|"))
+            << SummaryCaption(kind).toStdString() << ": " << rows.join('\n').toStdString();
+        EXPECT_TRUE(Footer(kind).split('|').contains(ShopMoney(19.44)))
+            << SummaryCaption(kind).toStdString() << ": " << Footer(kind).toStdString();
+    }
+    EXPECT_FALSE(reports->chvChart->isVisible());
+
+    // The counter's money: Leiden's euro at its own 2 lei, Sofia's leva to euro at its
+    // 1.95583 and on to lei at Leiden's 2.
+    const QString day9 = ui::displayText(ui::Display::Text, QDate(2026, 3, 9));
+    const QString day10 = ui::displayText(ui::Display::Text, QDate(2026, 3, 10));
+    const double sofiaCash = 2.35 / 1.95583 * 2;
+    const QString zero = ShopMoney(0);
+    EXPECT_EQ(Rows(TSummaryKind::Cash),
+              QStringList({"Leiden|ann|" + day9 + "|EUR|1|" + ShopMoney(2.64) + "|" + zero + "|" + zero + "|" + zero + "|"
+                               + zero + "|" + ShopMoney(2.64),
+                           "Leiden|ann|" + day9 + "|RON|1|" + ShopMoney(1.68) + "|" + zero + "|" + zero + "|" + zero + "|"
+                               + zero + "|" + ShopMoney(1.68),
+                           "Sofia||" + day10 + "|BGN|1|" + ShopMoney(sofiaCash) + "|" + zero + "|" + zero + "|" + zero
+                               + "|" + zero + "|" + ShopMoney(sofiaCash)}));
+    EXPECT_TRUE(Footer(TSummaryKind::Cash).endsWith("|" + ShopMoney(2.64 + 1.68 + sofiaCash)))
+        << Footer(TSummaryKind::Cash).toStdString();
+
+    // In leva: Leiden's euro figures at Sofia's rate, Sofia's as it took them.
+    Choose("BGN");
+    EXPECT_TRUE(Footer(TSummaryKind::Days).split('|').contains(ShopMoney(8.52 * 1.95583 + 2.35)))
+        << Footer(TSummaryKind::Days).toStdString();
+
+    reports->aSaveAsPdf->trigger();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString& expected : {QString("Days report, shops side by side"), QString("Amounts in BGN; those of Leiden"),
+                                    QString("Not reached, left out of the sums: Varna"), ShopMoney(8.52 * 1.95583 + 2.35)})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+
+    // Without other shops each summary is this shop's alone again.
+    answer = [](QDialog& dialog) {
+        if (auto* others = dynamic_cast<TfOtherShops*>(&dialog)) {
+            while (others->grShops->rowCount() > 0) {
+                others->grShops->setCurrentCell(0, 0);
+                others->btnRemoveClick();
+            }
+            others->btnOkClick();
+            return others->result();
+        }
+        return int(QDialog::Rejected);
+    };
+    reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
+    reports->ShopsSummary()->btnOtherShops->click();
+    EXPECT_FALSE(reports->AcrossShops());
+    EXPECT_EQ(Rows(TSummaryKind::Booths).value(0), "booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(4.92) + "|"
+                                                       + ShopMinutes(4.92 * 100 / 8.52));
 }
 
 TEST_F(OwnerShopsTest, AnOperatorHasNoViewAcrossShops)
