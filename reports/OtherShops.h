@@ -14,8 +14,8 @@ struct TOtherShop
 {
     QString Name;
     QString DbName;
-    QString User;
-    QString Password;
+    QString User{};
+    QString Password{};
     // The kept password could not be opened (the shop's key file is missing or another
     // one): the shop is not read until its password is entered again.
     bool PasswordUnreadable = false;

@@ -2,13 +2,12 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/PasswordDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -16,27 +15,10 @@
 
 namespace {
 
-enum : int { ColName, ColDbName, ColUser, ColPassword };
-
-// The password column: dots on screen and in the editor, the text only in the item.
-class TPasswordDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QString displayText(const QVariant& AValue, const QLocale&) const override
-    {
-        return QString(AValue.toString().size(), QChar(0x2022));
-    }
-
-    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(AParent, AOption, AIndex);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setEchoMode(QLineEdit::Password);
-        return editor;
-    }
-};
+constexpr int ColName = 0;
+constexpr int ColDbName = 1;
+constexpr int ColUser = 2;
+constexpr int ColPassword = 3;
 
 } // namespace
 
@@ -54,7 +36,7 @@ TfOtherShops::TfOtherShops(const QList<TOtherShop>& AShops, QWidget* AParent) : 
     grShops->setAccessibleName(tr("Other shops"));
     grShops->setHorizontalHeaderLabels({tr("Shop"), tr("Dbname"), tr("Database user"), tr("Password")});
     grShops->horizontalHeader()->setSectionResizeMode(ColDbName, QHeaderView::Stretch);
-    grShops->setItemDelegateForColumn(ColPassword, new TPasswordDelegate(grShops));
+    grShops->setItemDelegateForColumn(ColPassword, new ui::PasswordDelegate(grShops));
     grShops->setColumnWidth(ColName, 140);
     grShops->setColumnWidth(ColUser, 110);
     grShops->setColumnWidth(ColPassword, 110);
@@ -120,7 +102,7 @@ void TfOtherShops::btnAddClick()
 {
     const int row = grShops->rowCount();
     grShops->insertRow(row);
-    for (int column : {int(ColName), int(ColDbName), int(ColUser), int(ColPassword)})
+    for (int column : {ColName, ColDbName, ColUser, ColPassword})
         grShops->setItem(row, column, new QTableWidgetItem);
     grShops->setCurrentCell(row, ColName);
     grShops->editItem(grShops->item(row, ColName));

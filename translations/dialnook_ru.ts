@@ -9,7 +9,7 @@
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+69"/>
+        <location filename="../service/tools.cpp" line="+78"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The deposit of %1 was not stored: %2</source>
         <translation>Депозит %1 не сохранён: %2</translation>
     </message>
@@ -479,12 +479,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TReplyDocument</name>
     <message>
-        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <location filename="../service/ReplyDocument.cpp" line="+65"/>
         <source>%1 at offset %2</source>
         <translation>%1 по смещению %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>no document</source>
         <translation>нет документа</translation>
     </message>
@@ -494,24 +494,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>путь не абсолютный</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-18"/>
         <source>there is no element %1</source>
         <translation>нет элемента %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>invalid step &apos;%1&apos;</source>
         <translation>недопустимый шаг «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>there is no element &apos;%1&apos;</source>
         <translation>нет элемента «%1»</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the path selects no element</source>
-        <translation>путь не выбирает ни одного элемента</translation>
     </message>
 </context>
 <context>
@@ -543,7 +538,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -583,17 +578,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Наценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сумма в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Другие &amp;магазины…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Этот магазин</translation>
     </message>
@@ -603,7 +593,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Чтение выручки магазинов…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -677,7 +667,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+44"/>
+        <location filename="../service/XMLRPC.cpp" line="+71"/>
         <source>not authorized</source>
         <translation>нет входа в сервис</translation>
     </message>
@@ -829,7 +819,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+103"/>
+        <location filename="../history/Calls.cpp" line="+107"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1023,7 +1013,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+55"/>
+        <location filename="../history/Checkout.cpp" line="+62"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1113,7 +1103,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -1883,7 +1873,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+106"/>
+        <location filename="../options/options.cpp" line="+108"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2087,18 +2077,32 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+161"/>
+        <location line="+56"/>
+        <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
+        <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительные товары».</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
+%3<byte value="xd"/>
+Take their payments first (Calls, Take payment), then change the currency.</source>
+        <translation>Валюту кассы нельзя сменить с %1 на %2, пока удерживаются депозиты сеансов, ещё не оплаченных:<byte value="xd"/>
+%3<byte value="xd"/>
+Сначала примите их платежи («Звонки», «Принять оплату»), затем смените валюту.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+168"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-147"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -2113,7 +2117,7 @@ The session stays stored and unpaid.</source>
         <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
@@ -2137,18 +2141,18 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Другие магазины</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается. Магазин без собственного пользователя читается под пользователем и паролем базы данных этого магазина.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2158,7 +2162,22 @@ The session stays stored and unpaid.</source>
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Пользователь базы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Сохранённый пароль не удалось открыть ключевым файлом этого магазина: введите его снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
     </message>
@@ -2178,7 +2197,7 @@ The session stays stored and unpaid.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
     </message>
@@ -2186,6 +2205,11 @@ The session stays stored and unpaid.</source>
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Строка %1: укажите пользователя базы данных, к которому относится пароль, или очистите пароль, чтобы читать магазин под пользователем этого магазина.</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2254,11 @@ The session stays stored and unpaid.</source>
         <location line="+1"/>
         <source>Taken by</source>
         <translation>Принял</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2280,7 +2309,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+112"/>
+        <location filename="../history/PrintPreview.cpp" line="+127"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2295,12 +2324,17 @@ The session stays stored and unpaid.</source>
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>Calls: %1</source>
+        <translation>Звонки: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rounding: %1</source>
         <translation>Округление: %1</translation>
     </message>
@@ -3273,7 +3307,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+66"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3350,11 +3384,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
+        <location line="+238"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-237"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3364,12 +3399,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазины</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3379,12 +3419,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+75"/>
+        <source>Amounts in the currency of each row</source>
+        <translation>Суммы в валюте каждой строки</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+113"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3399,7 +3444,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-156"/>
+        <location line="+159"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
@@ -3409,7 +3455,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчёт по магазинам</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчёт «%1», магазины рядом</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3429,7 +3480,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -3445,7 +3496,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <location filename="../reports/ReportChart.cpp" line="+80"/>
         <source>Calls per hour</source>
         <translation>Звонки по часам</translation>
     </message>
@@ -3455,7 +3506,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
@@ -3490,7 +3541,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе по сменам</translation>
     </message>
     <message>
-        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-37"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -3552,6 +3603,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+5"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
@@ -3581,7 +3637,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смены</translation>
     </message>
@@ -3611,12 +3672,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>его сохранённый пароль не удалось открыть ключевым файлом этого магазина; введите его снова в «Другие магазины»</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Суммы в %1, как их получил каждый магазин.</translation>
     </message>
@@ -3655,7 +3722,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::TemplateFiller</name>
     <message>
-        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+108"/>
         <source>unknown data set &quot;%1&quot;</source>
         <translation>неизвестный набор данных «%1»</translation>
     </message>
