@@ -83,9 +83,13 @@ QString TShopsSummary::OwnName() const
     return company.isEmpty() ? tr("This shop") : company;
 }
 
-void TShopsSummary::Load(const TReportPeriod& APeriod)
+void TShopsSummary::LoadOthers()
 {
     FOthers = LoadOtherShops(FShop.dbDialnook, FShop.ShopFile(QStringLiteral(".key")));
+}
+
+void TShopsSummary::Load(const TReportPeriod& APeriod)
+{
     const QList<TOtherShop>& others = FOthers;
     const QString own = OwnName();
     QList<TShopTotals> shops;

@@ -27,8 +27,9 @@ public:
     TShopsSummary(TShop& AShop, db::Database& AReports, QWidget* AParent = nullptr);
     ~TShopsSummary() override;
 
-    // Reads the list of other shops and every shop's figures of the period behind a
-    // progress window.
+    // Reads the list of other shops.
+    void LoadOthers();
+    // Reads every shop's figures of the period behind a progress window.
     void Load(const TReportPeriod& APeriod);
     const QList<TOtherShop>& Others() const { return FOthers; }
     // This shop first, then Others() in their order; a summary read across them marks a

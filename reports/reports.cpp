@@ -318,10 +318,15 @@ bool TfReports::AcrossShops() const
     return FShopsSummary && !FShopsSummary->Others().isEmpty();
 }
 
-// The shops and their currencies are read once a period, before any summary across them.
+// The shops and their currencies are read once a period, before any summary across them
+// and for the Shops tab.
 void TfReports::LoadShops()
 {
     if (!FShopsSummary || !FShopsStale)
+        return;
+    FShopsSummary->LoadOthers();
+    // A shop alone reads its figures for the Shops tab only.
+    if (!AcrossShops() && !ShopsShown())
         return;
     FShopsSummary->Load(Period());
     FShopsStale = false;
