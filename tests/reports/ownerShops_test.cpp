@@ -7,6 +7,7 @@
 
 #include <QChartView>
 #include <QFileDialog>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -224,6 +225,50 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     EXPECT_FALSE(reports->AcrossShops());
     EXPECT_EQ(Rows(TSummaryKind::Booths).value(0), "booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(4.92) + "|"
                                                        + ShopMinutes(4.92 * 100 / 8.52));
+}
+
+// The list is taken only when each shop has a name of its own and a dbname, and a
+// password has the user it is for; a kept password that cannot be opened stays kept
+// while nobody types one, and its shop keeps it only under its own name.
+TEST_F(OwnerShopsTest, TheListOfOtherShopsIsTakenWhole)
+{
+    struct ListCase
+    {
+        const char* Name;
+        QList<TOtherShop> Rows;
+        const char* Refusal;   // nullptr: accepted
+    };
+    const ListCase cases[] = {
+        {"a shop with its own user", {{"Sofia", "sofia:/srv/s.fdb", "OWNER", "pw"}}, nullptr},
+        {"a shop read as this one", {{"Sofia", "sofia:/srv/s.fdb"}}, nullptr},
+        {"no dbname", {{"Sofia", ""}}, "Row 1: give the shop a name and the dbname"},
+        {"the same name twice", {{"Sofia", "a"}, {"sofia", "b"}}, "Row 2: another shop is called sofia"},
+        {"a password without its user", {{"Sofia", "a", "", "pw"}}, "Row 1: give the database user the password is for"},
+    };
+    for (const ListCase& c : cases) {
+        shop.boxes.boxes.clear();
+        TfOtherShops dialog(c.Rows);
+        dialog.btnOkClick();
+        EXPECT_EQ(dialog.result(), c.Refusal ? int(QDialog::Rejected) : int(QDialog::Accepted)) << c.Name;
+        if (c.Refusal)
+            EXPECT_TRUE(shop.boxes.texts().join(' ').contains(c.Refusal)) << c.Name << ": " << shop.boxes.texts().join(' ').toStdString();
+        else
+            EXPECT_EQ(dialog.Shops(), c.Rows) << c.Name;
+    }
+
+    TOtherShop unreadable{"Sofia", "a", "OWNER"};
+    unreadable.PasswordUnreadable = true;
+    TfOtherShops dialog({unreadable});
+    EXPECT_TRUE(dialog.Shops().value(0).PasswordUnreadable) << "kept while nobody types one";
+    const auto* dots = qobject_cast<const QStyledItemDelegate*>(dialog.grShops->itemDelegateForColumn(3));
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->displayText("pw", QLocale()), QString(2, QChar(0x2022))) << "never shown in the clear";
+    dialog.grShops->item(0, 0)->setText("Sofia Centre");
+    EXPECT_FALSE(dialog.Shops().value(0).PasswordUnreadable) << "not under another name";
+    dialog.grShops->item(0, 0)->setText("Sofia");
+    dialog.grShops->item(0, 3)->setText("new pw");
+    EXPECT_FALSE(dialog.Shops().value(0).PasswordUnreadable) << "typed again";
+    EXPECT_EQ(dialog.Shops().value(0).Password, "new pw");
 }
 
 TEST_F(OwnerShopsTest, AnOperatorHasNoViewAcrossShops)
