@@ -229,15 +229,24 @@ QString AcrossShopsSql(TSummaryKind AKind, const TSummaryScope& AScope)
         columns.append(QStringLiteral("(") + euroAndLocal.arg(QStringLiteral("TAKINGS"))
                        + QStringLiteral(") * 100 / nullif(cast(:AALL_TAKINGS as double precision), 0) as SHARE_SUMMED"));
     if (AKind == TSummaryKind::Cash) {
-        // The counter's money is in the currency each row was counted in; one the shop's
-        // settings give no rate for is left blank, never guessed.
+        // The counter's money is in the currency each row was counted in: a shift's rows
+        // become one, in the currency summed. A currency the shop's settings give no rate
+        // for leaves its shift's amounts blank, never guessed.
         const QString rate = QStringLiteral(
             "case r.CURRENCY_CODE when cast(:ASUM_CURRENCY as varchar(10)) then 1e0"
             " when 'EUR' then cast(:AEURO_IN_SUM as double precision)"
             " when cast(:ALOCAL_CODE as varchar(10)) then cast(:ALOCAL_IN_SUM as double precision) end");
+        QStringList sums{QStringLiteral("r.OPERATOR_ID"), QStringLiteral("r.USERNAME"), QStringLiteral("r.WORK_DAY"),
+                         QStringLiteral("cast(:ASUM_CURRENCY as varchar(10)) as CURRENCY_CODE"),
+                         QStringLiteral("sum(r.PAYMENTS_COUNT) as PAYMENTS_COUNT")};
         for (const char* amount : {"CALLS_LOCAL", "EXTRAS_LOCAL", "ROUNDING_LOCAL", "DEPOSITS_TAKEN_LOCAL",
                                    "REFUND_LOCAL", "CASH_LOCAL"})
-            columns.append(QStringLiteral("r.%1 * %2 as %1_SUMMED").arg(QLatin1String(amount), rate));
+            sums.append(QStringLiteral("case when count(*) = count(%2) then sum(r.%1 * %2) end as %1_SUMMED")
+                            .arg(QLatin1String(amount), rate));
+        return QStringLiteral("select cast(:ASHOP_NAME as varchar(60)) as SHOP_NAME, ") + sums.join(QStringLiteral(", "))
+               + QStringLiteral(" from (") + SummarySql(AKind, AScope)
+               + QStringLiteral(") r group by r.OPERATOR_ID, r.USERNAME, r.WORK_DAY order by r.WORK_DAY, r.USERNAME,"
+                                " r.OPERATOR_ID");
     }
     return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (")
            + SummarySql(AKind, AScope) + QStringLiteral(") r");

@@ -144,7 +144,7 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
 // its name, amounts in the currency chosen (Sofia's euro figures at Leiden's 2 lei, the
 // counter's leva through Sofia's own rate), the sums over both; Varna is named, never
 // summed. Each shop's money as the counter took it: Leiden 1.32 EUR and 1.68 lei on the
-// 9th, Sofia 2.35 leva on the 10th.
+// 9th, Sofia 2.35 leva on the 10th and a deposit of 5 dollars on the 11th.
 TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
 {
     const char* const payment =
@@ -154,7 +154,8 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
                          + QString(payment).arg("2, 2, 2, '2026-03-09 14:31:00', 1.32, 0, 0, 1.32, 0, 1.32, 0, 0, 'EUR'")
                          + "commit;");
     sofia.isql(QString(payment).arg("1, 1, 1, '2026-03-10 10:11:00', 2.35, 0, 0, 2.35, 0, 2.35, 0, 0, 'BGN'")
-               + "commit;");
+               + "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
+                 " values (1, 1, 1, '2026-03-11 10:11:00', 5, 'USD'); commit;");
     Open("root");
     reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
     reports->ShopsSummary()->btnOtherShops->click();
@@ -178,20 +179,21 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     }
     EXPECT_FALSE(reports->chvChart->isVisible());
 
-    // The counter's money: Leiden's euro at its own 2 lei, Sofia's leva to euro at its
-    // 1.95583 and on to lei at Leiden's 2.
+    // The counter's money, a row per shift: Leiden's euro at its own 2 lei beside its lei,
+    // Sofia's leva to euro at its 1.95583 and on to lei at Leiden's 2.
     const QString day9 = ui::displayText(ui::Display::Text, QDate(2026, 3, 9));
     const QString day10 = ui::displayText(ui::Display::Text, QDate(2026, 3, 10));
+    const QString day11 = ui::displayText(ui::Display::Text, QDate(2026, 3, 11));
     const double sofiaCash = 2.35 / 1.95583 * 2;
     const QString zero = ShopMoney(0);
     EXPECT_EQ(Rows(TSummaryKind::Cash),
-              QStringList({"Leiden|ann|" + day9 + "|EUR|1|" + ShopMoney(2.64) + "|" + zero + "|" + zero + "|" + zero + "|"
-                               + zero + "|" + ShopMoney(2.64),
-                           "Leiden|ann|" + day9 + "|RON|1|" + ShopMoney(1.68) + "|" + zero + "|" + zero + "|" + zero + "|"
-                               + zero + "|" + ShopMoney(1.68),
-                           "Sofia||" + day10 + "|BGN|1|" + ShopMoney(sofiaCash) + "|" + zero + "|" + zero + "|" + zero
-                               + "|" + zero + "|" + ShopMoney(sofiaCash)}));
-    EXPECT_TRUE(Footer(TSummaryKind::Cash).endsWith("|" + ShopMoney(2.64 + 1.68 + sofiaCash)))
+              QStringList({"Leiden|ann|" + day9 + "|RON|2|" + ShopMoney(4.32) + "|" + zero + "|" + zero + "|" + zero + "|"
+                               + zero + "|" + ShopMoney(4.32),
+                           "Sofia||" + day10 + "|RON|1|" + ShopMoney(sofiaCash) + "|" + zero + "|" + zero + "|" + zero
+                               + "|" + zero + "|" + ShopMoney(sofiaCash),
+                           "Sofia||" + day11 + "|RON|0||||||"}))
+        << "dollars no shop's settings give a rate for stay blank";
+    EXPECT_TRUE(Footer(TSummaryKind::Cash).endsWith("|" + ShopMoney(4.32 + sofiaCash)))
         << Footer(TSummaryKind::Cash).toStdString();
 
     // In leva: Leiden's euro figures at Sofia's rate, Sofia's as it took them.
