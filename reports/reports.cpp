@@ -95,6 +95,11 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(pnlFilter);
+    lbShopsNotes = new QLabel(this);
+    lbShopsNotes->setWordWrap(true);
+    lbShopsNotes->setContentsMargins(6, 0, 6, 4);
+    lbShopsNotes->setVisible(false);
+    layout->addWidget(lbShopsNotes);
     layout->addWidget(splitter, 1);
 
     FormCreate();
@@ -395,6 +400,10 @@ void TfReports::ShowCurrencyChoice()
     cbShopsCurrency->setVisible(across);
     // Across shops the counter's money is all in the currency chosen.
     View(TSummaryKind::Cash).setFooterVisible(AcrossShops() || CashCurrencies().size() <= 1);
+    // The Shops tab says it under its own grid.
+    lbShopsNotes->setVisible(AcrossShops() && !ShopsShown());
+    if (lbShopsNotes->isVisibleTo(this))
+        lbShopsNotes->setText(FShopsSummary->Notes(cbShopsCurrency->currentText()));
 }
 
 // Only the summary in view is read; the others when their tab is chosen, so a change
@@ -431,7 +440,9 @@ void TfReports::Load(TSummaryKind AKind)
     const QString currency = cbShopsCurrency->currentText();
     try {
         if (across)
-            progress.run([&] { ahead = ReadAcrossShops(AKind, FScope, range, dbReports, FShopsSummary->Others(), shops, currency); });
+            progress.run([&] {
+                ahead = ReadAcrossShops(AKind, FScope, range, dbReports, FShopsSummary->Others(), shops, currency);
+            });
         else
             progress.run([&rows] { rows.open(); });
     } catch (const db::DatabaseError&) {

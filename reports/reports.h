@@ -69,6 +69,7 @@ public:
     QRadioButton* rbLocal = nullptr;
     QLabel* lbShopsCurrency = nullptr;
     QComboBox* cbShopsCurrency = nullptr;   // across shops only
+    QLabel* lbShopsNotes = nullptr;          // across shops: the currency and the shops left out
     ui::Grid* grReports = nullptr;
     QChartView* chvChart = nullptr;
     QAction* aPrint = nullptr;

@@ -177,7 +177,10 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
         EXPECT_TRUE(Footer(kind).split('|').contains(ShopMoney(19.44)))
             << SummaryCaption(kind).toStdString() << ": " << Footer(kind).toStdString();
     }
-    EXPECT_FALSE(reports->chvChart->isVisible());
+    EXPECT_FALSE(reports->chvChart->isVisibleTo(reports.get()));
+    EXPECT_TRUE(reports->lbShopsNotes->isVisibleTo(reports.get()));
+    EXPECT_TRUE(reports->lbShopsNotes->text().contains("Not reached, left out of the sums: Varna ("))
+        << reports->lbShopsNotes->text().toStdString();
 
     // The counter's money, a row per shift: Leiden's euro at its own 2 lei beside its lei,
     // Sofia's leva to euro at its 1.95583 and on to lei at Leiden's 2.
@@ -225,6 +228,7 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
     reports->ShopsSummary()->btnOtherShops->click();
     EXPECT_FALSE(reports->AcrossShops());
+    EXPECT_FALSE(reports->lbShopsNotes->isVisibleTo(reports.get()));
     EXPECT_EQ(Rows(TSummaryKind::Booths).value(0), "booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(4.92) + "|"
                                                        + ShopMinutes(4.92 * 100 / 8.52));
 }
