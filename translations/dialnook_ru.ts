@@ -538,7 +538,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -578,27 +578,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Наценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сумма в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Другие &amp;магазины…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Этот магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Чтение выручки магазинов…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2210,18 +2205,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Другие магазины</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается. Магазин без собственного пользователя читается под пользователем и паролем базы данных этого магазина.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2231,7 +2226,22 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Пользователь базы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Сохранённый пароль не удалось открыть ключевым файлом этого магазина: введите его снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
     </message>
@@ -2251,7 +2261,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
     </message>
@@ -2259,6 +2269,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Строка %1: укажите пользователя базы данных, к которому относится пароль, или очистите пароль, чтобы читать магазин под пользователем этого магазина.</translation>
     </message>
 </context>
 <context>
@@ -3367,7 +3382,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+67"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3378,7 +3393,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -3444,12 +3459,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
-        <location line="+191"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3459,12 +3474,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазины</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3474,17 +3494,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>Amounts in the currency of each row</source>
         <translation>Суммы в валюте каждой строки</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3499,18 +3519,23 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+143"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Shops report</source>
         <translation>Отчёт по магазинам</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчёт «%1», магазины рядом</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3535,7 +3560,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -3692,7 +3717,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смены</translation>
     </message>
@@ -3722,12 +3752,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>его сохранённый пароль не удалось открыть ключевым файлом этого магазина; введите его снова в «Другие магазины»</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Суммы в %1, как их получил каждый магазин.</translation>
     </message>
