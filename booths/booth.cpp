@@ -115,6 +115,7 @@ void TBooth::SetState(int AState)
     if (AState != StateInCall) {
         SetNumber(QString());
         SetCountry(QString());
+        FCallFlag.clear();
         SetSessionTime(-1);
     }
     switch (AState) {
@@ -171,6 +172,12 @@ void TBooth::SetCountry(const QString& ACountry)
     lbCountry->setText(ACountry);
 }
 
+void TBooth::SetCallFlag(const QString& AFlag)
+{
+    FCallFlag = AFlag;
+    UpdateNotice();
+}
+
 void TBooth::SetSessionTime(int ASeconds)
 {
     lbSessionTime->setText(ASeconds < 0 ? QString()
@@ -196,6 +203,8 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Auto-stop retrying");
     else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
+    else
+        notice = FCallFlag;
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
     lbNotice->setText(notice);

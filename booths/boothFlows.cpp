@@ -216,7 +216,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FWindow.LiveTiles()->Show(ABooth);
 }
 
-void TBoothFlows::AutoStop(TBooth& ABooth)
+void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
 {
     if (FRunning.contains(&ABooth) || ABooth.PendingStop)
         return;
@@ -225,10 +225,10 @@ void TBoothFlows::AutoStop(TBooth& ABooth)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
-    Stop(ABooth, state, true);
+    Stop(ABooth, state, true, AWhenDepositUsedUp);
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
+void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
 {
     QPointer<TBooth> booth(&ABooth);
     try {
@@ -240,7 +240,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
     if (!booth)
         return;
     // The call ended short of the deposit: the booth goes on for its customer.
-    if (AForced && !FWindow.LiveTiles()->StopDue(ABooth))
+    if (AForced && AWhenDepositUsedUp && !FWindow.LiveTiles()->StopDue(ABooth))
         return;
     const int state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.

@@ -20,6 +20,7 @@
 #include "service/XMLRPC.h"
 #include "service/tools.h"
 #include "shop/counterMoney.h"
+#include "shop/destination.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
@@ -338,6 +339,36 @@ void TfBooths::ActiveBoothsChange(int ADelta)
 void TfBooths::BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry)
 {
     FLiveTiles->Polled(ABooth, AEntry);
+}
+
+void TfBooths::CallStarted(TBooth& ABooth, const TDestination& ADestination)
+{
+    if (!ADestination.Flagged())
+        return;
+    // The one place a flagged call is known as it starts: the journal records it here.
+    if (!FShop.OptionsContainer->StopFlaggedCalls)
+        return;
+    const QPointer<TBooth> booth(&ABooth);
+    const QString why = ADestination.FlagText();
+    // After the poll that found it, which the stop's own poll would otherwise meet.
+    QMetaObject::invokeMethod(this, [this, booth, why] { StopFlaggedCall(booth, why); }, Qt::QueuedConnection);
+}
+
+void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
+{
+    if (ABooth && FShop.XMLRPC->Busy()) {
+        QTimer::singleShot(BusyRetryMs, this, [this, ABooth, AWhy] { StopFlaggedCall(ABooth, AWhy); });
+        return;
+    }
+    if (ABooth && ABooth->State() == TBooth::StateInCall) {
+        const QString booth = ABooth->BoothNum();
+        const QString number = ABooth->Number();
+        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
+        // A stop that failed has said so itself.
+        if (!ABooth || (ABooth->State() != TBooth::StateInCall && ABooth->State() != TBooth::StateInUse))
+            ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
+    }
+    RunWhenIdle();
 }
 
 void TfBooths::BoothClick(TBooth& ABooth)

@@ -60,6 +60,7 @@ public:
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
     void BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry) override;
+    void CallStarted(TBooth& ABooth, const TDestination& ADestination) override;
 
     QList<QPixmap> ilBoothStates;
     QTimer UpdateTimer;
@@ -99,6 +100,8 @@ private:
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
     void AutoStopWhenFree(QPointer<TBooth> ABooth);
     void AutoStop(TBooth& ABooth);
+    // A call to a flagged number, with the option on: stopped as soon as the client is free.
+    void StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy);
     static constexpr int BusyRetryMs = 20;
     // The states alone, for the prepaid booths watched between the board's polls.
     void WatchStates();

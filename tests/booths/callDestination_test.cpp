@@ -1,0 +1,72 @@
+#include "BoothsFixture.h"
+
+namespace {
+
+// Calls from booth01 as the service shows them while they run.
+class CallDestination : public BoothsFixture
+{
+protected:
+    TfBooths& OpenAndStartFirst(bool AStopFlagged)
+    {
+        TfBooths& window = Open([AStopFlagged](TOptionsContainer& AOptions) { AOptions.StopFlaggedCalls = AStopFlagged; });
+        Click(0);
+        EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+        boxes.boxes.clear();
+        return window;
+    }
+
+    void Dial(TfBooths& AWindow, const QString& ANumber)
+    {
+        sim.control("call", {{"id", "101"}, {"number", ANumber}});
+        AWindow.aRefresh->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(CallDestination, TileNamesTheDestinationAndFlagsACostlyNumberAsItsCallStarts)
+{
+    TfBooths& window = OpenAndStartFirst(false);
+    Dial(window, "4930123456");
+    ASSERT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).lbCountry->text(), "Germany, Berlin (fixed line)");
+    EXPECT_TRUE(Tile(0).lbNotice->isHidden()) << Tile(0).lbNotice->text().toStdString();
+
+    sim.control("hangup", {{"id", "101"}, {"length", "30"}});
+    window.aRefresh->trigger();
+    EXPECT_EQ(Tile(0).lbCountry->text(), "");
+    // A second call of the same rental to a premium-rate line: flagged, and without the
+    // option the customer talks on.
+    Dial(window, "449098765432");
+    ASSERT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).lbCountry->text(), "United Kingdom (premium rate)");
+    EXPECT_FALSE(Tile(0).lbNotice->isHidden());
+    EXPECT_EQ(Tile(0).lbNotice->text(), "Premium rate");
+    QTest::qWait(50);
+    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
+
+    sim.control("hangup", {{"id", "101"}, {"length", "20"}});
+    window.aRefresh->trigger();
+    EXPECT_TRUE(Tile(0).lbNotice->isHidden()) << "the flag goes with its call";
+}
+
+TEST_F(CallDestination, WithTheOptionAFlaggedCallStopsItsBoothAndIsBilled)
+{
+    Dial(OpenAndStartFirst(true), "18765123456");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 3000)) << Texts().toStdString();
+    // No route of the working group prices Jamaica: the call is stored all the same, unpriced.
+    EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), "booth01 was stopped: it called 18765123456 (+1, not US/Canada).");
+    EXPECT_EQ(Rows("select CALLED_NUM from CALLS"), QStringList({"18765123456"}));
+    EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is not null"), QStringList({"1"}));
+    EXPECT_EQ(invoices.size(), 1);
+}
+
+TEST_F(CallDestination, WithTheOptionAnOrdinaryCallRunsOn)
+{
+    TfBooths& window = OpenAndStartFirst(true);
+    Dial(window, "4930123456");
+    QTest::qWait(50);
+    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
+}
