@@ -20,6 +20,7 @@
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
 #include "shop/Operator.h"
+#include "shop/destination.h"
 #include "shop/displayCurrency.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -93,6 +94,7 @@ struct TColumn
     int Width;
     Display Kind = Display::Text;
     ui::FooterSummary Footer = {};
+    bool DestinationOfNumber = false;   // the field is a called number; the column shows where it goes
 };
 
 const ui::FooterSummary Sum = {Kind::Sum, {}};
@@ -111,6 +113,7 @@ const TColumn SessionsColumns[] = {
 const TColumn CallsColumns[] = {
     {"colCallsCalledNumber", QT_TRANSLATE_NOOP("TfCalls", "Called number"), "CALLED_NUM", 103},
     {"colCallsRouteName", QT_TRANSLATE_NOOP("TfCalls", "Destination"), "ROUTE_NAME", 195},
+    {"colCallsCountry", QT_TRANSLATE_NOOP("TfCalls", "Country and place"), "CALLED_NUM", 195, Display::Text, {}, true},
     {"colCallsConnectTime", QT_TRANSLATE_NOOP("TfCalls", "Start"), "CONNECT_TIME", 131},
     {"colCallsSessionLength", QT_TRANSLATE_NOOP("TfCalls", "Length"), "CALL_LENGTH_R", 0, Display::TimeOfDay},
     {"colCallsPurchasingPrice", QT_TRANSLATE_NOOP("TfCalls", "Purchasing price"), "purchasing_price_euro", 0, Display::Money},
@@ -126,6 +129,7 @@ const TColumn SessionsCallsColumns[] = {
     {"colSessionsCallsBoothNum", QT_TRANSLATE_NOOP("TfCalls", "Booth"), "BOOTH_NUM", 69},
     {"colSessionsCallsCalledNum", QT_TRANSLATE_NOOP("TfCalls", "Called number"), "CALLED_NUM", 93},
     {"colSessionsCallsRouteName", QT_TRANSLATE_NOOP("TfCalls", "Destination"), "ROUTE_NAME", 127},
+    {"colSessionsCallsCountry", QT_TRANSLATE_NOOP("TfCalls", "Country and place"), "CALLED_NUM", 160, Display::Text, {}, true},
     {"colSessionsCallsConnectTime", QT_TRANSLATE_NOOP("TfCalls", "Start"), "CONNECT_TIME", 131},
     {"colSessionsCallsCallLengthR", QT_TRANSLATE_NOOP("TfCalls", "Length"), "CALL_LENGTH_R", 73, Display::TimeOfDay, Sum},
     {"colSessionsCallsPurchasingPrice", QT_TRANSLATE_NOOP("TfCalls", "Purchasing price"), "purchasing_price_euro", 57, Display::Money, Sum},
@@ -167,12 +171,19 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TfCalls", text);
 }
 
+// One list for every grid of the window: the same numbers come back in each.
+QVariant DestinationText(const QVariant& ACalledNumber)
+{
+    static TDestinationCache destinations;
+    return destinations.Of(ACalledNumber.toString()).Text();
+}
+
 template <class View, std::size_t N>
 void AddColumns(View* view, const TColumn (&columns)[N])
 {
     for (const TColumn& c : columns)
         view->addColumn({QString::fromLatin1(c.Name), Translated(c.Caption), QString::fromLatin1(c.Field), c.Width,
-                         c.Kind, c.Footer});
+                         c.Kind, c.Footer, c.DestinationOfNumber ? DestinationText : std::function<QVariant(const QVariant&)>()});
 }
 
 template <class View, std::size_t N>

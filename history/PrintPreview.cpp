@@ -1,5 +1,7 @@
 #include "history/PrintPreview.h"
 
+#include "history/callDestinations.h"
+
 #include "platform/db/DataSet.h"
 #include "platform/rtf/DataSetRecords.h"
 #include "platform/rtf/Reader.h"
@@ -98,7 +100,8 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     AddSessionValues(session);
 
     ekRTF.clearDataSets();
-    ekRTF.addDataSet(ADataSetName, ACalls);
+    const TCallDestinations calls(ACalls);
+    ekRTF.addDataSet(ADataSetName, calls);
     const QString filled = FFiles.Folder + QStringLiteral("/temp.rtf");
     try {
         ekRTF.fillFile(templateFile, filled);

@@ -232,6 +232,22 @@ TEST_F(CallsTest, SessionRowsOpenOnlyWhereThereAreCallsAndShowFooterSums)
     EXPECT_EQ(window->dsetSessions.recNo(), 1);
 }
 
+TEST_F(CallsTest, EachCallShowsWhereItsNumberGoesUnderBothTabs)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 3, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
+           Call(2, 1, "2024-03-05 09:02:00", 2) + Call(3, 1, "2024-03-05 09:03:00", 2) +
+           "update CALLS set CALLED_NUM = '004930123456' where CALL_ID = 1;"
+           "update CALLS set CALLED_NUM = '449098765432' where CALL_ID = 2;"
+           "update CALLS set CALLED_NUM = '' where CALL_ID = 3;");
+    Open();
+    const QStringList expected = {"Germany, Berlin (fixed line)", "United Kingdom (premium rate)", ""};
+    window->grdbtvSessions->setExpanded(0, true);
+    ASSERT_TRUE(window->grdbtvSessions->detailView(0));
+    EXPECT_EQ(Column(window->grdbtvSessions->detailView(0)->model(), "colCallsCountry"), expected);
+    window->grSessions->setActiveLevel(1);
+    EXPECT_EQ(Column(window->grdbtvSessionsCalls->model(), "colSessionsCallsCountry"), expected);
+}
+
 // No value of the grouped tab is cut, neither a session's times nor its calls', in a font
 // larger than the widths set in code were made for.
 TEST_F(CallsTest, TheGroupedTabsColumnsFitTheirWidestValuesInALargeFont)
@@ -519,8 +535,8 @@ TEST_F(CallsTest, XlsxExportIsTypedWithTotalsUnderTheSuggestedNameOfThePeriod)
     EXPECT_EQ(cell(1, "colSessionsCallsSellingPrice"), "float|1.5|#,##0.0000;-#,##0.0000|");
     EXPECT_EQ(cell(1, "colSessionsCallsConnectTime"), "datetime|2024-03-05 09:01:00|yyyy-mm-dd hh:mm:ss|");
     EXPECT_EQ(cell(1, "colSessionsCallsCallLengthR"), "timedelta|0:01:01|[h]:mm:ss|");
-    EXPECT_EQ(cell(4, "colSessionsCallsSellingPrice"), "formula|=SUM(I2:I4)|#,##0.0000;-#,##0.0000|");
-    EXPECT_EQ(cell(4, "colSessionsCallsCallLengthR"), "formula|=SUM(F2:F4)|[h]:mm:ss|");
+    EXPECT_EQ(cell(4, "colSessionsCallsSellingPrice"), "formula|=SUM(J2:J4)|#,##0.0000;-#,##0.0000|");
+    EXPECT_EQ(cell(4, "colSessionsCallsCallLengthR"), "formula|=SUM(G2:G4)|[h]:mm:ss|");
     EXPECT_EQ(cell(4, "colSessionsCallsUsername"), "NoneType||General|");
     EXPECT_GE(book["widths"].toObject()["E"].toDouble(), 19) << "the connect time fits";
 
