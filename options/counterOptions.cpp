@@ -41,6 +41,7 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     grid->addWidget(cbStopFlaggedCalls, 5, 0, 1, 4);
     // Made before the row above it; Tab follows the rows.
     setTabOrder(btnExtraItems, cbBoothsAtSignIn);
+    setTabOrder(cbBoothsAtSignIn, cbStopFlaggedCalls);
     grid->setColumnStretch(3, 1);
 }
 
