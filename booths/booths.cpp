@@ -8,6 +8,7 @@
 #include "booths/serviceTrouble.h"
 #include "platform/ui/TroubleStrip.h"
 #include "booths/openSessionFate.h"
+#include "booths/priceCheck.h"
 #include "booths/rateLookup.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/MessageEvent.h"
 #include "service/XMLRPC.h"
 #include "service/tools.h"
+#include "shop/counterCurrency.h"
 #include "shop/counterMoney.h"
 #include "shop/destination.h"
 #include "shop/messages.h"
@@ -109,14 +111,17 @@ void TfBooths::CreateActions()
 {
     aRefresh = new QAction(ui::themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload), tr("&Refresh"), this);
     aClose = new QAction(ui::themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), tr("&Close"), this);
+    aPriceCheck = new QAction(ui::themeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_FileDialogInfoView),
+                              tr("&Price of a call..."), this);
     connect(aRefresh, &QAction::triggered, this, [this] { aRefreshExecute(); });
+    connect(aPriceCheck, &QAction::triggered, this, [this] { ui::guarded([this] { aPriceCheckExecute(); }); });
     connect(aClose, &QAction::triggered, this, [this] { aCloseExecute(); });
 }
 
 void TfBooths::CreateToolBar()
 {
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Booths"), this);
-    toolBar->addGroup({aRefresh});
+    toolBar->addGroup({aRefresh, aPriceCheck});
     const auto addStatic = [toolBar](QLabel*& target, const QString& text) {
         target = new QLabel(text, toolBar);
         target->setIndent(50);
@@ -339,6 +344,18 @@ void TfBooths::ActiveBoothsChange(int ADelta)
 void TfBooths::BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry)
 {
     FLiveTiles->Polled(ABooth, AEntry);
+}
+
+void TfBooths::aPriceCheckExecute()
+{
+    if (!PriceCheck) {
+        PriceCheck = new TfPriceCheck([this]() -> TRateLookup& { return RateLookup(); },
+                                      CounterCurrency(*FShop.OptionsContainer), this);
+        PriceCheck->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    PriceCheck->show();
+    PriceCheck->raise();
+    PriceCheck->activateWindow();
 }
 
 void TfBooths::CallStarted(TBooth& ABooth, const TDestination& ADestination)

@@ -17,6 +17,7 @@ class QLabel;
 class TBoothFlows;
 class TBoothsContainer;
 class TLiveTiles;
+class TfPriceCheck;
 class TShop;
 class TRateLookup;
 
@@ -68,6 +69,7 @@ public:
     db::DataSet dsetCalls;
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
+    QAction* aPriceCheck = nullptr;
     QAction* aClose = nullptr;
     TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
     QLabel* stCredit = nullptr;
@@ -76,6 +78,8 @@ public:
 
     void OnUpdateTimer();
     void aRefreshExecute();
+    void aPriceCheckExecute();
+    QPointer<TfPriceCheck> PriceCheck;   // while its window is open
     void aCloseExecute();
 
 protected:

@@ -1,4 +1,7 @@
 #include "BoothsFixture.h"
+#include "booths/priceCheck.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -68,5 +71,34 @@ TEST_F(CallDestination, WithTheOptionAnOrdinaryCallRunsOn)
     Dial(window, "4930123456");
     QTest::qWait(50);
     EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
+}
+
+TEST_F(CallDestination, ThePriceOfACallIsAskedFromTheBoardsToolBar)
+{
+    TfBooths& window = Open();
+    window.aPriceCheck->trigger();
+    ASSERT_TRUE(window.PriceCheck);
+    TfPriceCheck& check = *window.PriceCheck;
+    EXPECT_TRUE(check.isVisible());
+    window.aPriceCheck->trigger();
+    EXPECT_EQ(window.findChildren<TfPriceCheck*>().size(), 1) << "the open window comes forward";
+
+    QTest::keyClicks(check.edNumber, "+49 30 1234567");
+    EXPECT_EQ(check.lbDestination->text(), "Germany, Berlin (fixed line)");
+    EXPECT_EQ(check.lbRoute->text(), "Berlin (004930)");
+    EXPECT_EQ(check.lbPricePerMinute->text(), "2.88 \u20AC, VAT included");
+    EXPECT_EQ(check.lbConnectionFee->text(), "0.24 \u20AC, VAT included");
+    EXPECT_TRUE(check.lbFlag->isHidden());
+
+    check.edNumber->setText("449098765432");
+    EXPECT_EQ(check.lbDestination->text(), "United Kingdom (premium rate)");
+    EXPECT_FALSE(check.lbFlag->isHidden());
+    EXPECT_EQ(check.lbFlag->text(), "Premium rate");
+    EXPECT_EQ(check.lbRoute->text(), "No rate of the working rates for this number");
+    EXPECT_EQ(check.lbPricePerMinute->text(), "");
+
+    check.edNumber->setText("call me");
+    EXPECT_EQ(check.lbDestination->text(), "Type the number with its country code.");
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
 }
