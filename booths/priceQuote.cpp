@@ -2,8 +2,7 @@
 
 #include "booths/rateLookup.h"
 
-#include <QLocale>
-#include <cmath>
+#include "shop/roundedCents.h"
 
 QString DialledNumber(const QString& ATyped)
 {
@@ -44,7 +43,5 @@ TPriceQuote QuoteNumber(TRateLookup& ARates, const QString& ATyped)
 
 QString QuoteAmount(double AValue)
 {
-    // The double's shortest decimal text decides a tie: 0.125 shows 0.13, however stored.
-    const double cents = std::round(QString::number(AValue * 100, 'g', 12).toDouble());
-    return QLocale().toString(cents / 100, 'f', 2);
+    return CentsText(RoundedCents(AValue));
 }

@@ -3,6 +3,7 @@
 #include "history/Checkout.h"
 
 #include "history/PrintPreview.h"
+#include "history/callDetail.h"
 #include "history/callsRange.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
@@ -268,6 +269,8 @@ void TfCalls::CreateActions()
     };
     action(aPrintInvoice, QT_TR_NOOP("&Print invoice"), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
            &TfCalls::aPrintInvoiceExecute);
+    action(aPrintCallDetail, QT_TR_NOOP("Call &detail"), QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView,
+           &TfCalls::aPrintCallDetailExecute);
     action(aTakePayment, QT_TR_NOOP("&Take payment"), QStringLiteral("wallet-open"), QStyle::SP_DialogApplyButton,
            &TfCalls::aTakePaymentExecute);
     action(aExportToExcel, QT_TR_NOOP("&Export to Excel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
@@ -339,7 +342,7 @@ void TfCalls::CreateFilterPanel()
 void TfCalls::CreateGrid()
 {
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
-    toolBar->addGroup({aPrintInvoice, aTakePayment, aExportToExcel});
+    toolBar->addGroup({aPrintInvoice, aPrintCallDetail, aTakePayment, aExportToExcel});
     toolBar->addAtRightEnd({aClose});
 
     grdbtvSessions = new ui::MasterDetailView;
@@ -480,6 +483,28 @@ void TfCalls::aPrintInvoiceExecute()
     const FilterOff off(dsetCalls);
     try {
         fPrintPreview->PrintInvoice(dsetCalls);
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+    }
+}
+
+// The call chosen on the active tab, printed on its own for a customer who disputes it.
+void TfCalls::aPrintCallDetailExecute()
+{
+    db::DataSet& calls = grSessions->activeView() == grdbtvSessionsCalls ? dsetSessionsCalls : dsetCalls;
+    if (!calls.isActive() || calls.recNo() < 0)
+        return;
+    const QVariant call = calls.value(QStringLiteral("CALL_ID"));
+    if (call.isNull())
+        return;
+    const TOptionsContainer& options = *FShop.OptionsContainer;
+    const bool local = ShowLocalAmounts(options.ExchangeRate, rbLocal->isChecked());
+    const TCallDetail detail = CallDetailOf(FShop.dbDialnook, FShop.trDefault(), call.toInt(), local);
+    const TBillingRules rules{options.GraceTime, options.BillingStep1, options.BillingStep2, options.AfricaMode == 1};
+    const QString page = CallDetailPage(detail, rules, local ? options.CurrencyCode : QStringLiteral("\u20AC"),
+                                        DestinationOf(detail.CalledNum).Text());
+    try {
+        fPrintPreview->PrintPage(page, QStringLiteral("call-%1.pdf").arg(detail.CallID), tr("Call detail"));
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
     }

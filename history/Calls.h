@@ -37,6 +37,7 @@ public:
     void WMSettingsChanged();
     void WMDatabaseEvent(qintptr AParam);
     void aPrintInvoiceExecute();
+    void aPrintCallDetailExecute();
     void aTakePaymentExecute();
     void aExportToExcelExecute();
     void aCloseExecute();
@@ -61,6 +62,7 @@ public:
     ui::GridView* grdbtvCalls = nullptr;
     ui::GridView* grdbtvSessionsCalls = nullptr;
     QAction* aPrintInvoice = nullptr;
+    QAction* aPrintCallDetail = nullptr;
     QAction* aTakePayment = nullptr;
     QAction* aExportToExcel = nullptr;
     QAction* aClose = nullptr;

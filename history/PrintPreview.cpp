@@ -119,6 +119,20 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     exec();
 }
 
+void TfPrintPreview::PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle)
+{
+    setDocument(nullptr);   // the pages of the previous document go with its text
+    FPages.reset();
+    RxRichEdit.setDefaultFont(QFont(QStringLiteral("Verdana"), 10));
+    RxRichEdit.setHtml(AHtml);
+    RxFooter.clear();
+    Paper = rtf::PageSetup{};
+    CreatePages();
+    setPdfFileName(APdfFileName);
+    setPdfTitle(ATitle);
+    exec();
+}
+
 void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
 {
     ekRTF.addValue(QStringLiteral("InvoiceNo"), ASession.InvoiceNo > 0 ? QVariant(ASession.InvoiceNo) : QVariant());

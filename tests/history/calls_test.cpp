@@ -427,6 +427,45 @@ TEST_F(CallsPrintTest, PrintsTheGroupedTabsSessionWhicheverTabIsActive)
     EXPECT_TRUE(shop.boxes.boxes.isEmpty()) << shop.boxes.texts().join("; ").toStdString();
 }
 
+// A disputed call printed on its own, from whichever tab shows it, in the currency shown.
+TEST_F(CallsPrintTest, ACallsDetailShowsHowItWasBilled)
+{
+    Insert(QStringLiteral("insert into CONFIG values ('billing_step_1', '60');"
+                          "insert into CONFIG values ('billing_step_2', '60');") +
+           Session(1, 1, "2024-03-05 09:00:00", 2, 2.3) + Call(1, 1, "2024-03-05 09:01:00", 1) +
+           Call(2, 1, "2024-03-05 09:02:00", 1) + "update CALLS set CALLED_NUM = '004930123456' where CALL_ID = 2;");
+    TfCalls& calls = Open();
+    calls.grSessions->setActiveLevel(1);
+    calls.dsetSessionsCalls.setRecNo(1);
+    calls.aPrintCallDetail->trigger();
+    EXPECT_EQ(shown, 1);
+    const QString euro = preview.RxRichEdit.toPlainText();
+    const QStringList inOrder = {"Call detail", "Booth:\nbooth01", "Number:\n004930123456",
+                                 "Destination:\nGermany, Berlin (fixed line)", "Route:\nRoute 2",
+                                 "Connected:\n05.03.2024 09:02:00", "Length:\n0:01:01 (61 s)", "Billed length:\n0:02:00 (120 s)",
+                                 "Past the grace time: the first step in full and 1 further steps, each started step in full"
+                                 " (grace time 0 s, first step 60 s, further steps 60 s).",
+                                 "Rate:\n0.5000 \u20AC a minute", "Charge for the billed length:\n1.00 \u20AC",
+                                 "Connection fee:\n0.10 \u20AC", "VAT:\n0.05 \u20AC (4.55 %)", "Total:\n1.15 \u20AC"};
+    qsizetype at = 0;
+    for (const QString& part : inOrder) {
+        at = euro.indexOf(part, at);
+        EXPECT_GE(at, 0) << part.toStdString() << "\n" << euro.toStdString();
+    }
+    EXPECT_EQ(preview.windowTitle(), "Print preview");
+
+    calls.grSessions->setActiveLevel(0);
+    calls.rbLocal->click();
+    calls.dsetCalls.setRecNo(0);
+    calls.aPrintCallDetail->trigger();
+    EXPECT_EQ(shown, 2);
+    const QString local = preview.RxRichEdit.toPlainText();
+    EXPECT_TRUE(local.contains("Number:\n004911")) << local.toStdString();
+    EXPECT_TRUE(local.contains("Charge for the billed length:\n2.00 MKD")) << local.toStdString();
+    EXPECT_TRUE(local.contains("Total:\n2.30 MKD")) << local.toStdString();
+    EXPECT_TRUE(shop.boxes.boxes.isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+}
+
 TEST_F(CallsPrintTest, EmptyListPrintsNothingAndAFailureIsShown)
 {
     TfCalls& calls = Open();
