@@ -88,12 +88,14 @@ QString BilledLengthExplained(const TBillingRules& ARules, int ACallLengthS, int
         return Translated(QT_TRANSLATE_NOOP("TCallDetail", "Billed with other settings than today's (%1)."))
             .arg(settings);
     if (rules.SpecialMode)
-        return Translated(QT_TRANSLATE_NOOP("TCallDetail", "Special billing: %1 started minutes (%2)."))
+        return Translated(QT_TRANSLATE_NOOP("TCallDetail", "Special billing, every started minute in full: %1 × 60 s (%2)."))
             .arg(ABillLengthS / 60)
             .arg(settings);
-    return Translated(QT_TRANSLATE_NOOP("TCallDetail", "Past the grace time: the first step in full and %1 further steps, "
-                                                       "each started step in full (%2)."))
+    return Translated(QT_TRANSLATE_NOOP("TCallDetail", "Past the grace time, the first step and every started further step "
+                                                       "in full: %1 s + %2 × %3 s (%4)."))
+        .arg(step1)
         .arg(further)
+        .arg(step2)
         .arg(settings);
 }
 

@@ -14,13 +14,13 @@ TEST(CallDetail, TheBilledLengthIsExplainedFromTheSettingsItFollows)
         const char* starts;   // the explanation begins so
     } cases[] = {
         {"within the grace time", {5, 30, 6, false}, 5, 0, "Within the grace time: not billed by length"},
-        {"first step only", {5, 30, 6, false}, 6, 30, "Past the grace time: the first step in full and 0 further steps"},
-        {"first step and one more", {5, 30, 6, false}, 31, 36, "Past the grace time: the first step in full and 1 further steps"},
-        {"per second", {0, 1, 1, false}, 47, 47, "Past the grace time: the first step in full and 46 further steps"},
-        {"special mode ignores the options' steps", {0, 1, 1, true}, 51, 120, "Special billing: 2 started minutes"},
+        {"first step only", {5, 30, 6, false}, 6, 30, "Past the grace time, the first step and every started further step in full: 30 s + 0 × 6 s"},
+        {"first step and one more", {5, 30, 6, false}, 31, 36, "Past the grace time, the first step and every started further step in full: 30 s + 1 × 6 s"},
+        {"per second", {0, 1, 1, false}, 47, 47, "Past the grace time, the first step and every started further step in full: 1 s + 46 × 1 s"},
+        {"special mode ignores the options' steps", {0, 1, 1, true}, 51, 120, "Special billing, every started minute in full: 2 × 60 s"},
         {"steps changed since", {0, 60, 60, false}, 47, 47, "Billed with other settings than today's"},
         {"grace changed since", {10, 1, 1, false}, 8, 8, "Billed with other settings than today's"},
-        {"a step of 0 counts as 1 s", {0, 0, 0, false}, 3, 3, "Past the grace time: the first step in full and 2 further steps"},
+        {"a step of 0 counts as 1 s", {0, 0, 0, false}, 3, 3, "Past the grace time, the first step and every started further step in full: 1 s + 2 × 1 s"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(BilledLengthExplained(c.rules, c.length, c.billed).startsWith(QString::fromUtf8(c.starts)))

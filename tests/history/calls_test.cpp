@@ -443,7 +443,7 @@ TEST_F(CallsPrintTest, ACallsDetailShowsHowItWasBilled)
     const QStringList inOrder = {"Call detail", "Booth:\nbooth01", "Number:\n004930123456",
                                  "Destination:\nGermany, Berlin (fixed line)", "Route:\nRoute 2",
                                  "Connected:\n05.03.2024 09:02:00", "Length:\n0:01:01 (61 s)", "Billed length:\n0:02:00 (120 s)",
-                                 "Past the grace time: the first step in full and 1 further steps, each started step in full"
+                                 "Past the grace time, the first step and every started further step in full: 60 s + 1 × 60 s"
                                  " (grace time 0 s, first step 60 s, further steps 60 s).",
                                  "Rate:\n0.5000 \u20AC a minute", "Charge for the billed length:\n1.00 \u20AC",
                                  "Connection fee:\n0.10 \u20AC", "VAT:\n0.05 \u20AC (4.55 %)", "Total:\n1.15 \u20AC"};
