@@ -2,6 +2,7 @@
 
 #include "history/Checkout.h"
 
+#include "history/HeldCallsView.h"
 #include "history/PrintPreview.h"
 #include "history/callDetail.h"
 #include "history/callsRange.h"
@@ -70,7 +71,11 @@ const QString CallsSql = Lines({
     " VAT_LOCAL,", " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,",
     " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL", "FROM", " CALLS ",
     "INNER JOIN SESSIONS ON (CALLS.SESSION_ID = SESSIONS.SESSION_ID)",
-    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate "});
+    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate ",
+    // From the period's sessions to their calls. Left to itself, with the statistics an
+    // index keeps from when its table was empty, Firebird reads every call ever made and
+    // looks its session up: 26 s for a month of a shop with ten years behind it, 60 ms so.
+    "PLAN JOIN (SESSIONS INDEX (IX_SESSIONS_START_DATE), CALLS INDEX (FK_CALLS_SESSION))"});
 
 const QString SessionsCallsSql = Lines({
     "select", " calls.call_id,", " calls.session_id,", " calls.called_num,", " calls.connect_time,",
@@ -341,8 +346,10 @@ void TfCalls::CreateFilterPanel()
 
 void TfCalls::CreateGrid()
 {
+    HeldCalls = new THeldCallsView(FShop, this);
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
     toolBar->addGroup({aPrintInvoice, aPrintCallDetail, aTakePayment, aExportToExcel});
+    toolBar->addGroup({HeldCalls->aBillHeldCall, HeldCalls->aDismissHeldCall});
     toolBar->addAtRightEnd({aClose});
 
     grdbtvSessions = new ui::MasterDetailView;
@@ -367,6 +374,9 @@ void TfCalls::CreateGrid()
     grSessions = new ui::Grid(this);
     grSessions->addLevel(grdbtvSessions, tr("Grouped"));
     grSessions->addLevel(grdbtvSessionsCalls, tr("Ungrouped"));
+    grSessions->addLevel(HeldCalls->grdbtvHeldCalls, tr("Held"));
+    // A billed call is in its session's bill now.
+    connect(HeldCalls, &THeldCallsView::Billed, this, [this] { ui::guarded([this] { WMDatabaseEvent(CHANGED_CALLS_PARAM); }); });
     connect(grSessions, &ui::Grid::activeLevelChanged, this,
             [this] { ui::guarded([this] { LoadUngroupedWhenShown(); }); });
 
@@ -395,6 +405,7 @@ void TfCalls::FormShow()
         grdbtvSessionsCalls->setColumnVisible(
             grdbtvSessionsCalls->columnIndex(QStringLiteral("colSessionsCallsPurchasingPrice")), false);
     }
+    HeldCalls->SetAdministrator(FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin);
     edStartDate->setDate(QDate::currentDate());
     edStopDate->setDate(QDate::currentDate());
     WMSettingsChanged();
@@ -423,6 +434,7 @@ void TfCalls::btnRefreshClick()
     }
     Reopen(dsetSessions);
     Reopen(dsetCalls);
+    HeldCalls->Load(range.AStartDate, range.AStopDate);
     // A long range holds each call twice; the second list is read when its tab is first
     // looked at, so a shop that never leaves the grouped tab waits for one list only.
     dsetSessionsCalls.close();
@@ -444,6 +456,7 @@ void TfCalls::SelectCurrency()
     Bind(grdbtvSessions, SessionsMoney, local);
     Bind(grdbtvCalls, CallsMoney, local);
     Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
+    HeldCalls->SelectCurrency(local);
     if (QWidget* view = grSessions->activeView())
         view->setFocus();
 }
@@ -469,6 +482,7 @@ void TfCalls::WMDatabaseEvent(qintptr AParam)
     // The ungrouped list keeps its rows until Refresh, as the shop has always had it.
     Reopen(dsetSessions);
     Reopen(dsetCalls);
+    HeldCalls->Reload();
 }
 
 void TfCalls::aPrintInvoiceExecute()
@@ -555,6 +569,8 @@ void TfCalls::aExportToExcelExecute()
     bool complete = true;
     if (grSessions->activeView() == grdbtvSessions)
         grdbtvSessions->exportTo(*book);
+    else if (grSessions->activeView() == HeldCalls->grdbtvHeldCalls)
+        HeldCalls->grdbtvHeldCalls->exportTo(*book);
     else
         complete = grdbtvSessionsCalls->exportTo(*book, [&progress](int done, int total) {
             return progress.step(done, total);

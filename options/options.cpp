@@ -20,6 +20,8 @@
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
 #include "shop/configText.h"
+#include "shop/counterCurrency.h"
+#include "shop/counterCurrencyChange.h"
 #include "shop/invoiceTemplate.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -392,15 +394,22 @@ void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check())
+        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
+            || !CounterMoneyAllowsCurrency(entry))
             return;
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
-        Save(entry, before);
+        const int convertedExtras = Save(entry, before);
         const TOptionsContainer& store = *FShop.OptionsContainer;
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
         const bool languageChanged = cbLanguage->Save(FShop.ShopFile(QStringLiteral(".ini")));
         accept();
+        if (convertedExtras > 0)
+            ui::MessageBoxes::information(
+                tr("The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra"
+                   " items.")
+                    .arg(CurrencyShown(CounterCurrencyCode(before.ExchangeRate, before.CurrencyCode)),
+                         CurrencyShown(CounterCurrencyCode(store))));
         if (languageChanged)
             ui::MessageBoxes::information(TLanguageChoice::AppliesAtNextStart());
         if (notices.SettingsChanged)
@@ -408,6 +417,31 @@ void TfOptions::btnOkClick()
         if (notices.CreditCurrencyChanged)
             FShop.Notices.Post(WM_CREDIT_CURRENCY_CHANGED);
     });
+}
+
+// A deposit is held in the drawer in the currency it was counted in, and set against its
+// session's bill at the checkout: the counter's currency cannot change under it. The
+// administrator takes those payments first.
+bool TfOptions::CounterMoneyAllowsCurrency(const TOptionsEntry& AEntry)
+{
+    const TCounterCurrencyChange change =
+        TCounterCurrencyChange::Of(FOldExchangeRate, FOldCurrencyCode, AEntry.ExchangeRate, EnteredCurrencyCode());
+    if (!change.Changes())
+        return true;
+    const QStringList held = HeldDeposits(FShop.dbDialnook);
+    if (held.isEmpty())
+        return true;
+    ui::MessageBoxes::warning(tr("The counter's currency cannot change from %1 to %2 while deposits are held for"
+                                 " sessions not paid yet:\r\n%3\r\nTake their payments first (Calls, Take payment),"
+                                 " then change the currency.")
+                                  .arg(CurrencyShown(change.From), CurrencyShown(change.To), held.join(QStringLiteral("\r\n"))));
+    lcbCurrency->setFocus();
+    return false;
+}
+
+QString TfOptions::EnteredCurrencyCode() const
+{
+    return SelectedCurrencyFound() ? SelectedCurrencyCode() : FShop.OptionsContainer->CurrencyCode;
 }
 
 void TfOptions::reject()
@@ -428,7 +462,7 @@ bool TfOptions::CheckEntry(TOptionsEntry& AEntry)
     return false;
 }
 
-void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore)
+int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore)
 {
     TOptionsContainer& store = *FShop.OptionsContainer;
     int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
@@ -440,7 +474,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     const QVariant currencyId = lcbCurrency->value();
     const QVariant ratesGroupId = lcbRatesGroup->value();
     const int newCurrencyId = currencyId.isNull() ? store.CurrencyId : currencyId.toInt();
-    const QString newCurrencyCode = SelectedCurrencyFound() ? SelectedCurrencyCode() : store.CurrencyCode;
+    const QString newCurrencyCode = EnteredCurrencyCode();
     const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
 
     settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
@@ -464,6 +498,10 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     // prices made for it, and the dialog open with nothing in memory changed.
     const TOptionsNotices notices = TOptionsNotices::Of(ABefore, {AEntry.ExchangeRate, newCurrencyCode, showCreditInEuro});
     const bool recalculate = notices.Recalculate;
+    // The extra items' prices keep their worth in the counter's new currency.
+    const TCounterCurrencyChange change =
+        TCounterCurrencyChange::Of(ABefore.ExchangeRate, ABefore.CurrencyCode, AEntry.ExchangeRate, newCurrencyCode);
+    int convertedExtras = 0;
     db::Transaction trCurrency(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
                                                    QStringLiteral("concurrency")});
     try {
@@ -472,6 +510,8 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
                            {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
                            {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}},
                           trCurrency);
+        if (change.Changes())
+            convertedExtras = ConvertExtraItemPrices(FShop.dbDialnook, trCurrency, change.Factor);
         if (!recalculate)
             trCurrency.commit();
         else if (RecalculateRates)
@@ -509,6 +549,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     store.ShowCreditInEuro = showCreditInEuro;
     if (FShop.XMLRPC)
         FShop.XMLRPC->URL = store.RpcUrl;
+    return convertedExtras;
 }
 
 void TfOptions::btnExtraItemsClick()
