@@ -2,7 +2,9 @@
 
 #include "booths/rateLookup.h"
 
-#include "shop/roundedCents.h"
+#include "shop/checkoutTotals.h"
+
+#include <QLocale>
 
 QString DialledNumber(const QString& ATyped)
 {
@@ -43,5 +45,5 @@ TPriceQuote QuoteNumber(TRateLookup& ARates, const QString& ATyped)
 
 QString QuoteAmount(double AValue)
 {
-    return CentsText(RoundedCents(AValue));
+    return QLocale().toString(Cents(AValue), 'f', 2);
 }

@@ -31,5 +31,5 @@ QString DialledNumber(const QString& ATyped);
 // local ones.
 TPriceQuote QuoteNumber(TRateLookup& ARates, const QString& ATyped);
 
-// An amount as the customer reads it: two decimals, rounded on the decimal value.
+// An amount as the customer reads it: two decimals, rounded as the checkout rounds.
 QString QuoteAmount(double AValue);

@@ -1,7 +1,7 @@
 #include "history/callDetail.h"
 
 #include "platform/db/Query.h"
-#include "shop/roundedCents.h"
+#include "shop/checkoutTotals.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -20,9 +20,9 @@ QString Length(int ASeconds)
     return QStringLiteral("%1 (%2 s)").arg(QTime(0, 0).addSecs(ASeconds).toString(QStringLiteral("H:mm:ss"))).arg(ASeconds);
 }
 
-QString Money(qint64 ACents, const QString& ACurrency)
+QString Money(double ACents, const QString& ACurrency)
 {
-    return CentsText(ACents) + QLatin1Char(' ') + ACurrency;
+    return QLocale().toString(ACents, 'f', 2) + QLatin1Char(' ') + ACurrency;
 }
 
 } // namespace
@@ -118,13 +118,13 @@ QString CallDetailPage(const TCallDetail& ADetail, const TBillingRules& ARules, 
     page += row(QT_TRANSLATE_NOOP("TCallDetail", "Rate:"),
                 Translated(QT_TRANSLATE_NOOP("TCallDetail", "%1 a minute")).arg(QLocale().toString(ADetail.PricePerMinute(), 'f', 4) + QLatin1Char(' ') + ACurrency));
     // Each line rounded once; the total is their sum, as printed.
-    const qint64 selling = RoundedCents(ADetail.Selling);
-    const qint64 fee = RoundedCents(ADetail.ConnectionFee);
-    const qint64 vat = RoundedCents(ADetail.Vat);
+    const double selling = Cents(ADetail.Selling);
+    const double fee = Cents(ADetail.ConnectionFee);
+    const double vat = Cents(ADetail.Vat);
     page += row(QT_TRANSLATE_NOOP("TCallDetail", "Charge for the billed length:"), Money(selling, ACurrency));
     page += row(QT_TRANSLATE_NOOP("TCallDetail", "Connection fee:"), Money(fee, ACurrency));
     page += row(QT_TRANSLATE_NOOP("TCallDetail", "VAT:"),
                 QStringLiteral("%1 (%2 %)").arg(Money(vat, ACurrency), QLocale().toString(ADetail.VatPercent(), 'f', 2)));
-    page += row(QT_TRANSLATE_NOOP("TCallDetail", "Total:"), Money(selling + fee + vat, ACurrency));
+    page += row(QT_TRANSLATE_NOOP("TCallDetail", "Total:"), Money(Cents(selling + fee + vat), ACurrency));
     return page + QStringLiteral("</table>");
 }

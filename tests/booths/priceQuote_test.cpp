@@ -28,13 +28,13 @@ TEST(PriceQuote, TheNumberAsACashierTypesIt)
         EXPECT_EQ(DialledNumber(QString::fromUtf8(c.typed)), QString::fromUtf8(c.dialled)) << c.typed;
 }
 
-TEST(PriceQuote, AmountsRoundOnTheirDecimalValue)
+TEST(PriceQuote, AmountsRoundAsTheCheckoutRoundsThem)
 {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(QuoteAmount(0.125), "0.13");
-    EXPECT_EQ(QuoteAmount(1.005), "1.01") << "stored as 1.00499999...";
-    EXPECT_EQ(QuoteAmount(0.6 * 1.2), "0.72");
+    EXPECT_EQ(QuoteAmount(0.125), "0.12") << "a tie goes to the even cent";
+    EXPECT_EQ(QuoteAmount(0.135), "0.14");
+    EXPECT_EQ(QuoteAmount(0.6 * 1.2), "0.72") << "0.7199999999999999 in doubles";
     EXPECT_EQ(QuoteAmount(0), "0.00");
     QLocale::setDefault(before);
 }

@@ -39,8 +39,8 @@ TEST(CallDetail, RateAndVatComeBackFromTheStoredAmounts)
 
 TEST(CallDetail, ThePrintedTotalIsTheSumOfThePrintedLines)
 {
-    // 0.125 + 0.125 + 0.125: each line shows 0.13, so the total shows 0.39, not 0.38.
-    const TCallDetail call{1, "booth01", "4930", "Berlin", {}, 60, 60, 0.125, 0.125, 0.125};
+    // 0.126 three times: each line shows 0.13, so the total shows 0.39, not 0.38.
+    const TCallDetail call{1, "booth01", "4930", "Berlin", {}, 60, 60, 0.126, 0.126, 0.126};
     const QString page = CallDetailPage(call, {}, "EUR", "Germany");
     EXPECT_TRUE(page.contains("0.39 EUR")) << page.toStdString();
 }
