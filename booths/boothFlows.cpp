@@ -403,6 +403,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     ABooth.OwedAtOpening = false;
     ABooth.BoothItem->LocalSessionID = 0;
     ABooth.BoothItem->LastCDRID = -1;
+    // A booth stopped during its call (its deposit used up, a flagged number) leaves the
+    // call first: the count of booths in use moves only between in use and free.
+    if (ABooth.State() == TBooth::StateInCall)
+        ABooth.SetState(TBooth::StateInUse);
     // A booth the service shows disabled stays so; any other is free for the next customer.
     if (ABooth.State() != TBooth::StateDisabled)
         ABooth.SetState(TBooth::StateFree);

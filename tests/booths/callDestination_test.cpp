@@ -56,13 +56,15 @@ TEST_F(CallDestination, TileNamesTheDestinationAndFlagsACostlyNumberAsItsCallSta
 
 TEST_F(CallDestination, WithTheOptionAFlaggedCallStopsItsBoothAndIsBilled)
 {
-    Dial(OpenAndStartFirst(true), "18765123456");
+    TfBooths& window = OpenAndStartFirst(true);
+    Dial(window, "18765123456");
     ASSERT_TRUE(QTest::qWaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 3000)) << Texts().toStdString();
     // No route of the working group prices Jamaica: the call is stored all the same, unpriced.
     EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), "booth01 was stopped: it called 18765123456 (+1, not US/Canada).");
     EXPECT_EQ(Rows("select CALLED_NUM from CALLS"), QStringList({"18765123456"}));
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is not null"), QStringList({"1"}));
     EXPECT_EQ(invoices.size(), 1);
+    EXPECT_EQ(window.ActiveBoothsCount(), 0) << "stopped in its call, the booth is free again";
 }
 
 TEST_F(CallDestination, WithTheOptionAnOrdinaryCallRunsOn)
