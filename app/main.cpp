@@ -19,6 +19,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/AccessibleNames.h"
+#include "platform/ui/DatabaseTrouble.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -292,9 +293,13 @@ bool TfMain::OpenDatabase()
         if (!FIBEventAlerter->isRegistered())
             FIBEventAlerter->registerEvents();
     } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(tr("The shop's database could not be opened, so Dialnook closes. Check that the database"
-                                   " file or the database server can be reached and that the database user and"
-                                   " password in the settings file are right, then start Dialnook again."),
+        const auto* refused = dynamic_cast<const db::DatabaseError*>(&failure);
+        const QString trouble = refused ? ui::databaseTroubleText(*refused) : QString();
+        ui::MessageBoxes::error(!trouble.isEmpty()
+                                    ? trouble
+                                    : tr("The shop's database could not be opened, so Dialnook closes. Check that the database"
+                                         " file or the database server can be reached and that the database user and"
+                                         " password in the settings file are right, then start Dialnook again."),
                                 QStringLiteral("Oops! dbDialnook.Open\r\n") + QString::fromUtf8(failure.what()));
         EndProgram();
         return false;

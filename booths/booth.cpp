@@ -4,8 +4,10 @@
 #include "platform/ui/FocusFrame.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QTime>
 #include <QToolButton>
 
@@ -59,7 +61,11 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
     lbSessionTime = AddLabel(150, 145, 155, 10, false, QCoreApplication::translate("TBooth", "Session time:"));
     lbNotice = AddLabel(7, 150, 140, 8, true, QString());
     lbNotice->setAlignment(Qt::AlignCenter);
-    lbNotice->setStyleSheet(QStringLiteral("color: #b00000"));
+    // A palette, not a style sheet: a style sheet gives each tile a style of its own, and a
+    // board of thousands of tiles opened for seconds.
+    QPalette red = lbNotice->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    lbNotice->setPalette(red);
     lbNotice->hide();
     lbOwed = AddLabel(150, 170, 155, 9, true, QString());
     lbDeposit = AddLabel(7, 172, 140, 9, false, QString());
@@ -69,11 +75,24 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
 
 QLabel* TBooth::AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText)
 {
+    // Every tile uses the same few fonts: each is made and measured once, not per label.
+    struct Measured
+    {
+        QFont Font;
+        int Height;
+    };
+    static QHash<int, Measured> fonts;
+    const int key = APointSize * 2 + (ABold ? 1 : 0);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        const QFont font = TileFont(APointSize, ABold);
+        found = fonts.insert(key, {font, QFontMetrics(font).height()});
+    }
     auto* label = new QLabel(AText, this);
-    label->setFont(TileFont(APointSize, ABold));
+    label->setFont(found->Font);
     // A fixed size keeps a text change from asking the tile for a new layout: with a
     // board of hundreds of tiles those requests made a poll crawl.
-    label->setFixedSize(AWidth, QFontMetrics(label->font()).height() + 4);
+    label->setFixedSize(AWidth, found->Height + 4);
     label->move(ALeft, ATop);
     return label;
 }

@@ -183,13 +183,16 @@ void TfBooths::FormShow()
                                 ui::MessageBoxes::applicationErrorText(QString::fromUtf8(failure.what())));
         return;
     }
-    for (int i = 0; i < list.Count(); ++i) {
-        TBooth* booth = Board->AddBooth();
-        booth->BoothItem = list.Items(i);
-        booth->SetBoothNum(booth->BoothItem->Username);
-        booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
-                                                                                   : TBooth::StateFree);
-        AddTopUp(*booth);
+    {
+        const TBoothsContainer::TAdding adding(*Board);
+        for (int i = 0; i < list.Count(); ++i) {
+            TBooth* booth = Board->AddBooth();
+            booth->BoothItem = list.Items(i);
+            booth->SetBoothNum(booth->BoothItem->Username);
+            booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
+                                                                                       : TBooth::StateFree);
+            AddTopUp(*booth);
+        }
     }
     list.Clear();
     if (!TakeBackSessions())

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -52,7 +54,9 @@ void TLiveTiles::Polled(TBooth& ABooth, const TBoothStateItem& AEntry)
 int TLiveTiles::RunningSeconds(const TBooth& ABooth) const
 {
     const qint64 since = ABooth.PolledAt.isValid() ? ABooth.PolledAt.elapsed() / 1000 : 0;
-    return ABooth.Estimate.PolledSeconds() + int(since);
+    // A poll may report any whole number of seconds: the time runs on from it up to the
+    // largest one a tile shows, and does not wrap round.
+    return int(std::min<qint64>(ABooth.Estimate.PolledSeconds() + since, std::numeric_limits<int>::max()));
 }
 
 void TLiveTiles::Tick(const TBoothsContainer& ABoard)

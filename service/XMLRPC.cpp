@@ -232,11 +232,16 @@ void TXMLRPC::GetBooths(TBoothsItemsList& AList)
 
 void TXMLRPC::BoothsInit(const QString& AIDs, bool ACanCall)
 {
-    Guarded("BoothsInit", [&] {
-        TransferChecked("BoothsInit", QStringLiteral("init"),
-                        SessionField() + QStringLiteral("&cancall=") + (ACanCall ? QStringLiteral("-1") : QStringLiteral("0")) +
-                            QLatin1Char('&') + AIDs);
-    });
+    const QStringList ids = AIDs.split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    qsizetype from = 0;
+    do {
+        Guarded("BoothsInit", [&] {
+            TransferChecked("BoothsInit", QStringLiteral("init"),
+                            SessionField() + QStringLiteral("&cancall=") + (ACanCall ? QStringLiteral("-1") : QStringLiteral("0")) +
+                                QLatin1Char('&') + ids.mid(from, IdsPerRequest).join(QLatin1Char('&')));
+        });
+        from += IdsPerRequest;
+    } while (from < ids.size());
 }
 
 void TXMLRPC::BoothStart(TBoothItem& AItem)

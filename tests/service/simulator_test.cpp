@@ -185,3 +185,24 @@ TEST_F(SimulatorTest, AServiceThatIsDownRefusesConnectionsUntilItIsBack)
     }
     EXPECT_EQ(failure, QString()) << "listening again";
 }
+
+TEST(SimulatorBatches, AThousandBoothsAreLockedAndUnlockedInFormsAPlainServerTakes)
+{
+    ServiceSim sim{{QStringLiteral("--booths"), QStringLiteral("1000")}};
+    TXMLRPC client{nullptr, sim.url()};
+    client.Authorize(sim.login, sim.password);
+    TBoothsItemsList booths;
+    client.GetBooths(booths);
+    ASSERT_EQ(booths.Count(), 1000);
+    QStringList ids;
+    for (int i = 0; i < booths.Count(); ++i)
+        ids << QStringLiteral("id[]=%1").arg(booths.Items(i)->ID);
+    for (const bool canCall : {true, false}) {
+        EXPECT_EQ(FailureOf([&] { client.BoothsInit(ids.join(QLatin1Char('&')), canCall); }), QString()) << canCall;
+        client.GetBooths(booths);
+        int asAsked = 0;
+        for (int i = 0; i < booths.Count(); ++i)
+            asAsked += booths.Items(i)->CanCall == canCall;
+        EXPECT_EQ(asAsked, 1000) << canCall;
+    }
+}
