@@ -563,17 +563,19 @@ void TfBooths::aCloseExecute()
     ui::closeMdiChild(this);
 }
 
-bool TfBooths::ConfirmCloseWithStopsOwed()
+bool TfBooths::ConfirmClose(TBoothsClosing AClosing)
 {
+    QStringList inUse;
     QStringList waiting;
-    for (int i = 0; i < Board->Count(); ++i)
-        if (Board->Booths(i)->PendingStop || Board->Booths(i)->StopOwed())
-            waiting.append(Board->Booths(i)->BoothNum());
-    if (waiting.isEmpty())
-        return true;
-    return ui::MessageBoxes::confirm(tr("The stops of %1 are not finished; they are finished when the booths window "
-                                        "opens again. Close anyway?")
-                                         .arg(waiting.join(QStringLiteral(", "))));
+    for (int i = 0; i < Board->Count(); ++i) {
+        const TBooth& booth = *Board->Booths(i);
+        if (booth.PendingStop || booth.StopOwed())
+            waiting.append(booth.BoothNum());
+        else if (booth.State() == TBooth::StateInUse || booth.State() == TBooth::StateInCall)
+            inUse.append(booth.BoothNum());
+    }
+    const QString question = BoothsCloseQuestion(inUse, waiting, AClosing);
+    return question.isEmpty() || ui::MessageBoxes::confirm(question);
 }
 
 void TfBooths::closeEvent(QCloseEvent* AEvent)
@@ -585,7 +587,7 @@ void TfBooths::closeEvent(QCloseEvent* AEvent)
         WhenIdle([this] { aCloseExecute(); });
         return;
     }
-    if (!ConfirmCloseWithStopsOwed()) {
+    if (!ConfirmClose(TBoothsClosing::Window)) {
         AEvent->ignore();
         return;
     }
