@@ -1044,7 +1044,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <source>Call &amp;detail</source>
-        <translation>&amp;Подробности за разговора</translation>
+        <translation>&amp;Детайли</translation>
     </message>
     <message>
         <source>Call detail</source>

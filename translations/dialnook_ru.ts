@@ -1047,7 +1047,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <source>Call &amp;detail</source>
-        <translation>&amp;Подробности звонка</translation>
+        <translation>&amp;Детали звонка</translation>
     </message>
     <message>
         <source>Call detail</source>
