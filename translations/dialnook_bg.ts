@@ -275,6 +275,10 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
+    <message>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
+    </message>
 </context>
 <context>
     <name>TFirebirdLockFolder</name>
@@ -808,6 +812,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена на разговор...</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 беше спряна: набра %2 (%3).</translation>
+    </message>
+    <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
         <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
         <translation>Заети кабини: %1. Те продължават да работят, докато Dialnook е затворен, и се поемат отново при следващото отваряне на прозореца с кабините.</translation>
@@ -1020,6 +1032,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <source>Country and place</source>
+        <translation>Държава и място</translation>
+    </message>
+    <message>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детайли</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4060,6 +4084,207 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <source>The call is no longer in the database.</source>
+        <translation>Разговорът вече не е в базата данни.</translation>
+    </message>
+    <message>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
+    </message>
+    <message>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
+    </message>
+    <message>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Таксуван с други настройки от днешните (%1).</translation>
+    </message>
+    <message>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation>Свързан:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Продължителност:</translation>
+    </message>
+    <message>
+        <source>Billed length:</source>
+        <translation>Таксувана продължителност:</translation>
+    </message>
+    <message>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Тарифа:</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <translation>%1 на минута</translation>
+    </message>
+    <message>
+        <source>Charge for the billed length:</source>
+        <translation>Такса за таксуваната продължителност:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Общо:</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <source>fixed line</source>
+        <translation>стационарен</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>мобилен</translation>
+    </message>
+    <message>
+        <source>fixed line or mobile</source>
+        <translation>стационарен или мобилен</translation>
+    </message>
+    <message>
+        <source>toll free</source>
+        <translation>безплатен</translation>
+    </message>
+    <message>
+        <source>premium rate</source>
+        <translation>с добавена стойност</translation>
+    </message>
+    <message>
+        <source>shared cost</source>
+        <translation>споделена цена</translation>
+    </message>
+    <message>
+        <source>internet telephony</source>
+        <translation>интернет телефония</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личен номер</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>пейджър</translation>
+    </message>
+    <message>
+        <source>company number</source>
+        <translation>фирмен номер</translation>
+    </message>
+    <message>
+        <source>voicemail</source>
+        <translation>гласова поща</translation>
+    </message>
+    <message>
+        <source>Premium rate</source>
+        <translation>Добавена стойност</translation>
+    </message>
+    <message>
+        <source>Shared cost</source>
+        <translation>Споделена цена</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Сателитен</translation>
+    </message>
+    <message>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не САЩ/Канада</translation>
+    </message>
+</context>
+<context>
+    <name>TfPriceCheck</name>
+    <message>
+        <source>Price of a call</source>
+        <translation>Цена на разговор</translation>
+    </message>
+    <message>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Price per minute:</source>
+        <translation>Цена на минута:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code.</source>
+        <translation>Въведете номера с кода на държавата.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>No rate of the working rates for this number</source>
+        <translation>Няма тарифа за този номер в работните тарифи</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, VAT included</source>
+        <translation>, с ДДС</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
+    <message>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
 </context>
 <context>
     <name>TFirebirdLockFolder</name>
@@ -811,6 +815,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена звонка...</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 остановлена: набран номер %2 (%3).</translation>
+    </message>
+    <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
         <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
         <translation>Занятые кабины: %1. Они продолжают работать, пока Dialnook закрыт, и будут приняты обратно при следующем открытии окна кабин.</translation>
@@ -1023,6 +1035,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <source>Country and place</source>
+        <translation>Страна и место</translation>
+    </message>
+    <message>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детали звонка</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4064,6 +4088,207 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Итого:</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
+    </message>
+</context>
+<context>
+    <name>TfPriceCheck</name>
+    <message>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
     </message>
 </context>
 </TS>
