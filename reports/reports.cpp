@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QFontMetrics>
