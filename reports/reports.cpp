@@ -46,7 +46,6 @@
 #include <QFontMetrics>
 #include <QSplitter>
 #include <QStyle>
-#include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <utility>
