@@ -1,6 +1,7 @@
 #include "booths/booth.h"
 
 #include "booths/boothHost.h"
+#include "booths/boothLive.h"
 #include "platform/ui/FocusFrame.h"
 
 #include <QAction>
@@ -166,6 +167,7 @@ void TBooth::SetState(TBoothState AState)
         SetNumber(QString());
         SetCountry(QString());
         FCallFlag.clear();
+        FPricePerMinute.clear();
         SetSessionTime(-1);
     }
     switch (AState) {
@@ -220,9 +222,31 @@ void TBooth::actionEvent(QActionEvent* AEvent)
 void TBooth::SetStarted(const QDateTime& AStarted)
 {
     FStarted = AStarted;
-    ShowFitted(lbStarted, AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                   + QLocale().toString(AStarted.time(), LongTimeFormat())
-                                             : QString());
+    FRentalSeconds = -1;
+    ShowStarted();
+}
+
+void TBooth::SetRentalTime(qint64 ASeconds)
+{
+    if (ASeconds == FRentalSeconds)
+        return;
+    FRentalSeconds = ASeconds;
+    ShowStarted();
+}
+
+// A rental of today shows its start without the date, so its time so far fits beside it.
+void TBooth::ShowStarted()
+{
+    if (!FStarted.isValid()) {
+        ShowFitted(lbStarted, QString());
+        return;
+    }
+    QString text = QLocale().toString(FStarted.time(), LongTimeFormat());
+    if (FStarted.date() != QDate::currentDate())
+        text = QLocale().toString(FStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ') + text;
+    if (FRentalSeconds >= 0)
+        text += QStringLiteral(" \u00B7 ") + ElapsedText(FRentalSeconds);
+    ShowFitted(lbStarted, text);
 }
 
 void TBooth::SetNumber(const QString& ANumber)
@@ -246,9 +270,24 @@ void TBooth::SetCallFlag(const QString& AFlag)
 
 void TBooth::SetSessionTime(int ASeconds)
 {
-    lbSessionTime->setText(ASeconds < 0 ? QString()
-                                        : QLocale().toString(QTime(0, 0).addSecs(ASeconds), LongTimeFormat()));
+    FSessionTime = ASeconds < 0 ? QString() : QLocale().toString(QTime(0, 0).addSecs(ASeconds), LongTimeFormat());
+    ShowSessionTime();
     UpdateAccessibleName();
+}
+
+void TBooth::SetPricePerMinute(const QString& AText)
+{
+    if (AText == FPricePerMinute)
+        return;
+    FPricePerMinute = AText;
+    ShowSessionTime();
+}
+
+void TBooth::ShowSessionTime()
+{
+    ShowFitted(lbSessionTime, FSessionTime.isEmpty() || FPricePerMinute.isEmpty()
+                                  ? FSessionTime
+                                  : FSessionTime + QStringLiteral(" \u00B7 ") + FPricePerMinute);
 }
 
 void TBooth::ButtonClick()
@@ -301,7 +340,7 @@ void TBooth::UpdateAccessibleName()
     // A screen reader says what the tile shows: in a call, the number and the running time too.
     QStringList parts{StateName(FState)};
     if (FState == TBoothState::InCall)
-        parts << FNumber << lbSessionTime->text();
+        parts << FNumber << FSessionTime;
     parts << lbNotice->text();
     parts.removeAll(QString());
     const QString name = FBoothNum + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
