@@ -7,10 +7,13 @@
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
+#include "booths/customerDisplay.h"
+#include "history/Checkout.h"
 #include "history/Calls.h"
 #include "history/Payments.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
+#include "options/customerDisplayChoice.h"
 #include "options/options.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
@@ -296,6 +299,7 @@ void TfMain::FormShow()
     ShowOperator();
     SignInAndEnableCommands();
     FStarted = true;
+    ShowCustomerDisplay();
     OpenBoothsAtSignIn();
     emit Idle();
 }
@@ -533,6 +537,25 @@ void TfMain::OpenBoothsAtSignIn()
         ui::guarded([this] { aDialnookBoothsExecute(); });
 }
 
+void TfMain::ShowCustomerDisplay()
+{
+    const TCustomerDisplayChoice::TSetting setting = TCustomerDisplayChoice::Stored(FShop.ShopFile(QStringLiteral(".ini")));
+    if (setting.Mode == TCustomerDisplayChoice::TMode::Off) {
+        TfCheckout::Watched = {};
+        FCustomerDisplay.reset();
+        return;
+    }
+    if (!FCustomerDisplay) {
+        // It reads the board's tiles each second and follows the checkout; it keeps nothing of its own.
+        FCustomerDisplay = std::make_unique<TfCustomerDisplay>([] { return fBooths ? fBooths->LiveBooths() : QList<TBoothLive>(); });
+        TfCheckout::Watched = [](const std::optional<TCheckoutLive>& ACheckout) {
+            if (fCustomerDisplay)
+                fCustomerDisplay->CheckoutChanged(ACheckout);
+        };
+    }
+    FCustomerDisplay->Place(setting.Mode == TCustomerDisplayChoice::TMode::FullScreen, setting.Screen);
+}
+
 void TfMain::EndProgram()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -560,6 +583,8 @@ void TfMain::closeEvent(QCloseEvent* event)
 
 void TfMain::FormClose()
 {
+    TfCheckout::Watched = {};
+    FCustomerDisplay.reset();
     if (FShop.OptionsContainer)
         FShop.OptionsContainer->Save();
 }
@@ -688,8 +713,8 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
-    if (fOptions)
-        fOptions->Execute();
+    if (fOptions && fOptions->Execute() == QDialog::Accepted)
+        ShowCustomerDisplay();
 }
 
 void TfMain::aDialnookExitExecute()

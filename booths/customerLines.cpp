@@ -1,0 +1,62 @@
+#include "booths/customerLines.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+QString Tr(const char* AText)
+{
+    return QCoreApplication::translate("TfCustomerDisplay", AText);
+}
+
+QString Money(double AValue, const QString& AUnit)
+{
+    return CustomerAmount(AValue) + QLatin1Char(' ') + AUnit;
+}
+
+} // namespace
+
+QStringList CustomerColumns()
+{
+    return {Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Booth")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Time")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Calling")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Per minute")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "So far")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit left"))};
+}
+
+TCustomerRow CustomerRow(const TBoothLive& ABooth)
+{
+    TCustomerRow row;
+    row.Booth = ABooth.BoothNum;
+    row.Time = ElapsedText(ABooth.RentalSeconds);
+    if (ABooth.InCall) {
+        // Where the plans know nothing the number itself tells the customer which call it is.
+        row.Destination = ABooth.Destination.isEmpty() ? ABooth.Number : ABooth.Destination;
+        row.PerMinute = ABooth.PricePerMinute ? PerMinuteText(*ABooth.PricePerMinute, ABooth.Unit) : QString();
+    }
+    row.SoFar = Money(ABooth.Owed, ABooth.Unit);
+    // A deposit runs out; what the calls cost past it is the amount so far, not a debt shown here.
+    if (ABooth.DepositLeft)
+        row.Left = Money(std::max(0.0, *ABooth.DepositLeft), ABooth.Unit);
+    return row;
+}
+
+QList<QPair<QString, QString>> CheckoutLines(const TCheckoutLive& ACheckout)
+{
+    const TCheckoutTotals& totals = ACheckout.Totals;
+    QList<QPair<QString, QString>> lines{{Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Amount due")), Money(totals.DueLocal, ACheckout.Unit)}};
+    if (totals.DepositLocal > 0)
+        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit")), Money(totals.DepositLocal, ACheckout.Unit)});
+    if (totals.RefundLocal > 0) {
+        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit back")), Money(totals.RefundLocal, ACheckout.Unit)});
+        return lines;
+    }
+    if (totals.DepositLocal > 0)
+        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "To pay")), Money(totals.ToPayLocal, ACheckout.Unit)});
+    if (!ACheckout.Paid)
+        return lines;
+    lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Paid")), Money(*ACheckout.Paid, ACheckout.Unit)});
+    if (ACheckout.Change < 0)
+        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Missing")), Money(-ACheckout.Change, ACheckout.Unit)});
+    else
+        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Change")), Money(ACheckout.Change, ACheckout.Unit)});
+    return lines;
+}

@@ -1,0 +1,74 @@
+#include "options/customerDisplayChoice.h"
+
+#include "platform/settings/IniFile.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+const QString ConfigSection = QStringLiteral("config");
+const QString ModeKey = QStringLiteral("customer_display");
+const QString ScreenKey = QStringLiteral("customer_display_screen");
+const QString WindowText = QStringLiteral("window");
+const QString FullScreenText = QStringLiteral("full_screen");
+
+} // namespace
+
+TCustomerDisplayChoice::TCustomerDisplayChoice(QWidget* AParent) : QGroupBox(tr(" Customer display "), AParent)
+{
+    cbMode = new QComboBox(this);
+    cbMode->addItem(tr("None"), int(TMode::Off));
+    cbMode->addItem(tr("In a window"), int(TMode::Window));
+    cbMode->addItem(tr("Full screen"), int(TMode::FullScreen));
+    cbScreen = new QComboBox(this);
+    cbScreen->addItem(tr("A screen beside the counter's"), QString());
+    for (QScreen* screen : QGuiApplication::screens())
+        cbScreen->addItem(QStringLiteral("%1 (%2 \u00D7 %3)").arg(screen->name()).arg(screen->size().width()).arg(screen->size().height()),
+                          screen->name());
+    connect(cbMode, &QComboBox::currentIndexChanged, this,
+            [this] { cbScreen->setEnabled(cbMode->currentData().toInt() != int(TMode::Off)); });
+
+    auto* grid = new QGridLayout(this);
+    auto* show = new QLabel(tr("Sho&w:"), this);
+    show->setBuddy(cbMode);
+    auto* on = new QLabel(tr("on &screen:"), this);
+    on->setBuddy(cbScreen);
+    grid->addWidget(show, 0, 0);
+    grid->addWidget(cbMode, 0, 1);
+    grid->addWidget(on, 0, 2);
+    grid->addWidget(cbScreen, 0, 3);
+    grid->setColumnStretch(4, 1);
+}
+
+TCustomerDisplayChoice::TSetting TCustomerDisplayChoice::Stored(const QString& AIniFile)
+{
+    const settings::IniFile ini(AIniFile);
+    const QString mode = ini.readString(ConfigSection, ModeKey);
+    TSetting setting;
+    setting.Mode = mode == WindowText ? TMode::Window : mode == FullScreenText ? TMode::FullScreen : TMode::Off;
+    setting.Screen = ini.readString(ConfigSection, ScreenKey);
+    return setting;
+}
+
+void TCustomerDisplayChoice::Load(const QString& AIniFile)
+{
+    const TSetting setting = Stored(AIniFile);
+    cbMode->setCurrentIndex(std::max(0, cbMode->findData(int(setting.Mode))));
+    // A screen not plugged in now keeps its name, so the display finds it when it is back.
+    if (cbScreen->findData(setting.Screen) < 0)
+        cbScreen->addItem(setting.Screen, setting.Screen);
+    cbScreen->setCurrentIndex(cbScreen->findData(setting.Screen));
+    cbScreen->setEnabled(setting.Mode != TMode::Off);
+}
+
+void TCustomerDisplayChoice::Save(const QString& AIniFile) const
+{
+    const auto mode = TMode(cbMode->currentData().toInt());
+    settings::IniFile(AIniFile).writeStrings(
+        ConfigSection, {{ModeKey, mode == TMode::Window ? WindowText : mode == TMode::FullScreen ? FullScreenText : QString()},
+                        {ScreenKey, cbScreen->currentData().toString()}});
+}
