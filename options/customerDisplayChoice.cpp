@@ -33,7 +33,7 @@ TCustomerDisplayChoice::TCustomerDisplayChoice(QWidget* AParent) : QGroupBox(tr(
             [this] { cbScreen->setEnabled(cbMode->currentData().toInt() != int(TMode::Off)); });
 
     auto* grid = new QGridLayout(this);
-    auto* show = new QLabel(tr("Sho&w:"), this);
+    auto* show = new QLabel(tr("Sh&ow:"), this);
     show->setBuddy(cbMode);
     auto* on = new QLabel(tr("on &screen:"), this);
     on->setBuddy(cbScreen);
