@@ -637,6 +637,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    FShop.NeedDialogs();
     if (fOptions)
         fOptions->Execute();
 }

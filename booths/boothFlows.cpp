@@ -465,6 +465,7 @@ void TBoothFlows::PrintInvoice(int ASessionID)
         FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), ASessionID);
         FWindow.dsetCalls.close();
         FWindow.dsetCalls.open();
+        FWindow.Shop().NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(FWindow.dsetCalls);
     } catch (const std::exception& failure) {
