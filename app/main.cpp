@@ -713,6 +713,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    FShop.NeedDialogs();
     if (fOptions && fOptions->Execute() == QDialog::Accepted)
         ShowCustomerDisplay();
 }
