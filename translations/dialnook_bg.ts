@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>DecodeSnapshotRates</name>
+    <message>
+        <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
+        <source>The kept rates of the group are damaged.</source>
+        <translation>Запазените тарифи на групата са повредени.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The kept rates of the group are of an unknown form.</source>
+        <translation>Запазените тарифи на групата са в непознат вид.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <location filename="../service/ReplyValues.cpp" line="+20"/>
@@ -146,33 +159,34 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не беше пуснато.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 беше пусната на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не беше пуснато.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Депозитът от %1 за %2 не беше взет: върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 има отворена сесия на друга каса: плочката ѝ вече показва нея.</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше взет. Върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
+Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -209,12 +223,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -248,7 +262,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -995,12 +1009,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+527"/>
+        <location filename="../booths/booths.cpp" line="+528"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-477"/>
+        <location line="-478"/>
         <location line="+55"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1062,7 +1076,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+205"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1087,7 +1101,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-396"/>
+        <location filename="../booths/booths.cpp" line="-397"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
@@ -1236,12 +1250,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+275"/>
+        <location line="+276"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1301,7 +1315,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1311,7 +1325,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-451"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
@@ -1322,7 +1336,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+245"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
@@ -1417,7 +1431,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+36"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1432,7 +1446,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+15"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1880,17 +1894,18 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+17"/>
+        <location line="+42"/>
         <source>Wait...</source>
         <translation>Изчакайте...</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-41"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Заявка към услугата. Моля, изчакайте.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Грешка при прекъсване на връзката %1: %2</translation>
     </message>
@@ -1926,7 +1941,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+40"/>
+        <location filename="../app/dialnook.cpp" line="+39"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
@@ -2218,7 +2233,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+28"/>
+        <location filename="../operators/operators.cpp" line="+29"/>
         <location line="+51"/>
         <location line="+6"/>
         <source>Operators</source>
@@ -3033,7 +3048,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+56"/>
+        <location filename="../rates/rates.cpp" line="+57"/>
         <location line="+82"/>
         <location line="+90"/>
         <source>Rates</source>

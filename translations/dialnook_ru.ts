@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DecodeSnapshotRates</name>
+    <message>
+        <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
+        <source>The kept rates of the group are damaged.</source>
+        <translation>Сохранённые тарифы группы повреждены.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The kept rates of the group are of an unknown form.</source>
+        <translation>Сохранённые тарифы группы в неизвестном виде.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <location filename="../service/ReplyValues.cpp" line="+20"/>
@@ -147,33 +160,34 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже не свободна в службе. Здесь ничего не запущено.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать ещё раз? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -210,12 +224,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас у кабины.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 останавливается на другой кассе. Здесь ничего не остановлено.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -249,7 +263,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -998,12 +1012,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+527"/>
+        <location filename="../booths/booths.cpp" line="+528"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-477"/>
+        <location line="-478"/>
         <location line="+55"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1065,7 +1079,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+205"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1090,7 +1104,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-396"/>
+        <location filename="../booths/booths.cpp" line="-397"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
@@ -1239,12 +1253,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+275"/>
+        <location line="+276"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1304,7 +1318,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -1314,7 +1328,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-451"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
@@ -1325,7 +1339,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+245"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
@@ -1420,7 +1434,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+36"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1435,7 +1449,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+15"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1883,17 +1897,18 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+17"/>
+        <location line="+42"/>
         <source>Wait...</source>
         <translation>Подождите...</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-41"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Выполняется запрос к сервису. Подождите.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Ошибка разрыва соединения %1: %2</translation>
     </message>
@@ -1929,7 +1944,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+40"/>
+        <location filename="../app/dialnook.cpp" line="+39"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
@@ -2221,7 +2236,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+28"/>
+        <location filename="../operators/operators.cpp" line="+29"/>
         <location line="+51"/>
         <location line="+6"/>
         <source>Operators</source>
@@ -3036,7 +3051,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+56"/>
+        <location filename="../rates/rates.cpp" line="+57"/>
         <location line="+82"/>
         <location line="+90"/>
         <source>Rates</source>
