@@ -11,7 +11,7 @@ TfCustomerDisplay* fCustomerDisplay = nullptr;
 namespace {
 
 // Of a row's width, per column: booth, time, destination, per minute, so far, deposit left.
-constexpr double ColumnShares[] = {0.13, 0.13, 0.29, 0.16, 0.14, 0.15};
+constexpr double ColumnShares[] = {0.12, 0.12, 0.33, 0.15, 0.14, 0.14};
 const QColor Ground(0x10, 0x18, 0x20);
 const QColor Text(0xf4, 0xf4, 0xf4);
 const QColor Captions(0x9a, 0xb0, 0xc0);
@@ -178,9 +178,11 @@ void TfCustomerDisplay::PaintRows(QPainter& APainter, int ABottom) const
     const auto paintLine = [&](const QStringList& ACells, int ATop) {
         const QFontMetrics metrics(APainter.font());
         for (int c = 0; c < ACells.size(); ++c) {
-            const QRect cell(lefts.at(c), ATop, lefts.at(c + 1) - lefts.at(c) - margin / 2, line);
-            // Money and times line up on the right, names on the left.
-            const Qt::Alignment align = (c == 0 || c == 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+            // Money and times line up on the right, names on the left, clear of the time before them.
+            const bool name = c == 0 || c == 2;
+            const int gap = name && c > 0 ? margin : 0;
+            const QRect cell(lefts.at(c) + gap, ATop, lefts.at(c + 1) - lefts.at(c) - gap - margin / 2, line);
+            const Qt::Alignment align = (name ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
             APainter.drawText(cell, align, metrics.elidedText(ACells.at(c), Qt::ElideRight, cell.width()));
         }
     };
