@@ -4,6 +4,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "shop/Operator.h"
+#include "shop/shop.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -34,9 +36,42 @@ bool IsConflict(const db::DatabaseError& AFailure)
            || AFailure.errorCode() == UpdateConflict;
 }
 
+QString ValueText(const QVariant& AValue)
+{
+    if (AValue.isNull())
+        return {};
+    if (AValue.typeId() == QMetaType::Double)
+        return QString::number(AValue.toDouble(), 'g', 15);
+    return AValue.toString();
+}
+
 } // namespace
 
 namespace Journal {
+
+void DescribeChange(TJournalEntry& AEntry, const QVariantMap& ABefore, const QVariantMap& AAfter,
+                    const QStringList& AFields, const QStringList& ASecret)
+{
+    QStringList before;
+    QStringList after;
+    for (const QString& field : AFields) {
+        const bool had = ABefore.contains(field);
+        const bool has = AAfter.contains(field);
+        if (had && has && ValueText(ABefore.value(field)) == ValueText(AAfter.value(field)))
+            continue;
+        if (ASecret.contains(field)) {
+            if (had && has)
+                after.append(field + QStringLiteral(" changed"));
+            continue;
+        }
+        if (had)
+            before.append(field + QLatin1Char('=') + ValueText(ABefore.value(field)));
+        if (has)
+            after.append(field + QLatin1Char('=') + ValueText(AAfter.value(field)));
+    }
+    AEntry.Before = before.join(QStringLiteral("; "));
+    AEntry.After = after.join(QStringLiteral("; "));
+}
 
 QString EntryHash(int AEntryNo, const QDateTime& AEnteredAt, const TJournalEntry& AEntry, const QString& APrevious)
 {
@@ -123,6 +158,11 @@ void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
         }
         QThread::msleep(20);
     }
+}
+
+int SignedIn(const TShop& AShop)
+{
+    return AShop.CurrentOperator ? AShop.CurrentOperator->OperatorId : 0;
 }
 
 TJournalCheck Verify(db::Database& ADatabase)

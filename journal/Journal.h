@@ -2,6 +2,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class TShop;
 
 namespace db {
 class Database;
@@ -48,8 +52,17 @@ void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry);
 // a backup, an upgrade); waits a little for another counter's entry to be committed.
 void Record(db::Database& ADatabase, const TJournalEntry& AEntry);
 
+// The operator an entry made now is by: the one signed in, or 0 while nobody is.
+int SignedIn(const TShop& AShop);
+
 // Reads the whole chain in order and checks every link and the head.
 TJournalCheck Verify(db::Database& ADatabase);
+
+// The fields of AFields whose values differ between the row before and after a write
+// (either may be empty: a new or a removed row), as "FIELD=value" joined by "; ", into
+// AEntry.Before and AEntry.After. A field of ASecret that changed is only said to have.
+void DescribeChange(TJournalEntry& AEntry, const QVariantMap& ABefore, const QVariantMap& AAfter,
+                    const QStringList& AFields, const QStringList& ASecret = {});
 
 // The hash an entry carries, as 64 lowercase hexadecimal characters; APrevious is the
 // hash of the entry before it (64 zeros before the first).
