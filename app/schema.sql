@@ -320,7 +320,8 @@ CREATE TABLE OWNER_SHOPS (
    hash covers its content and the hash of the entry before it, so an entry
    changed or removed afterwards breaks the chain from there on. Entries are
    numbered 1, 2, 3, ... without a gap; JOURNAL_HEAD holds the last number and
-   hash, and the update of its one row orders the entries of every counter. */
+   hash, and the update of its one row orders the entries of every counter; the
+   first entry makes the row. */
 
 CREATE TABLE JOURNAL (
     ENTRY_NO       INTEGER NOT NULL,
@@ -996,9 +997,5 @@ INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (57, 'New Zealand
 INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (58, 'Georgian Lari', 'GEL');
 INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (59, 'Armenian Dram', 'AMD');
 INSERT INTO CURRENCIES (CURRENCY_ID, DESCRIPTION, CODE) VALUES (60, 'Azerbaijan Manat', 'AZN');
-
-/* the journal's chain starts from no entry */
-INSERT INTO JOURNAL_HEAD (HEAD_ID, LAST_ENTRY_NO, LAST_HASH)
-    VALUES (1, 0, '0000000000000000000000000000000000000000000000000000000000000000');
 
 COMMIT;

@@ -32,8 +32,11 @@ bool IsConflict(const db::DatabaseError& AFailure)
     constexpr int LockConflict = 335544345;
     constexpr int Deadlock = 335544336;
     constexpr int UpdateConflict = 335544451;
-    return AFailure.errorCode() == LockConflict || AFailure.errorCode() == Deadlock
-           || AFailure.errorCode() == UpdateConflict;
+    constexpr int UniqueKeyViolation = 335544665;
+    constexpr int NoDuplicate = 335544349;
+    const int code = AFailure.errorCode();
+    return code == LockConflict || code == Deadlock || code == UpdateConflict || code == UniqueKeyViolation
+           || code == NoDuplicate;
 }
 
 QString ValueText(const QVariant& AValue)
@@ -99,9 +102,17 @@ void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry)
     db::Query take(database, ATransaction);
     take.setSql(QStringLiteral("update JOURNAL_HEAD set LAST_ENTRY_NO = LAST_ENTRY_NO + 1 where HEAD_ID = 1"));
     take.exec();
-    if (take.rowsAffected() != 1)
-        throw db::DatabaseError(QStringLiteral("The journal has no head row."));
+    const bool first = take.rowsAffected() == 0;
     take.close();
+    // Two counters making it at once: the second is refused by its key, as by a conflict.
+    if (first) {
+        db::Query make(database, ATransaction);
+        make.setSql(QStringLiteral("insert into JOURNAL_HEAD (HEAD_ID, LAST_ENTRY_NO, LAST_HASH)"
+                                   " values (1, 1, :LAST_HASH)"));
+        make.setParam(QStringLiteral("LAST_HASH"), NoEntryHash);
+        make.exec();
+        make.close();
+    }
     db::Query head(database, ATransaction);
     head.setSql(QStringLiteral("select LAST_ENTRY_NO, LAST_HASH from JOURNAL_HEAD where HEAD_ID = 1"));
     head.exec();
@@ -142,7 +153,7 @@ void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry)
 void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
 {
     // Another counter holds the head for the few statements before its commit.
-    constexpr int Tries = 50;
+    constexpr int Tries = 250;
     for (int attempt = 1;; ++attempt) {
         db::Transaction trRecord(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"),
                                              QStringLiteral("read_committed"), QStringLiteral("rec_version")});
@@ -192,10 +203,10 @@ TJournalCheck Verify(db::Database& ADatabase)
     db::Query head(ADatabase, trRead);
     head.setSql(QStringLiteral("select LAST_ENTRY_NO, LAST_HASH from JOURNAL_HEAD where HEAD_ID = 1"));
     head.exec();
-    if (!head.next())
-        return {TJournalCheck::TailMissing, check.Entries + 1, check.Entries};
-    const int last = head.value(0).toInt();
-    const QString lastHash = head.value(1).toString();
+    // No head row: no entry was ever made, or the row was removed.
+    const bool headed = head.next();
+    const int last = headed ? head.value(0).toInt() : 0;
+    const QString lastHash = headed ? head.value(1).toString() : NoEntryHash;
     head.close();
     trRead.commit();
     if (last > check.Entries)

@@ -49,7 +49,8 @@ namespace Journal {
 void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry);
 
 // Appends in a transaction of its own, for an action that stores nothing else (a sign-in,
-// a backup, an upgrade); waits a little for another counter's entry to be committed.
+// a backup, an upgrade); waits up to about five seconds for another counter's entry to
+// be committed.
 void Record(db::Database& ADatabase, const TJournalEntry& AEntry);
 
 // The operator an entry made now is by: the one signed in, or 0 while nobody is.

@@ -27,6 +27,7 @@ const TKindName Names[] = {
     {OperatorAdd, QT_TRANSLATE_NOOP("JournalKind", "Operator added")},
     {OperatorEdit, QT_TRANSLATE_NOOP("JournalKind", "Operator changed")},
     {OperatorInactive, QT_TRANSLATE_NOOP("JournalKind", "Operator made inactive")},
+    {OperatorDelete, QT_TRANSLATE_NOOP("JournalKind", "Operator deleted")},
     {OptionsSave, QT_TRANSLATE_NOOP("JournalKind", "Options saved")},
 };
 

@@ -21,6 +21,7 @@ inline constexpr char GroupDelete[] = "group-delete";
 inline constexpr char OperatorAdd[] = "operator-add";
 inline constexpr char OperatorEdit[] = "operator-edit";
 inline constexpr char OperatorInactive[] = "operator-inactive";
+inline constexpr char OperatorDelete[] = "operator-delete";
 inline constexpr char OptionsSave[] = "options-save";
 
 // Every kind, in the order the journal window offers them.

@@ -205,6 +205,20 @@ void TfJournal::aCloseExecute()
     ui::closeMdiChild(this);
 }
 
+void TfJournal::Record(TShop& AShop, const char* AKind, const QString& ASubject, const QString& ABefore,
+                       const QString& AAfter)
+{
+    try {
+        Journal::Record(AShop.dbDialnook,
+                        {QString::fromLatin1(AKind), Journal::SignedIn(AShop), ASubject, ABefore, AAfter});
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(tr("This was not written into the journal: %1. Check that the database server is"
+                                   " running; an administrator can verify the journal.")
+                                    .arg(JournalKind::Name(QString::fromLatin1(AKind))),
+                                failure.message());
+    }
+}
+
 void TfJournal::VerifyJournal(TShop& AShop)
 {
     TJournalCheck check;

@@ -32,6 +32,10 @@ public:
 
     // Checks the whole chain and says whether it holds or where it breaks.
     static void VerifyJournal(TShop& AShop);
+    // Journals an action that stores nothing else (a sign-in, a backup), by the operator
+    // signed in. A journal that cannot be written is said; the action stands.
+    static void Record(TShop& AShop, const char* AKind, const QString& ASubject, const QString& ABefore = {},
+                       const QString& AAfter = {});
 
     // Reads the entries the filters choose.
     void ApplyFilters();

@@ -1,9 +1,11 @@
 #include "options/options.h"
+#include "journal/Journal.h"
 
 #include "options/counterOptions.h"
 #include "options/extraItems.h"
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
+#include "options/optionsJournal.h"
 #include "options/optionsNotices.h"
 #include "options/templateChoice.h"
 #include "platform/db/DataSet.h"
@@ -464,6 +466,24 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     // prices made for it, and the dialog open with nothing in memory changed.
     const TOptionsNotices notices = TOptionsNotices::Of(ABefore, {AEntry.ExchangeRate, newCurrencyCode, showCreditInEuro});
     const bool recalculate = notices.Recalculate;
+    const TJournalEntry saved = OptionsSaved(
+        store,
+        QList<QPair<QString, QString>>{
+            {QStringLiteral("grace_time"), ConfigIntegerText(AEntry.GraceTime)},
+            {QStringLiteral("billing_step_1"), ConfigIntegerText(AEntry.BillingStep1)},
+            {QStringLiteral("billing_step_2"), ConfigIntegerText(AEntry.BillingStep2)},
+            {QStringLiteral("username"), edUsername->text()},
+            {QStringLiteral("password"), edPassword->text()},
+            {QStringLiteral("currency_code"), newCurrencyCode},
+            {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
+            {QStringLiteral("default_rates_group_id"),
+             ConfigIntegerText(ratesGroupId.isNull() ? store.DefaultRatesGroupId : ratesGroupId.toInt())},
+            {QStringLiteral("booths_refresh_period"), ConfigIntegerText(refreshPeriod)},
+            {QStringLiteral("allow_calls_on_close"), ConfigBooleanText(cbAllowCallsOnClose->isChecked())},
+            {QStringLiteral("confirm_booth_actions"), ConfigBooleanText(cbConfirmBoothActions->isChecked())},
+            {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
+            + gbCounter->Values(),
+        Journal::SignedIn(FShop));
     db::Transaction trCurrency(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
                                                    QStringLiteral("concurrency")});
     try {
@@ -472,6 +492,8 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
                            {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
                            {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}},
                           trCurrency);
+        if (!saved.Before.isEmpty() || !saved.After.isEmpty())
+            Journal::Append(trCurrency, saved);
         if (!recalculate)
             trCurrency.commit();
         else if (RecalculateRates)

@@ -3,7 +3,8 @@
    hash covers its content and the hash of the entry before it, so an entry
    changed or removed afterwards breaks the chain from there on. Entries are
    numbered 1, 2, 3, ... without a gap; JOURNAL_HEAD holds the last number and
-   hash, and the update of its one row orders the entries of every counter. */
+   hash, and the update of its one row orders the entries of every counter; the
+   first entry makes the row. */
 
 CREATE TABLE JOURNAL (
     ENTRY_NO       INTEGER NOT NULL,
@@ -27,6 +28,3 @@ CREATE TABLE JOURNAL_HEAD (
 
 /* the journal window lists a period's entries */
 CREATE INDEX IX_JOURNAL_ENTERED_AT ON JOURNAL (ENTERED_AT);
-
-INSERT INTO JOURNAL_HEAD (HEAD_ID, LAST_ENTRY_NO, LAST_HASH)
-    VALUES (1, 0, '0000000000000000000000000000000000000000000000000000000000000000');

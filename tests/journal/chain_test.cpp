@@ -56,6 +56,7 @@ TEST(JournalChain, AnEntryChangedOrRemovedAfterwardsBreaksTheChainThere)
         {"the last deleted", "delete from JOURNAL where ENTRY_NO = 3;", TJournalCheck::TailMissing, 3},
         {"the last deleted and the head set back",
          "delete from JOURNAL where ENTRY_NO = 3; update JOURNAL_HEAD set LAST_ENTRY_NO = 2;", TJournalCheck::Changed, 2},
+        {"the head removed", "delete from JOURNAL_HEAD;", TJournalCheck::Changed, 1},
     };
     for (const TCase& c : cases) {
         TempDatabase file;
