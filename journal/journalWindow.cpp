@@ -230,7 +230,10 @@ void TfJournal::VerifyJournal(TShop& AShop)
     }
     switch (check.Result) {
     case TJournalCheck::Holds:
-        ui::MessageBoxes::information(tr("The journal holds: its %n entries are as they were written.", "", check.Entries));
+        ui::MessageBoxes::information(check.Entries == 0
+                                          ? tr("The journal holds: it has no entries yet.")
+                                          : tr("The journal holds: entries 1 to %1 are as they were written.")
+                                                .arg(check.Entries));
         break;
     case TJournalCheck::Changed:
         ui::MessageBoxes::warning(
