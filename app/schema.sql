@@ -26,6 +26,7 @@ CREATE GENERATOR GEN_EXTRA_ITEM_ID;
 CREATE GENERATOR GEN_DEPOSIT_ID;
 CREATE GENERATOR GEN_PAYMENT_ID;
 CREATE GENERATOR GEN_PAYMENT_EXTRA_ID;
+CREATE GENERATOR GEN_HELD_CALL_ID;
 CREATE GENERATOR GEN_PROVIDER_IMPORT_ID;
 
 /* -------------------------------------------------------------- tables */
@@ -181,6 +182,49 @@ CREATE TABLE CALLS (
         REFERENCES SESSIONS (SESSION_ID) ON DELETE CASCADE
 );
 
+/* Calls a stop reported that make no sense for their rental: a negative length,
+   a length longer than the rental, a connect time outside it, a negative cost.
+   Each is kept aside with its REASON (1 negative length, 2 longer than its
+   rental, 3 connected outside its rental, 4 negative cost), priced as it would
+   have been billed, and left out of its session's calls and totals until an
+   administrator bills it to that session (a CALLS row, CALL_ID) or dismisses it;
+   DECIDED_BY and DECIDED_AT say who and when. CALL_KEY is the call's key
+   (booths/callKey.h): a retried stop holds a call once. A session that holds
+   such calls is never deleted. */
+CREATE TABLE HELD_CALLS (
+    HELD_CALL_ID            INTEGER NOT NULL,
+    SESSION_ID              INTEGER NOT NULL,
+    CALL_KEY                VARCHAR(120) NOT NULL,
+    REASON                  SMALLINT NOT NULL,
+    HELD_AT                 TIMESTAMP NOT NULL,
+    CALLED_NUM              VARCHAR(40),
+    CONNECT_TIME            TIMESTAMP NOT NULL,
+    CALL_LENGTH_S           INTEGER NOT NULL,
+    BILL_LENGTH_S           INTEGER NOT NULL,
+    ROUTE_NAME              VARCHAR(150),
+    PURCHASING_PRICE_EURO   DOUBLE PRECISION NOT NULL,
+    PURCHASING_PRICE_LOCAL  DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_EURO      DOUBLE PRECISION NOT NULL,
+    SELLING_PRICE_LOCAL     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_EURO     DOUBLE PRECISION NOT NULL,
+    CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
+    VAT_EURO                DOUBLE PRECISION NOT NULL,
+    VAT_LOCAL               DOUBLE PRECISION NOT NULL,
+    DECISION                SMALLINT,   /* null while held; 1 billed, 2 dismissed */
+    DECIDED_BY              INTEGER,
+    DECIDED_AT              TIMESTAMP,
+    CALL_ID                 INTEGER,
+    CONSTRAINT PK_HELD_CALLS PRIMARY KEY (HELD_CALL_ID),
+    CONSTRAINT UQ_HELD_CALLS_CALL_KEY UNIQUE (CALL_KEY),
+    CONSTRAINT FK_HELD_CALLS_SESSION FOREIGN KEY (SESSION_ID)
+        REFERENCES SESSIONS (SESSION_ID),
+    CONSTRAINT CK_HELD_CALLS_REASON CHECK (REASON BETWEEN 1 AND 4),
+    CONSTRAINT CK_HELD_CALLS_DECISION CHECK (
+        (DECISION IS NULL AND DECIDED_BY IS NULL AND DECIDED_AT IS NULL AND CALL_ID IS NULL)
+        OR (DECISION = 1 AND DECIDED_BY IS NOT NULL AND DECIDED_AT IS NOT NULL AND CALL_ID IS NOT NULL)
+        OR (DECISION = 2 AND DECIDED_BY IS NOT NULL AND DECIDED_AT IS NOT NULL AND CALL_ID IS NULL))
+);
+
 /* The counter's money (when checkout is on). A payment or deposit row never
    changes a call or a session's totals: the stop's figures stay the only ones
    billed. SESSION_ID of a deposit or payment is no foreign key: a prepaid
@@ -202,6 +246,7 @@ CREATE TABLE SESSION_DEPOSITS (
     OPERATOR_ID   INTEGER NOT NULL,
     TAKEN_AT      TIMESTAMP NOT NULL,
     AMOUNT_LOCAL  DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE VARCHAR(3) NOT NULL,
     CONSTRAINT PK_SESSION_DEPOSITS PRIMARY KEY (DEPOSIT_ID),
     CONSTRAINT CK_SESSION_DEPOSITS_AMOUNT CHECK (AMOUNT_LOCAL > 0)
 );
@@ -219,6 +264,7 @@ CREATE TABLE PAYMENTS (
     PAID_LOCAL      DOUBLE PRECISION NOT NULL,
     CHANGE_LOCAL    DOUBLE PRECISION NOT NULL,
     REFUND_LOCAL    DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE   VARCHAR(3) NOT NULL,
     CONSTRAINT PK_PAYMENTS PRIMARY KEY (PAYMENT_ID),
     CONSTRAINT UQ_PAYMENTS_SESSION UNIQUE (SESSION_ID)
 );
@@ -414,11 +460,13 @@ CREATE EXCEPTION E_INVALID_ARGUMENT 'Invalid argument.';
 
 SET TERM ^ ;
 
-/* The program's own rounding (its VarRoundTo helper): the value divided by
-   10^ADIGIT, rounded to the nearest integer with exact ties to the even
-   one, multiplied back. ADIGIT -4 gives four decimals, -1 one decimal.
-   Firebird's ROUND() sends ties away from zero, so it would disagree with
-   the rate editor on values such as 0.00005. */
+/* The program's own rounding (its VarRoundTo helper): the value to the
+   power of ten ADIGIT (-4 gives four decimals, -1 one decimal), exact ties
+   to the even neighbour. A tie is decided on the decimal the double stands
+   for: within 1e-14 of half-way, relative to the value, is half-way, so
+   0.1545 x 1.1, held as 0.1699499..., gives 0.1700. Firebird's ROUND()
+   sends ties away from zero, so it would disagree with the rate editor on
+   values such as 0.00005. */
 CREATE FUNCTION VAR_ROUND_TO (AVALUE DOUBLE PRECISION, ADIGIT INTEGER)
 RETURNS DOUBLE PRECISION
 AS
@@ -428,13 +476,17 @@ AS
 BEGIN
     IF (AVALUE IS NULL) THEN
         RETURN NULL;
-    FACTOR = POWER(10e0, ADIGIT);
-    SCALED = AVALUE / FACTOR;
+    FACTOR = POWER(10e0, ABS(ADIGIT));
+    SCALED = IIF(ADIGIT <= 0, AVALUE * FACTOR, AVALUE / FACTOR);
     WHOLE = FLOOR(SCALED);
-    IF (SCALED - WHOLE > 0.5e0
-        OR (SCALED - WHOLE = 0.5e0 AND WHOLE - 2 * FLOOR(WHOLE / 2) <> 0)) THEN
+    IF (ABS(SCALED - WHOLE - 0.5e0) <= ABS(SCALED) * 1e-14) THEN
+    BEGIN
+        IF (WHOLE - 2 * FLOOR(WHOLE / 2) <> 0) THEN
+            WHOLE = WHOLE + 1;
+    END
+    ELSE IF (SCALED - WHOLE > 0.5e0) THEN
         WHOLE = WHOLE + 1;
-    RETURN WHOLE * FACTOR;
+    RETURN IIF(ADIGIT <= 0, WHOLE / FACTOR, WHOLE * FACTOR);
 END^
 
 /* Margin percent of a margin over a purchasing price, one decimal. A rate

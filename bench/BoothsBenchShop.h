@@ -18,7 +18,9 @@
 class BoothsBenchShop
 {
 public:
-    explicit BoothsBenchShop(int ABooths) : sim({QStringLiteral("--booths"), QString::number(ABooths)})
+    // Its calls' made-up lengths fit their rentals: a start answers a time ten minutes back.
+    explicit BoothsBenchShop(int ABooths)
+        : sim({QStringLiteral("--booths"), QString::number(ABooths), QStringLiteral("--start-lead"), QStringLiteral("600")})
     {
         shop.addOperator(QStringLiteral("root"), QStringLiteral("pw"), true);
         shop.connectService(sim);

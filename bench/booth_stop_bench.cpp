@@ -67,9 +67,12 @@ void PriceAndStore100Calls(benchmark::State& state)
     }
     const TBillingSettings settings = BillingSettingsOf(*context.OptionsContainer);
     for (auto _ : state) {
-        // Other calls each time: the same ones again would be skipped as stored.
+        // Other calls each time: the same ones again would be skipped as stored. The rental
+        // moves with them, or they would be held as connected outside it.
         for (TCallItem& call : stop.Calls)
             call.ConnectTime = call.ConnectTime.addSecs(3600);
+        stop.StartDate = stop.StartDate.addSecs(3600);
+        stop.StopDate = stop.StopDate.addSecs(3600);
         stop.Rows.clear();
         stop.TotalEuro = stop.TotalLocal = 0;
         for (const TCallItem& call : stop.Calls)

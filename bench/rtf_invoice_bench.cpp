@@ -37,6 +37,7 @@ rtf::TemplateFiller invoiceFiller(const MemoryRecords& calls)
     filler.addValue(QStringLiteral("Operator"), QStringLiteral("Ann Smith"));
     filler.addValue(QStringLiteral("SessionStart"), QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
     filler.addValue(QStringLiteral("SessionStop"), QDateTime(QDate(2024, 3, 5), QTime(15, 10)));
+    filler.addValue(QStringLiteral("TotalDue"), 1234.0);
     filler.addValue(QStringLiteral("Payment"), QStringLiteral("Total due: 1,234.00\r\nPaid: 1,240.00\r\nChange: 6.00"));
     filler.addDataSet(QStringLiteral("dsetCalls"), calls);
     return filler;

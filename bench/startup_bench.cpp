@@ -1,6 +1,8 @@
 // Cold start of the program to its idle main window, with a database holding 50,000
-// rates and 100,000 calls and no operator (so no login dialog), beside the floor: a bare
-// window program that attaches the same database and runs one select.
+// rates and 100,000 calls and no operator (so no login dialog), beside two floors: a bare
+// window program that attaches the same database and runs one select, and a fair floor
+// that also builds the menu bar, tool bar (pictures and texts) and status bar the program
+// shows, paints a text and reads one row.
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -23,15 +25,19 @@ public:
     {
         fill();
         folder = QFileInfo(temp.path()).absolutePath();
-        QFile::copy(QStringLiteral(DIALNOOK_PROGRAM), folder + "/dialnook");
-        QFile::rename(temp.path(), folder + "/dialnook.fdb");
-        QFile settings(folder + "/dialnook.ini");
+        // A name of its own: the program refuses to start beside another of the same name,
+        // which tests and other benchmarks on this machine may be running. Its files are
+        // named after it.
+        executable = folder + "/dialnook-bench-" + QString::number(QCoreApplication::applicationPid());
+        QFile::copy(QStringLiteral(DIALNOOK_PROGRAM), executable);
+        QFile::rename(temp.path(), executable + ".fdb");
+        QFile settings(executable + ".ini");
         settings.open(QIODevice::WriteOnly);
         settings.write("[config]\nrpcurl=http://127.0.0.1:9/\n");
     }
 
-    QString program() const { return folder + "/dialnook"; }
-    QString database() const { return folder + "/dialnook.fdb"; }
+    QString program() const { return executable; }
+    QString database() const { return executable + ".fdb"; }
 
 private:
     void fill()
@@ -71,6 +77,7 @@ private:
 
     TempDatabase temp;
     QString folder;
+    QString executable;
 };
 
 Shop& shop()
@@ -112,12 +119,18 @@ void BM_BareWindowWithDatabase(benchmark::State& state)
     run(state, QStringLiteral(STARTUP_FLOOR), {shop().database()});
 }
 
+void BM_FairFloorWindowWithDatabase(benchmark::State& state)
+{
+    run(state, QStringLiteral(STARTUP_FAIR_FLOOR), {shop().database()});
+}
+
 void BM_DialnookColdStart(benchmark::State& state)
 {
     run(state, shop().program(), {});
 }
 
 BENCHMARK(BM_BareWindowWithDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FairFloorWindowWithDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DialnookColdStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace

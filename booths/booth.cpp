@@ -111,6 +111,9 @@ void TBooth::SetState(int AState)
     if (AState < StateFree || AState > StateDisabled || AState == FState)
         return;
     const int old = FState;
+    // The next customer's use: the calls held at the last stop are the Calls window's now.
+    if (AState == StateInUse)
+        HeldCalls = 0;
     lbState->setText(StateName(AState));
     if (AState != StateInCall) {
         SetNumber(QString());
@@ -196,6 +199,8 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Auto-stop retrying");
     else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
+    else if (HeldCalls > 0 && (FState == StateFree || FState == StateDisabled))
+        notice = QCoreApplication::translate("TBooth", "%n call(s) held", nullptr, HeldCalls);
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
     lbNotice->setText(notice);

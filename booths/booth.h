@@ -56,6 +56,9 @@ public:
     // service. Until a poll shows whether it does, the tile is not started again (a second
     // start would move the mark past the calls made meanwhile).
     QDateTime UnconfirmedStart;
+    // Calls the last stop held aside (see THeldReason), shown until the booth is started
+    // again; an administrator decides on them in the Calls window.
+    int HeldCalls = 0;
     // Shows whether a stop waits; the flows call it whenever they change either.
     void UpdateNotice();
 

@@ -5,6 +5,7 @@
 #include "booths/callPricing.h"
 #include "booths/columnWidths.h"
 #include "booths/depositDialog.h"
+#include "booths/heldCallsMessage.h"
 #include "booths/liveTiles.h"
 #include "booths/stopAsked.h"
 #include "booths/stopStore.h"
@@ -189,7 +190,8 @@ void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
     FWindow.LiveTiles()->Show(ABooth);
     try {
         CounterMoney::StoreDeposit(FWindow.Shop().dbDialnook, ABooth.BoothItem->LocalSessionID,
-                                   FWindow.Shop().CurrentOperator->OperatorId, AAmount);
+                                   FWindow.Shop().CurrentOperator->OperatorId, AAmount,
+                                   CounterCurrencyCode(*FWindow.Shop().OptionsContainer));
     } catch (const std::exception& failure) {
         FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
                         tr("The deposit of %1 was not stored: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
@@ -286,7 +288,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
             QDateTime click = item.LocalSessionID != 0 ? SessionStart(database, item.LocalSessionID) : QDateTime();
             if (!click.isValid())
                 click = QDateTime::fromSecsSinceEpoch(0);
-            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FWindow.Shop().XMLRPC->TimeZoneBias(), stop.Calls);
+            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FWindow.Shop().XMLRPC->ServiceClockAhead(), stop.Calls);
         } catch (const std::exception& failure) {
             FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
                             tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
@@ -303,6 +305,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
     stop.LastCDRID = item.LastCDRID;
     stop.StartDate = item.StartDate;
     stop.StopDate = item.StopDate;
+    stop.ServiceClockAhead = FWindow.Shop().XMLRPC->ServiceClockAhead();
     ABooth.PendingStop = std::move(stop);
     StorePendingStop(ABooth);
 }
@@ -391,6 +394,8 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
+    // A stop whose every new call was held bills nothing to invoice.
+    const bool invoiced = hadCalls && (stored.CallsStored > 0 || stored.AlreadyStored);
     const int ownSession = stop.SessionID;
     const bool deposit = ABooth.Deposit > 0;
     const bool owedAtOpening = ABooth.OwedAtOpening;
@@ -401,7 +406,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     // A booth the service shows disabled stays so; any other is free for the next customer.
     if (ABooth.State() != TBooth::StateDisabled)
         ABooth.SetState(TBooth::StateFree);
+    ABooth.HeldCalls = stored.Held.size();
     ABooth.UpdateNotice();
+    if (!stored.Held.isEmpty())
+        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, HeldCallsMessage(ABooth.BoothNum(), stored.Held));
     if (stored.SessionUnknown)
         FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Deleted session: unknown SessionID!"));
     else if (!hadCalls && owedAtOpening)
@@ -426,8 +434,8 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
             checkout ? Checkout(ownSession, true) : PrintInvoice(ownSession);
     } else if (checkout && (hadCalls || deposit)) {
         // A session without calls is gone, but its deposit is given back at the counter.
-        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, hadCalls);
-    } else if (hadCalls) {
+        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced);
+    } else if (invoiced) {
         PrintInvoice(stored.SessionID);
     }
 }

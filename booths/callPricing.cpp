@@ -67,6 +67,7 @@ TCallRow CallRow(const TCallItem& ACall, const TRateValues& ARate, const TBillin
     row.CallLengthS = ACall.SessionLength;
     row.BillLengthS = BilledLength(ASettings, ACall.SessionLength);
     row.RouteName = ACall.RouteName;
+    row.Occurrence = ACall.Occurrence;
     // Prices are per minute; the local amounts come from the rate's own local prices, never
     // converted, so a shop's rounded local price list is what its customers pay.
     row.SellingPriceEuro = row.BillLengthS * ARate.SellingPriceEuro / 60;

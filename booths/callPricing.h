@@ -39,6 +39,7 @@ struct TCallRow
     int CallLengthS = 0;
     int BillLengthS = 0;
     QString RouteName;
+    int Occurrence = 0;   // the call's among identical entries of its reply (TCallItem)
     double PurchasingPriceEuro = 0, SellingPriceEuro = 0, ConnectionFeeEuro = 0, VatEuro = 0;
     double PurchasingPriceLocal = 0, SellingPriceLocal = 0, ConnectionFeeLocal = 0, VatLocal = 0;
 

@@ -19,6 +19,7 @@ struct TPendingStop
     qint32 LastCDRID = -1;
     QDateTime StartDate;
     QDateTime StopDate;
+    qint64 ServiceClockAhead = 0;   // as the stop's reply showed it (TXMLRPC::ServiceClockAhead)
     QList<TCallItem> Calls;
     bool Priced = false;
     QList<TCallRow> Rows;

@@ -2,11 +2,13 @@
 
 #include "booths/callKey.h"
 #include "booths/columnWidths.h"
+#include "booths/heldCalls.h"
 #include "booths/pendingStop.h"
 #include "booths/storedCalls.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "service/tools.h"
 
 #include <QSet>
 #include <QTime>
@@ -49,35 +51,56 @@ struct TKeyedRow
     QString Key;
 };
 
-// The stop's rows in its order with their keys, split into those to store and the
-// session that holds the first of the others.
+struct THeldRow
+{
+    const TCallRow* Row;
+    QString Key;
+    THeldReason Reason;
+};
+
+// The stop's rows in its order with their keys, split into those to store, those to hold,
+// and the session that holds the first of the others.
 struct TStopRows
 {
     QList<TKeyedRow> Fresh;
+    QList<THeldRow> Held;
     int Skipped = 0;
     int HolderSessionID = 0;
 };
 
-TStopRows SplitRows(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop)
+TRental RentalOf(const TPendingStop& AStop)
+{
+    return {WallTimeInstant(AStop.StartDate), AStop.StopDate, AStop.ServiceClockAhead};
+}
+
+TStopRows SplitRows(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop,
+                    THeldCalls& AHeld)
 {
     TStoredCalls stored(ADatabase, ATransaction);
+    const TRental rental = RentalOf(AStop);
     TStopRows split;
     QSet<QString> seen;
     for (const TCallRow& row : AStop.Rows) {
-        const QString key = CallKey(AStop.BoothID, row.ConnectTime, row.CalledNum, row.CallLengthS);
-        // The same call twice in one reply is still one call.
+        const QString key = CallKey(AStop.BoothID, row.ConnectTime, row.CalledNum, row.CallLengthS, row.Occurrence);
+        // A reply's entries are numbered apart (TCallItem::Occurrence): one key twice is one call.
         if (seen.contains(key)) {
             ++split.Skipped;
             continue;
         }
         seen.insert(key);
-        if (const int holder = stored.SessionOf(key)) {
+        int holder = stored.SessionOf(key);
+        if (holder == 0)
+            holder = AHeld.SessionOf(key);
+        if (holder != 0) {
             ++split.Skipped;
             if (split.HolderSessionID == 0)
                 split.HolderSessionID = holder;
             continue;
         }
-        split.Fresh.append({&row, key});
+        if (const THeldReason reason = ImplausibleCall(row, rental); reason != THeldReason::None)
+            split.Held.append({&row, key, reason});
+        else
+            split.Fresh.append({&row, key});
     }
     return split;
 }
@@ -162,7 +185,8 @@ void CloseSession(db::Database& ADatabase, db::Transaction& ATransaction, const 
                                  " THEN CAST(:FIRST_CALL AS TIMESTAMP) ELSE START_DATE END"
                                  " WHERE SESSION_ID = :ASessionID"));
     update.setParam(QStringLiteral("STOP_DATE"), StopCovering(AStop, AFigures));
-    update.setParam(QStringLiteral("FIRST_CALL"), AFigures.FirstCall);
+    // Null when every call was held: the start stays.
+    update.setParam(QStringLiteral("FIRST_CALL"), AFigures.FirstCall.isValid() ? QVariant(AFigures.FirstCall) : QVariant());
     update.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
     update.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
     update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);
@@ -239,9 +263,10 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
     db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
     TStoredStop stored;
     const bool open = OpenSessionOfBooth(ADatabase, transaction, AStop);
-    const TStopRows rows = SplitRows(ADatabase, transaction, AStop);
+    THeldCalls held(ADatabase, transaction);
+    const TStopRows rows = SplitRows(ADatabase, transaction, AStop, held);
     stored.CallsSkipped = rows.Skipped;
-    if (rows.Fresh.isEmpty()) {
+    if (rows.Fresh.isEmpty() && rows.Held.isEmpty()) {
         // Without calls, or with calls all billed already: the booth's own session holds nothing.
         if (open)
             DeleteEmptySession(ADatabase, transaction, AStop.SessionID);
@@ -262,6 +287,10 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
     }
     InsertCalls(ADatabase, transaction, rows.Fresh, stored.SessionID);
     stored.CallsStored = figures.NumCalls;
+    for (const THeldRow& row : rows.Held) {
+        held.Hold(*row.Row, row.Key, row.Reason, stored.SessionID);
+        stored.Held.append(row.Reason);
+    }
     transaction.commit();
     return stored;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "booths/implausibleCall.h"
+
+#include <QList>
+
 namespace db {
 class Database;
 }
@@ -17,7 +21,8 @@ struct TStoredStop
     // The caller prints no second invoice for it.
     bool AlreadyStored = false;
     int CallsStored = 0;    // rows this store inserted
-    int CallsSkipped = 0;   // rows whose key was stored already, or twice in the stop
+    int CallsSkipped = 0;   // rows whose key was stored or held already, or twice in the stop
+    QList<THeldReason> Held;   // why each call this store kept aside was held
 };
 
 // Stores one priced stop (its Rows) all or nothing, in a transaction of its own committed
@@ -26,7 +31,10 @@ struct TStoredStop
 // session row (only an open row of the same booth) is closed with the stop time, the number
 // of the calls stored and their totals, summed from those rows in the billing order; without
 // such a row the calls go into a new session. A stop without calls deletes that open row
-// instead, as does a stop whose calls are all stored already (see AlreadyStored). A text
+// instead, as does a stop whose calls are all stored already (see AlreadyStored). A call
+// that makes no sense for the rental (ImplausibleCall) is held in HELD_CALLS under the
+// session instead of billed, and counts in none of its figures or bounds; a session
+// holding such calls stays, closed, even without a call billed. A text
 // longer than its column is stored cut. When another counter stores the same calls at the
 // same time (the unique key or the row is taken), the whole store runs once more and skips
 // what is stored by then. Throws db::DatabaseError, having stored nothing.

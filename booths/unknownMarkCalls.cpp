@@ -4,21 +4,13 @@
 #include "booths/storedCalls.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "service/ReplyValues.h"
-
-#include <QTimeZone>
+#include "service/tools.h"
 
 namespace {
 
 // Committed rows only, also another counter's.
 const QStringList ReadCommitted = {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
                                    QStringLiteral("rec_version")};
-
-// The service's times and the stored ones are wall times whatever spec they carry.
-QDateTime WallTime(const QDateTime& ATime)
-{
-    return QDateTime(ATime.date(), ATime.time(), QTimeZone::utc());
-}
 
 } // namespace
 
@@ -35,25 +27,26 @@ QDateTime PreviousStopDate(db::Database& ADatabase, qint32 ABoothID)
     return stopped;
 }
 
-QDateTime UnknownMarkBilledFrom(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick, int ABias)
+QDateTime UnknownMarkBilledFrom(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick,
+                                qint64 AServiceClockAhead)
 {
     const QDateTime previous = PreviousStopDate(ADatabase, ABoothID);
     if (previous.isValid())
-        return previous;
-    return ReplyValues::ToLocalTime(AClick.toSecsSinceEpoch(), ABias);
+        return WallTimeInstant(previous);
+    return WallTimeInstant(AClick).addSecs(AServiceClockAhead);
 }
 
-QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick, int ABias,
-                                        const QList<TCallItem>& ACalls)
+QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick,
+                                        qint64 AServiceClockAhead, const QList<TCallItem>& ACalls)
 {
-    const QDateTime from = WallTime(UnknownMarkBilledFrom(ADatabase, ABoothID, AClick, ABias));
+    const QDateTime from = UnknownMarkBilledFrom(ADatabase, ABoothID, AClick, AServiceClockAhead);
     db::Transaction transaction(ADatabase, ReadCommitted);
     TStoredCalls stored(ADatabase, transaction);
     QList<TCallItem> billed;
     for (const TCallItem& call : ACalls) {
-        if (WallTime(call.ConnectTime) < from)
+        if (call.ConnectTime < from)
             continue;
-        if (stored.SessionOf(CallKey(ABoothID, call.ConnectTime, call.CalledNum, call.SessionLength)) != 0)
+        if (stored.SessionOf(CallKey(ABoothID, call.ConnectTime, call.CalledNum, call.SessionLength, call.Occurrence)) != 0)
             continue;
         billed.append(call);
     }

@@ -2,6 +2,7 @@
 
 #include "history/Checkout.h"
 
+#include "history/HeldCallsView.h"
 #include "history/PrintPreview.h"
 #include "history/callsRange.h"
 #include "platform/ui/Application.h"
@@ -68,7 +69,11 @@ const QString CallsSql = Lines({
     " VAT_LOCAL,", " (SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO) AS TOTAL_EURO,",
     " (SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL) AS TOTAL_LOCAL", "FROM", " CALLS ",
     "INNER JOIN SESSIONS ON (CALLS.SESSION_ID = SESSIONS.SESSION_ID)",
-    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate "});
+    "WHERE START_DATE >= :AStartDate and START_DATE <= :AStopDate ",
+    // From the period's sessions to their calls. Left to itself, with the statistics an
+    // index keeps from when its table was empty, Firebird reads every call ever made and
+    // looks its session up: 26 s for a month of a shop with ten years behind it, 60 ms so.
+    "PLAN JOIN (SESSIONS INDEX (IX_SESSIONS_START_DATE), CALLS INDEX (FK_CALLS_SESSION))"});
 
 const QString SessionsCallsSql = Lines({
     "select", " calls.call_id,", " calls.session_id,", " calls.called_num,", " calls.connect_time,",
@@ -327,8 +332,10 @@ void TfCalls::CreateFilterPanel()
 
 void TfCalls::CreateGrid()
 {
+    HeldCalls = new THeldCallsView(FShop, this);
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
     toolBar->addGroup({aPrintInvoice, aTakePayment, aExportToExcel});
+    toolBar->addGroup({HeldCalls->aBillHeldCall, HeldCalls->aDismissHeldCall});
     toolBar->addAtRightEnd({aClose});
 
     grdbtvSessions = new ui::MasterDetailView;
@@ -353,6 +360,9 @@ void TfCalls::CreateGrid()
     grSessions = new ui::Grid(this);
     grSessions->addLevel(grdbtvSessions, tr("Grouped"));
     grSessions->addLevel(grdbtvSessionsCalls, tr("Ungrouped"));
+    grSessions->addLevel(HeldCalls->grdbtvHeldCalls, tr("Held"));
+    // A billed call is in its session's bill now.
+    connect(HeldCalls, &THeldCallsView::Billed, this, [this] { ui::guarded([this] { WMDatabaseEvent(CHANGED_CALLS_PARAM); }); });
     connect(grSessions, &ui::Grid::activeLevelChanged, this,
             [this] { ui::guarded([this] { LoadUngroupedWhenShown(); }); });
 
@@ -381,6 +391,7 @@ void TfCalls::FormShow()
         grdbtvSessionsCalls->setColumnVisible(
             grdbtvSessionsCalls->columnIndex(QStringLiteral("colSessionsCallsPurchasingPrice")), false);
     }
+    HeldCalls->SetAdministrator(FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin);
     edStartDate->setDate(QDate::currentDate());
     edStopDate->setDate(QDate::currentDate());
     WMSettingsChanged();
@@ -409,6 +420,7 @@ void TfCalls::btnRefreshClick()
     }
     Reopen(dsetSessions);
     Reopen(dsetCalls);
+    HeldCalls->Load(range.AStartDate, range.AStopDate);
     // A long range holds each call twice; the second list is read when its tab is first
     // looked at, so a shop that never leaves the grouped tab waits for one list only.
     dsetSessionsCalls.close();
@@ -430,6 +442,7 @@ void TfCalls::SelectCurrency()
     Bind(grdbtvSessions, SessionsMoney, local);
     Bind(grdbtvCalls, CallsMoney, local);
     Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
+    HeldCalls->SelectCurrency(local);
     if (QWidget* view = grSessions->activeView())
         view->setFocus();
 }
@@ -455,6 +468,7 @@ void TfCalls::WMDatabaseEvent(qintptr AParam)
     // The ungrouped list keeps its rows until Refresh, as the shop has always had it.
     Reopen(dsetSessions);
     Reopen(dsetCalls);
+    HeldCalls->Reload();
 }
 
 void TfCalls::aPrintInvoiceExecute()
@@ -519,6 +533,8 @@ void TfCalls::aExportToExcelExecute()
     bool complete = true;
     if (grSessions->activeView() == grdbtvSessions)
         grdbtvSessions->exportTo(*book);
+    else if (grSessions->activeView() == HeldCalls->grdbtvHeldCalls)
+        HeldCalls->grdbtvHeldCalls->exportTo(*book);
     else
         complete = grdbtvSessionsCalls->exportTo(*book, [&progress](int done, int total) {
             return progress.step(done, total);

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class THeldCallsView;
 class TShop;
 
 namespace ui {
@@ -65,6 +66,8 @@ public:
     QAction* aExportToExcel = nullptr;
     QAction* aClose = nullptr;
     QFileDialog* SaveDialog = nullptr;
+    // The calls held aside at their stops, in a tab of their own.
+    THeldCallsView* HeldCalls = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

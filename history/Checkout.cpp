@@ -24,22 +24,29 @@ namespace {
 
 constexpr double MaxPaid = 1000000;
 
+// The calls as the invoice prints them: each call's total in cents, added up.
 double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
 {
     db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
                                      QStringLiteral("rec_version")});
     db::Query session(ADatabase, read);
-    session.setSql(QStringLiteral("select BOOTH_NUM, coalesce(TOTAL_COST_LOCAL, 0) from SESSIONS where SESSION_ID = :SESSION_ID"));
+    session.setSql(QStringLiteral("select BOOTH_NUM from SESSIONS where SESSION_ID = :SESSION_ID"));
     session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     session.exec();
-    double total = 0;
-    if (session.next()) {
+    if (session.next())
         ABoothNum = session.value(0).toString();
-        total = session.value(1).toDouble();
-    }
     session.close();
+    db::Query calls(ADatabase, read);
+    calls.setSql(QStringLiteral("select coalesce(SELLING_PRICE_LOCAL, 0) + coalesce(CONNECTION_FEE_LOCAL, 0)"
+                                " + coalesce(VAT_LOCAL, 0) from CALLS where SESSION_ID = :SESSION_ID"));
+    calls.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    calls.exec();
+    QList<double> totals;
+    while (calls.next())
+        totals.append(calls.value(0).toDouble());
+    calls.close();
     read.commit();
-    return total;
+    return CallsAmount(totals);
 }
 
 } // namespace
@@ -152,6 +159,7 @@ void TfCheckout::accept()
     payment.Extras = PickedExtras();
     payment.PaidLocal = paid.toDouble();
     payment.ChangeLocal = change;
+    payment.CurrencyCode = CounterCurrencyCode(*FShop.OptionsContainer);
     try {
         CounterMoney::StorePayment(FShop.dbDialnook, payment);
     } catch (const db::DatabaseError& failure) {

@@ -16,8 +16,11 @@ struct TInvoiceSession
     QDateTime StopDate;    // null while the session is open
     qint64 InvoiceNo = 0;  // 0: no session known
     bool Copy = false;     // invoiced before: this is a reprint
-    // The session's payment when it was checked out; the amounts in the local currency.
+    // The session's payment when it was checked out; the amounts in the currency it was
+    // counted in.
     bool Paid = false;
+    QString CurrencyCode;  // of the payment: EUR, or the shop's local currency of the day
+    double CallsTotal = 0;
     QString Extras;        // one line per extra item: name and price with VAT
     double ExtrasTotal = 0;
     double Rounding = 0;

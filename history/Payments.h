@@ -15,7 +15,7 @@ class GridView;
 }
 
 // The payments the counter took in a period: when, for which booth, who took the money,
-// the calls, extras and rounding, what was due, the deposit, the amount paid and what was
+// the currency it was counted in, the calls, extras and rounding, what was due, the deposit, the amount paid and what was
 // given back. An MDI child made by History > Payments; fPayments points at the open one.
 class TfPayments : public QWidget
 {

@@ -7,6 +7,8 @@
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/PlainFailure.h"
+#include "shop/checkoutTotals.h"
+#include "shop/counterCurrency.h"
 #include "shop/invoiceTemplate.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 TfPrintPreview* fPrintPreview = nullptr;
@@ -86,16 +89,28 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     const settings::IniFile ini(FFiles.SettingsFile);
     const QStringList disclaimer = settings::decodeList(ini.readString(invoiceSection, QStringLiteral("Disclaimer")));
     ekRTF.clearValues();
-    const bool useEuro = ini.readBool(invoiceSection, QStringLiteral("UseEuro"), true);
-    const QString templateFile = TemplateFile(ini, useEuro);
-    for (const QString& key : {QStringLiteral("CurrencySign"), QStringLiteral("CompanyName"), QStringLiteral("CompanyAddress")})
+    const bool configuredEuro = ini.readBool(invoiceSection, QStringLiteral("UseEuro"), true);
+    QString templateFile = TemplateFile(ini, configuredEuro);
+    const TInvoiceSession session = ASession ? ASession() : TInvoiceSession{};
+    // What the customer paid is printed in the currency it was counted in, every line of
+    // it: a session paid in a local currency prints on the local template, with that
+    // currency's code for its sign, even where the shop's invoices are in euro.
+    const bool paidInLocal = session.Paid && !session.CurrencyCode.isEmpty() && session.CurrencyCode != QLatin1String("EUR");
+    const bool useEuro = configuredEuro && !paidInLocal;
+    if (useEuro != configuredEuro)
+        templateFile = TemplateFile(ini, useEuro);
+    QString sign = useEuro == configuredEuro ? ini.readString(invoiceSection, QStringLiteral("CurrencySign"))
+                                             : CurrencyShown(session.CurrencyCode);
+    if (sign.isEmpty() && session.Paid && !session.CurrencyCode.isEmpty())
+        sign = CurrencyShown(session.CurrencyCode);   // a paid amount always says what it is in
+    ekRTF.addValue(QStringLiteral("CurrencySign"), sign);
+    for (const QString& key : {QStringLiteral("CompanyName"), QStringLiteral("CompanyAddress")})
         ekRTF.addValue(key, ini.readString(invoiceSection, key));
     QString lines;
     for (const QString& line : disclaimer)
         lines += line + QStringLiteral("\r\n");
     ekRTF.addValue(QStringLiteral("Disclaimer"), lines);
-    const TInvoiceSession session = ASession ? ASession() : TInvoiceSession{};
-    AddSessionValues(session);
+    AddSessionValues(session, CallsTotal(ACalls, useEuro), sign);
 
     ekRTF.clearDataSets();
     ekRTF.addDataSet(ADataSetName, ACalls);
@@ -116,7 +131,20 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     exec();
 }
 
-void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
+// The calls' amount as the invoice prints its lines: each call's total in cents.
+double TfPrintPreview::CallsTotal(const rtf::RecordSource& ACalls, bool AUseEuro)
+{
+    const QString field = AUseEuro ? QStringLiteral("TOTAL_EURO") : QStringLiteral("TOTAL_LOCAL");
+    const QStringList fields = ACalls.fieldNames();
+    const auto named = std::find_if(fields.begin(), fields.end(),
+                                    [&field](const QString& AName) { return AName.compare(field, Qt::CaseInsensitive) == 0; });
+    QList<double> totals;
+    for (int row = 0; named != fields.end() && row < ACalls.rowCount(); ++row)
+        totals.append(ACalls.value(row, *named).toDouble());
+    return CallsAmount(totals);
+}
+
+void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession, double ACallsTotal, const QString& ASign)
 {
     ekRTF.addValue(QStringLiteral("InvoiceNo"), ASession.InvoiceNo > 0 ? QVariant(ASession.InvoiceNo) : QVariant());
     ekRTF.addValue(QStringLiteral("InvoiceCopy"), ASession.Copy ? tr("COPY") : QString());
@@ -124,6 +152,10 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
     ekRTF.addValue(QStringLiteral("Operator"), ASession.Operator);
     ekRTF.addValue(QStringLiteral("SessionStart"), ASession.StartDate);
     ekRTF.addValue(QStringLiteral("SessionStop"), ASession.StopDate);
+    // What the customer pays: what the checkout asked, or the calls of a session not paid
+    // at the counter.
+    ekRTF.addValue(QStringLiteral("CallsTotal"), ACallsTotal);
+    ekRTF.addValue(QStringLiteral("TotalDue"), ASession.Paid ? ASession.AmountDue : ACallsTotal);
     // Checkout's figures; empty for a session not paid at the counter.
     const auto amount = [&ASession](double AValue) { return ASession.Paid ? QVariant(AValue) : QVariant(); };
     ekRTF.addValue(QStringLiteral("Extras"), ASession.Extras);
@@ -133,17 +165,22 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession)
     ekRTF.addValue(QStringLiteral("Deposit"), amount(ASession.Deposit));
     ekRTF.addValue(QStringLiteral("AmountPaid"), amount(ASession.AmountPaid));
     ekRTF.addValue(QStringLiteral("Change"), amount(ASession.Change));
-    ekRTF.addValue(QStringLiteral("Payment"), PaymentText(ASession));
+    ekRTF.addValue(QStringLiteral("Payment"), PaymentText(ASession, ASign));
 }
 
-// The checkout as lines for a template that prints it in one place: the extras, the
-// rounding, what was due, the deposit, the amount paid and what was given back.
-QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession) const
+// The checkout as lines for a template that prints it in one place, each with the
+// currency's sign: the calls, the extras and the rounding, which add up to the total
+// due, then the deposit, the amount paid and what was given back.
+QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession, const QString& ASign) const
 {
     if (!ASession.Paid)
         return {};
-    const auto money = [](double AValue) { return QLocale().toString(AValue, 'f', 2); };
+    const auto money = [&ASign](double AValue) {
+        const QString amount = QLocale().toString(Cents(AValue), 'f', 2);
+        return ASign.isEmpty() ? amount : amount + QLatin1Char(' ') + ASign;
+    };
     QStringList lines;
+    lines.append(tr("Calls: %1").arg(money(ASession.CallsTotal)));
     for (const QString& extra : ASession.Extras.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         lines.append(extra.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(": ")
                      + money(extra.section(QLatin1Char('\t'), 1).toDouble()));

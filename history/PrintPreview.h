@@ -80,8 +80,9 @@ private:
     void PrintPreviewPrintProgress(int APage, int APages);
     void PrintPreviewAfterPrint();
 
-    void AddSessionValues(const TInvoiceSession& ASession);
-    QString PaymentText(const TInvoiceSession& ASession) const;
+    static double CallsTotal(const rtf::RecordSource& ACalls, bool AUseEuro);
+    void AddSessionValues(const TInvoiceSession& ASession, double ACallsTotal, const QString& ASign);
+    QString PaymentText(const TInvoiceSession& ASession, const QString& ASign) const;
     void LoadRichText(const QString& AFileName);
 
     TInvoiceFiles FFiles = ExecutableFiles();

@@ -22,6 +22,8 @@
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
 #include "shop/configText.h"
+#include "shop/counterCurrency.h"
+#include "shop/counterCurrencyChange.h"
 #include "shop/invoiceTemplate.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -394,15 +396,22 @@ void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check())
+        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
+            || !CounterMoneyAllowsCurrency(entry))
             return;
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
-        Save(entry, before);
+        const int convertedExtras = Save(entry, before);
         const TOptionsContainer& store = *FShop.OptionsContainer;
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
         const bool languageChanged = cbLanguage->Save(FShop.ShopFile(QStringLiteral(".ini")));
         accept();
+        if (convertedExtras > 0)
+            ui::MessageBoxes::information(
+                tr("The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra"
+                   " items.")
+                    .arg(CurrencyShown(CounterCurrencyCode(before.ExchangeRate, before.CurrencyCode)),
+                         CurrencyShown(CounterCurrencyCode(store))));
         if (languageChanged)
             ui::MessageBoxes::information(TLanguageChoice::AppliesAtNextStart());
         if (notices.SettingsChanged)
@@ -410,6 +419,31 @@ void TfOptions::btnOkClick()
         if (notices.CreditCurrencyChanged)
             FShop.Notices.Post(WM_CREDIT_CURRENCY_CHANGED);
     });
+}
+
+// A deposit is held in the drawer in the currency it was counted in, and set against its
+// session's bill at the checkout: the counter's currency cannot change under it. The
+// administrator takes those payments first.
+bool TfOptions::CounterMoneyAllowsCurrency(const TOptionsEntry& AEntry)
+{
+    const TCounterCurrencyChange change =
+        TCounterCurrencyChange::Of(FOldExchangeRate, FOldCurrencyCode, AEntry.ExchangeRate, EnteredCurrencyCode());
+    if (!change.Changes())
+        return true;
+    const QStringList held = HeldDeposits(FShop.dbDialnook);
+    if (held.isEmpty())
+        return true;
+    ui::MessageBoxes::warning(tr("The counter's currency cannot change from %1 to %2 while deposits are held for"
+                                 " sessions not paid yet:\r\n%3\r\nTake their payments first (Calls, Take payment),"
+                                 " then change the currency.")
+                                  .arg(CurrencyShown(change.From), CurrencyShown(change.To), held.join(QStringLiteral("\r\n"))));
+    lcbCurrency->setFocus();
+    return false;
+}
+
+QString TfOptions::EnteredCurrencyCode() const
+{
+    return SelectedCurrencyFound() ? SelectedCurrencyCode() : FShop.OptionsContainer->CurrencyCode;
 }
 
 void TfOptions::reject()
@@ -430,7 +464,7 @@ bool TfOptions::CheckEntry(TOptionsEntry& AEntry)
     return false;
 }
 
-void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore)
+int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore)
 {
     TOptionsContainer& store = *FShop.OptionsContainer;
     int refreshPeriod = RefreshPeriodOf(edRefreshPeriod->text());
@@ -442,7 +476,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     const QVariant currencyId = lcbCurrency->value();
     const QVariant ratesGroupId = lcbRatesGroup->value();
     const int newCurrencyId = currencyId.isNull() ? store.CurrencyId : currencyId.toInt();
-    const QString newCurrencyCode = SelectedCurrencyFound() ? SelectedCurrencyCode() : store.CurrencyCode;
+    const QString newCurrencyCode = EnteredCurrencyCode();
     const bool showCreditInEuro = rbCreditCurrencyEuro->isChecked();
 
     settings::IniFile ini(FShop.ShopFile(QStringLiteral(".ini")));
@@ -484,6 +518,10 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
             {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
             + gbCounter->Values(),
         Journal::SignedIn(FShop));
+    // The extra items' prices keep their worth in the counter's new currency.
+    const TCounterCurrencyChange change =
+        TCounterCurrencyChange::Of(ABefore.ExchangeRate, ABefore.CurrencyCode, AEntry.ExchangeRate, newCurrencyCode);
+    int convertedExtras = 0;
     db::Transaction trCurrency(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
                                                    QStringLiteral("concurrency")});
     try {
@@ -492,6 +530,8 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
                            {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
                            {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}},
                           trCurrency);
+        if (change.Changes())
+            convertedExtras = ConvertExtraItemPrices(FShop.dbDialnook, trCurrency, change.Factor);
         if (!saved.Before.isEmpty() || !saved.After.isEmpty())
             Journal::Append(trCurrency, saved);
         if (!recalculate)
@@ -531,6 +571,7 @@ void TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefo
     store.ShowCreditInEuro = showCreditInEuro;
     if (FShop.XMLRPC)
         FShop.XMLRPC->URL = store.RpcUrl;
+    return convertedExtras;
 }
 
 void TfOptions::btnExtraItemsClick()

@@ -107,7 +107,10 @@ private:
     void LoadInvoiceSettings();
     void btnOkClick();
     bool CheckEntry(TOptionsEntry& AEntry);
-    void Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore);
+    // The number of extra items whose prices a change of the counter's currency converted.
+    int Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore);
+    bool CounterMoneyAllowsCurrency(const TOptionsEntry& AEntry);
+    QString EnteredCurrencyCode() const;
     void lcbCurrencyPropertiesChange();
     void btnUpdateNowClick();
     void OnInvoiceCurrencyClick();

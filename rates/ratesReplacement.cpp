@@ -16,27 +16,27 @@ namespace {
 
 const QStringList UpdateParameters{QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
 
-// The columns a fetch writes, in the order of the statements below.
-const QString FetchedColumns = QStringLiteral(
-    "ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, MARGIN_EURO, CONNECTION_FEE_EURO,"
-    " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, MARGIN_LOCAL, CONNECTION_FEE_LOCAL, MARGIN_PERCENT");
+// A stored row whose selling side is what a fetch writes for any route: selling price
+// equal to the purchasing price in both currencies, margins, fees and percent 0.
+const QString LevelWithPurchase = QStringLiteral(
+    "SELLING_PRICE_EURO = PURCHASING_PRICE_EURO AND SELLING_PRICE_LOCAL = PURCHASING_PRICE_LOCAL"
+    " AND MARGIN_EURO = 0 AND CONNECTION_FEE_EURO = 0 AND MARGIN_LOCAL = 0 AND CONNECTION_FEE_LOCAL = 0"
+    " AND MARGIN_PERCENT = 0");
 
 struct TStoredRate
 {
     int RateID = 0;
     QString Route;
-    bool AsFetched = false;   // equal to what the fetch would write for its route
+    bool AsFetched = false;           // equal to what the fetch would write for its route
+    bool PurchaseAsFetched = false;   // name and purchasing prices so, the selling side not
 };
 
-// A stored row equals a fetched item's row when every column the fetch writes holds
-// the value the fetch would write, compared exactly: both come from the same doubles.
-bool SameAsFetched(const db::Query& ARow, const TRateItem& AItem, double AExchangeRate)
+// The name and purchasing prices of a stored row equal what the fetch writes for the
+// item, compared exactly: both come from the same doubles.
+bool PurchaseAsFetched(const db::Query& ARow, const TRateItem& AItem, double AExchangeRate)
 {
-    const double local = AItem.Price * AExchangeRate;
     return ARow.value(2).toString() == AItem.Name && ARow.value(3).toDouble() == AItem.Price
-           && ARow.value(4).toDouble() == AItem.Price && ARow.value(5).toDouble() == 0 && ARow.value(6).toDouble() == 0
-           && ARow.value(7).toDouble() == local && ARow.value(8).toDouble() == local && ARow.value(9).toDouble() == 0
-           && ARow.value(10).toDouble() == 0 && ARow.value(11).toDouble() == 0;
+           && ARow.value(4).toDouble() == AItem.Price * AExchangeRate;
 }
 
 void BindItem(db::Query& AStatement, const TRateItem& AItem, double AExchangeRate)
@@ -62,23 +62,30 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
         unmatched[AList.Items(i)->Route].append(i);   // taken from the back: list order
 
     db::Query stored(ADatabase, trFetch);
-    stored.setSql(QStringLiteral("select RATE_ID, ROUTE, ") + FetchedColumns
-                  + QStringLiteral(" from RATES where RATES_GROUP_ID = :ARatesGroupID"));
+    stored.setSql(QStringLiteral("select RATE_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
+                                 " IIF(%1, 1, 0) from RATES where RATES_GROUP_ID = :ARatesGroupID")
+                      .arg(LevelWithPurchase));
     stored.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
     stored.exec();
     std::vector<TStoredRate> rows;
     TRatesReplaced replaced;
     int stillFetched = 0;   // stored rows whose route the service still lists
+    int sellingOnly = 0;    // rows of a fetched route whose selling side alone differs
     while (stored.next()) {
         TStoredRate row{stored.value(0).toInt(), stored.value(1).toString()};
         auto items = unmatched.find(row.Route);
         if (items != unmatched.end())
             ++stillFetched;
         if (items != unmatched.end() && !items->isEmpty()
-            && SameAsFetched(stored, *AList.Items(items->constLast()), AExchangeRate)) {
+            && PurchaseAsFetched(stored, *AList.Items(items->constLast()), AExchangeRate)) {
             items->removeLast();
-            row.AsFetched = true;
-            ++replaced.Kept;
+            if (stored.value(5).toInt() == 1) {
+                row.AsFetched = true;
+                ++replaced.Kept;
+            } else {
+                row.PurchaseAsFetched = true;
+                ++sellingOnly;
+            }
         }
         rows.push_back(row);
     }
@@ -135,7 +142,7 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
         db::Query remove(ADatabase, trFetch);
         remove.setSql(QStringLiteral("delete from RATES where RATE_ID = :ARateID"));
         for (const TStoredRate& row : rows) {
-            if (row.AsFetched)
+            if (row.AsFetched || row.PurchaseAsFetched)
                 continue;
             auto items = unmatched.find(row.Route);
             if (items != unmatched.end() && !items->isEmpty()) {
@@ -148,6 +155,22 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
                 remove.exec();
                 ++replaced.Deleted;
             }
+        }
+        // The rows whose route the service prices as stored but whose selling side the
+        // shop has set since: one statement evens them all. They are the only rows of the
+        // group left uneven by now (rows rewritten above are even, those of gone routes
+        // deleted, new ones come even). Row by row, 50,000 of them take twice as long.
+        if (sellingOnly > 0) {
+            db::Query level(ADatabase, trFetch);
+            level.setSql(QStringLiteral(
+                "update RATES set SELLING_PRICE_EURO = PURCHASING_PRICE_EURO, MARGIN_EURO = 0, CONNECTION_FEE_EURO = 0,"
+                " SELLING_PRICE_LOCAL = PURCHASING_PRICE_LOCAL, MARGIN_LOCAL = 0, CONNECTION_FEE_LOCAL = 0,"
+                " MARGIN_PERCENT = 0 where RATES_GROUP_ID = :ARatesGroupID and not (%1)")
+                             .arg(LevelWithPurchase));
+            level.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
+            level.exec();
+            level.close();
+            replaced.Updated += sellingOnly;
         }
         // The routes no stored row took, in list order.
         std::vector<int> left;

@@ -31,6 +31,22 @@ QString DiffersFromRate()
     return differs.join(QStringLiteral(" OR "));
 }
 
+int SnapshotRowsOverRates(db::Database& ADatabase, db::Transaction& ATransaction, const QString& AGroups,
+                          const QVariantMap& AParams)
+{
+    db::Query count(ADatabase, ATransaction);
+    count.setSql(QStringLiteral("SELECT (SELECT COUNT(*) FROM RATES_SNAPSHOT_ROWS WHERE %1)"
+                                " - (SELECT COUNT(*) FROM RATES WHERE %1) FROM RDB$DATABASE")
+                     .arg(AGroups));
+    for (auto param = AParams.begin(); param != AParams.end(); ++param)
+        count.setParam(param.key(), param.value());
+    count.exec();
+    count.next();
+    const int over = count.value(0).toInt();
+    count.close();
+    return over;
+}
+
 // AGroups narrows RATES_GROUPS, RATES and the snapshot rows alike to the groups
 // snapshotted ("1 = 1" for all). The snapshot is brought level with the rates in place:
 // a row whose rate is unchanged since the last snapshot is not written, a changed one is
@@ -52,11 +68,6 @@ void Take(db::Database& ADatabase, db::Transaction& ATransaction, const QString&
                        " VALUES (G.RATES_GROUP_ID, G.GROUP_NAME, G.VAT, :CHANGE_KIND, LOCALTIMESTAMP)")
             .arg(AGroups),
         withKind);
-    Run(ADatabase, ATransaction,
-        QStringLiteral("DELETE FROM RATES_SNAPSHOT_ROWS S WHERE %1 AND NOT EXISTS (SELECT 1 FROM RATES R"
-                       " WHERE R.RATE_ID = S.RATE_ID AND R.RATES_GROUP_ID = S.RATES_GROUP_ID)")
-            .arg(AGroups),
-        AParams);
     QStringList assignments;
     QStringList values;
     for (const QString& column : SnapshotColumns.split(QStringLiteral(", "))) {
@@ -71,6 +82,15 @@ void Take(db::Database& ADatabase, db::Transaction& ATransaction, const QString&
             .arg(SnapshotColumns, AGroups, DiffersFromRate(), assignments.mid(2).join(QStringLiteral(", ")),
                  values.join(QStringLiteral(", "))),
         AParams);
+    // Every rate has its snapshot row now, so only more snapshot rows than rates means
+    // some rate is gone. Counting both costs a fifth of looking for the gone ones row by
+    // row, which a snapshot rarely has.
+    if (SnapshotRowsOverRates(ADatabase, ATransaction, AGroups, AParams) > 0)
+        Run(ADatabase, ATransaction,
+            QStringLiteral("DELETE FROM RATES_SNAPSHOT_ROWS S WHERE %1 AND NOT EXISTS (SELECT 1 FROM RATES R"
+                           " WHERE R.RATE_ID = S.RATE_ID AND R.RATES_GROUP_ID = S.RATES_GROUP_ID)")
+                .arg(AGroups),
+            AParams);
 }
 
 } // namespace

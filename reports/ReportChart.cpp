@@ -39,15 +39,26 @@ TChartData ByRow(const QString& ATitle, const QString& ASeries, const db::DataSe
     return data;
 }
 
+// A series per operator; the counter's money of several currencies (around a change of the
+// shop's currency) a series per operator and currency, so no bar adds one to another.
 TChartData TakingsByOperatorAndDay(const db::DataSet& ARows, const QString& ATakings, const QString& ATitle)
 {
     TChartData data;
     data.Title = ATitle;
-    data.Stacked = true;
+    const QString currency = QStringLiteral("CURRENCY_CODE");
+    QStringList codes;
+    if (ARows.fieldNames().contains(currency, Qt::CaseInsensitive))
+        for (int row = 0; row < ARows.rowCount(); ++row)
+            if (const QString code = ARows.value(row, currency).toString(); !codes.contains(code))
+                codes.append(code);
+    const auto seriesOf = [&](int ARow) {
+        const QString name = ARows.value(ARow, QStringLiteral("USERNAME")).toString();
+        return codes.size() > 1 ? QStringLiteral("%1, %2").arg(name, ARows.value(ARow, currency).toString()) : name;
+    };
     QStringList operators;
     for (int row = 0; row < ARows.rowCount(); ++row) {
         const QString day = Category(ARows.value(row, QStringLiteral("WORK_DAY")));
-        const QString name = ARows.value(row, QStringLiteral("USERNAME")).toString();
+        const QString name = seriesOf(row);
         if (!data.Categories.contains(day))
             data.Categories.append(day);
         if (!operators.contains(name))
@@ -57,7 +68,7 @@ TChartData TakingsByOperatorAndDay(const db::DataSet& ARows, const QString& ATak
         data.Series.append({name, QList<qreal>(data.Categories.size(), 0)});
     for (int row = 0; row < ARows.rowCount(); ++row) {
         const int day = data.Categories.indexOf(Category(ARows.value(row, QStringLiteral("WORK_DAY"))));
-        const int name = operators.indexOf(ARows.value(row, QStringLiteral("USERNAME")).toString());
+        const int name = operators.indexOf(seriesOf(row));
         data.Series[name].Values[day] += ARows.value(row, ATakings).toDouble();
     }
     return data;

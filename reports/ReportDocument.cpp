@@ -98,11 +98,12 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
     bool sums = false;
     for (int column = 0; column < columns; ++column) {
         const bool right = IsFigure(AView.column(column));
-        sums = sums || AView.column(column).footer.kind == ui::FooterSummary::Kind::Sum;
+        sums = sums || (AView.isFooterVisible() && AView.column(column).footer.kind == ui::FooterSummary::Kind::Sum);
         Cell(table, 0, column, AView.column(column).caption, bold, right);
         for (int row = 0; row < rows; ++row)
             Cell(table, row + 1, column, model.data(model.index(row, column), Qt::DisplayRole).toString(), plain, right);
-        Cell(table, rows + 1, column, AView.footerText(column), bold, right);
+        if (AView.isFooterVisible())
+            Cell(table, rows + 1, column, AView.footerText(column), bold, right);
     }
     // The row of sums says what it is, as the grid's footer does.
     if (columns > 0 && sums && AView.footerText(0).isEmpty())

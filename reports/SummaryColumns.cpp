@@ -90,6 +90,7 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
     case TSummaryKind::Cash:
         return {Text("colOperator", QT_TRANSLATE_NOOP("TfReports", "Operator"), "USERNAME", 90),
                 Text("colDay", QT_TRANSLATE_NOOP("TfReports", "Day"), "WORK_DAY", 90),
+                Text("colCurrency", QT_TRANSLATE_NOOP("TfReports", "Currency"), "CURRENCY_CODE", 70),
                 Count("colPayments", QT_TRANSLATE_NOOP("TfReports", "Payments"), "PAYMENTS_COUNT"),
                 Cash("colCallsPaid", QT_TRANSLATE_NOOP("TfReports", "Calls"), "CALLS_LOCAL"),
                 Cash("colExtras", QT_TRANSLATE_NOOP("TfReports", "Extras"), "EXTRAS_LOCAL"),

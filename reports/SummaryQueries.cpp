@@ -120,20 +120,20 @@ QString TakingsShare()
 // The drawer's side of each payment and deposit, by who took the money and on which day:
 // a deposit comes in when it is taken; a payment brings what was paid less the change
 // and sends back what was left of the deposit. The deposit a payment settles was
-// counted when it was taken.
+// counted when it was taken. Each in the currency it was counted in.
 QString CashMoves(const TSummaryScope& AScope)
 {
     const QString own = Scope(QStringLiteral(" and OPERATOR_ID = :AOperatorID"), AScope);
     return QStringLiteral(
                "select OPERATOR_ID, cast(PAID_AT as date) as WORK_DAY, 1 as PAYMENTS_COUNT, CALLS_LOCAL, EXTRAS_LOCAL,"
                " ROUNDING_LOCAL, cast(0 as double precision) as DEPOSITS_TAKEN_LOCAL, REFUND_LOCAL,"
-               " PAID_LOCAL - CHANGE_LOCAL - REFUND_LOCAL as CASH_LOCAL"
+               " PAID_LOCAL - CHANGE_LOCAL - REFUND_LOCAL as CASH_LOCAL, CURRENCY_CODE"
                " from PAYMENTS where PAID_AT >= :AStartDate and PAID_AT <= :AStopDate")
            + own
            + QStringLiteral(
                " union all select OPERATOR_ID, cast(TAKEN_AT as date), 0, cast(0 as double precision),"
                " cast(0 as double precision), cast(0 as double precision), AMOUNT_LOCAL, cast(0 as double precision),"
-               " AMOUNT_LOCAL from SESSION_DEPOSITS where TAKEN_AT >= :AStartDate and TAKEN_AT <= :AStopDate")
+               " AMOUNT_LOCAL, CURRENCY_CODE from SESSION_DEPOSITS where TAKEN_AT >= :AStartDate and TAKEN_AT <= :AStopDate")
            + own;
 }
 
@@ -176,14 +176,15 @@ QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope)
                + QStringLiteral(" union all ") + CallsSums(QStringLiteral("extract(hour from c.CONNECT_TIME)"), AScope)
                + QStringLiteral(") u group by 1) h order by h.HOUR_OF_DAY");
     case TSummaryKind::Cash:
-        return QStringLiteral("select r.*, o.USERNAME from (select OPERATOR_ID, WORK_DAY, sum(PAYMENTS_COUNT) as PAYMENTS_COUNT,"
+        return QStringLiteral("select r.*, o.USERNAME from (select OPERATOR_ID, WORK_DAY, CURRENCY_CODE,"
+                              " sum(PAYMENTS_COUNT) as PAYMENTS_COUNT,"
                               " sum(CALLS_LOCAL) as CALLS_LOCAL, sum(EXTRAS_LOCAL) as EXTRAS_LOCAL,"
                               " sum(ROUNDING_LOCAL) as ROUNDING_LOCAL, sum(DEPOSITS_TAKEN_LOCAL) as DEPOSITS_TAKEN_LOCAL,"
                               " sum(REFUND_LOCAL) as REFUND_LOCAL, sum(CASH_LOCAL) as CASH_LOCAL from (")
                + CashMoves(AScope)
-               + QStringLiteral(") m group by OPERATOR_ID, WORK_DAY) r"
+               + QStringLiteral(") m group by OPERATOR_ID, WORK_DAY, CURRENCY_CODE) r"
                                 " left join OPERATORS o on o.OPERATOR_ID = r.OPERATOR_ID"
-                                " order by r.WORK_DAY, o.USERNAME, r.OPERATOR_ID");
+                                " order by r.WORK_DAY, o.USERNAME, r.OPERATOR_ID, r.CURRENCY_CODE");
     }
     return {};
 }

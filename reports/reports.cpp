@@ -297,11 +297,48 @@ void TfReports::LoadShown()
 {
     chvChart->setVisible(!ShopsShown());
     if (ShopsShown()) {
+        ShowCurrencyChoice();
         FShopsSummary->Load(Period());
         return;
     }
     Load(ShownSummary());
+    ShowCurrencyChoice();
     DrawChart();
+}
+
+// The counter's money is in the currency each payment and deposit was counted in,
+// whichever the calls are shown in: the Cash summary names it instead of offering the
+// choice. Sums over rows of several currencies would add one to another: none is shown.
+QStringList TfReports::CashCurrencies() const
+{
+    QStringList codes;
+    const db::DataSet& rows = *FSummaries[IndexOf(TSummaryKind::Cash)].Rows;
+    for (int row = 0; rows.isActive() && row < rows.rowCount(); ++row)
+        if (const QString code = rows.value(row, QStringLiteral("CURRENCY_CODE")).toString(); !codes.contains(code))
+            codes.append(code);
+    return codes;
+}
+
+QString TfReports::CashCurrencyText() const
+{
+    const QStringList codes = CashCurrencies();
+    if (codes.size() > 1)
+        return tr("Amounts in the currency of each row");
+    return tr("Amounts in %1").arg(CurrencyShown(codes.isEmpty() ? CounterCurrencyCode(*FShop.OptionsContainer)
+                                                                 : codes.constFirst()));
+}
+
+void TfReports::ShowCurrencyChoice()
+{
+    const TOptionsContainer* options = FShop.OptionsContainer.get();
+    const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
+    const bool cash = !ShopsShown() && ShownSummary() == TSummaryKind::Cash;
+    rbEuro->setVisible(hasLocal && !cash);
+    rbLocal->setVisible(hasLocal && !cash);
+    lbCurrencyLegend->setVisible(hasLocal || cash);
+    lbCurrencyLegend->setText(cash && options ? CashCurrencyText() : tr("Show prices in:"));
+    if (cash)
+        View(TSummaryKind::Cash).setFooterVisible(CashCurrencies().size() <= 1);
 }
 
 // Only the summary in view is read; the others when their tab is chosen, so a change
@@ -357,12 +394,9 @@ void TfReports::WMSettingsChanged()
 {
     const TOptionsContainer* options = FShop.OptionsContainer.get();
     rbLocal->setText(options ? options->CurrencyCode : QString());
-    const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
-    lbCurrencyLegend->setVisible(hasLocal);
-    rbEuro->setVisible(hasLocal);
-    rbLocal->setVisible(hasLocal);
-    if (!hasLocal)
+    if (!options || !LocalCurrencyOffered(options->ExchangeRate))
         rbEuro->setChecked(true);
+    ShowCurrencyChoice();
     SelectCurrency();
 }
 
@@ -422,10 +456,7 @@ void TfReports::BuildDocument(QTextDocument& ADocument)
     heading.Period = tr("Period: %1 to %2")
                          .arg(locale.toString(period.From, QLocale::ShortFormat),
                               locale.toString(period.To, QLocale::ShortFormat));
-    // The counter's money is taken in one currency, whichever the calls are shown in.
-    heading.Currency = tr("Amounts in %1")
-                           .arg(ShownSummary() == TSummaryKind::Cash ? CounterCurrency(*FShop.OptionsContainer)
-                                                                     : CurrencyName());
+    heading.Currency = ShownSummary() == TSummaryKind::Cash ? CashCurrencyText() : tr("Amounts in %1").arg(CurrencyName());
     if (ShopsShown()) {
         heading.Title = tr("Shops report");
         heading.Currency = FShopsSummary->Notes();

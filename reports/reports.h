@@ -104,6 +104,9 @@ private:
     void DatesEdited();
     void ShowDates(const TReportPeriod& APeriod);
     QString CurrencyName() const;
+    QStringList CashCurrencies() const;
+    QString CashCurrencyText() const;
+    void ShowCurrencyChoice();
     QString PdfFileName() const;
 
     TShop& FShop;

@@ -79,6 +79,8 @@ cat <<TEXT
 Shop folder: $shop
 Service simulator: $address (log: $sim_log)
 Log in as:  user name "$admin", password "$password"
+Booths are prepaid: start one with a deposit of 1 and it stops on its own when its calls
+use the deposit up; the checkout then sets the deposit against the bill.
 TEXT
 
 "$shop/dialnook"

@@ -25,9 +25,12 @@ public:
 
 private:
     pugi::xml_node Select(QStringView APath) const;
+    pugi::xml_node Step(pugi::xml_node ANode, QStringView AStep) const;
     const std::vector<pugi::xml_node>& Children(pugi::xml_node AParent) const;
 
     pugi::xml_document FDocument;
     bool FLoaded = false;
     mutable std::unordered_map<pugi::xml_node_struct*, std::vector<pugi::xml_node>> FChildIndex;
+    mutable pugi::xml_node FParent;
+    mutable QString FParentPath;
 };

@@ -44,8 +44,7 @@ QDateTime ToLocalTime(const QString& AText, int ABias)
 
 QDateTime ToLocalTime(qint64 ASeconds, int ABias)
 {
-    const QDateTime wall = QDateTime::fromSecsSinceEpoch(ASeconds - ABias, QTimeZone::utc());
-    return QDateTime(wall.date(), wall.time(), Qt::LocalTime);
+    return QDateTime::fromSecsSinceEpoch(ASeconds, Qt::OffsetFromUTC, -ABias);
 }
 
 } // namespace ReplyValues

@@ -6,7 +6,9 @@
 #include "service/tools.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QUrl>
+#include <charconv>
 
 using namespace ReplyValues;
 
@@ -17,10 +19,36 @@ QString Encoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-QString EntryPath(const QString& list, int n)
+// The paths of a list's entries and their fields ("/response/rates/[7]/route"), built in
+// one buffer reused from field to field: a price list of 50,000 routes reads 150,000 of them.
+class TEntryPath
 {
-    return list + QStringLiteral("/[") + QString::number(n) + QLatin1Char(']');
-}
+public:
+    explicit TEntryPath(const QString& AList) : FPath(AList + QStringLiteral("/[")), FListLength(FPath.size()) {}
+
+    void Entry(int ANumber)
+    {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, ANumber).ptr;
+        FPath.truncate(FListLength);
+        FPath += QLatin1String(digits, end);
+        FPath += QLatin1Char(']');
+        FEntryLength = FPath.size();
+    }
+
+    const QString& Field(QLatin1String AName)
+    {
+        FPath.truncate(FEntryLength);
+        FPath += QLatin1Char('/');
+        FPath += AName;
+        return FPath;
+    }
+
+private:
+    QString FPath;
+    qsizetype FListLength = 0;
+    qsizetype FEntryLength = 0;
+};
 
 } // namespace
 
@@ -53,7 +81,9 @@ void TXMLRPC::Transfer(const QString& AAction, const QString& AData)
         body += '&' + AData.toUtf8();
 
     Stage(0);
+    FSentAt = QDateTime::currentMSecsSinceEpoch();
     const TFormPost::Result reply = FPost.Post(QUrl(URL), body, [this](int stage) { Stage(stage); });
+    FArrivedAt = QDateTime::currentMSecsSinceEpoch();
     Stage(3);
     QString failure = reply.Failure;
     // After a failed POST whatever came (an error page, nothing) is not parsed: the
@@ -94,6 +124,15 @@ int TXMLRPC::GetXPathCount(const QString& APath) const
     } catch (const std::exception& e) {
         throw EXMLRPCError(QStringLiteral("XMLRPC.GetXPath('") + APath + QStringLiteral("'): ") + QString::fromUtf8(e.what()));
     }
+}
+
+// The service wrote its time between the request's sending and its reply's arrival: the
+// middle of the two is where this PC's clock stood meanwhile. Its whole second stood for
+// anything up to the next one: its middle is compared.
+void TXMLRPC::NoteServiceTime(const QDateTime& AServiceTime)
+{
+    const qint64 middle = FSentAt + (FArrivedAt - FSentAt) / 2;
+    FServiceClockAhead = qRound64(double(AServiceTime.toMSecsSinceEpoch() + 500 - middle) / 1000);
 }
 
 template <typename Steps>
@@ -144,13 +183,14 @@ void TXMLRPC::GetRates(TRatesList& AList)
         AList.Clear();
         const QString list = QStringLiteral("/response/rates");
         const int count = GetXPathCount(list);
+        TEntryPath path(list);
         AList.Reserve(count);
         for (int n = 1; n <= count; ++n) {
             TRateItem& item = *AList.Items(AList.Add());
-            const QString entry = EntryPath(list, n);
-            item.Route = GetXPath(entry + QStringLiteral("/route"));
-            item.Name = GetXPath(entry + QStringLiteral("/name"));
-            item.Price = DotStrToFloat(GetXPath(entry + QStringLiteral("/price")));
+            path.Entry(n);
+            item.Route = GetXPath(path.Field(QLatin1String("route")));
+            item.Name = GetXPath(path.Field(QLatin1String("name")));
+            item.Price = DotStrToFloat(GetXPath(path.Field(QLatin1String("price"))));
         }
     });
 }
@@ -173,16 +213,17 @@ void TXMLRPC::GetBooths(TBoothsItemsList& AList)
         AList.Clear();
         const QString list = QStringLiteral("/response/booths");
         const int count = GetXPathCount(list);
+        TEntryPath path(list);
         for (int n = 1; n <= count; ++n) {
             TBoothItem& item = *AList.Items(AList.Add());
-            const QString entry = EntryPath(list, n);
-            item.ID = ToInt32(GetXPath(entry + QStringLiteral("/id")));
-            item.BoothType = ToInt32(GetXPath(entry + QStringLiteral("/type")));
-            item.Username = GetXPath(entry + QStringLiteral("/username"));
-            item.Password = GetXPath(entry + QStringLiteral("/password"));
-            item.CanCall = ToFlag(GetXPath(entry + QStringLiteral("/cancall")));
-            item.CanRegister = ToFlag(GetXPath(entry + QStringLiteral("/canregister")));
-            item.Disabled = ToFlag(GetXPath(entry + QStringLiteral("/disabled")));
+            path.Entry(n);
+            item.ID = ToInt32(GetXPath(path.Field(QLatin1String("id"))));
+            item.BoothType = ToInt32(GetXPath(path.Field(QLatin1String("type"))));
+            item.Username = GetXPath(path.Field(QLatin1String("username")));
+            item.Password = GetXPath(path.Field(QLatin1String("password")));
+            item.CanCall = ToFlag(GetXPath(path.Field(QLatin1String("cancall"))));
+            item.CanRegister = ToFlag(GetXPath(path.Field(QLatin1String("canregister"))));
+            item.Disabled = ToFlag(GetXPath(path.Field(QLatin1String("disabled"))));
             item.LastCDRID = -1;
             item.StartDate = QDateTime();
         }
@@ -207,6 +248,7 @@ void TXMLRPC::BoothStart(TBoothItem& AItem)
                                 QString::number(AItem.BoothType));
             const int bias = FTimeZoneBias();
             AItem.StartDate = ToLocalTime(GetXPath(QStringLiteral("/response/startdate")), bias);
+            NoteServiceTime(AItem.StartDate);
             AItem.LastCDRID = ToInt32(GetXPath(QStringLiteral("/response/lastcdrid")));
         });
     } catch (...) {
@@ -228,16 +270,22 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
         const int bias = FTimeZoneBias();
         AList.Clear();
         AItem.StopDate = ToLocalTime(GetXPath(QStringLiteral("/response/stopdate")), bias);
+        NoteServiceTime(AItem.StopDate);
         const QString list = QStringLiteral("/response/calls");
         const int count = GetXPathCount(list);
+        QHash<QString, int> seen;
+        TEntryPath path(list);
         for (int n = 1; n <= count; ++n) {
             TCallItem& item = *AList.Items(AList.Add());
-            const QString entry = EntryPath(list, n);
-            item.CalledNum = GetXPath(entry + QStringLiteral("/callednum"));
-            item.ConnectTime = ToLocalTime(GetXPath(entry + QStringLiteral("/connecttime")), bias);
-            item.SessionLength = ToInt32(GetXPath(entry + QStringLiteral("/sessionlength")));
-            item.CallCost = DotStrToFloat(GetXPath(entry + QStringLiteral("/callcost")));
-            item.RouteName = GetXPath(entry + QStringLiteral("/routename"));
+            path.Entry(n);
+            item.CalledNum = GetXPath(path.Field(QLatin1String("callednum")));
+            item.ConnectTime = ToLocalTime(GetXPath(path.Field(QLatin1String("connecttime"))), bias);
+            item.SessionLength = ToInt32(GetXPath(path.Field(QLatin1String("sessionlength"))));
+            item.CallCost = DotStrToFloat(GetXPath(path.Field(QLatin1String("callcost"))));
+            item.RouteName = GetXPath(path.Field(QLatin1String("routename")));
+            const QString same = item.CalledNum + QLatin1Char('|') + QString::number(item.ConnectTime.toSecsSinceEpoch()) +
+                                 QLatin1Char('|') + QString::number(item.SessionLength);
+            item.Occurrence = seen[same]++;
         }
     });
 }
@@ -249,15 +297,16 @@ void TXMLRPC::BoothsStates(TBoothsStatesList& AList)
         AList.Clear();
         const QString list = QStringLiteral("/response/booths");
         const int count = GetXPathCount(list);
+        TEntryPath path(list);
         for (int n = 1; n <= count; ++n) {
             TBoothStateItem& item = *AList.Items(AList.Add());
-            const QString entry = EntryPath(list, n);
-            item.ID = ToInt32(GetXPath(entry + QStringLiteral("/id")));
-            item.State = ToInt32(GetXPath(entry + QStringLiteral("/state")));
+            path.Entry(n);
+            item.ID = ToInt32(GetXPath(path.Field(QLatin1String("id"))));
+            item.State = ToInt32(GetXPath(path.Field(QLatin1String("state"))));
             if (item.State == 2) {
-                item.CalledStation = GetXPath(entry + QStringLiteral("/calledstation"));
-                item.RouteName = GetXPath(entry + QStringLiteral("/routename"));
-                item.SessionTime = ToInt32(GetXPath(entry + QStringLiteral("/sessiontime")));
+                item.CalledStation = GetXPath(path.Field(QLatin1String("calledstation")));
+                item.RouteName = GetXPath(path.Field(QLatin1String("routename")));
+                item.SessionTime = ToInt32(GetXPath(path.Field(QLatin1String("sessiontime"))));
             }
         }
     });

@@ -44,6 +44,11 @@ public:
     void SetTimeZoneBiasSource(std::function<int()> ASource) { FTimeZoneBias = std::move(ASource); }
     // The bias the replies' times are taken with now.
     int TimeZoneBias() const { return FTimeZoneBias(); }
+    // Seconds the service's clock is ahead of this PC's (negative when behind), as the last
+    // reply that carried a service time (a start's or a stop's) showed it; 0 before one.
+    qint64 ServiceClockAhead() const { return FServiceClockAhead; }
+    // The service's time at an instant of this PC's clock.
+    QDateTime ServiceTimeOf(const QDateTime& APcInstant) const { return APcInstant.addSecs(FServiceClockAhead); }
 
     void Transfer(const QString& AAction, const QString& AData);
     QString GetXPath(const QString& APath) const;
@@ -67,12 +72,16 @@ private:
     void TransferChecked(const char* AOperation, const QString& AAction, const QString& AData);
     QString SessionField() const;
     void Stage(int AStage);
+    void NoteServiceTime(const QDateTime& AServiceTime);
 
     TFormPost FPost;
     TReplyDocument FDocument;
     TRequestProgress* FProgress = nullptr;
     std::function<int()> FTimeZoneBias;
     QString FSessionID;
+    qint64 FSentAt = 0;      // ms since the epoch on this PC's clock: the last request sent
+    qint64 FArrivedAt = 0;   // and its reply arrived
+    qint64 FServiceClockAhead = 0;
     bool FBusy = false;
     bool FAuthorized = false;
 };

@@ -1,10 +1,15 @@
 #include "service/tools.h"
 
+#include "platform/number/DecimalRound.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QTimeZone>
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 QString GetFileVersionText()
@@ -50,12 +55,17 @@ bool PlainDecimalToFloat(const QString& text, QStringView separators, double& va
 {
     if (!IsPlainDecimal(text, separators))
         return false;
-    QString dotted = text;
-    for (const QChar separator : separators)
-        dotted.replace(separator, QLatin1Char('.'));
-    bool ok = false;
-    const double parsed = QLocale::c().toDouble(dotted, &ok);
-    if (!ok || !std::isfinite(parsed))
+    // Plain text is ASCII: digits, a minus and one separator, read as a point. from_chars
+    // rounds as strtod does, with no locale, no copy of the text and no allocation for a
+    // price (a 50,000-route price list reads every one of them).
+    QVarLengthArray<char, 32> dotted(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = static_cast<char>(text[i].unicode());
+        dotted[i] = (c >= '0' && c <= '9') || c == '-' ? c : '.';
+    }
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(dotted.cbegin(), dotted.cend(), parsed);
+    if (error != std::errc() || end != dotted.cend() || !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;
@@ -74,13 +84,31 @@ int GetTimeZoneBias()
     return -QDateTime::currentDateTime().offsetFromUtc();
 }
 
+QDateTime WallTimeInstant(const QDateTime& AWall)
+{
+    if (!AWall.isValid())
+        return AWall;
+    const QDateTime asUtc(AWall.date(), AWall.time(), QTimeZone::utc());
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    constexpr int HalfDay = 12 * 3600;
+    // The offsets in force half a day either side: a change of the clocks between them
+    // gives the wall time two readings, or none.
+    const int before = zone.offsetFromUtc(asUtc.addSecs(-HalfDay));
+    const int after = zone.offsetFromUtc(asUtc.addSecs(HalfDay));
+    QDateTime instant;
+    for (const int offset : {before, after}) {
+        const QDateTime reading = asUtc.addSecs(-offset);
+        if (zone.offsetFromUtc(reading) == offset && (!instant.isValid() || reading < instant))
+            instant = reading;
+    }
+    return instant.isValid() ? instant : asUtc.addSecs(-before);
+}
+
 QVariant VarRoundTo(const QVariant& value, int digit)
 {
     if (value.isNull() || !value.isValid())
         return QVariant();
-    const double factor = std::pow(10.0, digit);
-    // nearbyint honours the default rounding mode: to nearest, ties to even.
-    return std::nearbyint(value.toDouble() / factor) * factor;
+    return number::roundHalfEven(value.toDouble(), -digit);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <stdexcept>
@@ -28,7 +29,14 @@ bool PlainDecimalToFloat(const QString& text, QStringView separators, double& va
 // Seconds to add to local time to get universal time (positive west of Greenwich).
 int GetTimeZoneBias();
 
-// Rounds to a power of ten (-4: four decimals) with exact ties to even; null stays null.
+// The instant a stored wall time of this PC's time zone names (its time spec is ignored).
+// In the hour the clocks go back a wall time names two instants: this is the earlier, so a
+// bound read from it lets in rather than drops what follows it; a wall time the clocks
+// skipped is read with the offset in force before the change.
+QDateTime WallTimeInstant(const QDateTime& AWall);
+
+// Rounds to a power of ten (-4: four decimals), ties to even as decided on the decimal value
+// (0.16995 gives 0.17 at four decimals, though its double lies a hair below); null stays null.
 QVariant VarRoundTo(const QVariant& value, int digit);
 
 // The 32 lowercase hexadecimal characters of the MD5 digest of the text's UTF-8 bytes.

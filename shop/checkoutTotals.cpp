@@ -1,5 +1,7 @@
 #include "shop/checkoutTotals.h"
 
+#include "service/tools.h"
+
 #include <cmath>
 
 namespace {
@@ -8,6 +10,19 @@ namespace {
 constexpr double Tolerance = 1e-6;
 
 } // namespace
+
+double Cents(double AAmount)
+{
+    return VarRoundTo(AAmount, -2).toDouble();
+}
+
+double CallsAmount(const QList<double>& ACallTotals)
+{
+    double sum = 0;
+    for (const double total : ACallTotals)
+        sum += Cents(total);
+    return Cents(sum);   // 0.10 + 0.20 is 0.30000000000000004 in doubles
+}
 
 bool IsRoundingStep(double AStep)
 {
@@ -30,20 +45,21 @@ TCheckoutTotals CheckoutTotals(double ACallsLocal, const QList<TExtraLine>& AExt
                                double ARoundingStep)
 {
     TCheckoutTotals totals;
-    totals.CallsLocal = ACallsLocal;
+    totals.CallsLocal = Cents(ACallsLocal);
     for (const TExtraLine& extra : AExtras)
         totals.ExtrasLocal += extra.TotalLocal();
-    const double sum = totals.CallsLocal + totals.ExtrasLocal;
-    totals.DueLocal = RoundUpToStep(sum, ARoundingStep);
-    totals.RoundingLocal = totals.DueLocal - sum;
-    totals.DepositLocal = ADepositLocal;
-    totals.ToPayLocal = std::max(0.0, totals.DueLocal - ADepositLocal);
-    totals.RefundLocal = std::max(0.0, ADepositLocal - totals.DueLocal);
+    totals.ExtrasLocal = Cents(totals.ExtrasLocal);
+    const double sum = Cents(totals.CallsLocal + totals.ExtrasLocal);
+    totals.DueLocal = Cents(RoundUpToStep(sum, ARoundingStep));
+    totals.RoundingLocal = Cents(totals.DueLocal - sum);
+    totals.DepositLocal = Cents(ADepositLocal);
+    totals.ToPayLocal = Cents(std::max(0.0, totals.DueLocal - totals.DepositLocal));
+    totals.RefundLocal = Cents(std::max(0.0, totals.DepositLocal - totals.DueLocal));
     return totals;
 }
 
 double ChangeFor(const TCheckoutTotals& ATotals, double APaidLocal)
 {
-    const double change = APaidLocal - ATotals.ToPayLocal;
+    const double change = Cents(APaidLocal - ATotals.ToPayLocal);
     return change > -Tolerance ? std::max(0.0, change) : change;
 }

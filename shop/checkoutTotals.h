@@ -3,15 +3,20 @@
 #include <QList>
 #include <QString>
 
+// Money as a person reads it at the counter: whole cents, rounded once, a tie decided on
+// the decimal value. Every figure of a checkout is one, so a printed total is the sum of
+// its printed lines.
+double Cents(double AAmount);
+
 // One extra item sold with a session (a coffee, a printed page): its net price and VAT
-// percentage, as the administrator keeps them.
+// percentage, as the administrator keeps them; its total with VAT in cents.
 struct TExtraLine
 {
     QString Name;
     double PriceLocal = 0;
     double Vat = 0;
 
-    double TotalLocal() const { return PriceLocal * (1 + Vat / 100); }
+    double TotalLocal() const { return Cents(PriceLocal * (1 + Vat / 100)); }
 };
 
 // The rounding steps a shop may choose; 0 leaves the total as it is.
@@ -22,8 +27,11 @@ bool IsRoundingStep(double AStep);
 // of doubles) stays on that step.
 double RoundUpToStep(double AAmount, double AStep);
 
-// What a checkout asks of the customer, in the local currency: the calls as their stop
-// billed them, the extras, the rounding up of their sum, what is due, the deposit taken
+// The calls' amount of a checkout: each call's total in cents, as its invoice line
+// prints it, added up.
+double CallsAmount(const QList<double>& ACallTotals);
+
+// What a checkout asks of the customer, in the local currency, in cents: the calls, the extras, the rounding up of their sum, what is due, the deposit taken
 // at the start, and what is left to pay or to give back of the deposit.
 struct TCheckoutTotals
 {

@@ -33,9 +33,9 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
-        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL) values (:PAYMENT_ID, :SESSION_ID,"
-        " :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL,"
-        " :CHANGE_LOCAL, :REFUND_LOCAL)"));
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE) values (:PAYMENT_ID,"
+        " :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL,"
+        " :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE)"));
     const TCheckoutTotals& totals = APayment.Totals;
     payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
@@ -49,6 +49,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("PAID_LOCAL"), APayment.PaidLocal);
     payment.setParam(QStringLiteral("CHANGE_LOCAL"), APayment.ChangeLocal);
     payment.setParam(QStringLiteral("REFUND_LOCAL"), totals.RefundLocal);
+    payment.setParam(QStringLiteral("CURRENCY_CODE"), APayment.CurrencyCode);
     payment.exec();
 
     db::Query extra(ADatabase, write);
@@ -67,17 +68,19 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     return paymentID;
 }
 
-void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal)
+void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
+                  const QString& ACurrencyCode)
 {
     db::Transaction write = OwnWrite(ADatabase);
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral(
-        "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
-        " values (next value for GEN_DEPOSIT_ID, :SESSION_ID, :OPERATOR_ID, :TAKEN_AT, :AMOUNT_LOCAL)"));
+        "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
+        " values (next value for GEN_DEPOSIT_ID, :SESSION_ID, :OPERATOR_ID, :TAKEN_AT, :AMOUNT_LOCAL, :CURRENCY_CODE)"));
     insert.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     insert.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
     insert.setParam(QStringLiteral("TAKEN_AT"), QDateTime::currentDateTime());
     insert.setParam(QStringLiteral("AMOUNT_LOCAL"), AAmountLocal);
+    insert.setParam(QStringLiteral("CURRENCY_CODE"), ACurrencyCode);
     insert.exec();
     write.commit();
 }

@@ -9,7 +9,8 @@ namespace db {
 class Database;
 }
 
-// A checkout as it is stored: who took the money, when, the figures and the extras sold.
+// A checkout as it is stored: who took the money, when, the figures and the extras sold,
+// all in the currency the money was counted in.
 struct TPayment
 {
     int SessionID = 0;
@@ -19,6 +20,7 @@ struct TPayment
     QList<TExtraLine> Extras;
     double PaidLocal = 0;
     double ChangeLocal = 0;
+    QString CurrencyCode;
 };
 
 // The counter's money beside the billed calls. Each write runs in a transaction of its
@@ -29,7 +31,8 @@ namespace CounterMoney {
 // The payment and its extras, all or nothing. A session is paid once: a second payment
 // of it is refused by the database.
 int StorePayment(db::Database& ADatabase, const TPayment& APayment);
-void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal);
+void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
+                  const QString& ACurrencyCode);
 // Deposits and top-ups of a session added up; 0 without any.
 double SessionDeposits(db::Database& ADatabase, int ASessionID);
 bool SessionPaid(db::Database& ADatabase, int ASessionID);

@@ -9,7 +9,7 @@
         <translation>„%1“ не е валидно цяло число</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+68"/>
+        <location filename="../service/tools.cpp" line="+69"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ не е валидно дробно число</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -127,11 +127,19 @@
         <source>Start not confirmed</source>
         <translation>Стартът не е потвърден</translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n call(s) held</source>
+        <translation>
+            <numerusform>%n задържан разговор</numerusform>
+            <numerusform>%n задържани разговора</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <location filename="../booths/boothFlows.cpp" line="+98"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
@@ -146,7 +154,7 @@
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>%1 не може да бъде спряна в момента: тече разговор. Спрете я, когато разговорът приключи.</translation>
     </message>
@@ -168,7 +176,7 @@ Click the booth again to finish its stop.</source>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
@@ -187,7 +195,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -200,6 +208,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
+        <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
+        <translation>
+            <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
+            <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -292,6 +308,135 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>THeldCalls</name>
+    <message>
+        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
+        <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
+    </message>
+</context>
+<context>
+    <name>THeldCallsView</name>
+    <message>
+        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Called number</source>
+        <translation>Набран номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length (s)</source>
+        <translation>Продължителност (сек.)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held because</source>
+        <translation>Задържан, защото</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Покупна цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total if billed</source>
+        <translation>Сума при таксуване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decision</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At</source>
+        <translation>Кога</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>billed</source>
+        <translation>таксуван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dismissed</source>
+        <translation>отхвърлен</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Bill held call</source>
+        <translation>&amp;Таксуване на задържан разговор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss held call</source>
+        <translation>&amp;Отхвърляне на задържан разговор</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The call to %1 of %2 (%3)</source>
+        <translation>Разговорът до %1 от %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is added to its session&apos;s bill. Bill it?</source>
+        <translation>%1 ще бъде добавен към сметката на сесията си. Да се таксува ли?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is never billed. Dismiss it?</source>
+        <translation>%1 никога няма да бъде таксуван. Да се отхвърли ли?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was decided: %1</source>
+        <translation>Нищо не е решено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THeldReason</name>
+    <message>
+        <location filename="../shop/heldReason.cpp" line="+8"/>
+        <source>negative length</source>
+        <translation>отрицателна продължителност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>longer than its rental</source>
+        <translation>по-дълъг от наемането</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connected outside its rental</source>
+        <translation>свързан извън наемането</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>negative service cost</source>
+        <translation>отрицателна цена от услугата</translation>
+    </message>
+</context>
+<context>
     <name>TInvoiceTemplate</name>
     <message>
         <location filename="../shop/invoiceTemplate.cpp" line="+18"/>
@@ -315,7 +460,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+79"/>
+        <location filename="../booths/liveTiles.cpp" line="+153"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -529,7 +674,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <location filename="../service/XMLRPC.cpp" line="+44"/>
         <source>not authorized</source>
         <translation>няма вход в услугата</translation>
     </message>
@@ -539,7 +684,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Заето.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+79"/>
         <source>response not ok</source>
         <translation>отговор с грешка</translation>
     </message>
@@ -581,12 +726,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+1"/>
+        <location filename="../booths/booths.cpp" line="+445"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="+44"/>
+        <location line="-401"/>
         <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
@@ -648,7 +793,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -658,12 +803,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозитът на %1 е изчерпан.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+112"/>
         <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
         <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
     </message>
     <message>
-        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не е намерена тарифа за номер: </translation>
     </message>
@@ -681,7 +826,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+102"/>
+        <location filename="../history/Calls.cpp" line="+103"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -707,12 +852,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-224"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -797,12 +942,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+240"/>
+        <location line="+249"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-249"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -842,7 +987,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Търсене по номер или направление</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Grouped</source>
         <translation>Групирано</translation>
     </message>
@@ -852,12 +997,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Негрупирано</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+1"/>
+        <source>Held</source>
+        <translation>Задържани</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -990,7 +1140,7 @@ The session stays stored and unpaid.</source>
         <translation>Взет депозит за %1 (0: без депозит):</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Amount</source>
         <translation>Сума</translation>
     </message>
@@ -1000,7 +1150,7 @@ The session stays stored and unpaid.</source>
         <translation>Сума, %1:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>The top-up must be a positive amount of %1.</source>
         <translation>Допълването трябва да е положителна сума в %1.</translation>
     </message>

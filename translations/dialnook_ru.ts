@@ -9,7 +9,7 @@
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+68"/>
+        <location filename="../service/tools.cpp" line="+69"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -127,11 +127,20 @@
         <source>Start not confirmed</source>
         <translation>Запуск не подтверждён</translation>
     </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n call(s) held</source>
+        <translation>
+            <numerusform>%n звонок задержан</numerusform>
+            <numerusform>%n звонка задержано</numerusform>
+            <numerusform>%n звонков задержано</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+97"/>
+        <location filename="../booths/boothFlows.cpp" line="+98"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
@@ -146,7 +155,7 @@
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>Сейчас нельзя остановить %1: идёт звонок. Остановите её, когда звонок закончится.</translation>
     </message>
@@ -168,7 +177,7 @@ Click the booth again to finish its stop.</source>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
@@ -187,7 +196,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -200,6 +209,15 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
+        <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
+        <translation>
+            <numerusform>%n звонок %1 задержан и не включён в счёт: %2. Администратор включает его в счёт или отклоняет в окне «Звонки».</numerusform>
+            <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
+            <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -292,6 +310,135 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>THeldCalls</name>
+    <message>
+        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
+        <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
+    </message>
+</context>
+<context>
+    <name>THeldCallsView</name>
+    <message>
+        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Called number</source>
+        <translation>Набранный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length (s)</source>
+        <translation>Длительность (с)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held because</source>
+        <translation>Задержан, потому что</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purchasing price</source>
+        <translation>Закупочная цена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total if billed</source>
+        <translation>Сумма при включении в счёт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decision</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By</source>
+        <translation>Кем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>billed</source>
+        <translation>в счёте</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dismissed</source>
+        <translation>отклонён</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Bill held call</source>
+        <translation>&amp;Включить задержанный звонок в счёт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Dismiss held call</source>
+        <translation>&amp;Отклонить задержанный звонок</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The call to %1 of %2 (%3)</source>
+        <translation>Звонок на %1 из %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is added to its session&apos;s bill. Bill it?</source>
+        <translation>%1 будет добавлен в счёт своего сеанса. Включить в счёт?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is never billed. Dismiss it?</source>
+        <translation>%1 никогда не будет включён в счёт. Отклонить?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was decided: %1</source>
+        <translation>Ничего не решено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THeldReason</name>
+    <message>
+        <location filename="../shop/heldReason.cpp" line="+8"/>
+        <source>negative length</source>
+        <translation>отрицательная длительность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>longer than its rental</source>
+        <translation>дольше аренды кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connected outside its rental</source>
+        <translation>соединён вне аренды кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>negative service cost</source>
+        <translation>отрицательная стоимость у сервиса</translation>
+    </message>
+</context>
+<context>
     <name>TInvoiceTemplate</name>
     <message>
         <location filename="../shop/invoiceTemplate.cpp" line="+18"/>
@@ -315,7 +462,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+79"/>
+        <location filename="../booths/liveTiles.cpp" line="+153"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -530,7 +677,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+43"/>
+        <location filename="../service/XMLRPC.cpp" line="+44"/>
         <source>not authorized</source>
         <translation>нет входа в сервис</translation>
     </message>
@@ -540,7 +687,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Занято.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+79"/>
         <source>response not ok</source>
         <translation>ответ с ошибкой</translation>
     </message>
@@ -582,12 +729,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+1"/>
+        <location filename="../booths/booths.cpp" line="+445"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="+44"/>
+        <location line="-401"/>
         <location line="+73"/>
         <location filename="../booths/boothsContainer.cpp" line="+24"/>
         <source>Booths</source>
@@ -649,7 +796,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -659,12 +806,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозит %1 исчерпан.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+112"/>
         <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
         <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
     </message>
     <message>
-        <location filename="../booths/callPricing.cpp" line="+95"/>
+        <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не найден тариф для номера: </translation>
     </message>
@@ -682,7 +829,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+102"/>
+        <location filename="../history/Calls.cpp" line="+103"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -708,12 +855,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+1"/>
         <location line="+111"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-224"/>
         <location line="+29"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
@@ -798,12 +945,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+240"/>
+        <location line="+249"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-249"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -843,7 +990,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Поиск по номеру или направлению</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Grouped</source>
         <translation>По группам</translation>
     </message>
@@ -853,12 +1000,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Без групп</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+1"/>
+        <source>Held</source>
+        <translation>Задержанные</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -991,7 +1143,7 @@ The session stays stored and unpaid.</source>
         <translation>Полученный депозит за %1 (0: без депозита):</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Amount</source>
         <translation>Сумма</translation>
     </message>
@@ -1001,7 +1153,7 @@ The session stays stored and unpaid.</source>
         <translation>Сумма, %1:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>The top-up must be a positive amount of %1.</source>
         <translation>Пополнение должно быть положительной суммой в %1.</translation>
     </message>

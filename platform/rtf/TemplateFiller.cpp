@@ -40,8 +40,9 @@ QString markerText(const Placeholder& marker)
 }
 
 // Sums stay whole numbers while every value is one; times of day count as seconds, so
-// lengths held as times add up to a length.
-QVariant sumOf(const RecordSource& records, const QString& field)
+// lengths held as times add up to a length. Decimals add up as the format shows each
+// one, so that a printed sum is the sum of its printed lines.
+QVariant sumOf(const RecordSource& records, const QString& field, const QString& format)
 {
     long long whole = 0;
     double fractional = 0;
@@ -63,14 +64,14 @@ QVariant sumOf(const RecordSource& records, const QString& field)
             // Past the range of whole numbers the sum goes on as a decimal one.
             if (long long sum = 0; __builtin_add_overflow(whole, value.toLongLong(), &sum)) {
                 allWhole = false;
-                fractional += value.toDouble();
+                fractional += double(value.toLongLong());
             } else {
                 whole = sum;
             }
             break;
         default:
             allWhole = false;
-            fractional += value.toDouble();
+            fractional += asShown(value.toDouble(), format);
         }
     }
     if (allWhole)
@@ -239,7 +240,7 @@ void TemplateFiller::render(QByteArrayView source, const QList<Node>& nodes, QBy
             break;
         }
         case Node::Kind::Sum:
-            out.append(escapeText(formatValue(sumOf(*node.dataSet->records, node.field), node.format)));
+            out.append(escapeText(formatValue(sumOf(*node.dataSet->records, node.field, node.format), node.format)));
             break;
         case Node::Kind::Count:
             out.append(QByteArray::number(node.dataSet->records->rowCount()));

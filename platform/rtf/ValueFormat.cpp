@@ -1,5 +1,7 @@
 #include "platform/rtf/ValueFormat.h"
 
+#include "platform/number/DecimalRound.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -62,12 +64,23 @@ QString groupDigits(const QString& digits, const QString& separator)
     return out;
 }
 
+QRegularExpressionMatch numberPartOf(const QString& format)
+{
+    static const QRegularExpression numberPart(QStringLiteral("[#0][#0,]*(\\.[#0]*)?|\\.[#0]+"));
+    return numberPart.match(format);
+}
+
+int maxDecimalsOf(const QString& pattern)
+{
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(pattern.size() - point - 1);
+}
+
 // "#,##0.00": thousands separators when the whole part holds a comma, at least as many
 // decimals as zeros after the point and at most as many as zeros and hashes.
 QString formatNumber(double value, const QString& format)
 {
-    static const QRegularExpression numberPart(QStringLiteral("[#0][#0,]*(\\.[#0]*)?|\\.[#0]+"));
-    const auto match = numberPart.match(format);
+    const auto match = numberPartOf(format);
     if (!match.hasMatch())
         return format;
     const QString pattern = match.captured();
@@ -75,10 +88,11 @@ QString formatNumber(double value, const QString& format)
     const QString whole = point < 0 ? pattern : pattern.left(point);
     const QString fraction = point < 0 ? QString() : pattern.mid(point + 1);
     const int minDecimals = int(fraction.count(QLatin1Char('0')));
-    const int maxDecimals = int(fraction.size());
+    const int maxDecimals = maxDecimalsOf(pattern);
 
     const QLocale locale;
-    QString digits = QString::number(std::fabs(value), 'f', maxDecimals);
+    // Rounded here, on its decimal value; the printing of the rounded double only shows it.
+    QString digits = QString::number(std::fabs(number::roundHalfEven(value, maxDecimals)), 'f', maxDecimals);
     QString decimals;
     if (const auto dot = digits.indexOf(QLatin1Char('.')); dot >= 0) {
         decimals = digits.mid(dot + 1);
@@ -116,6 +130,14 @@ QString formatDefault(const QVariant& value)
 }
 
 } // namespace
+
+double asShown(double value, const QString& format)
+{
+    if (isLengthPattern(format))
+        return value;
+    const auto match = numberPartOf(format.isEmpty() ? moneyFormat : format);
+    return match.hasMatch() ? number::roundHalfEven(value, maxDecimalsOf(match.captured())) : value;
+}
 
 QString formatValue(const QVariant& value, const QString& format)
 {

@@ -1,5 +1,7 @@
 #include "platform/ui/NumberFormat.h"
 
+#include "platform/number/DecimalRound.h"
+
 #include <QLocale>
 #include <QVector>
 #include <QStringList>
@@ -156,7 +158,8 @@ const QVector<Section>& sectionsOf(const QString& format)
 QString digits(const Picture& picture, double magnitude, const Separators& separators)
 {
     const int decimals = picture.decimalZeros + picture.decimalHashes;
-    const QString fixed = QString::number(magnitude, 'f', decimals);
+    // Rounded here, once, on the decimal value; the printing of the rounded double only shows it.
+    const QString fixed = QString::number(number::roundHalfEven(magnitude, decimals), 'f', decimals);
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));
     QStringView integerPart = QStringView(fixed).left(point < 0 ? fixed.size() : point);
     QStringView fraction = point < 0 ? QStringView() : QStringView(fixed).mid(point + 1);

@@ -7,7 +7,9 @@ namespace ui {
 // Display formats of numbers in the usual picture form: "0" a digit always shown,
 // "#" a digit shown when significant, "." the decimal point, "," anywhere for thousands
 // separators, other characters (or text in quotes) as they are, and up to three
-// sections "positive;negative;zero". Separators follow the locale read at start-up.
+// sections "positive;negative;zero". Separators follow the locale read at start-up. A
+// number is rounded to the decimals shown, a half-way value to the even neighbour as
+// decided on its decimal value.
 QString formatFloat(const QString& format, double value);
 
 // The formats the windows share.

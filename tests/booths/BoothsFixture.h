@@ -190,7 +190,9 @@ protected:
         return Open();
     }
 
-    ServiceSim sim{{"--booths", "3"}};
+    // Calls of minutes are placed in rentals of a second: the start answers a time ten
+    // minutes back, so they fit in their rentals.
+    ServiceSim sim{{"--booths", "3", "--start-lead", "600"}};
     ShopFixture shop;
     std::unique_ptr<TfBooths> booths;
     ui::MessageRecorder boxes;

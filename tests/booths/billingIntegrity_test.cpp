@@ -39,7 +39,7 @@ TEST_F(BillingIntegrity, StartWhoseAnswerWasMalformedIsFoundOutAndBillsOnlyItsCu
               QStringList({"-1|booth01|true"}));
 
     const QString session = OpenSessionID();
-    Call(101, "4930123456", 90);
+    Call(101, "4930123456", 45);   // no longer than the rental since the click could have lasted
     boxes.boxes.clear();
     Click(0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
@@ -193,7 +193,7 @@ TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfT
     other.Authorize(sim.login, sim.password);
     TBoothItem item = *Tile(0).BoothItem;
     other.BoothStart(item);
-    Call(101, "4930123456", 90);
+    Call(101, "4930123456", 45);   // no longer than the rental since the click could have lasted
     window.UpdateStates();
     ASSERT_EQ(Tile(0).State(), TBooth::StateInUse);
     boxes.boxes.clear();
@@ -247,4 +247,26 @@ TEST_F(BillingIntegrity, DisabledBoothsTakenBackCountAndTheirStopsPrintTheInvoic
     EXPECT_EQ(invoices.size(), 2);
     EXPECT_EQ(window.ActiveBoothsCount(), 0);
     EXPECT_FALSE(Tile(1).btnBooth->isEnabled()) << "disabled, and owing nothing";
+}
+
+TEST_F(BillingIntegrity, IdenticalCallsOfOneReplyAreEachBilledAndARetriedStopBillsThemOnce)
+{
+    Open();
+    Click(0);
+    const QString session = OpenSessionID();
+    // Two 0-second calls to one number in the same second, each carrying the fee; a third
+    // to another number in that second.
+    for (const char* number : {"4989123", "4989123", "4989555"})
+        sim.control("record", {{"id", "101"}, {"number", number}, {"ago", "5"}, {"length", "0"}, {"cost", "0"}});
+    sim.control("fault", {{"kind", "http"}, {"action", "stop"}, {"applied", "1"}});
+    Click(0);
+    boxes.boxes.clear();
+    Click(0);   // the service answers the same calls again, in the same order
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
+    EXPECT_EQ(Rows("select CALLED_NUM from CALLS where SESSION_ID = " + session + " order by CALL_ID"),
+              QStringList({"4989123", "4989123", "4989555"}));
+    EXPECT_EQ(Rows("select NUM_CALLS, cast(TOTAL_COST_EURO as numeric(9, 4)) from SESSIONS"), QStringList({"3|0.36"}));
+    EXPECT_EQ(Rows("select count(distinct CALL_KEY) from CALLS"), QStringList({"3"}));
+    EXPECT_EQ(Rows("select count(*) from CALLS where CALL_KEY not like '%|0'"), QStringList({"1"}))
+        << "the first of identical calls keeps the key it always had";
 }

@@ -28,7 +28,7 @@ QStringList CounterRows(db::Database& ADatabase, const QString& ASql)
     return rows;
 }
 
-// The demo shop's counter: checkout on, prepaid booths, two extra items, and today's
+// The demo shop's counter: checkout on, prepaid booths that stop on their own, two extra items, and today's
 // sessions paid, the first against a deposit.
 TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
 {
@@ -54,8 +54,7 @@ TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
     std::unique_ptr<db::Database> database = temp.openDatabase();
     {
         TOptionsContainer options(*database, temp.path() + ".key");
-        EXPECT_TRUE(options.Checkout && options.PrepaidBooths && options.BoothsAtSignIn);
-        EXPECT_FALSE(options.PrepaidAutoStop);
+        EXPECT_TRUE(options.Checkout && options.PrepaidBooths && options.PrepaidAutoStop && options.BoothsAtSignIn);
         EXPECT_EQ(options.RoundingStep, 0.1);
     }
     EXPECT_EQ(CounterRows(*database, "select count(*) from EXTRA_ITEMS"), QStringList({"2.00"}));

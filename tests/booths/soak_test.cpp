@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         BoothsFixture::SetUp();
+        // Rentals start when they start: no two of a booth may overlap.
+        sim.control("startlead", {{"seconds", "0"}});
         const QByteArray seedText = qgetenv("DIALNOOK_SOAK_SEED");
         seed = seedText.isEmpty() ? std::random_device{}() : seedText.toUInt();
         const QByteArray secondsText = qgetenv("DIALNOOK_SOAK_SECONDS");
@@ -89,14 +91,16 @@ protected:
     }
 
     // A customer's call, made only where the service lets the booth call; every number is
-    // new, so no two calls share a key.
+    // new, so no two calls share a key. Its length is made up, and the service's times are
+    // the PC's: under a minute, it fits any rental it is made in (a longer one would be held
+    // as longer than the rental).
     void RandomCall()
     {
         const QString booth = QString::number(101 + Pick(3));
         const QString number = QStringLiteral("49%1").arg(1000000 + figures.CallsPlaced * 7 + Pick(7));
         if (!Control("call", {{"id", booth}, {"number", number}}))
             return;
-        Control("hangup", {{"id", booth}, {"length", QString::number(Pick(400))}});
+        Control("hangup", {{"id", booth}, {"length", QString::number(Pick(60))}});
         ++figures.CallsPlaced;
     }
 
@@ -179,6 +183,7 @@ protected:
         QStringList billed = Rows("select CALL_KEY from CALLS");
         billed.sort();
         EXPECT_EQ(billed, carried) << "every call carried is billed exactly once";
+        EXPECT_EQ(Rows("select CALL_KEY from HELD_CALLS"), QStringList()) << "no genuine call is held";
         EXPECT_EQ(carried.size(), figures.CallsPlaced);
         EXPECT_TRUE(Rows("select SESSION_ID from CALLS c where not exists (select 1 from SESSIONS s where s.SESSION_ID ="
                          " c.SESSION_ID and c.CONNECT_TIME between s.START_DATE and s.STOP_DATE)")

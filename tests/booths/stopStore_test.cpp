@@ -93,8 +93,9 @@ TEST_F(StopStore, TheRentalCoversEveryCallBilledToIt)
     };
     const Case cases[] = {
         {"calls inside", QTime(14, 10), QTime(14, 20), QTime(14, 0), QTime(14, 45)},
-        {"a call before the guessed start", QTime(13, 55), QTime(14, 20), QTime(13, 55), QTime(14, 45)},
-        {"a call after the stop", QTime(14, 10), QTime(14, 50), QTime(14, 0), QTime(14, 50)},
+        // Within the minute a bound may be off by; further out a call is held instead.
+        {"a call before the guessed start", QTime(13, 59, 30), QTime(14, 20), QTime(13, 59, 30), QTime(14, 45)},
+        {"a call after the stop", QTime(14, 10), QTime(14, 45, 40), QTime(14, 0), QTime(14, 45, 40)},
     };
     for (const Case& c : cases) {
         for (int session : {5, 0}) {   // the booth's own open session, and one the store makes
@@ -265,6 +266,7 @@ TEST_F(StopStore, AnotherCountersConcurrentStoreOfTheSameCallIsSkippedOnTheRetry
 TEST_F(StopStore, LengthsOfADayOrMoreKeepTheirSecondsWithoutATimeOfDay)
 {
     TPendingStop stop = Stop(5, 1);
+    stop.StartDate = stop.StartDate.addDays(-1);   // a rental long enough for such a call
     stop.Rows[0].CallLengthS = 86399;
     stop.Rows[0].BillLengthS = 86400;
     StoreStop(*database, stop);

@@ -3,7 +3,11 @@
 #include "booths/unknownMarkCalls.h"
 #include "schema/SchemaFixture.h"
 
+#include "service/ReplyValues.h"
+
+#include <QScopeGuard>
 #include <QTimeZone>
+#include <ctime>
 
 namespace {
 
@@ -75,14 +79,39 @@ TEST_F(UnknownMarkCalls, BillFromThePreviousStopOnlyCallsNotStored)
     EXPECT_EQ(Numbers(UnknownMarkBilledCalls(*database, 101, click, 0, history)), QStringList({"4930444", "4930555"}));
 }
 
-TEST_F(UnknownMarkCalls, WithoutAPreviousSessionBillFromTheClickInTheServicesTime)
+TEST_F(UnknownMarkCalls, CallsAreComparedWithThePreviousStopAsInstantsTheNightTheClocksGoBack)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    // 02:45 summer time (00:45 UTC), stored as the stop then saw it; at 03:00 the clocks go
+    // back to 02:00, and a call 20 minutes after the stop reads 02:05.
+    const QDateTime stop(QDate(2026, 10, 25), QTime(0, 45), QTimeZone::utc());
+    run("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, BOOTH_NUM)"
+        " values (7, 1, 103, 1, '2026-10-25 02:00:00', '2026-10-25 02:45:00', 'booth03')");
+    const auto call = [](const char* number, const QDateTime& instant) {
+        TCallItem item;
+        item.CalledNum = number;
+        item.ConnectTime = ReplyValues::ToLocalTime(instant.toSecsSinceEpoch(), -3600);   // winter time's bias
+        return item;
+    };
+    const QList<TCallItem> history = {call("4930111", stop.addSecs(-60)), call("4930222", stop.addSecs(20 * 60))};
+    EXPECT_EQ(history[1].ConnectTime.time(), QTime(2, 5));
+    EXPECT_EQ(UnknownMarkBilledFrom(*database, 103, QDateTime(), 0), stop);
+    EXPECT_EQ(Numbers(UnknownMarkBilledCalls(*database, 103, QDateTime(), 0, history)), QStringList({"4930222"}));
+}
+
+TEST_F(UnknownMarkCalls, WithoutAPreviousSessionBillFromTheClickInTheServicesClock)
 {
     EXPECT_FALSE(PreviousStopDate(*database, 102).isValid());
-    // The counter's clock says 14:00 UTC; the service's times are kept one hour east.
-    const QDateTime click(QDate(2024, 3, 5), QTime(14, 0), QTimeZone::utc());
-    const int bias = -3600;
-    EXPECT_EQ(UnknownMarkBilledFrom(*database, 102, click, bias), At(15, 0));
-    const QList<TCallItem> history = {Call("4930666", At(14, 59, 59), 60), Call("4930777", At(15, 0), 60),
-                                      Call("4930888", At(15, 20), 60)};
-    EXPECT_EQ(Numbers(UnknownMarkBilledCalls(*database, 102, click, bias, history)), QStringList({"4930777", "4930888"}));
+    // The counter's clock said 14:00 at the click; the service's runs two minutes ahead.
+    const QDateTime click = At(14, 0);
+    EXPECT_EQ(UnknownMarkBilledFrom(*database, 102, click, 120), At(14, 2));
+    const QList<TCallItem> history = {Call("4930666", At(14, 1, 59), 60), Call("4930777", At(14, 2), 60),
+                                      Call("4930888", At(14, 20), 60)};
+    EXPECT_EQ(Numbers(UnknownMarkBilledCalls(*database, 102, click, 120, history)), QStringList({"4930777", "4930888"}));
 }

@@ -438,6 +438,7 @@ TEST_F(PrintPreviewTest, ReceiptsPrintTheNumberTheCopyMarkAndThePayment)
     session.InvoiceNo = 1042;
     session.Copy = true;
     session.Paid = true;
+    session.CallsTotal = 3.12;
     session.Extras = "Tea\t1.2\r\n";
     session.Rounding = 0.08;
     session.AmountDue = 4.40;
@@ -449,9 +450,55 @@ TEST_F(PrintPreviewTest, ReceiptsPrintTheNumberTheCopyMarkAndThePayment)
         writeSettings(QByteArray("[invoice]\r\nCurrencySign=EUR\r\nDisclaimer=|Come again|\r\nUseEuro=") + (QByteArray(receipt).contains("euro") ? "1" : "0")
                       + "\r\nEuroTemplate=" + receipt + "\r\nLocalTemplate=" + receipt + "\r\n");
         const QString text = printedText(calls, session);
-        EXPECT_TRUE(inOrder(text, {"RECEIPT COPY", "No. 1042", "booth01", "0049301000003", "TOTAL:", "Tea: 1.20",
-                                   "Rounding: 0.08", "Total due: 4.40", "Deposit: 2.00", "Paid: 10.00", "Change: 7.60",
-                                   "Come again"}))
+        EXPECT_TRUE(inOrder(text, {"RECEIPT COPY", "No. 1042", "booth01", "0049301000003", "TOTAL: 4.40 EUR",
+                                   "Calls: 3.12 EUR", "Tea: 1.20 EUR", "Rounding: 0.08 EUR", "Total due: 4.40 EUR",
+                                   "Deposit: 2.00 EUR", "Paid: 10.00 EUR", "Change: 7.60 EUR", "Come again"}))
             << receipt << "\n" << text.toStdString();
+    }
+}
+
+// The headline of an invoice paid at the counter is what the customer paid for: the calls,
+// an extra item and the rounding. A session paid in leva prints every amount in leva, with
+// its code, though the shop's invoices are in euro.
+TEST_F(PrintPreviewTest, APaidInvoiceHeadlinesTheAmountDueInTheCurrencyPaid)
+{
+    const struct
+    {
+        const char* name;
+        const char* settings;
+        const char* currency;
+        double calls, due, deposit, paid, change;
+        QStringList expected;
+        const char* absent;
+    } cases[] = {
+        {"a euro shop", "UseEuro=1\r\nCurrencySign=EUR", "EUR", 7.20, 8.50, 0, 10, 1.50,
+         {"Calls (3)", "7.20 EUR", "Amount due: 8.50 EUR", "Calls: 7.20 EUR", "Coffee: 1.20 EUR", "Rounding: 0.10 EUR",
+          "Total due: 8.50 EUR", "Paid: 10.00 EUR", "Change: 1.50 EUR"},
+         "Amount due: 7.20"},
+        {"paid in leva", "UseEuro=1\r\nCurrencySign=EUR", "BGN", 846.00, 847.30, 20, 830, 2.70,
+         {"Calls (3)", "846.00 BGN", "Amount due: 847.30 BGN", "Calls: 846.00 BGN", "Coffee: 1.20 BGN",
+          "Total due: 847.30 BGN", "Deposit: 20.00 BGN", "Paid: 830.00 BGN", "Change: 2.70 BGN"},
+         "EUR"},
+        {"local invoices without a sign", "UseEuro=0\r\nCurrencySign=", "BGN", 846.00, 846.00, 0, 850, 4,
+         {"846.00 BGN", "Amount due: 846.00 BGN", "Calls: 846.00 BGN", "Paid: 850.00 BGN", "Change: 4.00 BGN"},
+         "Amount due: 846.00 \n"},
+    };
+    for (const auto& c : cases) {
+        writeSettings(QByteArray("[invoice]\r\n") + c.settings + "\r\n");
+        TInvoiceSession session;
+        session.Paid = true;
+        session.CurrencyCode = c.currency;
+        session.CallsTotal = c.calls;
+        session.Extras = "Coffee\t1.20";
+        session.ExtrasTotal = 1.20;
+        session.Rounding = c.due - c.calls - 1.20;
+        session.AmountDue = c.due;
+        session.Deposit = c.deposit;
+        session.AmountPaid = c.paid;
+        session.Change = c.change;
+        printInvoice(calls, {}, session);
+        const QString text = filledText();
+        EXPECT_TRUE(inOrder(text, c.expected)) << c.name << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(c.absent)) << c.name << "\n" << text.toStdString();
     }
 }

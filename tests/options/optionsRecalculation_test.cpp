@@ -117,4 +117,86 @@ TEST_F(OptionsRecalculationTest, AFailedRecalculationKeepsTheOldRateAndPricesAnd
     EXPECT_TRUE(probe.messages.isEmpty());
 }
 
+// A customer's deposit of 15 dollars is in the drawer for booth01, and a coffee sells for
+// 1.085 dollars (a euro). The counter's currency cannot become the pound under the deposit;
+// once it is paid it can, and the coffee then costs what a euro is worth in pounds.
+class CounterCurrencyChangeTest : public OptionsRecalculationTest
+{
+protected:
+    void SetUp() override
+    {
+        OptionsRecalculationTest::SetUp();
+        shop.database().isql(
+            "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"
+            " select 1, min(OPERATOR_ID), 1, 0, current_timestamp, 'booth01' from OPERATORS;"
+            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
+            " select 1, 1, min(OPERATOR_ID), current_timestamp, 15, 'USD' from OPERATORS;"
+            "insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT) values (1, 'Coffee', 1.085, 0); commit;");
+    }
+
+    QString Stored(const QString& ASql)
+    {
+        db::Query read(shop.context()->dbDialnook, shop.context()->trDefault());
+        read.setSql(ASql);
+        read.exec();
+        const QString value = read.next() ? read.value(0).toString() : QString();
+        read.close();
+        shop.context()->trDefault().commit();
+        return value;
+    }
+
+    void PayTheSession()
+    {
+        db::Database& database = shop.context()->dbDialnook;
+        db::Transaction write(database, {"write", "nowait", "concurrency"});
+        db::Query pay(database, write);
+        pay.setSql("insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+                   " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+                   " values (1, 1, 1, current_timestamp, 4, 0, 0, 4, 15, 0, 0, 11, 'USD')");
+        pay.exec();
+        write.commit();
+    }
+
+    static int ToPounds(TfOptions& d)
+    {
+        Choose(d.lcbCurrency, "Pound Sterling (GBP)");
+        Retype(d.edExchangeRate, "0.5");
+        return Ok(d);
+    }
+};
+
+TEST_F(CounterCurrencyChangeTest, IsRefusedWhileADepositIsHeldAndConvertsTheExtraItemsOnceItIsPaid)
+{
+    StartWired();
+    Open(ToPounds);
+    EXPECT_NE(lastResult, QDialog::Accepted) << "the dialog stays open";
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("The counter's currency cannot change from USD to GBP while deposits are"
+                                            " held for sessions not paid yet:\r\nbooth01: 15.00 USD\r\n"))
+        << boxes.texts()[0].toStdString();
+    EXPECT_EQ(shop.context()->OptionsContainer->ReadValue("currency_code"), "USD");
+    EXPECT_EQ(Stored("select PRICE_LOCAL from EXTRA_ITEMS"), "1.085");
+
+    PayTheSession();
+    boxes.boxes.clear();
+    Open(ToPounds);
+    EXPECT_EQ(lastResult, QDialog::Accepted);
+    EXPECT_EQ(boxes.texts(), QStringList({"The prices of the extra items were converted from USD to GBP at the new rate:"
+                                          " check them in Extra items."}));
+    EXPECT_EQ(Stored("select PRICE_LOCAL from EXTRA_ITEMS"), "0.5");
+    EXPECT_EQ(shop.context()->OptionsContainer->CurrencyCode, "GBP");
+}
+
+TEST_F(CounterCurrencyChangeTest, ANewRateOfTheSameCurrencyLeavesTheDepositAndTheExtraItemsAlone)
+{
+    StartWired();
+    Open([](TfOptions& d) {
+        Retype(d.edExchangeRate, "2");
+        return Ok(d);
+    });
+    EXPECT_EQ(lastResult, QDialog::Accepted);
+    EXPECT_EQ(boxes.texts(), QStringList({"Done."}));
+    EXPECT_EQ(Stored("select PRICE_LOCAL from EXTRA_ITEMS"), "1.085");
+}
+
 } // namespace

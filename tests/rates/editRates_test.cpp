@@ -177,4 +177,39 @@ TEST_F(EditRatesTest, EuroOnlyShopHasNoLocalChoiceAndCoefficientsOfOne)
     EXPECT_EQ(shown[0].koefLocal, 1);
 }
 
+// 0.1545 x 1.1 and 0.1545 + 10 % are 0.16995 exactly, held as doubles a hair away from it:
+// each is a tie, and goes to the even 0.1700.
+TEST_F(EditRatesTest, HalfWayAmountsRoundOnTheirDecimalValue)
+{
+    Configure("ABC", 1.1);
+    AddGroup(1, "Standard", 20);
+    AddRate(1, "0049", "Germany", 0.1545, 0.1545);
+    OpenRates();
+    struct Case
+    {
+        const char* name;
+        std::function<void(TfEditRates&)> choose;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"selling price in euro, its local one", [](TfEditRates& d) {
+             d.rbSellingPrice->click();
+             Type(d.edSellingPrice, "0.1545");
+         }, "SELLING_PRICE_LOCAL"},
+        {"margin percent, the euro selling price", [](TfEditRates& d) {
+             d.rbMarginPercent->click();
+             Type(d.edMarginPercent, "10");
+         }, "SELLING_PRICE_EURO"},
+        {"margin percent, the local selling price", [](TfEditRates& d) {
+             d.rbMarginPercent->click();
+             Type(d.edMarginPercent, "10");
+         }, "SELLING_PRICE_LOCAL"},
+    };
+    for (const Case& c : cases) {
+        answers = {Choosing(c.choose, true)};
+        fRates->aRatesChangeAll->trigger();
+        EXPECT_DOUBLE_EQ(Stored()[c.column].toDouble(), 0.17) << c.name;
+    }
+}
+
 } // namespace

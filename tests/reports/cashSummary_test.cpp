@@ -30,16 +30,16 @@ protected:
     {
         ReportsTest::SetUp();
         shop.database().isql(
-            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
-            " values (1, 1, 2, '2026-03-09 09:10:00', 10);"
-            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
-            " values (2, 4, 3, '2026-03-10 10:00:00', 5);"
+            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
+            " values (1, 1, 2, '2026-03-09 09:10:00', 10, 'EUR');"
+            "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
+            " values (2, 4, 3, '2026-03-10 10:00:00', 5, 'EUR');"
             "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
-            " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
-            " values (1, 1, 2, '2026-03-09 09:41:00', 6.85, 0, 0, 6.85, 10, 0, 0, 3.15);"
+            " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+            " values (1, 1, 2, '2026-03-09 09:41:00', 6.85, 0, 0, 6.85, 10, 0, 0, 3.15, 'EUR');"
             "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
-            " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
-            " values (2, 3, 2, '2026-03-09 23:59:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0);"
+            " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+            " values (2, 3, 2, '2026-03-09 23:59:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0, 'EUR');"
             "commit;");
     }
 };
@@ -48,10 +48,10 @@ TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
 {
     Open("root");
     EXPECT_EQ(Rows(TSummaryKind::Cash),
-              QStringList({CashRow({"ann", CashDay(9), "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
+              QStringList({CashRow({"ann", CashDay(9), "EUR", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
                                 Cash(11.25)}),
-                           CashRow({"bob", CashDay(10), "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5)})}));
-    EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
+                           CashRow({"bob", CashDay(10), "EUR", "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5)})}));
+    EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
                                                Cash(16.25)}));
 }
 

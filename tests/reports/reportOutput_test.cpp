@@ -1,8 +1,11 @@
 #include "platform/ui/NumberFormat.h"
 #include "reports/ReportsFixture.h"
+#include "shop/optionsContainer.h"
 #include "support/QtPrinters.h"
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QRadioButton>
 #include "platform/ui/PagePreview.h"
 
 #include <QPushButton>
@@ -73,8 +76,8 @@ TEST_F(ReportOutputTest, OperatorsPdfHasNoPurchasingFigure)
 TEST_F(ReportOutputTest, TheCashReportIsSavedAsPdfWithTheCashExpected)
 {
     shop.database().isql("insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
-                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
-                         " values (1, 1, 2, '2026-03-09 09:41:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0); commit;");
+                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+                         " values (1, 1, 2, '2026-03-09 09:41:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0, 'EUR'); commit;");
     Open("root");
     reports->ShowSummary(TSummaryKind::Cash);
     const QString text = PdfText(SaveAsPdf("cash.pdf"));
@@ -82,6 +85,41 @@ TEST_F(ReportOutputTest, TheCashReportIsSavedAsPdfWithTheCashExpected)
     for (const QString& expected : {QString("Cash report"), QString("Cash expected"), QString("Amounts in \u20AC"),
                                     ui::formatFloat(ui::MoneyFormat, 4.40), QString("Cash expected per shift")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+}
+
+// The shop changed from the euro to leva: the money counted before stays in euro, in the
+// window and in its PDF, which name the currency of what they show.
+TEST_F(ReportOutputTest, TheCashSummaryNamesTheCurrencyItsMoneyWasCountedIn)
+{
+    const char* const payment = "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL,"
+                                " EXTRAS_LOCAL, ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL,"
+                                " REFUND_LOCAL, CURRENCY_CODE) values (%1, %1, 2, '2026-03-%2 09:41:00', 3.12, 1.2,"
+                                " 0.08, 4.40, 0, 5, 0.60, 0, '%3');";
+    shop.database().isql(QString(payment).arg(1).arg(9).arg("EUR") + QString(payment).arg(2).arg(11).arg("BGN")
+                         + "commit;");
+    Open("root", QDate(2026, 3, 9), QDate(2026, 3, 9));
+    shop.context()->OptionsContainer->ExchangeRate = 1.95583;
+    shop.context()->OptionsContainer->CurrencyCode = "BGN";
+    reports->WMSettingsChanged();
+    reports->ShowSummary(TSummaryKind::Cash);
+    EXPECT_TRUE(reports->rbEuro->isHidden() && reports->rbLocal->isHidden()) << "no choice of currency for cash";
+    EXPECT_EQ(reports->lbCurrencyLegend->text(), "Amounts in \u20AC");
+    EXPECT_TRUE(PdfText(SaveAsPdf("euro.pdf")).contains("Amounts in \u20AC"));
+
+    ShowDates(QDate(2026, 3, 9), QDate(2026, 3, 11));
+    EXPECT_EQ(Rows(TSummaryKind::Cash).size(), 2);
+    EXPECT_EQ(reports->lbCurrencyLegend->text(), "Amounts in the currency of each row");
+    EXPECT_FALSE(reports->View(TSummaryKind::Cash).isFooterVisible()) << "euro and leva added up";
+    QStringList series;
+    for (const auto& s : reports->ShownChart().Series)
+        series.append(s.Name);
+    EXPECT_EQ(series, QStringList({"ann, EUR", "ann, BGN"})) << "a bar of each currency";
+    const QString both = PdfText(SaveAsPdf("both.pdf"));
+    EXPECT_TRUE(both.contains("Amounts in the currency of each row") && both.contains("BGN") && both.contains("EUR"))
+        << both.toStdString();
+
+    reports->ShowSummary(TSummaryKind::Shifts);
+    EXPECT_FALSE(reports->rbLocal->isHidden()) << "the calls are shown in either currency";
 }
 
 TEST_F(ReportOutputTest, UnwritablePdfIsExplainedAndCancelledDialogWritesNothing)

@@ -74,17 +74,18 @@ TEST_F(TemplateFillerTest, TheBulgarianAndRussianSampleInvoicesFillAndReadBackIn
     struct Case
     {
         const char* file;
+        double due;
         QStringList inOrder;   // what the filled invoice reads, in this order
     };
     const Case cases[] = {
-        {"bg/invoice-euro.rtf",
+        {"bg/invoice-euro.rtf", 7.20,
          {"ФАКТУРА", "№ 12", "Дата: 05.03.2024", "Кабина: Кабина 3", "Оператор: Анна Лий", "Номер\nНаправление\nЧас",
           "0049301000001\nDestination 1", "Общо (3)", "Дължима сума: 7.20 €", "Благодарим!"}},
-        {"bg/invoice-local.rtf", {"ФАКТУРА", "Кабина: Кабина 3", "Общо (3)", "Дължима сума: 846.00 €"}},
-        {"ru/invoice-euro.rtf",
+        {"bg/invoice-local.rtf", 846.00, {"ФАКТУРА", "Кабина: Кабина 3", "Общо (3)", "Дължима сума: 846.00 €"}},
+        {"ru/invoice-euro.rtf", 7.20,
          {"СЧЁТ", "№ 12", "Дата: 05.03.2024", "Кабина: Кабина 3", "Оператор: Анна Лий", "Номер\nНаправление\nВремя",
           "0049301000001\nDestination 1", "Итого (3)", "Итого к оплате: 7.20 €", "Благодарим!"}},
-        {"ru/invoice-local.rtf", {"СЧЁТ", "Кабина: Кабина 3", "Итого (3)", "Итого к оплате: 846.00 €"}},
+        {"ru/invoice-local.rtf", 846.00, {"СЧЁТ", "Кабина: Кабина 3", "Итого (3)", "Итого к оплате: 846.00 €"}},
     };
     const QMap<QString, QVariant> values = {
         {"CompanyName", QString::fromUtf8("Телефони ООД")}, {"CompanyAddress", QString::fromUtf8("ул. Витоша 1")},
@@ -99,6 +100,7 @@ TEST_F(TemplateFillerTest, TheBulgarianAndRussianSampleInvoicesFillAndReadBackIn
         QFile file(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/" + c.file);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
         const QByteArray source = file.readAll();
+        filler.addValue("TotalDue", c.due);
         EXPECT_TRUE(source.contains("\\ansicpg1251")) << c.file << ": a word processor reads it as Cyrillic";
         const QString text = plainText(filler.fill(source));
         EXPECT_FALSE(text.contains(QLatin1Char('?'))) << c.file << ": a letter read as its fallback\n" << text.toStdString();
@@ -214,6 +216,17 @@ TEST_F(TemplateFillerTest, HostileTemplatesGiveDefinedText)
         EXPECT_EQ(rtf::formatValue(c.seconds, "h:mm:ss"), c.shown) << c.seconds;
 }
 
+// Three calls of 0.125 each print 0.12: their total prints 0.36, the sum of what the
+// lines show, not 0.38; lengths and whole numbers add up as they are.
+TEST_F(TemplateFillerTest, ASumIsTheSumOfItsPrintedLines)
+{
+    const MemoryRecords lines(QStringList{"TOTAL", "SECONDS"}, {{0.125, 61}, {0.125, 62}, {0.125, 63}});
+    filler.addDataSet("dsetCalls", lines);
+    EXPECT_EQ(plainText(filler.fill(rtfDocument("[dsetCalls.TOTAL|0.00] x 3 = [sum dsetCalls.TOTAL|0.00];"
+                                                " [sum dsetCalls.TOTAL|0.000]; [sum dsetCalls.SECONDS|m:ss]"))),
+              "0.12 x 3 = 0.36; 0.375; 3:06");
+}
+
 TEST(ValueFormat, DisplayFormats)
 {
     QLocale::setDefault(QLocale::c());
@@ -243,6 +256,11 @@ TEST(ValueFormat, DisplayFormats)
         {QStringLiteral("abc"), "0.00", "abc"},
         {false, "", "False"},
         {QVariant(), "0.00", ""},
+        // Half-way on the decimal value, to the even neighbour, whichever side its double lies.
+        {1.005, "0.00", "1.00"},
+        {2.675, "0.00", "2.68"},
+        {0.125, "0.00", "0.12"},
+        {0.1545 * 1.1, "0.0000", "0.1700"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rtf::formatValue(c.value, c.format), c.shown) << c.value.toString().toStdString() << " | " << c.format.toStdString();

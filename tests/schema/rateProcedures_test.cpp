@@ -171,7 +171,8 @@ TEST_F(RateProcedures, RoundLikeTheRateEditor)
         double value;
         int digit;
     } cases[] = {{0.00005, -4}, {0.00015, -4}, {0.00025, -4}, {-0.00025, -4}, {0.138825, -4},
-                 {1.23456789, -4}, {12.25, -1}, {12.35, -1},  {-12.25, -1},   {33.32, -1}};
+                 {1.23456789, -4}, {12.25, -1}, {12.35, -1},  {-12.25, -1},   {33.32, -1},
+                 {0.1545 * 1.1, -4}, {0.16995, -4}, {-0.16995, -4}, {1.005, -2}, {2.675, -2}, {125, 1}};
     for (const auto& c : cases) {
         const QVariant rounded = value("SELECT VAR_ROUND_TO(:V, :D) FROM RDB$DATABASE", {{"V", c.value}, {"D", c.digit}});
         EXPECT_EQ(rounded.toDouble(), VarRoundTo(c.value, c.digit).toDouble()) << c.value << " at " << c.digit;

@@ -101,6 +101,11 @@ TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
 {
     addShop();
     run("INSERT INTO CONFIG (CONFIG_KEY, CONFIG_VALUE) VALUES ('grace_time', '5')");
+    run("INSERT INTO HELD_CALLS (HELD_CALL_ID, SESSION_ID, CALL_KEY, REASON, HELD_AT, CONNECT_TIME, CALL_LENGTH_S,"
+        " BILL_LENGTH_S, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL,"
+        " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)"
+        " VALUES (1, 1, '7|2024-03-05 14:10:00|4989|-60', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, -60, 0, 0, 0, 0, 0, 0.1,"
+        " 0.2, 0.02, 0.04)");
     const struct
     {
         const char* name;
@@ -119,6 +124,13 @@ TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
         {"call of an unknown session", "UPDATE CALLS SET SESSION_ID = 99"},
         {"rate of an unknown group", "UPDATE RATES SET RATES_GROUP_ID = 99"},
         {"rate without a price", "UPDATE RATES SET SELLING_PRICE_LOCAL = NULL"},
+        {"held call decided by nobody", "UPDATE HELD_CALLS SET DECISION = 2"},
+        {"held call billed without its call", "UPDATE HELD_CALLS SET DECISION = 1, DECIDED_BY = 1, DECIDED_AT = CURRENT_TIMESTAMP"},
+        {"second hold of one call", "INSERT INTO HELD_CALLS SELECT 2, SESSION_ID, CALL_KEY, REASON, HELD_AT, CALLED_NUM,"
+                                    " CONNECT_TIME, CALL_LENGTH_S, BILL_LENGTH_S, ROUTE_NAME, PURCHASING_PRICE_EURO,"
+                                    " PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO,"
+                                    " CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL, NULL, NULL, NULL, NULL FROM HELD_CALLS"},
+        {"session that holds a call deleted", "DELETE FROM SESSIONS WHERE SESSION_ID = 1"},
     };
     for (const auto& c : cases)
         EXPECT_THROW(run(c.sql), db::DatabaseError) << c.name;

@@ -2,10 +2,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include <QFile>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -233,6 +235,52 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     auto database = fresh.openDatabase();
     EXPECT_EQ(Version(*database), 99);
     EXPECT_TRUE(TSchemaUpgrade::NewerMessage(99).contains("newer Dialnook (schema version 99)"));
+}
+
+// A shop took deposits and payments before they named their currency: they were counted
+// in the shop's currency of the day, EUR when it works in euro only. The step that names
+// it runs on a new database whose two columns are taken away again.
+TEST(SchemaUpgrade, CounterMoneyStoredBeforeItsCurrencyNamesTheShopsCurrency)
+{
+    const struct
+    {
+        const char* name;
+        const char* settings;
+        const char* currency;
+    } cases[] = {
+        {"a shop in leva", "insert into CONFIG values ('exchange_rate', '1.95583');"
+                           "insert into CONFIG values ('currency_code', 'BGN');", "BGN"},
+        {"a rate written with a comma", "insert into CONFIG values ('exchange_rate', '4,97');"
+                                        "insert into CONFIG values ('currency_code', 'RON');", "RON"},
+        {"euro only, another currency chosen before", "insert into CONFIG values ('exchange_rate', '1');"
+                                                      "insert into CONFIG values ('currency_code', 'BGN');", "EUR"},
+        {"nothing configured", "", "EUR"},
+    };
+    for (const auto& c : cases) {
+        TempDatabase shop;
+        shop.isql(QString("ALTER TABLE PAYMENTS DROP CURRENCY_CODE; ALTER TABLE SESSION_DEPOSITS DROP CURRENCY_CODE;"
+                          " COMMIT;")
+                  + c.settings
+                  + "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
+                    " values (1, 1, 1, '2026-03-09 09:10:00', 10);"
+                    "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+                    " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL)"
+                    " values (1, 1, 1, '2026-03-09 09:41:00', 6.85, 0, 0, 6.85, 10, 0, 0, 3.15); COMMIT;");
+        auto database = shop.openDatabase();
+        QFile step(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/app/upgrade/0013-counter-money-currency.sql");
+        ASSERT_TRUE(step.open(QIODevice::ReadOnly));
+        db::Script(QString::fromUtf8(step.readAll())).run(*database);
+        EXPECT_EQ(Lines(*database, "select CURRENCY_CODE from PAYMENTS"), QStringList({c.currency})) << c.name;
+        EXPECT_EQ(Lines(*database, "select CURRENCY_CODE from SESSION_DEPOSITS"), QStringList({c.currency})) << c.name;
+        database->defaultTransaction().commit();
+        // A new row names its own: there is no default to fall back on.
+        db::Transaction& update = database->defaultUpdateTransaction();
+        db::Query deposit(*database, update);
+        deposit.setSql("insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL)"
+                       " values (2, 1, 1, current_timestamp, 5)");
+        EXPECT_THROW(deposit.exec(), db::DatabaseError) << c.name;
+        update.rollback();
+    }
 }
 
 } // namespace

@@ -44,3 +44,16 @@ TEST(ReplyDocument, PathsSelectByNameOrByPositionWhateverTheNames)
     EXPECT_THROW(document.Load("<response><a></b></response>"), std::runtime_error);
     EXPECT_THROW(document.Text(u"/response"), std::runtime_error);
 }
+
+TEST(ReplyDocument, EachReplyIsReadAfreshAndNamesNeedNotBeAscii)
+{
+    TReplyDocument document;
+    document.Load("<response><list><e><v>first</v></e></list></response>");
+    EXPECT_EQ(document.Text(u"/response/list/[1]/v"), "first");
+    document.Load("<response><list><e><v>second</v></e></list><prix>1</prix><prïx>2</prïx></response>");
+    EXPECT_EQ(document.Text(u"/response/list/[1]/v"), "second");
+    EXPECT_EQ(document.Text(u"/response/prïx"), "2");
+    EXPECT_EQ(document.Text(u"/response/prix"), "1");
+    EXPECT_THROW(document.Text(u"/response/prï"), std::runtime_error);
+    EXPECT_THROW(document.Text(u"/response/prïxe"), std::runtime_error);
+}

@@ -44,4 +44,37 @@ TEST(CheckoutTotals, ExtrasWithVatDepositAndChange)
     EXPECT_DOUBLE_EQ(partly.RefundLocal, 0);
 }
 
+// What the customer reads are cents: each line rounded once on its decimal value, and each
+// total the sum of the lines above it as printed.
+TEST(CheckoutTotals, EveryFigureIsInCentsAndTotalsAddUpTheirPrintedLines)
+{
+    const auto printed = [](double AValue) { return QString::number(AValue, 'f', 2); };
+    const struct
+    {
+        const char* name;
+        QList<double> calls;
+        QList<TExtraLine> extras;
+        double deposit, step;
+        const char *callsAmount, *extrasAmount, *rounding, *due, *toPay, *refund;
+    } cases[] = {
+        {"three calls of 0.125 print 0.12 each", {0.125, 0.125, 0.125}, {}, 0, 0, "0.36", "0.00", "0.00", "0.36", "0.36", "0.00"},
+        {"ties of the decimal value", {1.005, 2.675, 0.1545 * 1.1}, {}, 0, 0, "3.85", "0.00", "0.00", "3.85", "3.85", "0.00"},
+        {"a tea of 0.84 with 19 % VAT is 1.00", {0.333, 0.333}, {{"Tea", 0.84, 19}, {"Tea", 0.84, 19}}, 0, 0.05,
+         "0.66", "2.00", "0.04", "2.70", "2.70", "0.00"},
+        {"a deposit of 5 against the printed due", {0.1, 0.2, 0.3333}, {}, 5, 0, "0.63", "0.00", "0.00", "0.63", "0.00", "4.37"},
+    };
+    for (const auto& c : cases) {
+        const TCheckoutTotals bill = CheckoutTotals(CallsAmount(c.calls), c.extras, c.deposit, c.step);
+        EXPECT_EQ(printed(bill.CallsLocal), c.callsAmount) << c.name;
+        EXPECT_EQ(printed(bill.ExtrasLocal), c.extrasAmount) << c.name;
+        EXPECT_EQ(printed(bill.RoundingLocal), c.rounding) << c.name;
+        EXPECT_EQ(printed(bill.DueLocal), c.due) << c.name;
+        EXPECT_EQ(printed(bill.ToPayLocal), c.toPay) << c.name;
+        EXPECT_EQ(printed(bill.RefundLocal), c.refund) << c.name;
+        for (const double figure : {bill.CallsLocal, bill.ExtrasLocal, bill.RoundingLocal, bill.DueLocal, bill.ToPayLocal,
+                                    bill.RefundLocal})
+            EXPECT_EQ(figure, Cents(figure)) << c.name << ": " << figure << " is not in cents";
+    }
+}
+
 } // namespace

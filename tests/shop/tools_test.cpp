@@ -17,7 +17,7 @@ struct LocaleScope
     QLocale previous;
 };
 
-TEST(Tools, VarRoundToTiesToEvenAndKeepsNull)
+TEST(Tools, VarRoundToTiesToEvenOnTheDecimalValueAndKeepsNull)
 {
     struct Case { const char* name; double value; int digit; double expected; };
     const Case cases[] = {
@@ -26,9 +26,20 @@ TEST(Tools, VarRoundToTiesToEvenAndKeepsNull)
         {"one decimal", 12.34, -1, 12.3},
         {"four decimals", 1.23456, -4, 1.2346},
         {"negative tie", -2.5, 0, -2.0},
+        // Ties of the decimal value whose doubles lie a hair below or above half-way.
+        {"0.1545 x 1.1, a hair above", 0.1545 * 1.1, -4, 0.17},
+        {"0.16995, a hair below", 0.16995, -4, 0.17},
+        {"1.005, a hair below, to even", 1.005, -2, 1.0},
+        {"1.015, a hair below", 1.015, -2, 1.02},
+        {"2.675, a hair below", 2.675, -2, 2.68},
+        {"0.00005, to even zero", 0.00005, -4, 0.0},
+        {"negative, a hair below", -0.16995, -4, -0.17},
+        {"one decimal of a margin percent", 100.0 * 0.0123 / 0.1, -1, 12.3},
+        {"to tens", 125.0, 1, 120.0},
+        {"near a tie is no tie", 0.169949, -4, 0.1699},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(VarRoundTo(c.value, c.digit).toDouble(), c.expected, 1e-12) << c.name;
+        EXPECT_EQ(VarRoundTo(c.value, c.digit).toDouble(), c.expected) << c.name;
     EXPECT_TRUE(VarRoundTo(QVariant(), -4).isNull());
 }
 

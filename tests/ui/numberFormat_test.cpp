@@ -27,6 +27,10 @@ TEST(NumberFormat, FormatsThePicturesTheWindowsUse)
         {"optional decimals used", "0.0#", 1.25, "1.25"},
         {"quoted text with a semicolon", "\"a;b\" 0;\"minus\" 0", -7, "minus 7"},
         {"zero section", "0.00;-0.00;\"nil\"", 0, "nil"},
+        {"a tie of the decimal held a hair below, to even", "0.00", 1.005, "1.00"},
+        {"a tie of the decimal held a hair below, up to even", "0.00", 2.675, "2.68"},
+        {"an exact tie, to even", "0.00", 0.125, "0.12"},
+        {"half-way at four decimals", ",0.0000;-,0.0000", 0.1545 + 0.1545 * 10 / 100, "0.1700"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::formatFloat(c.format, c.value), c.text) << c.name;

@@ -9,7 +9,7 @@
 
 namespace {
 
-long long now()
+long long pcNow()
 {
     return static_cast<long long>(std::time(nullptr));
 }
@@ -44,7 +44,8 @@ constexpr const char* Letters = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXY
 } // namespace
 
 SimService::SimService(Settings settings_, RateTable rates_)
-    : settings(std::move(settings_)), table(std::move(rates_)), ratesList(buildRatesList(table)), random(std::random_device()())
+    : settings(std::move(settings_)), table(std::move(rates_)), ratesList(buildRatesList(table)), random(std::random_device()()),
+      startLead(settings.startLead)
 {
     for (int i = 0; i < settings.booths; ++i) {
         Booth booth;
@@ -54,6 +55,11 @@ SimService::SimService(Settings settings_, RateTable rates_)
         booth.password = randomText(10, Letters);
         boothList.push_back(booth);
     }
+}
+
+long long SimService::now() const
+{
+    return pcNow() + clockOffset;
 }
 
 std::string SimService::randomText(std::size_t length, const char* alphabet)
@@ -264,7 +270,7 @@ std::string SimService::start(const Form& form)
     if (creditEuro + creditLimit <= 0)
         throw Refusal{7, "credit exhausted"};
     booth.cancall = true;
-    return Xml().element("startdate", now()).element("lastcdrid", lastRecordId).text();
+    return Xml().element("startdate", now() - startLead).element("lastcdrid", lastRecordId).text();
 }
 
 std::string SimService::state(const Form&)
@@ -385,6 +391,18 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
                 flag("canregister", booth.canregister);
                 flag("disabled", booth.disabled);
             }
+        } else if (command == "record") {
+            return record(form, answer);
+        } else if (command == "clock") {
+            long long offset = 0;
+            if (!parseWhole(form.value("offset"), offset))
+                return fail(400, "offset must be whole seconds");
+            clockOffset = offset;
+        } else if (command == "startlead") {
+            long long lead = 0;
+            if (!parseWhole(form.value("seconds"), lead) || lead < 0)
+                return fail(400, "seconds must be whole and not negative");
+            startLead = lead;
         } else if (command == "credit") {
             if (form.has("credit"))
                 creditEuro = std::stod(form.value("credit"));
@@ -415,6 +433,37 @@ SimService::Answer SimService::control(const std::string& command, const Form& f
     } catch (const std::exception&) {
         return fail(400, "malformed value");
     }
+    answer.body = "ok\n";
+    return answer;
+}
+
+// A record as a broken or hostile service could keep it: any length and cost, any
+// connect time, and as often as asked, so replies can carry what the program must not
+// bill blindly.
+SimService::Answer SimService::record(const Form& form, Answer& answer)
+{
+    Booth& booth = boothOf(form, false);
+    Record record;
+    record.booth = booth.id;
+    record.number = form.has("number") ? form.value("number") : table.randomNumber(random);
+    const RateTable::Route* route = table.lookup(record.number);
+    record.route = form.has("route") ? form.value("route") : route ? route->name : "Unknown";
+    long long ago = 0;
+    const bool timed = (!form.has("connect") || parseWhole(form.value("connect"), record.connect)) &&
+                       (!form.has("ago") || parseWhole(form.value("ago"), ago)) &&
+                       (!form.has("length") || parseWhole(form.value("length"), record.length));
+    if (!timed) {
+        answer.http = 400;
+        answer.body = "connect, ago and length must be whole seconds\n";
+        return answer;
+    }
+    if (!form.has("connect"))
+        record.connect = now() - ago;
+    record.cost = form.has("cost") ? std::stod(form.value("cost"))
+                                   : std::round((route ? route->price : 0) * static_cast<double>(record.length) / 60.0 * 10000.0) / 10000.0;
+    record.id = ++lastRecordId;
+    creditEuro -= record.cost;
+    records.push_back(record);
     answer.body = "ok\n";
     return answer;
 }

@@ -22,6 +22,9 @@ public:
         std::string password = "demo";
         int booths = 8;
         bool demo = false;
+        // A start answers a start time this long ago, as if the booth had run meanwhile:
+        // tests then place calls longer than the seconds their rentals really last.
+        int startLead = 0;
     };
     struct Answer
     {
@@ -99,6 +102,8 @@ private:
     void endCall(Booth& booth, long long length);
     bool takeFault(const std::string& action, Fault& fault);
     std::string randomText(std::size_t length, const char* alphabet);
+    Answer record(const Form& form, Answer& answer);
+    long long now() const;   // the service's clock: the PC's and the offset a test set
     std::string callsCarried() const;
 
     const Settings settings;
@@ -113,4 +118,6 @@ private:
     long long lastRecordId = 1000;
     double creditEuro = 250;
     double creditLimit = 50;
+    long long clockOffset = 0;   // seconds the service's clock runs ahead of the PC's
+    long long startLead = 0;     // Settings::startLead, until a test sets another
 };

@@ -25,6 +25,7 @@ const char* const Usage =
     "  --routes N     serve N invented routes instead of the real rate table\n"
     "  --rates FILE   the rate table (default routes.csv beside the program)\n"
     "  --demo         booths in use place calls by themselves\n"
+    "  --start-lead N a start answers a start time N seconds ago (tests)\n"
     "  --help         this text\n"
     "The first line on standard output is the service address; one log line per\n"
     "request goes to standard error. See docs/service-simulator.md.\n";
@@ -58,6 +59,8 @@ bool parseOptions(int argc, char** argv, Options& options)
         } else if (option == "--demo") {
             options.settings.demo = true;
         } else if (option == "--port" && hasValue && number(argv[i + 1], 0, options.port) && options.port <= 65535) {
+            ++i;
+        } else if (option == "--start-lead" && hasValue && number(argv[i + 1], 0, options.settings.startLead)) {
             ++i;
         } else if (option == "--booths" && hasValue && number(argv[i + 1], 0, options.settings.booths)) {
             ++i;

@@ -1,0 +1,89 @@
+#include "shop/heldCallDecisions.h"
+
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+constexpr int DecisionBilled = 1;
+constexpr int DecisionDismissed = 2;
+
+const QStringList DecisionTransaction = {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
+
+// Takes the decision if nobody took one: the conditional update's row count tells.
+void TakeDecision(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID, int ADecision, int AOperatorID,
+            const QVariant& ACallID)
+{
+    db::Query decide(ADatabase, ATransaction);
+    decide.setSql(QStringLiteral("UPDATE HELD_CALLS SET DECISION = :ADecision, DECIDED_BY = :AOperatorID,"
+                                 " DECIDED_AT = CURRENT_TIMESTAMP, CALL_ID = :ACallID"
+                                 " WHERE HELD_CALL_ID = :AHeldCallID AND DECISION IS NULL"));
+    decide.setParam(QStringLiteral("ADecision"), ADecision);
+    decide.setParam(QStringLiteral("AOperatorID"), AOperatorID);
+    decide.setParam(QStringLiteral("ACallID"), ACallID);
+    decide.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
+    decide.exec();
+    if (decide.rowsAffected() != 1)
+        throw EHeldCallDecided(
+            QCoreApplication::translate("THeldCalls", "This call was billed or dismissed meanwhile; the list shows it now.")
+                .toStdString());
+}
+
+int NextHeldCallID(db::Database& ADatabase, db::Transaction& ATransaction)
+{
+    db::Query next(ADatabase, ATransaction);
+    next.setSql(QStringLiteral("SELECT GEN_ID(GEN_CALL_ID, 1) FROM RDB$DATABASE"));
+    next.exec();
+    next.next();
+    const int id = next.value(0).toInt();
+    next.close();
+    return id;
+}
+
+} // namespace
+
+void BillHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
+{
+    db::Transaction transaction(ADatabase, DecisionTransaction);
+    const int callID = NextHeldCallID(ADatabase, transaction);
+    TakeDecision(ADatabase, transaction, AHeldCallID, DecisionBilled, AOperatorID, callID);
+    // The _R columns are times of day: a length outside a day has none.
+    db::Query bill(ADatabase, transaction);
+    bill.setSql(QStringLiteral(
+        "INSERT INTO CALLS(CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,"
+        " BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, CONNECTION_FEE_EURO,"
+        " PURCHASING_PRICE_LOCAL, SELLING_PRICE_LOCAL, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL, CALL_KEY)"
+        " SELECT CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S,"
+        " CASE WHEN CALL_LENGTH_S BETWEEN 0 AND 86399 THEN DATEADD(CALL_LENGTH_S SECOND TO TIME '00:00:00') END,"
+        " BILL_LENGTH_S,"
+        " CASE WHEN BILL_LENGTH_S BETWEEN 0 AND 86399 THEN DATEADD(BILL_LENGTH_S SECOND TO TIME '00:00:00') END,"
+        " ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, CONNECTION_FEE_EURO, PURCHASING_PRICE_LOCAL,"
+        " SELLING_PRICE_LOCAL, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL, CALL_KEY"
+        " FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID"));
+    bill.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
+    bill.exec();
+    // Added in the billing order, selling, fee and VAT, as the stop sums its calls
+    // (AddToTotals): the session's totals stay the sum of its rows.
+    db::Query session(ADatabase, transaction);
+    session.setSql(QStringLiteral(
+        "UPDATE SESSIONS SET NUM_CALLS = COALESCE(NUM_CALLS, 0) + 1,"
+        " TOTAL_COST_EURO = (SELECT COALESCE(SESSIONS.TOTAL_COST_EURO, 0) + SELLING_PRICE_EURO + CONNECTION_FEE_EURO"
+        " + VAT_EURO FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID),"
+        " TOTAL_COST_LOCAL = (SELECT COALESCE(SESSIONS.TOTAL_COST_LOCAL, 0) + SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL"
+        " + VAT_LOCAL FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID)"
+        " WHERE SESSION_ID = (SELECT SESSION_ID FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID)"));
+    session.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
+    session.exec();
+    transaction.commit();
+}
+
+void DismissHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
+{
+    db::Transaction transaction(ADatabase, DecisionTransaction);
+    TakeDecision(ADatabase, transaction, AHeldCallID, DecisionDismissed, AOperatorID, QVariant());
+    transaction.commit();
+}
