@@ -10,7 +10,7 @@
 #include "history/Calls.h"
 #include "history/Payments.h"
 #include "journal/JournalKinds.h"
-#include "journal/journalWindow.h"
+#include "reports/journalWindow.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
 #include "options/options.h"

@@ -4,8 +4,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "shop/Operator.h"
-#include "shop/shop.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -169,11 +167,6 @@ void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
         }
         QThread::msleep(20);
     }
-}
-
-int SignedIn(const TShop& AShop)
-{
-    return AShop.CurrentOperator ? AShop.CurrentOperator->OperatorId : 0;
 }
 
 TJournalCheck Verify(db::Database& ADatabase)

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class TShop;
-
 namespace db {
 class Database;
 class Transaction;
@@ -52,9 +50,6 @@ void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry);
 // a backup, an upgrade); waits up to about five seconds for another counter's entry to
 // be committed.
 void Record(db::Database& ADatabase, const TJournalEntry& AEntry);
-
-// The operator an entry made now is by: the one signed in, or 0 while nobody is.
-int SignedIn(const TShop& AShop);
 
 // Reads the whole chain in order and checks every link and the head.
 TJournalCheck Verify(db::Database& ADatabase);

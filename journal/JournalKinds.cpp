@@ -29,6 +29,8 @@ const TKindName Names[] = {
     {OperatorInactive, QT_TRANSLATE_NOOP("JournalKind", "Operator made inactive")},
     {OperatorDelete, QT_TRANSLATE_NOOP("JournalKind", "Operator deleted")},
     {OptionsSave, QT_TRANSLATE_NOOP("JournalKind", "Options saved")},
+    {HeldBilled, QT_TRANSLATE_NOOP("JournalKind", "Held call billed")},
+    {HeldDismissed, QT_TRANSLATE_NOOP("JournalKind", "Held call dismissed")},
 };
 
 } // namespace

@@ -23,6 +23,8 @@ inline constexpr char OperatorEdit[] = "operator-edit";
 inline constexpr char OperatorInactive[] = "operator-inactive";
 inline constexpr char OperatorDelete[] = "operator-delete";
 inline constexpr char OptionsSave[] = "options-save";
+inline constexpr char HeldBilled[] = "held-billed";
+inline constexpr char HeldDismissed[] = "held-dismissed";
 
 // Every kind, in the order the journal window offers them.
 QStringList All();

@@ -11,6 +11,7 @@
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "service/tools.h"
+#include "shop/Operator.h"
 #include "shop/shop.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
                                    && ABefore.value(QStringLiteral("ACTIVE")).toInt() != 0
                                ? JournalKind::OperatorInactive
                                : JournalKind::OperatorEdit;
-        TJournalEntry entry{QString::fromLatin1(kind), Journal::SignedIn(FShop),
+        TJournalEntry entry{QString::fromLatin1(kind), SignedInOperatorID(FShop),
                             (AAfter.isEmpty() ? ABefore : AAfter).value(QStringLiteral("USERNAME")).toString()};
         Journal::DescribeChange(entry, ABefore, AAfter,
                                 {QStringLiteral("USERNAME"), QStringLiteral("USERPASS"), QStringLiteral("FIRSTNAME"),

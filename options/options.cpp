@@ -21,6 +21,7 @@
 #include "platform/ui/PlainFailure.h"
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
+#include "shop/Operator.h"
 #include "shop/configText.h"
 #include "shop/counterCurrency.h"
 #include "shop/counterCurrencyChange.h"
@@ -517,7 +518,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
             {QStringLiteral("confirm_booth_actions"), ConfigBooleanText(cbConfirmBoothActions->isChecked())},
             {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
             + gbCounter->Values(),
-        Journal::SignedIn(FShop));
+        SignedInOperatorID(FShop));
     // The extra items' prices keep their worth in the counter's new currency.
     const TCounterCurrencyChange change =
         TCounterCurrencyChange::Of(ABefore.ExchangeRate, ABefore.CurrencyCode, AEntry.ExchangeRate, newCurrencyCode);

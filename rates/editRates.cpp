@@ -15,6 +15,7 @@
 #include "platform/ui/ProgressWindow.h"
 #include "rates/rates.h"
 #include "rates/ratesSnapshot.h"
+#include "shop/Operator.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 
@@ -224,7 +225,7 @@ void TfEditRates::RunChange()
     const double connectionFee = ConnectionFee();
     db::Database& database = FShop.dbDialnook;
     // The change as it was asked, without the question's mark and the note on Undo.
-    const TJournalEntry changed{QString::fromLatin1(JournalKind::RatesChangeAll), Journal::SignedIn(FShop),
+    const TJournalEntry changed{QString::fromLatin1(JournalKind::RatesChangeAll), SignedInOperatorID(FShop),
                                 fRates->GroupName(), TfRates::RoutesText(fRates->StoredRatesCount()),
                                 Summary().section(QStringLiteral("\n\n"), 0, 0)};
     try {

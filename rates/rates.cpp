@@ -23,6 +23,7 @@
 #include "rates/ratesReplacement.h"
 #include "rates/ratesSnapshot.h"
 #include "service/XMLRPC.h"
+#include "shop/Operator.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
@@ -89,7 +90,7 @@ void TfRates::CreateDataSets()
     dsetRatesGroups.setBeforeCommit([this](db::Transaction& ATransaction, const QVariantMap& ABefore,
                                            const QVariantMap& AAfter) {
         TJournalEntry entry{QString::fromLatin1(ABefore.isEmpty() ? JournalKind::GroupAdd : JournalKind::GroupEdit),
-                            Journal::SignedIn(FShop), AAfter.value(QStringLiteral("GROUP_NAME")).toString()};
+                            SignedInOperatorID(FShop), AAfter.value(QStringLiteral("GROUP_NAME")).toString()};
         Journal::DescribeChange(entry, ABefore, AAfter, {QStringLiteral("GROUP_NAME"), QStringLiteral("VAT")});
         Journal::Append(ATransaction, entry);
     });
@@ -114,7 +115,7 @@ void TfRates::CreateDataSets()
                             + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID AND RATE_ID = :OLD_RATE_ID"));
     dsetRates.setKeyField(RateId);
     dsetRates.setBeforeCommit([this](db::Transaction& ATransaction, const QVariantMap& ABefore, const QVariantMap& AAfter) {
-        TJournalEntry entry{QString::fromLatin1(JournalKind::RateEdit), Journal::SignedIn(FShop),
+        TJournalEntry entry{QString::fromLatin1(JournalKind::RateEdit), SignedInOperatorID(FShop),
                             GroupName() + QStringLiteral(": ") + AAfter.value(QStringLiteral("ROUTE")).toString()
                                 + QLatin1Char(' ') + AAfter.value(QStringLiteral("ROUTE_NAME")).toString()};
         Journal::DescribeChange(entry, ABefore, AAfter,
@@ -406,7 +407,7 @@ void TfRates::aRatesGroupDeleteExecute()
     const QString summary = tr("Delete the group %1 with its %2?").arg(GroupName(), RoutesText(StoredRatesCount()));
     if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeDelete, &dsourceRatesGroups, summary) != QDialog::Accepted)
         return;
-    const TJournalEntry deleted{QString::fromLatin1(JournalKind::GroupDelete), Journal::SignedIn(FShop), GroupName(),
+    const TJournalEntry deleted{QString::fromLatin1(JournalKind::GroupDelete), SignedInOperatorID(FShop), GroupName(),
                                 RoutesText(StoredRatesCount()), QString()};
     try {
         // The group's rates are kept in the same transaction that deletes them.
@@ -502,7 +503,7 @@ void TfRates::FetchRates(bool AKeepMargins)
     ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
     TRatesReplaced replaced;
     try {
-        const TJournalEntry fetched{QString::fromLatin1(JournalKind::RatesFetch), Journal::SignedIn(FShop), GroupName()};
+        const TJournalEntry fetched{QString::fromLatin1(JournalKind::RatesFetch), SignedInOperatorID(FShop), GroupName()};
         progress.run([&] { replaced = ReplaceRates(database, group, list, exchangeRate, fetched, AKeepMargins); });
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The fetched rates were not stored: the database refused them. The group keeps its "
@@ -613,7 +614,7 @@ void TfRates::aRatesUndoExecute()
         return;
     db::Database& database = FShop.dbDialnook;
     const int group = last->RatesGroupID;
-    const TJournalEntry undone{QString::fromLatin1(JournalKind::RatesUndo), Journal::SignedIn(FShop), last->GroupName,
+    const TJournalEntry undone{QString::fromLatin1(JournalKind::RatesUndo), SignedInOperatorID(FShop), last->GroupName,
                                change + QLatin1Char(' ') + QLocale().toString(last->TakenAt, QLocale::ShortFormat),
                                RoutesText(last->RatesCount)};
     try {

@@ -1,6 +1,6 @@
 #include "app/login.h"
 #include "app/main.h"
-#include "journal/journalWindow.h"
+#include "reports/journalWindow.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ModalDialogs.h"

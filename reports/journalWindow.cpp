@@ -1,4 +1,4 @@
-#include "journal/journalWindow.h"
+#include "reports/journalWindow.h"
 
 #include "journal/Journal.h"
 #include "journal/JournalKinds.h"
@@ -17,6 +17,7 @@
 #include "platform/xls/XlsxWorkbook.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
+#include "shop/Operator.h"
 #include "shop/shop.h"
 
 #include <QAction>
@@ -210,7 +211,7 @@ void TfJournal::Record(TShop& AShop, const char* AKind, const QString& ASubject,
 {
     try {
         Journal::Record(AShop.dbDialnook,
-                        {QString::fromLatin1(AKind), Journal::SignedIn(AShop), ASubject, ABefore, AAfter});
+                        {QString::fromLatin1(AKind), SignedInOperatorID(AShop), ASubject, ABefore, AAfter});
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("This was not written into the journal: %1. Check that the database server is"
                                    " running; an administrator can verify the journal.")
