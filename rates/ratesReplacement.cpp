@@ -184,7 +184,8 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     if (AKeepMargins)
         KeepMargins(ADatabase, trFetch, ARatesGroupID);
     TJournalEntry entry = AEntry;
-    entry.Before = QCoreApplication::translate("ReplaceRates", "%n routes", "", int(rows.size()));
+    // Counted as the rates window counts routes.
+    entry.Before = QCoreApplication::translate("TfRates", "%Ln route(s)", "", int(rows.size()));
     entry.After = QCoreApplication::translate("ReplaceRates", "%1 kept, %2 changed, %3 new, %4 removed")
                       .arg(replaced.Kept)
                       .arg(replaced.Updated)

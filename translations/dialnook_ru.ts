@@ -9,9 +9,110 @@
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+69"/>
+        <location filename="../service/tools.cpp" line="+78"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» не является допустимым числом с плавающей точкой</translation>
+    </message>
+</context>
+<context>
+    <name>JournalKind</name>
+    <message>
+        <location filename="../journal/JournalKinds.cpp" line="+16"/>
+        <source>Sign-in</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign-out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates fetched</source>
+        <translation>Загружены тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All rates changed</source>
+        <translation>Изменены все тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates change undone</source>
+        <translation>Отменено изменение тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate edited</source>
+        <translation>Изменён тариф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group added</source>
+        <translation>Добавлена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group changed</source>
+        <translation>Изменена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group deleted</source>
+        <translation>Удалена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator added</source>
+        <translation>Добавлен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator changed</source>
+        <translation>Изменён оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator made inactive</source>
+        <translation>Оператор сделан неактивным</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator deleted</source>
+        <translation>Удалён оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options saved</source>
+        <translation>Сохранены настройки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call billed</source>
+        <translation>Задержанный звонок оплачен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call dismissed</source>
+        <translation>Задержанный звонок отклонён</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceRates</name>
+    <message>
+        <location filename="../rates/ratesReplacement.cpp" line="+189"/>
+        <source>%1 kept, %2 changed, %3 new, %4 removed</source>
+        <translation>%1 без изменений, %2 изменено, %3 новых, %4 удалено</translation>
     </message>
 </context>
 <context>
@@ -45,12 +146,12 @@
         <translation>Создание резервной копии базы данных…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
         <translation>Резервная копия базы данных не создана, файл не записан. Проверьте, что папка существует и в ней есть место, затем повторите.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>The database was backed up to %1</source>
         <translation>Резервная копия базы данных сохранена в %1</translation>
     </message>
@@ -145,7 +246,7 @@
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The deposit of %1 was not stored: %2</source>
         <translation>Депозит %1 не сохранён: %2</translation>
     </message>
@@ -312,9 +413,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>session %1, call to %2 at %3, %4 EUR if billed</source>
+        <translation>сеанс %1, звонок на %2 в %3, %4 EUR при оплате</translation>
     </message>
 </context>
 <context>
@@ -479,12 +585,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TReplyDocument</name>
     <message>
-        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <location filename="../service/ReplyDocument.cpp" line="+65"/>
         <source>%1 at offset %2</source>
         <translation>%1 по смещению %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>no document</source>
         <translation>нет документа</translation>
     </message>
@@ -494,24 +600,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>путь не абсолютный</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-18"/>
         <source>there is no element %1</source>
         <translation>нет элемента %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>invalid step &apos;%1&apos;</source>
         <translation>недопустимый шаг «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>there is no element &apos;%1&apos;</source>
         <translation>нет элемента «%1»</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the path selects no element</source>
-        <translation>путь не выбирает ни одного элемента</translation>
     </message>
 </context>
 <context>
@@ -639,7 +740,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+20"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Не удаётся прочитать версию базы данных салона, поэтому Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
@@ -669,7 +770,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Обновление базы данных до версии %1 не удалось, и ничего из этого шага не сохранено: база данных осталась версии %2. Резервная копия, сделанная перед обновлением: %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <source>The upgrade was not written into the journal.</source>
+        <translation>Обновление не было записано в журнал.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>База данных обновлена до версии %1. Резервная копия, сделанная перед обновлением: %2.</translation>
     </message>
@@ -677,7 +783,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+44"/>
+        <location filename="../service/XMLRPC.cpp" line="+71"/>
         <source>not authorized</source>
         <translation>нет входа в сервис</translation>
     </message>
@@ -829,7 +935,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+103"/>
+        <location filename="../history/Calls.cpp" line="+107"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1023,7 +1129,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+55"/>
+        <location filename="../history/Checkout.cpp" line="+62"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1113,7 +1219,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -1289,7 +1395,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRates</name>
     <message>
-        <location filename="../rates/editRates.cpp" line="+42"/>
+        <location filename="../rates/editRates.cpp" line="+45"/>
         <source>Change all rates</source>
         <translation>Изменение всех тарифов</translation>
     </message>
@@ -1364,12 +1470,12 @@ The session stays stored and unpaid.</source>
         <translation>Наценка (%): введите процент от -100 до 1000.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Changing all rates of %1…</source>
         <translation>Изменение всех тарифов %1…</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
         <translation>Тарифы не изменены: база данных отказала. Все тарифы остались прежними.</translation>
     </message>
@@ -1490,6 +1596,186 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfJournal</name>
+    <message>
+        <location filename="../reports/journalWindow.cpp" line="+66"/>
+        <location line="+4"/>
+        <location line="+200"/>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить как P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All kinds</source>
+        <translation>Все виды</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>When</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What</source>
+        <translation>Что</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>All operators</source>
+        <translation>Все операторы</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The journal could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать журнал из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
+        <translation>Это не было записано в журнал: %1. Проверьте, что сервер базы данных работает; администратор может проверить журнал.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The journal could not be read, so it was not verified.</source>
+        <translation>Не удалось прочитать журнал, поэтому он не проверен.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal holds: it has no entries yet.</source>
+        <translation>Журнал цел: записей в нём пока нет.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The journal holds: entries 1 to %1 are as they were written.</source>
+        <translation>Журнал цел: записи с 1 по %1 такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The journal does not hold: entry %1 was changed after it was written. The entries before it are as they were written.</source>
+        <translation>Журнал нарушен: запись %1 изменена после того, как была записана. Записи до неё такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal does not hold: entry %1 was removed. The entries before it are as they were written.</source>
+        <translation>Журнал нарушен: запись %1 удалена. Записи до неё такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal does not hold: its last entries, from entry %1 on, were removed.</source>
+        <translation>Журнал нарушен: последние записи, начиная с записи %1, удалены.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operator: %1; kind: %2</source>
+        <translation>Оператор: %1; вид: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Книга Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлы Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Exporting to %1…</source>
+        <translation>Экспорт в %1…</translation>
+    </message>
+</context>
+<context>
     <name>TfLogin</name>
     <message>
         <location filename="../app/login.cpp" line="+21"/>
@@ -1525,7 +1811,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+121"/>
+        <location filename="../app/main.cpp" line="+124"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1575,7 +1861,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1585,28 +1871,38 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
+        <location line="-8"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Журнал</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <location line="+288"/>
+        <source>&amp;Verify journal</source>
+        <translation>&amp;Проверить журнал</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+293"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-290"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -1646,7 +1942,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -1686,28 +1982,28 @@ The session stays stored and unpaid.</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>Stay on &amp;Top</source>
         <translation>&amp;Оставаться сверху</translation>
     </message>
     <message>
-        <location line="-174"/>
-        <location line="+203"/>
+        <location line="-178"/>
+        <location line="+207"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-474"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -1803,8 +2099,8 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+28"/>
-        <location line="+51"/>
+        <location filename="../operators/operators.cpp" line="+31"/>
+        <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
         <translation>Операторы</translation>
@@ -1883,7 +2179,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+106"/>
+        <location filename="../options/options.cpp" line="+111"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2087,18 +2383,30 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+161"/>
+        <location line="+56"/>
+        <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
+%3<byte value="xd"/>
+Take their payments first (Calls, Take payment), then change the currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+188"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-167"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+49"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -2113,7 +2421,7 @@ The session stays stored and unpaid.</source>
         <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
@@ -2233,6 +2541,11 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
@@ -2280,7 +2593,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+112"/>
+        <location filename="../history/PrintPreview.cpp" line="+127"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2295,12 +2608,17 @@ The session stays stored and unpaid.</source>
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>Calls: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rounding: %1</source>
         <translation>Округление: %1</translation>
     </message>
@@ -2480,8 +2798,8 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+56"/>
-        <location line="+82"/>
+        <location filename="../rates/rates.cpp" line="+59"/>
+        <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифы</translation>
@@ -2627,17 +2945,18 @@ The session stays stored and unpaid.</source>
         <translation>Удалить группу %1 и её тарифы (%2)?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Deleting the group %1…</source>
         <translation>Удаление группы %1…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
+        <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln маршрут</numerusform>
@@ -2686,7 +3005,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
@@ -2740,7 +3059,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отменить %1 группы %2 (%3)? Группа получит обратно прежние тарифы (%4).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Bringing back the rates of %1…</source>
         <translation>Возврат тарифов группы %1…</translation>
     </message>
@@ -3350,11 +3669,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
+        <location line="+191"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-190"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3379,12 +3699,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
+        <source>Amounts in the currency of each row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+92"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3399,12 +3724,13 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-129"/>
+        <location line="+132"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Shops report</source>
         <translation>Отчёт по магазинам</translation>
     </message>
@@ -3445,7 +3771,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <location filename="../reports/ReportChart.cpp" line="+80"/>
         <source>Calls per hour</source>
         <translation>Звонки по часам</translation>
     </message>
@@ -3455,7 +3781,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
@@ -3490,7 +3816,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе по сменам</translation>
     </message>
     <message>
-        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-37"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -3552,6 +3878,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+5"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
@@ -3655,7 +3986,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::TemplateFiller</name>
     <message>
-        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+108"/>
         <source>unknown data set &quot;%1&quot;</source>
         <translation>неизвестный набор данных «%1»</translation>
     </message>
