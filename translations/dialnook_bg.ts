@@ -1880,7 +1880,7 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="-8"/>
         <source>&amp;Journal</source>
-        <translation>&amp;Дневник</translation>
+        <translation>Дне&amp;вник</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2382,14 +2382,16 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+56"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цените на допълнителните артикули бяха превалутирани от %1 в %2 по новия курс: проверете ги в Допълнителни артикули.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
 %3<byte value="xd"/>
 Take their payments first (Calls, Take payment), then change the currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Валутата на касата не може да се смени от %1 на %2, докато се държат депозити за още неплатени сесии:<byte value="xd"/>
+%3<byte value="xd"/>
+Първо приемете плащанията им (Разговори, Приемане на плащане), след това сменете валутата.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -2539,7 +2541,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location line="+1"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Валута</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2612,7 +2614,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location line="+33"/>
         <source>Calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Разговори: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3697,7 +3699,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+46"/>
         <source>Amounts in the currency of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумите са във валутата на всеки ред</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -3875,7 +3877,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+5"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Валута</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1888,7 +1888,7 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+3"/>
         <source>&amp;Verify journal</source>
-        <translation>&amp;Проверить журнал</translation>
+        <translation>Про&amp;верить журнал</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2385,14 +2385,16 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+56"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительные товары».</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
 %3<byte value="xd"/>
 Take their payments first (Calls, Take payment), then change the currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Валюту кассы нельзя сменить с %1 на %2, пока удерживаются депозиты за ещё не оплаченные сеансы:<byte value="xd"/>
+%3<byte value="xd"/>
+Сначала примите их оплату (Звонки, Принять оплату), затем смените валюту.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -2542,7 +2544,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location line="+1"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Валюта</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2615,7 +2617,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location line="+33"/>
         <source>Calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонки: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3701,7 +3703,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+46"/>
         <source>Amounts in the currency of each row</source>
-        <translation type="unfinished"></translation>
+        <translation>Суммы в валюте каждой строки</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -3879,7 +3881,7 @@ At cost: every route sells at its purchasing price, without margin or connection
     <message>
         <location line="+5"/>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Валюта</translation>
     </message>
     <message>
         <location line="+1"/>
