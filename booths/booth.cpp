@@ -3,9 +3,13 @@
 #include "booths/boothHost.h"
 #include "platform/ui/FocusFrame.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QTime>
 #include <QToolButton>
 
@@ -30,6 +34,10 @@ QFont TileFont(int APointSize, bool ABold)
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
+
+// The property that keeps a label's own point size, the one a fitted text starts from.
+const char* const TilePointSize = "tilePointSize";
+constexpr int MinTilePointSize = 7;
 
 } // namespace
 
@@ -59,7 +67,11 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
     lbSessionTime = AddLabel(150, 145, 155, 10, false, QCoreApplication::translate("TBooth", "Session time:"));
     lbNotice = AddLabel(7, 150, 140, 8, true, QString());
     lbNotice->setAlignment(Qt::AlignCenter);
-    lbNotice->setStyleSheet(QStringLiteral("color: #b00000"));
+    // A palette, not a style sheet: a style sheet gives each tile a style of its own, and a
+    // board of thousands of tiles opened for seconds.
+    QPalette red = lbNotice->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    lbNotice->setPalette(red);
     lbNotice->hide();
     lbOwed = AddLabel(150, 170, 155, 9, true, QString());
     lbDeposit = AddLabel(7, 172, 140, 9, false, QString());
@@ -69,13 +81,48 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
 
 QLabel* TBooth::AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText)
 {
+    // Every tile uses the same few fonts: each is made and measured once, not per label.
+    struct Measured
+    {
+        QFont Font;
+        int Height;
+    };
+    static QHash<int, Measured> fonts;
+    const int key = APointSize * 2 + (ABold ? 1 : 0);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        const QFont font = TileFont(APointSize, ABold);
+        found = fonts.insert(key, {font, QFontMetrics(font).height()});
+    }
     auto* label = new QLabel(AText, this);
-    label->setFont(TileFont(APointSize, ABold));
+    label->setFont(found->Font);
     // A fixed size keeps a text change from asking the tile for a new layout: with a
     // board of hundreds of tiles those requests made a poll crawl.
-    label->setFixedSize(AWidth, QFontMetrics(label->font()).height() + 4);
+    label->setFixedSize(AWidth, found->Height + 4);
     label->move(ALeft, ATop);
+    label->setProperty(TilePointSize, APointSize);
+    if (!AText.isEmpty())
+        ShowFitted(label, AText);
     return label;
+}
+
+// A text longer than its label at the tile's size is written smaller, down to a size still
+// read at a glance; only past that is it shortened, whole in its tooltip. The label keeps
+// its size, so no text change asks the board for a new layout.
+void TBooth::ShowFitted(QLabel* ALabel, const QString& AText)
+{
+    QFont font = ALabel->font();
+    const int room = ALabel->width() - 2 * ALabel->margin() - 2;
+    int size = ALabel->property(TilePointSize).toInt();
+    font.setPointSize(size);
+    while (size > MinTilePointSize && QFontMetrics(font).horizontalAdvance(AText) > room)
+        font.setPointSize(--size);
+    if (font != ALabel->font())
+        ALabel->setFont(font);
+    const QFontMetrics metrics(font);
+    const bool shortened = metrics.horizontalAdvance(AText) > room;
+    ALabel->setText(shortened ? metrics.elidedText(AText, Qt::ElideRight, room) : AText);
+    ALabel->setToolTip(shortened ? AText : QString());
 }
 
 void TBooth::SetIndex(int AIndex)
@@ -87,7 +134,7 @@ void TBooth::SetIndex(int AIndex)
 void TBooth::SetBoothNum(const QString& ABoothNum)
 {
     FBoothNum = ABoothNum;
-    lbBoothNum->setText(ABoothNum);
+    ShowFitted(lbBoothNum, ABoothNum);
     UpdateAccessibleName();
 }
 
@@ -114,7 +161,7 @@ void TBooth::SetState(int AState)
     // The next customer's use: the calls held at the last stop are the Calls window's now.
     if (AState == StateInUse)
         HeldCalls = 0;
-    lbState->setText(StateName(AState));
+    ShowFitted(lbState, StateName(AState));
     if (AState != StateInCall) {
         SetNumber(QString());
         SetCountry(QString());
@@ -141,6 +188,8 @@ void TBooth::SetState(int AState)
     if (AState < FPictures.size())
         btnBooth->setIcon(FPictures.at(AState));
     FState = AState;
+    for (QAction* command : actions())
+        command->setEnabled(Rented());
     UpdateNotice();
     btnBooth->update();
     // The count follows the state only after the tile shows it, so a failing count
@@ -153,25 +202,39 @@ void TBooth::SetState(int AState)
         FHost->ActiveBoothsChange(-1);
 }
 
+// The tile's own commands (its context menu) act on a rental: none is offered on a booth
+// nobody rents.
+bool TBooth::Rented() const
+{
+    return FState == StateInUse || FState == StateInCall;
+}
+
+void TBooth::actionEvent(QActionEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::ActionAdded)
+        AEvent->action()->setEnabled(Rented());
+    QFrame::actionEvent(AEvent);
+}
+
 void TBooth::SetStarted(const QDateTime& AStarted)
 {
     FStarted = AStarted;
-    lbStarted->setText(AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                  + QLocale().toString(AStarted.time(), LongTimeFormat())
-                                          : QString());
+    ShowFitted(lbStarted, AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                                   + QLocale().toString(AStarted.time(), LongTimeFormat())
+                                             : QString());
 }
 
 void TBooth::SetNumber(const QString& ANumber)
 {
     FNumber = ANumber;
-    lbNumber->setText(ANumber);
+    ShowFitted(lbNumber, ANumber);
     UpdateAccessibleName();
 }
 
 void TBooth::SetCountry(const QString& ACountry)
 {
     FCountry = ACountry;
-    lbCountry->setText(ACountry);
+    ShowFitted(lbCountry, ACountry);
 }
 
 void TBooth::SetSessionTime(int ASeconds)
@@ -203,8 +266,9 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "%n call(s) held", nullptr, HeldCalls);
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
-    lbNotice->setText(notice);
-    lbNotice->setToolTip(AutoStopFailure);
+    ShowFitted(lbNotice, notice);
+    if (!AutoStopFailure.isEmpty())
+        lbNotice->setToolTip(AutoStopFailure);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
 }
@@ -212,8 +276,8 @@ void TBooth::UpdateNotice()
 void TBooth::ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning)
 {
     ShownOwed = {};   // whoever shows these lines, the next estimate writes them again
-    lbOwed->setText(AOwed);
-    lbDeposit->setText(ADeposit);
+    ShowFitted(lbOwed, AOwed);
+    ShowFitted(lbDeposit, ADeposit);
     if (AWarning == FWarning)
         return;
     FWarning = AWarning;

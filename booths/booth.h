@@ -98,9 +98,14 @@ public:
     QLabel* lbOwed = nullptr;
     QLabel* lbDeposit = nullptr;
 
+protected:
+    void actionEvent(QActionEvent* AEvent) override;
+
 private:
+    bool Rented() const;
     QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
     static QString StateName(int AState);
+    static void ShowFitted(QLabel* ALabel, const QString& AText);
     void UpdateAccessibleName();
 
     TBoothHost* FHost;

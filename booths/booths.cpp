@@ -177,13 +177,16 @@ void TfBooths::FormShow()
                                 ui::MessageBoxes::applicationErrorText(QString::fromUtf8(failure.what())));
         return;
     }
-    for (int i = 0; i < list.Count(); ++i) {
-        TBooth* booth = Board->AddBooth();
-        booth->BoothItem = list.Items(i);
-        booth->SetBoothNum(booth->BoothItem->Username);
-        booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
-                                                                                   : TBooth::StateFree);
-        AddTopUp(*booth);
+    {
+        const TBoothsContainer::TAdding adding(*Board);
+        for (int i = 0; i < list.Count(); ++i) {
+            TBooth* booth = Board->AddBooth();
+            booth->BoothItem = list.Items(i);
+            booth->SetBoothNum(booth->BoothItem->Username);
+            booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
+                                                                                       : TBooth::StateFree);
+            AddTopUp(*booth);
+        }
     }
     list.Clear();
     if (!TakeBackSessions())
@@ -512,17 +515,19 @@ void TfBooths::aCloseExecute()
     ui::closeMdiChild(this);
 }
 
-bool TfBooths::ConfirmCloseWithStopsOwed()
+bool TfBooths::ConfirmClose(TBoothsClosing AClosing)
 {
+    QStringList inUse;
     QStringList waiting;
-    for (int i = 0; i < Board->Count(); ++i)
-        if (Board->Booths(i)->PendingStop || Board->Booths(i)->StopOwed())
-            waiting.append(Board->Booths(i)->BoothNum());
-    if (waiting.isEmpty())
-        return true;
-    return ui::MessageBoxes::confirm(tr("The stops of %1 are not finished; they are finished when the booths window "
-                                        "opens again. Close anyway?")
-                                         .arg(waiting.join(QStringLiteral(", "))));
+    for (int i = 0; i < Board->Count(); ++i) {
+        const TBooth& booth = *Board->Booths(i);
+        if (booth.PendingStop || booth.StopOwed())
+            waiting.append(booth.BoothNum());
+        else if (booth.State() == TBooth::StateInUse || booth.State() == TBooth::StateInCall)
+            inUse.append(booth.BoothNum());
+    }
+    const QString question = BoothsCloseQuestion(inUse, waiting, AClosing);
+    return question.isEmpty() || ui::MessageBoxes::confirm(question);
 }
 
 void TfBooths::closeEvent(QCloseEvent* AEvent)
@@ -534,7 +539,7 @@ void TfBooths::closeEvent(QCloseEvent* AEvent)
         WhenIdle([this] { aCloseExecute(); });
         return;
     }
-    if (!ConfirmCloseWithStopsOwed()) {
+    if (!ConfirmClose(TBoothsClosing::Window)) {
         AEvent->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booths/boothHost.h"
+#include "booths/closeQuestion.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -45,9 +46,9 @@ public:
     void ShowRefreshFailure(const QString& AMessage);
     // A poll that reports its failure; false when it failed.
     bool RefreshGuarded();
-    // True when no tile waits on a stop, or the operator agreed to leave them: each is
-    // recorded on its session and finished at the window's next opening.
-    bool ConfirmCloseWithStopsOwed();
+    // True when no booth is rented and no tile waits on a stop, or the operator agreed to
+    // leave them: each is recorded on its session and taken back at the window's next opening.
+    bool ConfirmClose(TBoothsClosing AClosing);
     // A booth's request to the service is in flight (a start, a stop, a poll) or a click's
     // flow is not finished: closing now would cut it.
     bool RequestInFlight() const;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <stdexcept>
 
 TBoothsContainer::TBoothsContainer(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost)
@@ -30,8 +31,15 @@ TBooth* TBoothsContainer::AddBooth()
     FBooths.append(booth);
     booth->SetIndex(Count());
     booth->btnBooth->installEventFilter(this);
+    // Only the new tile takes its place, before it is shown: the others keep theirs, so a
+    // board of thousands opens in a time that grows with its tiles, not with their square.
+    if (BoothsPerRow(width()) != FPerRow) {
+        ArrangeBooths();
+    } else {
+        PlaceBooth(Count() - 1, FPerRow);
+        ResizeBoard(FPerRow);
+    }
     booth->show();
-    ArrangeBooths();
     return booth;
 }
 
@@ -49,6 +57,18 @@ TBooth* TBoothsContainer::BoothById(int AID) const
         if (booth->BoothItem->ID == AID)
             found = booth;
     return found;
+}
+
+TBoothsContainer::TAdding::TAdding(TBoothsContainer& ABoard)
+    : FBoard(ABoard.FBoard), FWasShown(!FBoard->isHidden())
+{
+    FBoard->hide();
+}
+
+TBoothsContainer::TAdding::~TAdding()
+{
+    if (FWasShown)
+        FBoard->show();
 }
 
 void TBoothsContainer::Clear()
@@ -89,7 +109,9 @@ int TBoothsContainer::BoothsPerRow(int AWidth)
 void TBoothsContainer::resizeEvent(QResizeEvent* AEvent)
 {
     QScrollArea::resizeEvent(AEvent);
-    ArrangeBooths();
+    // The tiles move only when a row holds another number of them.
+    if (BoothsPerRow(width()) != FPerRow)
+        ArrangeBooths();
 }
 
 bool TBoothsContainer::eventFilter(QObject* AWatched, QEvent* AEvent)
@@ -130,15 +152,24 @@ bool TBoothsContainer::MoveFocus(int AFrom, int AKey)
 
 void TBoothsContainer::ArrangeBooths()
 {
-    const int perRow = BoothsPerRow(width());
-    int right = 0;
-    int bottom = 0;
-    for (int i = 0; i < Count(); ++i) {
-        const int left = (i % perRow) * CellWidth + Margin;
-        const int top = (i / perRow) * CellHeight + Margin;
-        FBooths.at(i)->move(left, top);
-        right = std::max(right, left + CellWidth);
-        bottom = std::max(bottom, top + CellHeight);
+    FPerRow = BoothsPerRow(width());
+    for (int i = 0; i < Count(); ++i)
+        PlaceBooth(i, FPerRow);
+    ResizeBoard(FPerRow);
+}
+
+void TBoothsContainer::PlaceBooth(int AIndex, int APerRow)
+{
+    FBooths.at(AIndex)->move((AIndex % APerRow) * CellWidth + Margin, (AIndex / APerRow) * CellHeight + Margin);
+}
+
+void TBoothsContainer::ResizeBoard(int APerRow)
+{
+    if (Count() == 0) {
+        FBoard->resize(0, 0);
+        return;
     }
-    FBoard->resize(right, bottom);
+    const int columns = std::min(Count(), APerRow);
+    const int rows = (Count() + APerRow - 1) / APerRow;
+    FBoard->resize((columns - 1) * CellWidth + Margin + CellWidth, (rows - 1) * CellHeight + Margin + CellHeight);
 }

@@ -20,6 +20,22 @@ public:
 
     TBoothsContainer(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost = nullptr);
 
+    // Many tiles added at once: the board is out of sight meanwhile, as each widget that
+    // joins a shown window is painted and has Qt search the window's widgets to paint,
+    // which would make adding thousands of tiles grow with their square.
+    class TAdding
+    {
+    public:
+        explicit TAdding(TBoothsContainer& ABoard);
+        ~TAdding();
+        TAdding(const TAdding&) = delete;
+        TAdding& operator=(const TAdding&) = delete;
+
+    private:
+        QWidget* FBoard;
+        bool FWasShown;
+    };
+
     TBooth* AddBooth();
     TBooth* Booths(int AIndex) const;   // throws "Index out of bounds"
     TBooth* BoothById(int AID) const;   // nullptr when no tile has that booth
@@ -38,10 +54,13 @@ protected:
 
 private:
     void ArrangeBooths();
+    void PlaceBooth(int AIndex, int APerRow);
+    void ResizeBoard(int APerRow);
     bool MoveFocus(int AFrom, int AKey);
 
     QList<QPixmap> FPictures;
     TBoothHost* FHost;
     QWidget* FBoard;
     QList<TBooth*> FBooths;
+    int FPerRow = 0;   // the tiles a row held when they were placed
 };

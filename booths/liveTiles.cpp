@@ -4,12 +4,14 @@
 #include "booths/boothsContainer.h"
 #include "booths/callPricing.h"
 #include "booths/prepaidWatch.h"
+#include "platform/ui/NumberFormat.h"
 #include "service/BoothsStatesList.h"
 #include "shop/counterCurrency.h"
 #include "shop/optionsContainer.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,7 +25,7 @@ bool InUse(const TBooth& ABooth)
 
 QString Amount(double AValue)
 {
-    return QLocale().toString(AValue, 'f', 2);
+    return ui::fixedText(AValue, 2);
 }
 
 } // namespace
@@ -52,7 +54,9 @@ void TLiveTiles::Polled(TBooth& ABooth, const TBoothStateItem& AEntry)
 int TLiveTiles::RunningSeconds(const TBooth& ABooth) const
 {
     const qint64 since = ABooth.PolledAt.isValid() ? ABooth.PolledAt.elapsed() / 1000 : 0;
-    return ABooth.Estimate.PolledSeconds() + int(since);
+    // A poll may report any whole number of seconds: the time runs on from it up to the
+    // largest one a tile shows, and does not wrap round.
+    return int(std::min<qint64>(ABooth.Estimate.PolledSeconds() + since, std::numeric_limits<int>::max()));
 }
 
 void TLiveTiles::Tick(const TBoothsContainer& ABoard)

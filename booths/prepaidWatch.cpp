@@ -39,5 +39,6 @@ std::optional<int> TPrepaidWatch::StopSecond(double ADeposit, double AEndedOwed,
 
 qint64 TPrepaidWatch::MsToStop(int AStopSecond, int APolledSeconds, qint64 AElapsedMs)
 {
-    return qint64(AStopSecond - APolledSeconds) * 1000 - AElapsedMs - StopLeadMs;
+    // A poll may report any whole number of seconds, a negative one too.
+    return (qint64(AStopSecond) - APolledSeconds) * 1000 - AElapsedMs - StopLeadMs;
 }

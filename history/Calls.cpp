@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/SaveFolder.h"
 #include "platform/ui/PlaceholderRoom.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/xls/BiffWorkbook.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -514,6 +516,7 @@ void TfCalls::aTakePaymentExecute()
 void TfCalls::aExportToExcelExecute()
 {
     // The period in the name, so the files of several periods tell themselves apart.
+    SaveDialog->setDirectory(ui::saveFolder());
     SaveDialog->selectFile(QStringLiteral("calls-%1-%2.xlsx")
                                .arg(edStartDate->date().toString(Qt::ISODate), edStopDate->date().toString(Qt::ISODate)));
     if (ui::ModalDialogs::exec(*SaveDialog) != QDialog::Accepted)
@@ -521,7 +524,10 @@ void TfCalls::aExportToExcelExecute()
     const QString chosen = SaveDialog->selectedFiles().value(0);
     if (chosen.isEmpty())
         return;
-    const bool xlsx = SaveDialog->selectedNameFilter() == tr("Excel 2007 workbook (*.xlsx)");
+    // A name typed with a spreadsheet's extension says the kind; else the chosen type does.
+    const QString typed = QFileInfo(chosen).suffix().toLower();
+    const bool xlsx = typed == QLatin1String("xlsx")
+                      || (typed != QLatin1String("xls") && SaveDialog->selectedNameFilter() == tr("Excel 2007 workbook (*.xlsx)"));
     const QString fileName = xls::withExtension(chosen, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
     std::unique_ptr<xls::Workbook> book;
     if (xlsx)
@@ -543,6 +549,8 @@ void TfCalls::aExportToExcelExecute()
         return;
     progress.step();
     book->save();
+    ui::keepSaveFolder(fileName);
+    ui::MessageBoxes::information(tr("The calls are saved in %1.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void TfCalls::aCloseExecute()

@@ -6,6 +6,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ListCodec.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/NumberFormat.h"
 #include "platform/ui/PlainFailure.h"
 #include "shop/checkoutTotals.h"
 #include "shop/counterCurrency.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -176,7 +176,7 @@ QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession, const QStri
     if (!ASession.Paid)
         return {};
     const auto money = [&ASign](double AValue) {
-        const QString amount = QLocale().toString(Cents(AValue), 'f', 2);
+        const QString amount = ui::fixedText(Cents(AValue), 2);
         return ASign.isEmpty() ? amount : amount + QLatin1Char(' ') + ASign;
     };
     QStringList lines;

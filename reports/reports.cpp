@@ -12,6 +12,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/SaveFolder.h"
 #include "platform/ui/ProgressWindow.h"
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QFontMetrics>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
@@ -430,6 +433,13 @@ bool TfReports::event(QEvent* AEvent)
     return QWidget::event(AEvent);
 }
 
+namespace {
+
+// What a chart takes besides its bars: its title, the value axis and the margins.
+constexpr int ChartFrameHeight = 110;
+
+} // namespace
+
 TChartData TfReports::ShownChart()
 {
     return TChartData::Of(ShownSummary(), Summary(ShownSummary()), ShowsLocal(), CurrencyName());
@@ -437,9 +447,13 @@ TChartData TfReports::ShownChart()
 
 void TfReports::DrawChart()
 {
+    const TChartData data = ShownChart();
     QChart* previous = chvChart->chart();
-    chvChart->setChart(CreateReportChart(ShownChart()));
+    chvChart->setChart(CreateReportChart(data));
     delete previous;
+    // Names beside their bars need a line each, or the chart shortens every one to "…".
+    const int line = QFontMetrics(chvChart->chart()->font()).height() + 6;
+    chvChart->setMinimumHeight(data.Horizontal ? std::max(200, int(data.Categories.size()) * line + ChartFrameHeight) : 200);
 }
 
 void TfReports::BuildDocument(QTextDocument& ADocument)
@@ -491,16 +505,21 @@ void TfReports::aSaveAsPdfExecute()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(ui::saveFolder());
     dialog.selectFile(PdfFileName());
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     QTextDocument document;
     BuildDocument(document);
     try {
-        SaveReportPdf(document, dialog.selectedFiles().constFirst());
+        SaveReportPdf(document, fileName);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
     }
+    ui::keepSaveFolder(fileName);
+    ui::MessageBoxes::information(tr("The report is saved in %1.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 // The kept day summaries follow every stored stop; an administrator who doubts them

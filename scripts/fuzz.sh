@@ -10,7 +10,7 @@ usage() {
 Usage: fuzz.sh TARGET SECONDS
 
 TARGET is one of: rtf_reader template_filler service_reply disclaimer settings_file
-sql_params. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
+sql_params booth_poll booth_stop sql_script sealed_password. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
 build-fuzz/fuzz-corpus/TARGET; an input that crashed, hung or used too much memory is
 written to build-fuzz/fuzz-artifacts/TARGET/: once the fault is fixed, add it to
 tests/fuzz/corpus/TARGET so every test run replays it.
@@ -35,7 +35,10 @@ mkdir -p "$work" "$artifacts"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
-# The tree's corpus is only read: what libFuzzer learns stays in the build folder.
-"$build/tests/fuzz/fuzz_$target" "$work" "tests/fuzz/corpus/$target" \
+# The tree's corpus is only read: what libFuzzer learns stays in the build folder. A target
+# with a dictionary of its format's words (tests/fuzz/TARGET.dict) gets it.
+dict=()
+[[ -f tests/fuzz/$target.dict ]] && dict=(-dict="tests/fuzz/$target.dict")
+"$build/tests/fuzz/fuzz_$target" "$work" "tests/fuzz/corpus/$target" "${dict[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$artifacts/" -print_final_stats=1

@@ -44,23 +44,48 @@ TFormPost::Result TFormPost::Post(const QUrl& AURL, const QByteArray& ABody, con
         reply->abort();
     });
     const auto progressed = [&] { stall.start(); };
+    // Qt reads ahead of us only as far as the read buffer, so a service sending faster than
+    // the counter takes it in waits on its socket instead of filling memory. Qt hands the
+    // size to its network thread only once the request is under way there (set before, it
+    // is lost), so it is set again behind the queued start and when the request is sent.
+    QNetworkReply* const readAhead = reply.get();
+    const auto limitReadAhead = [readAhead] { readAhead->setReadBufferSize(ReadBufferSize); };
+    QMetaObject::invokeMethod(readAhead, limitReadAhead, Qt::QueuedConnection);
     connect(reply.get(), &QNetworkReply::requestSent, &loop, [&] {
         sent = true;
+        limitReadAhead();
         progressed();
         AStage(1);
     });
     connect(reply.get(), &QNetworkReply::uploadProgress, &loop, progressed);
-    connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        // The announced length tells at once; a reply without one is cut where it passes.
-        if (received > FReplyLimit || total > FReplyLimit) {
-            tooLarge = true;
-            reply->abort();
-            return;
-        }
-        progressed();
-        if (received > 0)
+    // What we take is counted on each read, whatever the transfer or content encoding made of it.
+    qint64 received = 0;
+    const auto refuse = [&] {
+        tooLarge = true;
+        result.Body.clear();
+        reply->abort();
+    };
+    const auto take = [&] {
+        while (!tooLarge && reply->isOpen() && reply->bytesAvailable() > 0) {
+            const QByteArray part = reply->read(ReadBufferSize);
+            received += part.size();
+            if (received > FReplyLimit)
+                return refuse();
+            result.Body += part;
+            progressed();
             AStage(2);
+        }
+    };
+    connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+        // An announced length above the limit is refused before a byte of it is read.
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > FReplyLimit)
+            refuse();
+        else if (known)
+            result.Body.reserve(announced);
     });
+    connect(reply.get(), &QIODevice::readyRead, &loop, take);
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     stall.start();
     deadline.start();
@@ -68,12 +93,12 @@ TFormPost::Result TFormPost::Post(const QUrl& AURL, const QByteArray& ABody, con
         loop.exec();
     stall.stop();
     deadline.stop();
+    take();
 
     if (tooLarge) {
         result.Failure = QCoreApplication::translate("TFormPost", "malformed reply: larger than %1 bytes").arg(FReplyLimit);
         return result;
     }
-    result.Body = reply->readAll();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (stalled) {
         result.Failure = QCoreApplication::translate("TFormPost", "no progress for %1 s, the request was abandoned").arg(FStallLimit / 1000.0);

@@ -38,6 +38,8 @@ public:
     // The whole price list of 50,000 routes, the largest reply there is, measured 4.6 MB
     // with the simulator; 64 MiB leaves room for long destination names and then some.
     static constexpr qint64 DefaultReplyLimit = qint64(64) << 20;
+    // How far Qt may read ahead of us; a 50,000-route price list still arrives in few reads.
+    static constexpr qint64 ReadBufferSize = qint64(256) << 10;
 
 private:
     QNetworkAccessManager FHttp;

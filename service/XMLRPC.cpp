@@ -141,7 +141,10 @@ void TXMLRPC::Guarded(const char* AOperation, Steps&& ASteps)
     try {
         ASteps();
     } catch (const std::exception& e) {
-        throw EXMLRPCError(QStringLiteral("XMLRPC.%1: %2").arg(QLatin1String(AOperation), QString::fromUtf8(e.what())));
+        // The status check already names the operation: a second prefix would only repeat it.
+        const QString prefix = QStringLiteral("XMLRPC.%1: ").arg(QLatin1String(AOperation));
+        const QString message = QString::fromUtf8(e.what());
+        throw EXMLRPCError(message.startsWith(prefix) ? message : prefix + message);
     }
 }
 
@@ -232,11 +235,16 @@ void TXMLRPC::GetBooths(TBoothsItemsList& AList)
 
 void TXMLRPC::BoothsInit(const QString& AIDs, bool ACanCall)
 {
-    Guarded("BoothsInit", [&] {
-        TransferChecked("BoothsInit", QStringLiteral("init"),
-                        SessionField() + QStringLiteral("&cancall=") + (ACanCall ? QStringLiteral("-1") : QStringLiteral("0")) +
-                            QLatin1Char('&') + AIDs);
-    });
+    const QStringList ids = AIDs.split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    qsizetype from = 0;
+    do {
+        Guarded("BoothsInit", [&] {
+            TransferChecked("BoothsInit", QStringLiteral("init"),
+                            SessionField() + QStringLiteral("&cancall=") + (ACanCall ? QStringLiteral("-1") : QStringLiteral("0")) +
+                                QLatin1Char('&') + ids.mid(from, IdsPerRequest).join(QLatin1Char('&')));
+        });
+        from += IdsPerRequest;
+    } while (from < ids.size());
 }
 
 void TXMLRPC::BoothStart(TBoothItem& AItem)

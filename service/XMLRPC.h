@@ -60,8 +60,14 @@ public:
     double GetExchangeRate(const QString& ACode);
 
     void GetBooths(TBoothsItemsList& AList);
-    // AIDs: "id[]=7&id[]=9", built by the caller.
+    // AIDs: "id[]=7&id[]=9", built by the caller. Sent IdsPerRequest ids a request, in order;
+    // the first batch that fails ends it, the batches before it stay done.
     void BoothsInit(const QString& AIDs, bool ACanCall);
+    // A plain web server takes a form of a few kilobytes and a few hundred fields: 8,192
+    // bytes in cpp-httplib (the simulator's), 1,000 fields in PHP (further ones are dropped
+    // without a word). 250 ids of at most 17 bytes each ("id[]=-2147483648&") are 4,250 bytes
+    // with room left for the session and the flag.
+    static constexpr qsizetype IdsPerRequest = 250;
     void BoothStart(TBoothItem& AItem);
     void BoothStop(TBoothItem& AItem, TCallsList& AList);
     void BoothsStates(TBoothsStatesList& AList);

@@ -159,7 +159,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+55"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+77"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -209,7 +209,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -380,7 +380,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TFirebirdLockFolder</name>
     <message>
-        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
         <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
         <translation>Ядрото на базата данни пази заключванията си в папка само на своя потребител, а %1 не е такава: премахнете я или я направете папка само ваша (chmod 700) и стартирайте отново.</translation>
     </message>
@@ -393,12 +393,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>невалиден адрес на услугата</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>malformed reply: larger than %1 bytes</source>
         <translation>повреден отговор: по-голям от %1 байта</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>no progress for %1 s, the request was abandoned</source>
         <translation>няма обмен на данни от %1 сек., заявката е прекратена</translation>
     </message>
@@ -566,7 +566,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+153"/>
+        <location filename="../booths/liveTiles.cpp" line="+157"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -714,7 +714,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+25"/>
+        <location filename="../options/templateChoice.cpp" line="+27"/>
         <source>Browse...</source>
         <translation>Преглед...</translation>
     </message>
@@ -790,7 +790,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Заето.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>response not ok</source>
         <translation>отговор с грешка</translation>
     </message>
@@ -832,14 +832,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+445"/>
+        <location filename="../booths/booths.cpp" line="+448"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-404"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+24"/>
+        <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
@@ -874,7 +874,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не изпрати списъка с кабини, затова не е показана нито една. Проверете връзката с услугата, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
         <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
     </message>
@@ -909,11 +909,6 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозитът на %1 е изчерпан.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
-        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
-    </message>
-    <message>
         <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не е намерена тарифа за номер: </translation>
@@ -928,11 +923,31 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
+    <message>
+        <location filename="../booths/closeQuestion.cpp" line="+14"/>
+        <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
+        <translation>Заети кабини: %1. Те продължават да работят, докато Dialnook е затворен, и се поемат отново при следващото отваряне на прозореца с кабините.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths in use: %1. They keep running while the booths window is closed and are taken back when it opens next.</source>
+        <translation>Заети кабини: %1. Те продължават да работят, докато прозорецът с кабините е затворен, и се поемат отново, когато той се отвори.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again.</source>
+        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close anyway?</source>
+        <translation>Да се затвори ли въпреки това?</translation>
+    </message>
 </context>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+107"/>
+        <location filename="../history/Calls.cpp" line="+109"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1048,12 +1063,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+249"/>
+        <location line="+253"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-253"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1118,9 +1133,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The calls are saved in %1.</source>
+        <translation>Разговорите са записани в %1.</translation>
     </message>
 </context>
 <context>
@@ -1319,9 +1339,9 @@ The session stays stored and unpaid.</source>
         <translation>%1, местна валута</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>M&amp;argin:</source>
-        <translation>На&amp;дценка:</translation>
+        <location line="+6"/>
+        <source>M&amp;argin in percent:</source>
+        <translation>На&amp;дценка в проценти:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1480,6 +1500,11 @@ The session stays stored and unpaid.</source>
         <location line="+6"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate of the group is changed.</source>
+        <translation>Всички тарифи на групата са променени.</translation>
     </message>
 </context>
 <context>
@@ -1775,7 +1800,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+21"/>
+        <location filename="../app/login.cpp" line="+29"/>
         <source>Authorization required</source>
         <translation>Изисква се вход</translation>
     </message>
@@ -1803,12 +1828,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+36"/>
+        <location filename="../app/dialnook.cpp" line="+40"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+124"/>
+        <location filename="../app/main.cpp" line="+126"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1889,12 +1914,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+293"/>
+        <location line="+332"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-329"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1919,12 +1944,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Раздели</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>По&amp;мощ</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+40"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -1934,12 +1959,12 @@ The session stays stored and unpaid.</source>
         <translation>Администратор/Оператор</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -1954,17 +1979,17 @@ The session stays stored and unpaid.</source>
         <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
         <translation>Операторът %1 е неактивен и не може да влезе. Администратор може да го направи активен отново.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Administrator: </source>
         <translation>Администратор: </translation>
     </message>
@@ -1979,7 +2004,12 @@ The session stays stored and unpaid.</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Then choose Dialnook &gt; Connect to the service: Booths, Calls, Operators and Rates come back once the service answers. Reports, Payments and backups work meanwhile.</source>
+        <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -1989,18 +2019,22 @@ The session stays stored and unpaid.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+91"/>
+        <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
+        <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Stay on &amp;Top</source>
         <translation>Винаги &amp;отгоре</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+207"/>
+        <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-458"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -2176,12 +2210,42 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+111"/>
+        <location filename="../options/options.cpp" line="+112"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
+        <source>Options pages</source>
+        <translation>Страници с настройки</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Billing</source>
+        <translation>Таксуване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account</source>
+        <translation>Акаунт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <translation>Каса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice</source>
+        <translation>Фактура</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2365,7 +2429,7 @@ The session stays stored and unpaid.</source>
         <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -2380,27 +2444,27 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
-        <translation>Цените на допълнителните артикули бяха превалутирани от %1 в %2 по новия курс: проверете ги в Допълнителни артикули.</translation>
+        <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
 %3<byte value="xd"/>
 Take their payments first (Calls, Take payment), then change the currency.</source>
-        <translation>Валутата на касата не може да се смени от %1 на %2, докато се държат депозити за още неплатени сесии:<byte value="xd"/>
+        <translation>Валутата на касата не може да се смени от %1 на %2, докато има депозити за неплатени сесии:<byte value="xd"/>
 %3<byte value="xd"/>
-Първо приемете плащанията им (Разговори, Приемане на плащане), след това сменете валутата.</translation>
+Първо приемете плащанията им (Разговори, Приемане на плащане), после сменете валутата.</translation>
     </message>
     <message>
         <location line="+36"/>
-        <location line="+188"/>
+        <location line="+199"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
@@ -2420,7 +2484,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+98"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>
@@ -2500,11 +2564,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
+        <location line="+49"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -3008,7 +3073,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
         <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
     </message>
@@ -3018,7 +3083,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>%1 of %2 are stored with the service&apos;s purchasing prices.</source>
+        <translation>%1 от %2 са записани с покупните цени на услугата.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
@@ -3151,6 +3221,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+42"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate&apos;s prices now follow the new exchange rate.</source>
+        <translation>Цените на всички тарифи вече следват новия обменен курс.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3590,7 +3665,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+67"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -3707,7 +3782,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+103"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -3722,8 +3797,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+132"/>
+        <location line="-140"/>
+        <location line="+143"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
@@ -3743,7 +3818,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>The report is saved in %1.</source>
+        <translation>Отчетът е записан в %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Обобщенията са направени наново от разговорите.</translation>
     </message>
@@ -3963,7 +4043,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Хартия %1 × %2 mm не е формат, който принтерите имат: отпечатано на A4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The margins leave no room to print: printed with 10 mm margins.</source>
         <translation>Полетата не оставят място за печат: отпечатано с полета 10 mm.</translation>
     </message>
@@ -4037,7 +4117,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <location filename="../platform/ui/Application.cpp" line="+45"/>
         <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
         <translation>Базата данни не изпълни командата, затова тя не е завършена. Проверете дали сървърът на базата данни работи, след това опитайте отново.</translation>
     </message>
@@ -4048,9 +4128,22 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>ui::DatabaseTrouble</name>
+    <message>
+        <location filename="../platform/ui/DatabaseTrouble.cpp" line="+13"/>
+        <source>The shop&apos;s database is read-only: nothing done at the counter can be stored. Give the user who runs Dialnook write permission on the database file and its folder, then try again.</source>
+        <translation>Базата данни на магазина е само за четене: нищо от направеното на касата не може да бъде записано. Дайте на потребителя, с който работи Dialnook, право на запис върху файла на базата и папката му, после опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disk holding the shop is full: nothing more can be stored until there is room. What was stored before is whole. Free some space on that disk, then try again.</source>
+        <translation>Дискът на магазина е пълен: нищо повече не може да бъде записано, докато не се освободи място. Записаното досега е цяло. Освободете място на този диск, после опитайте отново.</translation>
+    </message>
+</context>
+<context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+35"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>
@@ -4058,7 +4151,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+132"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Командата не може да бъде завършена. Опитайте отново; ако пак не успее, съобщете на поддръжката на магазина какво пише в подробностите.</translation>
     </message>
@@ -4066,7 +4159,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+29"/>
         <source>Print preview</source>
         <translation>Преглед за печат</translation>
     </message>
@@ -4195,6 +4288,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The document is saved in %1.</source>
+        <translation>Документът е записан в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
@@ -4217,7 +4315,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлът с настройки не може да бъде прочетен, затова прозорецът се отваря на обичайното си място.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
         <translation>Мястото на прозореца не може да бъде запазено във файла с настройки; следващия път той ще се отвори на обичайното си място. Проверете дали в папката на магазина може да се записва.</translation>
     </message>

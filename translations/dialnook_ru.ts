@@ -159,7 +159,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+55"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -184,7 +184,7 @@
         <translation>Время сеанса:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+77"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -209,7 +209,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -382,7 +382,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TFirebirdLockFolder</name>
     <message>
-        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
         <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
         <translation>Ядро базы данных хранит свои блокировки в папке, принадлежащей только его пользователю, а %1 не такая: удалите её или сделайте папкой только для себя (chmod 700) и запустите снова.</translation>
     </message>
@@ -395,12 +395,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>недопустимый адрес сервиса</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>malformed reply: larger than %1 bytes</source>
         <translation>искажённый ответ: больше %1 байт</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>no progress for %1 s, the request was abandoned</source>
         <translation>нет передачи данных в течение %1 с, запрос прерван</translation>
     </message>
@@ -568,7 +568,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+153"/>
+        <location filename="../booths/liveTiles.cpp" line="+157"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -717,7 +717,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+25"/>
+        <location filename="../options/templateChoice.cpp" line="+27"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
@@ -793,7 +793,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Занято.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>response not ok</source>
         <translation>ответ с ошибкой</translation>
     </message>
@@ -835,14 +835,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+445"/>
+        <location filename="../booths/booths.cpp" line="+448"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-404"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+24"/>
+        <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
@@ -877,7 +877,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не прислал список кабин, поэтому ни одна не показана. Проверьте связь с сервисом, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
@@ -912,11 +912,6 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозит %1 исчерпан.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
-        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
-    </message>
-    <message>
         <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не найден тариф для номера: </translation>
@@ -931,11 +926,31 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
+    <message>
+        <location filename="../booths/closeQuestion.cpp" line="+14"/>
+        <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
+        <translation>Занятые кабины: %1. Они продолжают работать, пока Dialnook закрыт, и будут приняты обратно при следующем открытии окна кабин.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths in use: %1. They keep running while the booths window is closed and are taken back when it opens next.</source>
+        <translation>Занятые кабины: %1. Они продолжают работать, пока окно кабин закрыто, и будут приняты обратно при следующем его открытии.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again.</source>
+        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close anyway?</source>
+        <translation>Всё равно закрыть?</translation>
+    </message>
 </context>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+107"/>
+        <location filename="../history/Calls.cpp" line="+109"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1051,12 +1066,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+249"/>
+        <location line="+253"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-253"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1121,9 +1136,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The calls are saved in %1.</source>
+        <translation>Звонки сохранены в %1.</translation>
     </message>
 </context>
 <context>
@@ -1322,9 +1342,9 @@ The session stays stored and unpaid.</source>
         <translation>%1, местная валюта</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>M&amp;argin:</source>
-        <translation>Нац&amp;енка:</translation>
+        <location line="+6"/>
+        <source>M&amp;argin in percent:</source>
+        <translation>Нац&amp;енка в процентах:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1483,6 +1503,11 @@ The session stays stored and unpaid.</source>
         <location line="+6"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate of the group is changed.</source>
+        <translation>Все тарифы группы изменены.</translation>
     </message>
 </context>
 <context>
@@ -1778,7 +1803,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+21"/>
+        <location filename="../app/login.cpp" line="+29"/>
         <source>Authorization required</source>
         <translation>Требуется авторизация</translation>
     </message>
@@ -1806,12 +1831,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+36"/>
+        <location filename="../app/dialnook.cpp" line="+40"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+124"/>
+        <location filename="../app/main.cpp" line="+126"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1892,12 +1917,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+293"/>
+        <location line="+332"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-329"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1922,12 +1947,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Вкладками</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+40"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -1937,12 +1962,12 @@ The session stays stored and unpaid.</source>
         <translation>Администратор/Оператор</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -1957,17 +1982,17 @@ The session stays stored and unpaid.</source>
         <translation>Не удалось прочитать список операторов из базы данных, поэтому никто не может войти и Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Неверное имя пользователя или пароль. Введите их снова.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
         <translation>Оператор %1 неактивен и не может войти. Администратор может снова сделать его активным.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Administrator: </source>
         <translation>Администратор: </translation>
     </message>
@@ -1982,7 +2007,12 @@ The session stays stored and unpaid.</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Then choose Dialnook &gt; Connect to the service: Booths, Calls, Operators and Rates come back once the service answers. Reports, Payments and backups work meanwhile.</source>
+        <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
@@ -1992,18 +2022,22 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+91"/>
+        <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
+        <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Stay on &amp;Top</source>
         <translation>&amp;Оставаться сверху</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+207"/>
+        <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-458"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -2179,12 +2213,42 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+111"/>
+        <location filename="../options/options.cpp" line="+112"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
+        <source>Options pages</source>
+        <translation>Страницы настроек</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Billing</source>
+        <translation>Тарификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account</source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <translation>Касса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2368,7 +2432,7 @@ The session stays stored and unpaid.</source>
         <translation>При&amp;мечание:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать список групп тарифов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -2383,27 +2447,27 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
-        <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительные товары».</translation>
+        <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
 %3<byte value="xd"/>
 Take their payments first (Calls, Take payment), then change the currency.</source>
-        <translation>Валюту кассы нельзя сменить с %1 на %2, пока удерживаются депозиты за ещё не оплаченные сеансы:<byte value="xd"/>
+        <translation>Валюту кассы нельзя сменить с %1 на %2, пока есть депозиты по неоплаченным сеансам:<byte value="xd"/>
 %3<byte value="xd"/>
 Сначала примите их оплату (Звонки, Принять оплату), затем смените валюту.</translation>
     </message>
     <message>
         <location line="+36"/>
-        <location line="+188"/>
+        <location line="+199"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
@@ -2423,7 +2487,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+98"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
@@ -2503,11 +2567,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
+        <location line="+49"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -3012,7 +3077,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
         <translation>Тарифы сохранены, но поиск по ним может быть медленным до следующей загрузки.</translation>
     </message>
@@ -3022,7 +3087,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>%1 of %2 are stored with the service&apos;s purchasing prices.</source>
+        <translation>%1 из %2 сохранены с закупочными ценами сервиса.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
@@ -3155,6 +3225,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+42"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate&apos;s prices now follow the new exchange rate.</source>
+        <translation>Цены всех тарифов теперь следуют новому курсу.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3594,7 +3669,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+67"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3711,7 +3786,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+103"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3726,8 +3801,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+132"/>
+        <location line="-140"/>
+        <location line="+143"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
@@ -3747,7 +3822,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>The report is saved in %1.</source>
+        <translation>Отчёт сохранён в %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Сводки заново построены по звонкам.</translation>
     </message>
@@ -3967,7 +4047,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Бумаги размером %1 × %2 мм у принтеров нет: напечатано на A4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The margins leave no room to print: printed with 10 mm margins.</source>
         <translation>Поля не оставляют места для печати: напечатано с полями 10 мм.</translation>
     </message>
@@ -4041,7 +4121,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <location filename="../platform/ui/Application.cpp" line="+45"/>
         <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
         <translation>База данных не выполнила команду, поэтому она не завершена. Проверьте, что сервер базы данных работает, затем повторите.</translation>
     </message>
@@ -4052,9 +4132,22 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>ui::DatabaseTrouble</name>
+    <message>
+        <location filename="../platform/ui/DatabaseTrouble.cpp" line="+13"/>
+        <source>The shop&apos;s database is read-only: nothing done at the counter can be stored. Give the user who runs Dialnook write permission on the database file and its folder, then try again.</source>
+        <translation>База данных магазина доступна только для чтения: ничего из сделанного на кассе нельзя сохранить. Дайте пользователю, под которым работает Dialnook, право записи в файл базы и его папку, затем попробуйте снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disk holding the shop is full: nothing more can be stored until there is room. What was stored before is whole. Free some space on that disk, then try again.</source>
+        <translation>Диск магазина заполнен: больше ничего нельзя сохранить, пока не освободится место. Сохранённое ранее цело. Освободите место на этом диске, затем попробуйте снова.</translation>
+    </message>
+</context>
+<context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+35"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
@@ -4062,7 +4155,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+132"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Не удалось завершить команду. Повторите её; если снова не получится, сообщите поддержке салона то, что написано в подробностях.</translation>
     </message>
@@ -4070,7 +4163,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+29"/>
         <source>Print preview</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -4199,6 +4292,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The document is saved in %1.</source>
+        <translation>Документ сохранён в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
@@ -4221,7 +4319,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Не удалось прочитать файл настроек, поэтому окно открывается на обычном месте.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
         <translation>Не удалось сохранить положение окна в файле настроек; в следующий раз оно откроется на обычном месте. Проверьте, что в папку салона можно записывать.</translation>
     </message>

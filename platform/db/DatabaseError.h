@@ -11,18 +11,28 @@ namespace db {
 class DatabaseError : public std::runtime_error
 {
 public:
-    explicit DatabaseError(const QString& message, int errorCode = 0, const QString& sqlState = {});
+    // What the person at the machine can do something about, read from the server's codes.
+    enum class Cause {
+        Other,
+        ReadOnly,   // the database file may not be written, or the database is set read-only
+        DiskFull,   // the disk (or the user's quota) holding a file of the database is full
+    };
+
+    explicit DatabaseError(const QString& message, int errorCode = 0, const QString& sqlState = {},
+                           Cause cause = Cause::Other);
 
     QString message() const { return m_message; }
     // The primary ISC/GDS code (isc_lock_conflict, isc_io_error, ...); 0 for a
     // failure found by this layer itself (an unknown field, a bad identifier).
     int errorCode() const { return m_errorCode; }
     QString sqlState() const { return m_sqlState; }
+    Cause cause() const { return m_cause; }
 
 private:
     QString m_message;
     int m_errorCode;
     QString m_sqlState;
+    Cause m_cause;
 };
 
 } // namespace db

@@ -43,8 +43,9 @@ void PageSetup::makeUsable()
         return;
     }
     const bool marginsFit = marginLeft >= 0 && marginRight >= 0 && marginTop >= 0 && marginBottom >= 0
-                            && paperWidth - marginLeft - marginRight >= smallestPrintable
-                            && paperHeight - marginTop - marginBottom >= smallestPrintable;
+                            // In 64 bits: a document may give any margin a whole number holds.
+                            && qint64(paperWidth) - marginLeft - marginRight >= smallestPrintable
+                            && qint64(paperHeight) - marginTop - marginBottom >= smallestPrintable;
     if (!marginsFit) {
         warning = QCoreApplication::translate("rtf::PageSetup", "The margins leave no room to print: printed with 10 mm margins.");
         marginLeft = marginRight = marginTop = marginBottom = twipsPerMillimetre10;

@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/DatabaseTrouble.h"
 #include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/PlainFailure.h"
@@ -39,10 +40,12 @@ bool guarded(const std::function<void()>& work)
     } catch (const PlainFailure& failure) {
         MessageBoxes::error(failure.text(), failure.details());
     } catch (const db::DatabaseError& failure) {
-        MessageBoxes::error(QCoreApplication::translate("ui::Application",
-                                                        "The database did not carry out the command, so it was not"
-                                                        " finished. Check that the database server is running, then"
-                                                        " try again."),
+        const QString trouble = databaseTroubleText(failure);
+        MessageBoxes::error(!trouble.isEmpty() ? trouble
+                                               : QCoreApplication::translate("ui::Application",
+                                                                             "The database did not carry out the command, so it was not"
+                                                                             " finished. Check that the database server is running, then"
+                                                                             " try again."),
                             MessageBoxes::applicationErrorText(failure.message()));
     } catch (const std::exception& failure) {
         MessageBoxes::applicationError(QString::fromUtf8(failure.what()));

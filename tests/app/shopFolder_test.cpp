@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,9 +38,13 @@ TEST(ShopFolder, NamedOnTheCommandLineOrBesideTheProgram)
 TEST(ShopFolder, AMissingFolderOrAnotherUsersIsRefused)
 {
     QTemporaryDir root;
-    const QString others = root.filePath("others");
-    QDir().mkpath(others);
-    ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    // Root gives a folder away; anyone else finds one of root's.
+    QString others = QStringLiteral("/");
+    if (::geteuid() == 0) {
+        others = root.filePath("others");
+        QDir().mkpath(others);
+        ASSERT_EQ(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    }
     struct Case { const char* name; QString folder; QString problem; };
     const Case cases[] = {
         {"the user's own", root.path(), QString()},
@@ -91,10 +96,37 @@ TEST(FirebirdLockFolder, TheEngineKeepsItsLocksInAFolderOfTheUsersOwn)
     EXPECT_EQ(TFirebirdLockFolder::UseOwn(), QString());
     EXPECT_EQ(qgetenv("FIREBIRD_LOCK"), "/chosen/by/the/user") << "the user's own choice stands";
 
+    // As the engine leaves a lock folder it had to make again: the user's own, taken back.
+    const QString folder = runtime.path() + "/firebird";
     qunsetenv("FIREBIRD_LOCK");
-    ::chmod(QFile::encodeName(runtime.path() + "/firebird").constData(), 0770);
-    EXPECT_TRUE(TFirebirdLockFolder::UseOwn().contains(runtime.path() + "/firebird is not one"));
-    EXPECT_FALSE(qEnvironmentVariableIsSet("FIREBIRD_LOCK"));
+    ::chmod(QFile::encodeName(folder).constData(), 0770);
+    EXPECT_EQ(TFirebirdLockFolder::UseOwn(), QString());
+    EXPECT_EQ(ModeOf(folder), 0700);
+    EXPECT_EQ(qgetenv("FIREBIRD_LOCK"), folder.toUtf8());
+
+    // What is not a folder of the user's own is refused, and left as it is.
+    QTemporaryDir elsewhere;
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> make;   // false: this user cannot make the case
+    } cases[] = {
+        {"a link to a folder", [&] { return QFile::link(elsewhere.path(), folder); }},
+        {"a file", [&] { QFile file(folder); return file.open(QIODevice::WriteOnly); }},
+        {"another user's folder",
+         [&] { return QDir().mkdir(folder) && ::chown(QFile::encodeName(folder).constData(), 65534, gid_t(-1)) == 0; }},
+    };
+    for (const Case& c : cases) {
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+        qunsetenv("FIREBIRD_LOCK");
+        if (!c.make())
+            continue;   // chown needs root
+        EXPECT_TRUE(TFirebirdLockFolder::UseOwn().contains(folder + " is not one")) << c.name;
+        EXPECT_FALSE(qEnvironmentVariableIsSet("FIREBIRD_LOCK")) << c.name;
+    }
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
 
     qputenv("XDG_RUNTIME_DIR", previousRuntime);
     if (lock.isNull())

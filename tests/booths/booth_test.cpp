@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -137,18 +138,28 @@ TEST(BoothsBoard, RowsFollowTheWidth)
         int width;
         int perRow;
     } cases[] = {{300, 1}, {629, 1}, {630, 2}, {700, 2}, {945, 3}, {1259, 3}};
-    for (const auto& c : cases) {
-        TBoothsContainer board(nullptr, BoothStatePictures());
-        board.resize(c.width, 400);
-        for (int i = 0; i < 7; ++i)
-            board.AddBooth();
-        EXPECT_EQ(TBoothsContainer::BoothsPerRow(c.width), c.perRow) << c.width;
-        for (int i = 0; i < 7; ++i) {
-            const QPoint at = board.Booths(i)->pos();
-            EXPECT_EQ(at, QPoint((i % c.perRow) * 315 + 5, (i / c.perRow) * 205 + 5)) << "width " << c.width << ", tile " << i;
-            EXPECT_EQ(board.Booths(i)->size(), QSize(310, 200));
+    for (const auto& c : cases)
+        for (const bool together : {false, true}) {   // one by one on a shown board, or all at once
+            TBoothsContainer board(nullptr, BoothStatePictures());
+            board.resize(c.width, 400);
+            board.show();
+            {
+                std::optional<TBoothsContainer::TAdding> adding;
+                if (together)
+                    adding.emplace(board);
+                for (int i = 0; i < 7; ++i)
+                    board.AddBooth();
+            }
+            EXPECT_EQ(TBoothsContainer::BoothsPerRow(c.width), c.perRow) << c.width;
+            for (int i = 0; i < 7; ++i) {
+                const QPoint at = board.Booths(i)->pos();
+                EXPECT_EQ(at, QPoint((i % c.perRow) * 315 + 5, (i / c.perRow) * 205 + 5)) << "width " << c.width << ", tile " << i;
+                EXPECT_EQ(board.Booths(i)->size(), QSize(310, 200));
+                EXPECT_TRUE(board.Booths(i)->isVisible()) << "width " << c.width << ", tile " << i;
+            }
+            const int rows = (7 + c.perRow - 1) / c.perRow;
+            EXPECT_EQ(board.widget()->size(), QSize(std::min(7, c.perRow) * 315 + 5, rows * 205 + 5)) << c.width;
         }
-    }
 }
 
 TEST(BoothsBoard, WideningReflowsAtOnce)

@@ -477,10 +477,18 @@ TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
     EXPECT_EQ(rows[3].mid(0, 3), QStringList({"", "Called number", "Destination"}));
     EXPECT_EQ(rows[4].mid(0, 3), QStringList({"", "004913", "Route 3"}));
 
+    // Typed as .xlsx with the .xls type chosen: the typed name says the kind.
+    shop.boxes.boxes.clear();
+    SaveAs(dir.filePath("z.xlsx"), "Excel files (*.xls)");
+    calls.aExportToExcel->trigger();
+    EXPECT_FALSE(QFile::exists(dir.filePath("z.xls")));
+    EXPECT_EQ(readSpreadsheet(dir.filePath("z.xlsx")).size(), 1);
+    EXPECT_EQ(shop.boxes.texts(), QStringList({"The calls are saved in " + QDir::toNativeSeparators(dir.filePath("z.xlsx")) + "."}));
+
     // Cancelled: nothing is written.
     answer = [](QDialog&) { return int(QDialog::Rejected); };
     calls.aExportToExcel->trigger();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(CallsTest, XlsxExportIsTypedWithTotalsUnderTheSuggestedNameOfThePeriod)

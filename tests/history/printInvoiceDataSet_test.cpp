@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
 
 #include <QDir>
@@ -92,7 +93,8 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
         at = text.indexOf(part, at);
         EXPECT_GE(at, 0) << part.toStdString() << "\n" << text.toStdString();
     }
-    // Saved as PDF under the booth's name and the session's end.
+    // Saved as PDF under the booth's name and the session's end, and said so.
+    ui::MessageRecorder boxes;
     QString offered;
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         auto* files = dynamic_cast<QFileDialog*>(&dialog);
@@ -112,6 +114,7 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
     EXPECT_TRUE(print().contains("INVOICE COPY\nNo. 1\n"));
     ui::ModalDialogs::setRunner(previous);
     EXPECT_TRUE(offered.endsWith("/invoice-Booth-3-2024-03-05-1510.pdf")) << offered.toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList({"The document is saved in " + QDir::toNativeSeparators(shop.filePath("copy.pdf")) + "."}));
     QProcess pdftotext;
     pdftotext.start("pdftotext", {shop.filePath("copy.pdf"), "-"});
     pdftotext.waitForFinished();

@@ -3,6 +3,19 @@
 
 using Fields = QList<QPair<QString, QString>>;
 
+namespace {
+
+// "id[]=first&…" for ACount ids counting up from AFirst.
+QString Ids(int AFirst, qsizetype ACount)
+{
+    QStringList ids;
+    for (qsizetype i = 0; i < ACount; ++i)
+        ids << QStringLiteral("id[]=%1").arg(AFirst + i);
+    return ids.join(QLatin1Char('&'));
+}
+
+} // namespace
+
 TEST_F(ClientFixture, BodiesCarryTheActionFirstAndTheFieldsInOrder)
 {
     TBoothItem booth;
@@ -18,6 +31,8 @@ TEST_F(ClientFixture, BodiesCarryTheActionFirstAndTheFieldsInOrder)
          "a=init&session_id=S%201%262&cancall=0&id[]=7&id[]=9"},
         {"init unlocks with -1", [&] { client.BoothsInit(QStringLiteral("id[]=3"), true); },
          "a=init&session_id=S%201%262&cancall=-1&id[]=3"},
+        {"init of exactly one batch", [&] { client.BoothsInit(Ids(1, TXMLRPC::IdsPerRequest), false); },
+         "a=init&session_id=S%201%262&cancall=0&" + Ids(1, TXMLRPC::IdsPerRequest).toLatin1()},
         {"exchange rate: code before session", [&] { client.GetExchangeRate(QStringLiteral("UAH")); },
          "a=exchange_rate&code=UAH&session_id=S%201%262"},
         {"never-started stop sends -1", [&] { TCallsList calls; client.BoothStop(booth, calls); },
@@ -37,6 +52,23 @@ TEST_F(ClientFixture, BodiesCarryTheActionFirstAndTheFieldsInOrder)
         EXPECT_EQ(server.requests[0].method, "POST") << c.name;
         EXPECT_EQ(server.requests[0].contentType, "application/x-www-form-urlencoded") << c.name;
     }
+}
+
+TEST_F(ClientFixture, ManyIdsGoInBatchesInOrderAndAFailedBatchEndsThem)
+{
+    constexpr qsizetype batch = TXMLRPC::IdsPerRequest;
+    client.BoothsInit(Ids(1, 2 * batch + 1), true);
+    ASSERT_EQ(server.requests.size(), 4);   // the sign-in and three batches
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(server.requests[1 + i].body, "a=init&session_id=S%201%262&cancall=-1&" +
+                                                   Ids(1 + int(i * batch), i < 2 ? batch : 1).toLatin1())
+            << i;
+
+    server.requests.clear();
+    server.enqueue(QByteArray("<response><status>0</status></response>"));
+    server.enqueue(QByteArray("<response><status>-1</status></response>"));
+    EXPECT_TRUE(FailureOf([&] { client.BoothsInit(Ids(1, 3 * batch), false); }).startsWith("XMLRPC.BoothsInit: "));
+    EXPECT_EQ(server.requests.size(), 2);
 }
 
 TEST(ClientRequests, AccountFieldsArriveUnchangedAfterDecoding)

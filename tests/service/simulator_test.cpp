@@ -87,7 +87,7 @@ TEST_F(SimulatorTest, InjectedFaultsReachTheCallerAsFailures)
         const char* kind;
         const char* failure;   // the message starts with it
     } cases[] = {
-        {"refused", "XMLRPC.Credit: XMLRPC.Credit: response not ok"},
+        {"refused", "XMLRPC.Credit: response not ok"},
         {"http", "XMLRPC.Credit: XMLRPC.Transfer: HTTP 503"},
         {"truncated", "XMLRPC.Credit: XMLRPC.Transfer: "},
         {"malformed", "XMLRPC.Credit: XMLRPC.Transfer: "},
@@ -105,12 +105,12 @@ TEST_F(SimulatorTest, InjectedFaultsReachTheCallerAsFailures)
     EXPECT_DOUBLE_EQ(credit, -12.5);
     EXPECT_DOUBLE_EQ(limit, 100);
     EXPECT_EQ(FailureOf([&] { client.GetExchangeRate(QStringLiteral("XXX")); }),
-              QStringLiteral("XMLRPC.GetExchangeRate: XMLRPC.GetExchangeRate: response not ok"));
+              QStringLiteral("XMLRPC.GetExchangeRate: response not ok"));
     EXPECT_GT(client.GetExchangeRate(QStringLiteral("USD")), 0.5);
 
     TXMLRPC stranger(nullptr, sim.url());
     EXPECT_EQ(FailureOf([&] { stranger.Authorize(sim.login, QStringLiteral("guess")); }),
-              QStringLiteral("XMLRPC.Authorize: XMLRPC.Authorize: response not ok"));
+              QStringLiteral("XMLRPC.Authorize: response not ok"));
 }
 
 TEST_F(SimulatorTest, TheServiceRefusesWhatARealOneWould)
@@ -184,4 +184,25 @@ TEST_F(SimulatorTest, AServiceThatIsDownRefusesConnectionsUntilItIsBack)
         failure = FailureOf([&] { client.Credit(credit, limit); });
     }
     EXPECT_EQ(failure, QString()) << "listening again";
+}
+
+TEST(SimulatorBatches, AThousandBoothsAreLockedAndUnlockedInFormsAPlainServerTakes)
+{
+    ServiceSim sim{{QStringLiteral("--booths"), QStringLiteral("1000")}};
+    TXMLRPC client{nullptr, sim.url()};
+    client.Authorize(sim.login, sim.password);
+    TBoothsItemsList booths;
+    client.GetBooths(booths);
+    ASSERT_EQ(booths.Count(), 1000);
+    QStringList ids;
+    for (int i = 0; i < booths.Count(); ++i)
+        ids << QStringLiteral("id[]=%1").arg(booths.Items(i)->ID);
+    for (const bool canCall : {true, false}) {
+        EXPECT_EQ(FailureOf([&] { client.BoothsInit(ids.join(QLatin1Char('&')), canCall); }), QString()) << canCall;
+        client.GetBooths(booths);
+        int asAsked = 0;
+        for (int i = 0; i < booths.Count(); ++i)
+            asAsked += booths.Items(i)->CanCall == canCall;
+        EXPECT_EQ(asAsked, 1000) << canCall;
+    }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <unordered_map>
 
 namespace {
 
@@ -230,16 +231,17 @@ std::string SimService::init(const Form& form)
     const std::vector<std::string> ids = form.values("id[]");
     if (ids.empty())
         throw Refusal{1, "no booth listed"};
+    // Looked up through an index, so a shop of thousands of booths is not answered in their square.
+    std::unordered_map<long long, Booth*> byId;
+    for (Booth& booth : boothList)
+        byId[booth.id] = &booth;
     std::vector<Booth*> listed;
     for (const std::string& text : ids) {
         long long id = 0;
-        Booth* found = nullptr;
-        for (Booth& booth : boothList)
-            if (parseWhole(text, id) && booth.id == id)
-                found = &booth;
-        if (!found)
+        const auto found = parseWhole(text, id) ? byId.find(id) : byId.end();
+        if (found == byId.end())
             throw Refusal{4, "unknown booth " + text};
-        listed.push_back(found);
+        listed.push_back(found->second);
     }
     for (Booth* booth : listed)
         booth->cancall = flag != "0";

@@ -1,0 +1,3 @@
+SET TERM ;;
+;;;
+'unclosed ; 

@@ -1,0 +1,1 @@
+select "a;b" from t; set term !!; x!! set term ;!!
