@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStyle>
+#include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -76,9 +77,10 @@ TfJournal::TfJournal(TShop& shop, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The filters first: the keyboard goes from them to the entries they choose.
     layout->addWidget(toolBar);
-    layout->addWidget(grJournal, 1);
     layout->addWidget(filters);
+    layout->addWidget(grJournal, 1);
 
     FormCreate();
 }
@@ -164,6 +166,7 @@ void TfJournal::CreateGrid()
           JournalColumn("colAfter", tr("After"), "AFTER_VALUE", 200)})
         grJournal->addColumn(column);
     grJournal->setColumnsFitted(true);
+    grJournal->tableView()->setAccessibleName(tr("Journal entries"));
 
     dsetOperators.setSelectSql(QStringLiteral("select OPERATOR_ID, USERNAME from OPERATORS order by USERNAME"));
     dsetOperators.setReadTransaction(FShop.trDefault());

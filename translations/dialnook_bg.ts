@@ -1620,14 +1620,14 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+66"/>
+        <location filename="../reports/journalWindow.cpp" line="+67"/>
         <location line="+4"/>
-        <location line="+200"/>
+        <location line="+202"/>
         <source>Journal</source>
         <translation>Дневник</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-170"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -1712,7 +1712,12 @@ The session stays stored and unpaid.</source>
         <translation>След</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Journal entries</source>
+        <translation>Записи в дневника</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>All operators</source>
         <translation>Всички оператори</translation>
     </message>

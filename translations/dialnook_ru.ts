@@ -1623,14 +1623,14 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+66"/>
+        <location filename="../reports/journalWindow.cpp" line="+67"/>
         <location line="+4"/>
-        <location line="+200"/>
+        <location line="+202"/>
         <source>Journal</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-170"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -1715,7 +1715,12 @@ The session stays stored and unpaid.</source>
         <translation>После</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Journal entries</source>
+        <translation>Записи журнала</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>All operators</source>
         <translation>Все операторы</translation>
     </message>
