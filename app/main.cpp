@@ -574,6 +574,9 @@ void TfMain::closeEvent(QCloseEvent* event)
 
 void TfMain::FormClose()
 {
+    // Ending the program signs the operator out.
+    if (FStarted && !FSignedOut)
+        TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
     if (FShop.OptionsContainer)
         FShop.OptionsContainer->Save();
 }

@@ -79,7 +79,7 @@ TEST(UpgradeAtStart, AnAdministratorsSignInUpgradesAfterABackup)
                         " || '|' || J.AFTER_VALUE as R from JOURNAL J join OPERATORS O on O.OPERATOR_ID = J.OPERATOR_ID"
                         " order by J.ENTRY_NO;")
                   .simplified(),
-              QStringLiteral("R upgrade|boss|%1|%2|%3 R sign-in|boss|boss||")
+              QStringLiteral("R upgrade|boss|%1|%2|%3 R sign-in|boss|boss|| R sign-out|boss|boss||")
                   .arg(older.backups() + "/" + backups[0], "1")   // a first-release shop
                   .arg(TSchemaUpgrade::ProgramVersion()));
 }

@@ -169,7 +169,7 @@ TEST_F(JournalWindowTest, VerifyJournalFindsAnEntryEditedOrDeletedWithIsql)
         QString Said;
     };
     const TCase cases[] = {
-        {"untouched", "", "The journal holds: entries 1 to 2 are as they were written."},
+        {"untouched", "", "The journal holds: entries 1 to 3 are as they were written."},
         {"edited", "update JOURNAL set SUBJECT = 'nobody' where ENTRY_NO = 1;",
          "The journal does not hold: entry 1 was changed after it was written. The entries before it are as they"
          " were written."},
@@ -179,11 +179,11 @@ TEST_F(JournalWindowTest, VerifyJournalFindsAnEntryEditedOrDeletedWithIsql)
     for (const TCase& c : cases) {
         ShopFixture counter;
         counter.addOperator("root", "pw", true);
-        counter.start();   // its sign-in is entry 1
+        counter.start();   // its sign-in is entry 1, the end of the program its sign-out entry 2
         counter.stop();
         if (*c.Tampering)
             counter.database().isql(QString::fromLatin1(c.Tampering) + "commit;");
-        TfMain& main = counter.start();   // entry 2
+        TfMain& main = counter.start();   // entry 3
         ASSERT_TRUE(main.aDialnookAdminVerifyJournal->isEnabled()) << c.Name;
         counter.boxes.boxes.clear();
         main.aDialnookAdminVerifyJournal->trigger();

@@ -212,7 +212,8 @@ TEST_F(OperatorsTest, EachChangeOfAnOperatorIsJournaledAndThePasswordOnlyAsChang
                                     "root|operator-add|carl||USERNAME=carl; FIRSTNAME=; LASTNAME=; IS_ADMIN=0; ACTIVE=1",
                                     "root|operator-edit|carl|LASTNAME=|USERPASS changed; LASTNAME=Brown",
                                     "root|operator-delete|carl|USERNAME=carl; FIRSTNAME=; LASTNAME=Brown; IS_ADMIN=0; ACTIVE=1|",
-                                    "root|sign-out|root||", "root|sign-in|root||"}));
+                                    "root|sign-out|root||", "root|sign-in|root||", "root|sign-out|root||"}))
+        << "the end of the program signs out too";
     EXPECT_FALSE(rows.contains(PasswordDigest("pw1"))) << rows.toStdString();
 }
 
