@@ -20,6 +20,7 @@ const TKindName Names[] = {
     {RatesFetch, QT_TRANSLATE_NOOP("JournalKind", "Rates fetched")},
     {RatesChangeAll, QT_TRANSLATE_NOOP("JournalKind", "All rates changed")},
     {RatesUndo, QT_TRANSLATE_NOOP("JournalKind", "Rates change undone")},
+    {RatesRecalculate, QT_TRANSLATE_NOOP("JournalKind", "Rates recalculated")},
     {RateEdit, QT_TRANSLATE_NOOP("JournalKind", "Rate edited")},
     {GroupAdd, QT_TRANSLATE_NOOP("JournalKind", "Group added")},
     {GroupEdit, QT_TRANSLATE_NOOP("JournalKind", "Group changed")},

@@ -14,6 +14,7 @@ inline constexpr char Upgrade[] = "upgrade";
 inline constexpr char RatesFetch[] = "rates-fetch";
 inline constexpr char RatesChangeAll[] = "rates-change-all";
 inline constexpr char RatesUndo[] = "rates-undo";
+inline constexpr char RatesRecalculate[] = "rates-recalculate";
 inline constexpr char RateEdit[] = "rate-edit";
 inline constexpr char GroupAdd[] = "group-add";
 inline constexpr char GroupEdit[] = "group-edit";

@@ -53,6 +53,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Rates recalculated</source>
+        <translation>Преизчислени тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Rate edited</source>
         <translation>Редактирана тарифа</translation>
     </message>
@@ -2024,7 +2029,7 @@ The session stays stored and unpaid.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -2039,7 +2044,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-461"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -3198,7 +3203,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>TfRecalculateRates</name>
     <message>
-        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <location filename="../rates/RecalculateRates.cpp" line="+27"/>
         <source>Recalculation needed!</source>
         <translation>Нужно е преизчисляване!</translation>
     </message>
@@ -3223,7 +3228,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Преизчисли</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
+        <source>Every rate, euro prices kept</source>
+        <translation>Всички тарифи, цените в евро запазени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every rate, local prices kept</source>
+        <translation>Всички тарифи, местните цени запазени</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>

@@ -53,6 +53,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Rates recalculated</source>
+        <translation>Пересчитаны тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Rate edited</source>
         <translation>Изменён тариф</translation>
     </message>
@@ -2027,7 +2032,7 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+94"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -2042,7 +2047,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-458"/>
+        <location line="-461"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -3202,7 +3207,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>TfRecalculateRates</name>
     <message>
-        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <location filename="../rates/RecalculateRates.cpp" line="+27"/>
         <source>Recalculation needed!</source>
         <translation>Требуется пересчёт!</translation>
     </message>
@@ -3227,7 +3232,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Пересчитать</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
+        <source>Every rate, euro prices kept</source>
+        <translation>Все тарифы, цены в евро сохранены</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every rate, local prices kept</source>
+        <translation>Все тарифы, местные цены сохранены</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>

@@ -156,6 +156,9 @@ TEST_F(BulkChangesTest, EachChangeOfPricesIsJournaledWithItsGroup)
     rates.aRatesChangeAll->trigger();
     answers = {[](QDialog&) { return int(QDialog::Accepted); }};
     rates.aRatesGroupDelete->trigger();
+    shop.context()->OptionsContainer->ExchangeRate = 3;
+    answers = {[](QDialog&) { return int(QDialog::Accepted); }};
+    rates.aRatesRecalculate->trigger();
 
     const QList<QVariantMap> entries =
         Rows("select OPERATOR_ID, KIND, SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL order by ENTRY_NO");
@@ -163,11 +166,13 @@ TEST_F(BulkChangesTest, EachChangeOfPricesIsJournaledWithItsGroup)
     for (const QVariantMap& entry : entries) {
         kinds.append(entry.value("KIND").toString());
         EXPECT_EQ(entry.value("OPERATOR_ID").toInt(), shop.context()->CurrentOperator->OperatorId);
-        EXPECT_TRUE(entry.value("SUBJECT").toString().startsWith("Standard")) << entry.value("SUBJECT").toString().toStdString();
     }
     EXPECT_EQ(kinds, QStringList({"rate-edit", "rate-edit", "rate-edit", "rates-fetch", "rates-undo", "rates-change-all",
-                                  "group-delete"}));
-    ASSERT_EQ(entries.size(), 7);
+                                  "group-delete", "rates-recalculate"}));
+    ASSERT_EQ(entries.size(), 8);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(entries[i].value("SUBJECT").toString().startsWith("Standard")) << i;
+    EXPECT_EQ(entries[7].value("AFTER_VALUE"), QVariant("exchange_rate=3"));
     EXPECT_EQ(entries[0].value("SUBJECT"), QVariant("Standard: 0049 Germany"));
     EXPECT_TRUE(entries[0].value("BEFORE_VALUE").toString().contains("MARGIN_PERCENT=0")) << entries[0].value("BEFORE_VALUE").toString().toStdString();
     EXPECT_TRUE(entries[0].value("AFTER_VALUE").toString().contains("MARGIN_PERCENT=20"))
