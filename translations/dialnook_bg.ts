@@ -381,6 +381,10 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
+    <message>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
+    </message>
 </context>
 <context>
     <name>TFirebirdLockFolder</name>
@@ -646,7 +650,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -686,27 +690,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Надценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сбор в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Други &amp;магазини…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Този магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Четене на оборота на магазините…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -929,6 +928,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена на разговор...</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 беше спряна: набра %2 (%3).</translation>
+    </message>
+    <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
         <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
         <translation>Заети кабини: %1. Те продължават да работят, докато Dialnook е затворен, и се поемат отново при следващото отваряне на прозореца с кабините.</translation>
@@ -1141,6 +1148,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <source>Country and place</source>
+        <translation>Държава и място</translation>
+    </message>
+    <message>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детайли</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2518,18 +2537,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Други магазини</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва. Магазин без собствен потребител се чете с потребителя и паролата за базата на този магазин.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2539,7 +2558,22 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>База данни</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Потребител на базата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Запазената парола не може да бъде отворена с ключовия файл на този магазин: въведете я отново.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавяне</translation>
     </message>
@@ -2559,7 +2593,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Ред %1: дайте на магазина име и името на базата му данни.</translation>
     </message>
@@ -2567,6 +2601,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Ред %1: друг магазин се казва %2; дайте на всеки собствено име.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Ред %1: посочете потребителя на базата, за когото е паролата, или изтрийте паролата, за да се чете магазинът с тези на този магазин.</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3724,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+67"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -3696,7 +3735,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -3762,12 +3801,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
-        <location line="+191"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цени в:</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3777,12 +3816,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сбор в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазини</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -3792,17 +3836,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>Amounts in the currency of each row</source>
         <translation>Сумите са във валутата на всеки ред</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -3817,18 +3861,23 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+143"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Shops report</source>
         <translation>Отчет по магазини</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчет „%1“, магазините един до друг</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -3853,7 +3902,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Таксувани минути</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Първо начало</translation>
     </message>
@@ -4010,7 +4059,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Очаквано в касата</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смени</translation>
     </message>
@@ -4040,12 +4094,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Каса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недостъпен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>запазената му парола не може да бъде отворена с ключовия файл на този магазин; въведете я отново в „Други магазини“</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Сумите са в %1, както ги е получил всеки магазин.</translation>
     </message>
@@ -4346,6 +4406,207 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <source>The call is no longer in the database.</source>
+        <translation>Разговорът вече не е в базата данни.</translation>
+    </message>
+    <message>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
+    </message>
+    <message>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
+    </message>
+    <message>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Таксуван с други настройки от днешните (%1).</translation>
+    </message>
+    <message>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation>Свързан:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Продължителност:</translation>
+    </message>
+    <message>
+        <source>Billed length:</source>
+        <translation>Таксувана продължителност:</translation>
+    </message>
+    <message>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Тарифа:</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <translation>%1 на минута</translation>
+    </message>
+    <message>
+        <source>Charge for the billed length:</source>
+        <translation>Такса за таксуваната продължителност:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Общо:</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <source>fixed line</source>
+        <translation>стационарен</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>мобилен</translation>
+    </message>
+    <message>
+        <source>fixed line or mobile</source>
+        <translation>стационарен или мобилен</translation>
+    </message>
+    <message>
+        <source>toll free</source>
+        <translation>безплатен</translation>
+    </message>
+    <message>
+        <source>premium rate</source>
+        <translation>с добавена стойност</translation>
+    </message>
+    <message>
+        <source>shared cost</source>
+        <translation>споделена цена</translation>
+    </message>
+    <message>
+        <source>internet telephony</source>
+        <translation>интернет телефония</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личен номер</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>пейджър</translation>
+    </message>
+    <message>
+        <source>company number</source>
+        <translation>фирмен номер</translation>
+    </message>
+    <message>
+        <source>voicemail</source>
+        <translation>гласова поща</translation>
+    </message>
+    <message>
+        <source>Premium rate</source>
+        <translation>Добавена стойност</translation>
+    </message>
+    <message>
+        <source>Shared cost</source>
+        <translation>Споделена цена</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Сателитен</translation>
+    </message>
+    <message>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не САЩ/Канада</translation>
+    </message>
+</context>
+<context>
+    <name>TfPriceCheck</name>
+    <message>
+        <source>Price of a call</source>
+        <translation>Цена на разговор</translation>
+    </message>
+    <message>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Price per minute:</source>
+        <translation>Цена на минута:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code.</source>
+        <translation>Въведете номера с кода на държавата.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>No rate of the working rates for this number</source>
+        <translation>Няма тарифа за този номер в работните тарифи</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, VAT included</source>
+        <translation>, с ДДС</translation>
     </message>
 </context>
 </TS>

@@ -383,6 +383,10 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
+    <message>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
 </context>
 <context>
     <name>TFirebirdLockFolder</name>
@@ -649,7 +653,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -689,27 +693,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Наценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сумма в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Другие &amp;магазины…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Этот магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Чтение выручки магазинов…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -932,6 +931,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена звонка...</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 остановлена: набран номер %2 (%3).</translation>
+    </message>
+    <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
         <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
         <translation>Занятые кабины: %1. Они продолжают работать, пока Dialnook закрыт, и будут приняты обратно при следующем открытии окна кабин.</translation>
@@ -1144,6 +1151,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <source>Country and place</source>
+        <translation>Страна и место</translation>
+    </message>
+    <message>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детали звонка</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2521,18 +2540,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Другие магазины</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается. Магазин без собственного пользователя читается под пользователем и паролем базы данных этого магазина.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2542,7 +2561,22 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Пользователь базы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Сохранённый пароль не удалось открыть ключевым файлом этого магазина: введите его снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
     </message>
@@ -2562,7 +2596,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
     </message>
@@ -2570,6 +2604,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Строка %1: укажите пользователя базы данных, к которому относится пароль, или очистите пароль, чтобы читать магазин под пользователем этого магазина.</translation>
     </message>
 </context>
 <context>
@@ -3689,7 +3728,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+67"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3700,7 +3739,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -3766,12 +3805,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
-        <location line="+191"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3781,12 +3820,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазины</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3796,17 +3840,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>Amounts in the currency of each row</source>
         <translation>Суммы в валюте каждой строки</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3821,18 +3865,23 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+143"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Shops report</source>
         <translation>Отчёт по магазинам</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчёт «%1», магазины рядом</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3857,7 +3906,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -4014,7 +4063,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смены</translation>
     </message>
@@ -4044,12 +4098,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>его сохранённый пароль не удалось открыть ключевым файлом этого магазина; введите его снова в «Другие магазины»</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Суммы в %1, как их получил каждый магазин.</translation>
     </message>
@@ -4350,6 +4410,207 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Итого:</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
+    </message>
+</context>
+<context>
+    <name>TfPriceCheck</name>
+    <message>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
     </message>
 </context>
 </TS>
