@@ -214,7 +214,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -301,7 +301,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -322,6 +322,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
             <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Разговорът вече не е в базата данни.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Таксуван с други настройки от днешните (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Свързан:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Таксувана продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тарифа:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 на минута</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Такса за таксуваната продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Общо:</translation>
     </message>
 </context>
 <context>
@@ -362,7 +470,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отваряне на прозореца с каби&amp;ните след влизане</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Допълнителни артик&amp;ули...</translation>
     </message>
@@ -372,7 +480,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закръ&amp;гляне на сумата нагоре до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Закръгляне на сумата нагоре до: изберете една от предложените стъпки.</translation>
     </message>
@@ -382,8 +490,88 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
     <message>
+        <location line="-50"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобилен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарен или мобилен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>безплатен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>с добавена стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>споделена цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личен номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджър</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>фирмен номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>гласова поща</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Добавена стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Споделена цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Сателитен</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не САЩ/Канада</translation>
     </message>
 </context>
 <context>
@@ -836,19 +1024,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+496"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-449"/>
+        <location line="+76"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -858,7 +1046,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -903,7 +1091,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+153"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -928,10 +1116,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
+        <location filename="../booths/booths.cpp" line="-347"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
+        <location line="+274"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -959,107 +1149,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Край</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Платено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набран номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Продължителност</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Таксувано време</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Продажна цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>ДДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печат на фактура</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Приемане на пл&amp;ащане</translation>
     </message>
@@ -1075,12 +1265,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1140,7 +1330,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1150,19 +1340,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
+        <location line="-450"/>
+        <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
+        <location line="+139"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
+        <location line="+244"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -2704,9 +2898,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена на разговор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена на минута:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Въведете номера с кода на държавата.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>Няма тарифа за този номер в работните тарифи</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с ДДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -2721,7 +2978,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
@@ -3724,7 +3981,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+69"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -4406,207 +4663,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
-    </message>
-</context>
-<context>
-    <name>TCallDetail</name>
-    <message>
-        <source>The call is no longer in the database.</source>
-        <translation>Разговорът вече не е в базата данни.</translation>
-    </message>
-    <message>
-        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
-        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
-    </message>
-    <message>
-        <source>Within the grace time: not billed by length (%1).</source>
-        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
-    </message>
-    <message>
-        <source>Billed with other settings than today&apos;s (%1).</source>
-        <translation>Таксуван с други настройки от днешните (%1).</translation>
-    </message>
-    <message>
-        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
-        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
-    </message>
-    <message>
-        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
-        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
-    </message>
-    <message>
-        <source>Call detail</source>
-        <translation>Подробности за разговора</translation>
-    </message>
-    <message>
-        <source>Booth:</source>
-        <translation>Кабина:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Connected:</source>
-        <translation>Свързан:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>Продължителност:</translation>
-    </message>
-    <message>
-        <source>Billed length:</source>
-        <translation>Таксувана продължителност:</translation>
-    </message>
-    <message>
-        <source>How:</source>
-        <translation>Как:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Тарифа:</translation>
-    </message>
-    <message>
-        <source>%1 a minute</source>
-        <translation>%1 на минута</translation>
-    </message>
-    <message>
-        <source>Charge for the billed length:</source>
-        <translation>Такса за таксуваната продължителност:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Такса за свързване:</translation>
-    </message>
-    <message>
-        <source>VAT:</source>
-        <translation>ДДС:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Общо:</translation>
-    </message>
-</context>
-<context>
-    <name>TDestination</name>
-    <message>
-        <source>fixed line</source>
-        <translation>стационарен</translation>
-    </message>
-    <message>
-        <source>mobile</source>
-        <translation>мобилен</translation>
-    </message>
-    <message>
-        <source>fixed line or mobile</source>
-        <translation>стационарен или мобилен</translation>
-    </message>
-    <message>
-        <source>toll free</source>
-        <translation>безплатен</translation>
-    </message>
-    <message>
-        <source>premium rate</source>
-        <translation>с добавена стойност</translation>
-    </message>
-    <message>
-        <source>shared cost</source>
-        <translation>споделена цена</translation>
-    </message>
-    <message>
-        <source>internet telephony</source>
-        <translation>интернет телефония</translation>
-    </message>
-    <message>
-        <source>personal number</source>
-        <translation>личен номер</translation>
-    </message>
-    <message>
-        <source>pager</source>
-        <translation>пейджър</translation>
-    </message>
-    <message>
-        <source>company number</source>
-        <translation>фирмен номер</translation>
-    </message>
-    <message>
-        <source>voicemail</source>
-        <translation>гласова поща</translation>
-    </message>
-    <message>
-        <source>Premium rate</source>
-        <translation>Добавена стойност</translation>
-    </message>
-    <message>
-        <source>Shared cost</source>
-        <translation>Споделена цена</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Сателитен</translation>
-    </message>
-    <message>
-        <source>+1, not US/Canada</source>
-        <translation>+1, не САЩ/Канада</translation>
-    </message>
-</context>
-<context>
-    <name>TfPriceCheck</name>
-    <message>
-        <source>Price of a call</source>
-        <translation>Цена на разговор</translation>
-    </message>
-    <message>
-        <source>for example +44 20 7946 0000</source>
-        <translation>например +44 20 7946 0000</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Price per minute:</source>
-        <translation>Цена на минута:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Такса за свързване:</translation>
-    </message>
-    <message>
-        <source>Type the number with its country code.</source>
-        <translation>Въведете номера с кода на държавата.</translation>
-    </message>
-    <message>
-        <source>Not known</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>No rate of the working rates for this number</source>
-        <translation>Няма тарифа за този номер в работните тарифи</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>, VAT included</source>
-        <translation>, с ДДС</translation>
     </message>
 </context>
 </TS>

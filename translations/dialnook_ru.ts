@@ -214,7 +214,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -302,7 +302,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -324,6 +324,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
             <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Итого:</translation>
     </message>
 </context>
 <context>
@@ -364,7 +472,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Дополнительные товар&amp;ы...</translation>
     </message>
@@ -374,7 +482,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
     </message>
@@ -384,8 +492,88 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
     <message>
+        <location line="-50"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
     </message>
 </context>
 <context>
@@ -839,19 +1027,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+496"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-449"/>
+        <location line="+76"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -861,7 +1049,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -906,7 +1094,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+153"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -931,10 +1119,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
+        <location filename="../booths/booths.cpp" line="-347"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
+        <location line="+274"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -962,107 +1152,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Конец</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Оплачено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набранный номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Оплачиваемое время</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Цена продажи</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>НДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Принять &amp;оплату</translation>
     </message>
@@ -1078,12 +1268,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1143,7 +1333,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -1153,19 +1343,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
+        <location line="-450"/>
+        <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
     </message>
     <message>
+        <location line="+139"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
+        <location line="+244"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -2707,9 +2901,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2724,7 +2981,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -3728,7 +3985,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+69"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -4410,207 +4667,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
-    </message>
-</context>
-<context>
-    <name>TCallDetail</name>
-    <message>
-        <source>The call is no longer in the database.</source>
-        <translation>Звонка больше нет в базе данных.</translation>
-    </message>
-    <message>
-        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
-        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
-    </message>
-    <message>
-        <source>Within the grace time: not billed by length (%1).</source>
-        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
-    </message>
-    <message>
-        <source>Billed with other settings than today&apos;s (%1).</source>
-        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
-    </message>
-    <message>
-        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
-        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
-    </message>
-    <message>
-        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
-        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
-    </message>
-    <message>
-        <source>Call detail</source>
-        <translation>Подробности звонка</translation>
-    </message>
-    <message>
-        <source>Booth:</source>
-        <translation>Кабина:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Connected:</source>
-        <translation>Соединён:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>Длительность:</translation>
-    </message>
-    <message>
-        <source>Billed length:</source>
-        <translation>Оплачиваемая длительность:</translation>
-    </message>
-    <message>
-        <source>How:</source>
-        <translation>Как:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Тариф:</translation>
-    </message>
-    <message>
-        <source>%1 a minute</source>
-        <translation>%1 за минуту</translation>
-    </message>
-    <message>
-        <source>Charge for the billed length:</source>
-        <translation>Плата за оплачиваемую длительность:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Плата за соединение:</translation>
-    </message>
-    <message>
-        <source>VAT:</source>
-        <translation>НДС:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Итого:</translation>
-    </message>
-</context>
-<context>
-    <name>TDestination</name>
-    <message>
-        <source>fixed line</source>
-        <translation>стационарный</translation>
-    </message>
-    <message>
-        <source>mobile</source>
-        <translation>мобильный</translation>
-    </message>
-    <message>
-        <source>fixed line or mobile</source>
-        <translation>стационарный или мобильный</translation>
-    </message>
-    <message>
-        <source>toll free</source>
-        <translation>бесплатный</translation>
-    </message>
-    <message>
-        <source>premium rate</source>
-        <translation>платный</translation>
-    </message>
-    <message>
-        <source>shared cost</source>
-        <translation>с разделённой оплатой</translation>
-    </message>
-    <message>
-        <source>internet telephony</source>
-        <translation>интернет-телефония</translation>
-    </message>
-    <message>
-        <source>personal number</source>
-        <translation>личный номер</translation>
-    </message>
-    <message>
-        <source>pager</source>
-        <translation>пейджер</translation>
-    </message>
-    <message>
-        <source>company number</source>
-        <translation>номер компании</translation>
-    </message>
-    <message>
-        <source>voicemail</source>
-        <translation>голосовая почта</translation>
-    </message>
-    <message>
-        <source>Premium rate</source>
-        <translation>Платный номер</translation>
-    </message>
-    <message>
-        <source>Shared cost</source>
-        <translation>Разделённая оплата</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Спутниковый</translation>
-    </message>
-    <message>
-        <source>+1, not US/Canada</source>
-        <translation>+1, не США/Канада</translation>
-    </message>
-</context>
-<context>
-    <name>TfPriceCheck</name>
-    <message>
-        <source>Price of a call</source>
-        <translation>Цена звонка</translation>
-    </message>
-    <message>
-        <source>for example +44 20 7946 0000</source>
-        <translation>например +44 20 7946 0000</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Price per minute:</source>
-        <translation>Цена за минуту:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Плата за соединение:</translation>
-    </message>
-    <message>
-        <source>Type the number with its country code.</source>
-        <translation>Введите номер с кодом страны.</translation>
-    </message>
-    <message>
-        <source>Not known</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>No rate of the working rates for this number</source>
-        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>, VAT included</source>
-        <translation>, с НДС</translation>
     </message>
 </context>
 </TS>
