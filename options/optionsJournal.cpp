@@ -29,15 +29,20 @@ QVariantMap Stored(const TOptionsContainer& AOptions)
             {QStringLiteral("prepaid_auto_stop"), ConfigBooleanText(AOptions.PrepaidAutoStop)},
             {QStringLiteral("checkout"), ConfigBooleanText(AOptions.Checkout)},
             {QStringLiteral("rounding_step"), ConfigDoubleText(AOptions.RoundingStep)},
-            {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(AOptions.BoothsAtSignIn)}};
+            {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(AOptions.BoothsAtSignIn)},
+            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(AOptions.StopFlaggedCalls)}};
 }
 
 } // namespace
 
-TJournalEntry OptionsSaved(const TOptionsContainer& AOptions, const QList<QPair<QString, QString>>& AValues,
+TJournalEntry OptionsSaved(TOptionsContainer& AOptions, const QList<QPair<QString, QString>>& AValues,
                            int AOperatorID)
 {
-    const QVariantMap before = Stored(AOptions);
+    QVariantMap before = Stored(AOptions);
+    // A key the working options do not hold here is compared with its CONFIG row.
+    for (const auto& [key, value] : AValues)
+        if (!before.contains(key))
+            before.insert(key, AOptions.ReadValue(key));
     QVariantMap after;
     QStringList keys;
     for (const auto& [key, value] : AValues) {
