@@ -142,6 +142,7 @@ CREATE TABLE SESSIONS (
     STOP_ASKED        SMALLINT DEFAULT 0 NOT NULL,
     INVOICE_NO        INTEGER,                  /* set at the first invoice; reprints show it again */
     STOPPED_BY        INTEGER,                  /* the operator whose click stopped the booth */
+    STOP_CLAIM        BIGINT,                   /* the attachment that asked the stop (CURRENT_CONNECTION) */
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
        deleted meanwhile; the booth's session must be stored all the same.
