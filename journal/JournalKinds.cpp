@@ -30,6 +30,8 @@ const TKindName Names[] = {
     {OperatorInactive, QT_TRANSLATE_NOOP("JournalKind", "Operator made inactive")},
     {OperatorDelete, QT_TRANSLATE_NOOP("JournalKind", "Operator deleted")},
     {OptionsSave, QT_TRANSLATE_NOOP("JournalKind", "Options saved")},
+    {Deposit, QT_TRANSLATE_NOOP("JournalKind", "Deposit or top-up")},
+    {Payment, QT_TRANSLATE_NOOP("JournalKind", "Payment")},
     {HeldBilled, QT_TRANSLATE_NOOP("JournalKind", "Held call billed")},
     {HeldDismissed, QT_TRANSLATE_NOOP("JournalKind", "Held call dismissed")},
 };

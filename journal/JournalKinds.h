@@ -24,6 +24,8 @@ inline constexpr char OperatorEdit[] = "operator-edit";
 inline constexpr char OperatorInactive[] = "operator-inactive";
 inline constexpr char OperatorDelete[] = "operator-delete";
 inline constexpr char OptionsSave[] = "options-save";
+inline constexpr char Deposit[] = "deposit";
+inline constexpr char Payment[] = "payment";
 inline constexpr char HeldBilled[] = "held-billed";
 inline constexpr char HeldDismissed[] = "held-dismissed";
 

@@ -103,6 +103,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Deposit or top-up</source>
+        <translation>Депозит или доплащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment</source>
+        <translation>Плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Held call billed</source>
         <translation>Задържан разговор таксуван</translation>
     </message>
@@ -245,17 +255,44 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозитът на %1 не е записан: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не беше стартирано.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation>%1 беше стартирана на друга каса: плочката ѝ сега показва сесията на онзи клиент. Тук нищо не беше стартирано.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation>Депозитът от %1 за %2 не беше приет: върнете го на клиента.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation>%1 има сесия, отворена на друга каса: плочката ѝ сега показва нея.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше приет. Върнете го на клиента.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
+Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
@@ -275,19 +312,29 @@
         <translation>Да се спре ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Разговорите на %1 не могат да бъдат разпределени: %2<byte value="xd"/>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Разговорите на %1 не могат да бъдат таксувани: %2<byte value="xd"/>
@@ -301,7 +348,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -314,6 +361,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -1024,13 +1076,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+496"/>
+        <location filename="../booths/booths.cpp" line="+517"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-449"/>
-        <location line="+76"/>
+        <location line="-467"/>
+        <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
@@ -1071,17 +1123,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отворените сесии на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -1091,7 +1143,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+195"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1116,12 +1168,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-347"/>
+        <location filename="../booths/booths.cpp" line="-387"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+272"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -1434,7 +1486,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Върнете %1 от депозита</translation>
     </message>
@@ -1444,7 +1496,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не достигат %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -1455,6 +1512,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
@@ -2237,7 +2299,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
@@ -2257,7 +2319,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-463"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>

@@ -103,6 +103,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Deposit or top-up</source>
+        <translation>Депозит или пополнение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Held call billed</source>
         <translation>Задержанный звонок оплачен</translation>
     </message>
@@ -246,17 +256,44 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозит %1 не сохранён: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation>%1 больше не свободна в сервисе. Здесь ничего не запущено.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать снова? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
@@ -276,19 +313,29 @@
         <translation>Остановить кабину %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Не удалось разобрать звонки %1: %2<byte value="xd"/>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation>%1 останавливается на другой кассе. Здесь ничего не остановлено.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Не удалось рассчитать стоимость звонков %1: %2<byte value="xd"/>
@@ -302,7 +349,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -315,6 +362,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -1027,13 +1079,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+496"/>
+        <location filename="../booths/booths.cpp" line="+517"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-449"/>
-        <location line="+76"/>
+        <location line="-467"/>
+        <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
@@ -1074,17 +1126,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать открытые сеансы кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -1094,7 +1146,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+195"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1119,12 +1171,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-347"/>
+        <location filename="../booths/booths.cpp" line="-387"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+272"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -1437,7 +1489,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1447,7 +1499,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не хватает %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -1458,6 +1515,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -2240,7 +2302,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
@@ -2260,7 +2322,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-463"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
