@@ -15,6 +15,122 @@
     </message>
 </context>
 <context>
+    <name>JournalKind</name>
+    <message>
+        <location filename="../journal/JournalKinds.cpp" line="+16"/>
+        <source>Sign-in</source>
+        <translation>Влизане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign-out</source>
+        <translation>Излизане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup</source>
+        <translation>Резервно копие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates fetched</source>
+        <translation>Изтеглени тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All rates changed</source>
+        <translation>Променени всички тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates change undone</source>
+        <translation>Отменена промяна на тарифите</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates recalculated</source>
+        <translation>Преизчислени тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate edited</source>
+        <translation>Редактирана тарифа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group added</source>
+        <translation>Добавена група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group changed</source>
+        <translation>Променена група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group deleted</source>
+        <translation>Изтрита група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator added</source>
+        <translation>Добавен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator changed</source>
+        <translation>Променен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator made inactive</source>
+        <translation>Операторът е направен неактивен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator deleted</source>
+        <translation>Изтрит оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options saved</source>
+        <translation>Запазени настройки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit or top-up</source>
+        <translation>Депозит или доплащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment</source>
+        <translation>Плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call billed</source>
+        <translation>Задържан разговор таксуван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call dismissed</source>
+        <translation>Задържан разговор отхвърлен</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceRates</name>
+    <message>
+        <location filename="../rates/ratesReplacement.cpp" line="+189"/>
+        <source>%1 kept, %2 changed, %3 new, %4 removed</source>
+        <translation>%1 запазени, %2 променени, %3 нови, %4 премахнати</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+47"/>
@@ -45,12 +161,12 @@
         <translation>Създаване на резервно копие на базата данни…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
         <translation>Не е създадено резервно копие на базата данни и не е записан файл. Проверете дали папката съществува и има място, след това опитайте отново.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>The database was backed up to %1</source>
         <translation>Резервното копие на базата данни е записано в %1</translation>
     </message>
@@ -108,7 +224,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -139,17 +255,44 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозитът на %1 не е записан: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не беше стартирано.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation>%1 беше стартирана на друга каса: плочката ѝ сега показва сесията на онзи клиент. Тук нищо не беше стартирано.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation>Депозитът от %1 за %2 не беше приет: върнете го на клиента.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation>%1 има сесия, отворена на друга каса: плочката ѝ сега показва нея.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше приет. Върнете го на клиента.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
+Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
@@ -169,19 +312,29 @@
         <translation>Да се спре ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Разговорите на %1 не могат да бъдат разпределени: %2<byte value="xd"/>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Разговорите на %1 не могат да бъдат таксувани: %2<byte value="xd"/>
@@ -195,7 +348,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -209,6 +362,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
+    </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
         <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
@@ -216,6 +374,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
             <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Разговорът вече не е в базата данни.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Таксуван с други настройки от днешните (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Свързан:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Таксувана продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тарифа:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 на минута</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Такса за таксуваната продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Общо:</translation>
     </message>
 </context>
 <context>
@@ -256,7 +522,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отваряне на прозореца с каби&amp;ните след влизане</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Допълнителни артик&amp;ули...</translation>
     </message>
@@ -266,7 +532,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закръ&amp;гляне на сумата нагоре до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Закръгляне на сумата нагоре до: изберете една от предложените стъпки.</translation>
     </message>
@@ -276,8 +542,88 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
     <message>
+        <location line="-50"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобилен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарен или мобилен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>безплатен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>с добавена стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>споделена цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личен номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджър</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>фирмен номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>гласова поща</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Добавена стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Споделена цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Сателитен</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не САЩ/Канада</translation>
     </message>
 </context>
 <context>
@@ -314,9 +660,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>session %1, call to %2 at %3, %4 EUR if billed</source>
+        <translation>сесия %1, разговор с %2 в %3, %4 EUR при таксуване</translation>
     </message>
 </context>
 <context>
@@ -630,7 +981,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+20"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Версията на базата данни на магазина не може да бъде прочетена, затова Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -660,7 +1011,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Обновяването на базата данни до версия %1 не успя и нищо от тази стъпка не е запазено: базата данни е на версия %2. Резервното копие отпреди обновяването е %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <source>The upgrade was not written into the journal.</source>
+        <translation>Обновяването не беше записано в дневника.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>Базата данни е обновена до версия %1. Резервното копие отпреди обновяването е %2.</translation>
     </message>
@@ -720,19 +1076,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+517"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-467"/>
+        <location line="+54"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -742,7 +1098,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -767,17 +1123,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отворените сесии на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -787,7 +1143,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+195"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -812,10 +1168,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
+        <location filename="../booths/booths.cpp" line="-387"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
+        <location line="+272"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -843,107 +1201,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Край</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Платено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набран номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Продължителност</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Таксувано време</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Продажна цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>ДДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печат на фактура</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Приемане на пл&amp;ащане</translation>
     </message>
@@ -959,12 +1317,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1024,7 +1382,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1034,19 +1392,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
+        <location line="-450"/>
+        <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
+        <location line="+139"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
+        <location line="+244"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -1124,7 +1486,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Върнете %1 от депозита</translation>
     </message>
@@ -1134,7 +1496,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не достигат %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -1145,6 +1512,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
@@ -1320,7 +1692,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRates</name>
     <message>
-        <location filename="../rates/editRates.cpp" line="+42"/>
+        <location filename="../rates/editRates.cpp" line="+45"/>
         <source>Change all rates</source>
         <translation>Промяна на всички тарифи</translation>
     </message>
@@ -1395,12 +1767,12 @@ The session stays stored and unpaid.</source>
         <translation>Надценка (%): въведете процент от -100 до 1000.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Changing all rates of %1…</source>
         <translation>Промяна на всички тарифи на %1…</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
         <translation>Тарифите не са променени: базата данни отказа. Всички тарифи остават каквито бяха.</translation>
     </message>
@@ -1526,6 +1898,191 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfJournal</name>
+    <message>
+        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+202"/>
+        <source>Journal</source>
+        <translation>Дневник</translation>
+    </message>
+    <message>
+        <location line="-170"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Опресни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Запиши като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Експорт към Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All kinds</source>
+        <translation>Всички видове</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>When</source>
+        <translation>Кога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What</source>
+        <translation>Какво</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>Преди</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After</source>
+        <translation>След</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Journal entries</source>
+        <translation>Записи в дневника</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>All operators</source>
+        <translation>Всички оператори</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The journal could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Дневникът не можа да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи и отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
+        <translation>Това не беше записано в дневника: %1. Проверете дали сървърът на базата данни работи; администратор може да провери дневника.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The journal could not be read, so it was not verified.</source>
+        <translation>Дневникът не можа да бъде прочетен, затова не беше проверен.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal holds: it has no entries yet.</source>
+        <translation>Дневникът е цял: все още няма записи.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The journal holds: entries 1 to %1 are as they were written.</source>
+        <translation>Дневникът е цял: записи от 1 до %1 са такива, каквито са записани.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The journal does not hold: entry %1 was changed after it was written. The entries before it are as they were written.</source>
+        <translation>Дневникът не е цял: запис %1 е променен след записването му. Записите преди него са такива, каквито са записани.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal does not hold: entry %1 was removed. The entries before it are as they were written.</source>
+        <translation>Дневникът не е цял: запис %1 е премахнат. Записите преди него са такива, каквито са записани.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal does not hold: its last entries, from entry %1 on, were removed.</source>
+        <translation>Дневникът не е цял: последните му записи, от запис %1 нататък, са премахнати.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: от %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operator: %1; kind: %2</source>
+        <translation>Оператор: %1; вид: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save as PDF</source>
+        <translation>Запиши като PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Експорт към Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлове на Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Exporting to %1…</source>
+        <translation>Експортиране в %1…</translation>
+    </message>
+</context>
+<context>
     <name>TfLogin</name>
     <message>
         <location filename="../app/login.cpp" line="+29"/>
@@ -1561,7 +2118,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+123"/>
+        <location filename="../app/main.cpp" line="+126"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1611,7 +2168,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1621,28 +2178,38 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
     <message>
+        <location line="-8"/>
+        <source>&amp;Journal</source>
+        <translation>Дне&amp;вник</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <location line="+327"/>
+        <source>&amp;Verify journal</source>
+        <translation>&amp;Провери дневника</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+332"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-329"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -1682,7 +2249,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -1727,17 +2294,17 @@ The session stays stored and unpaid.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -1752,7 +2319,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-445"/>
+        <location line="-463"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -1848,8 +2415,8 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+28"/>
-        <location line="+51"/>
+        <location filename="../operators/operators.cpp" line="+31"/>
+        <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
         <translation>Оператори</translation>
@@ -1928,7 +2495,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+109"/>
+        <location filename="../options/options.cpp" line="+112"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2177,17 +2744,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+179"/>
+        <location line="+199"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+49"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -2393,9 +2960,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена на разговор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена на минута:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Въведете номера с кода на държавата.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>Няма тарифа за този номер в работните тарифи</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с ДДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -2410,7 +3040,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
@@ -2600,8 +3230,8 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+56"/>
-        <location line="+82"/>
+        <location filename="../rates/rates.cpp" line="+59"/>
+        <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифи</translation>
@@ -2747,17 +3377,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Да се изтрие ли групата %1 и тарифите ѝ (%2)?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Deleting the group %1…</source>
         <translation>Изтриване на групата %1…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Групата не е изтрита: базата данни отказа.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
+        <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln маршрут</numerusform>
@@ -2805,7 +3436,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Записване на тарифите на %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
@@ -2864,7 +3495,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Да се отмени ли %1 на група %2 (%3)? Групата си връща предишните тарифи (%4).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Bringing back the rates of %1…</source>
         <translation>Връщане на тарифите на %1…</translation>
     </message>
@@ -2930,7 +3561,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>TfRecalculateRates</name>
     <message>
-        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <location filename="../rates/RecalculateRates.cpp" line="+27"/>
         <source>Recalculation needed!</source>
         <translation>Нужно е преизчисляване!</translation>
     </message>
@@ -2955,7 +3586,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Преизчисли</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
+        <source>Every rate, euro prices kept</source>
+        <translation>Всички тарифи, цените в евро запазени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every rate, local prices kept</source>
+        <translation>Всички тарифи, местните цени запазени</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -3402,7 +4043,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+69"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -4084,207 +4725,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
-    </message>
-</context>
-<context>
-    <name>TCallDetail</name>
-    <message>
-        <source>The call is no longer in the database.</source>
-        <translation>Разговорът вече не е в базата данни.</translation>
-    </message>
-    <message>
-        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
-        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
-    </message>
-    <message>
-        <source>Within the grace time: not billed by length (%1).</source>
-        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
-    </message>
-    <message>
-        <source>Billed with other settings than today&apos;s (%1).</source>
-        <translation>Таксуван с други настройки от днешните (%1).</translation>
-    </message>
-    <message>
-        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
-        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
-    </message>
-    <message>
-        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
-        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
-    </message>
-    <message>
-        <source>Call detail</source>
-        <translation>Подробности за разговора</translation>
-    </message>
-    <message>
-        <source>Booth:</source>
-        <translation>Кабина:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Connected:</source>
-        <translation>Свързан:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>Продължителност:</translation>
-    </message>
-    <message>
-        <source>Billed length:</source>
-        <translation>Таксувана продължителност:</translation>
-    </message>
-    <message>
-        <source>How:</source>
-        <translation>Как:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Тарифа:</translation>
-    </message>
-    <message>
-        <source>%1 a minute</source>
-        <translation>%1 на минута</translation>
-    </message>
-    <message>
-        <source>Charge for the billed length:</source>
-        <translation>Такса за таксуваната продължителност:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Такса за свързване:</translation>
-    </message>
-    <message>
-        <source>VAT:</source>
-        <translation>ДДС:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Общо:</translation>
-    </message>
-</context>
-<context>
-    <name>TDestination</name>
-    <message>
-        <source>fixed line</source>
-        <translation>стационарен</translation>
-    </message>
-    <message>
-        <source>mobile</source>
-        <translation>мобилен</translation>
-    </message>
-    <message>
-        <source>fixed line or mobile</source>
-        <translation>стационарен или мобилен</translation>
-    </message>
-    <message>
-        <source>toll free</source>
-        <translation>безплатен</translation>
-    </message>
-    <message>
-        <source>premium rate</source>
-        <translation>с добавена стойност</translation>
-    </message>
-    <message>
-        <source>shared cost</source>
-        <translation>споделена цена</translation>
-    </message>
-    <message>
-        <source>internet telephony</source>
-        <translation>интернет телефония</translation>
-    </message>
-    <message>
-        <source>personal number</source>
-        <translation>личен номер</translation>
-    </message>
-    <message>
-        <source>pager</source>
-        <translation>пейджър</translation>
-    </message>
-    <message>
-        <source>company number</source>
-        <translation>фирмен номер</translation>
-    </message>
-    <message>
-        <source>voicemail</source>
-        <translation>гласова поща</translation>
-    </message>
-    <message>
-        <source>Premium rate</source>
-        <translation>Добавена стойност</translation>
-    </message>
-    <message>
-        <source>Shared cost</source>
-        <translation>Споделена цена</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Сателитен</translation>
-    </message>
-    <message>
-        <source>+1, not US/Canada</source>
-        <translation>+1, не САЩ/Канада</translation>
-    </message>
-</context>
-<context>
-    <name>TfPriceCheck</name>
-    <message>
-        <source>Price of a call</source>
-        <translation>Цена на разговор</translation>
-    </message>
-    <message>
-        <source>for example +44 20 7946 0000</source>
-        <translation>например +44 20 7946 0000</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Price per minute:</source>
-        <translation>Цена на минута:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Такса за свързване:</translation>
-    </message>
-    <message>
-        <source>Type the number with its country code.</source>
-        <translation>Въведете номера с кода на държавата.</translation>
-    </message>
-    <message>
-        <source>Not known</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>No rate of the working rates for this number</source>
-        <translation>Няма тарифа за този номер в работните тарифи</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>, VAT included</source>
-        <translation>, с ДДС</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>TBooth</name>
     <message numerus="yes">
-        <location filename="../booths/booth.cpp" line="+266"/>
+        <location filename="../booths/booth.cpp" line="+273"/>
         <source>%n call(s) held</source>
         <translation>
             <numerusform>%n call held</numerusform>
@@ -37,7 +37,8 @@
 <context>
     <name>TfRates</name>
     <message numerus="yes">
-        <location filename="../rates/rates.cpp" line="+425"/>
+        <location filename="../rates/rates.cpp" line="+450"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+188"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln route</numerusform>

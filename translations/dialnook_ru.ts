@@ -15,6 +15,122 @@
     </message>
 </context>
 <context>
+    <name>JournalKind</name>
+    <message>
+        <location filename="../journal/JournalKinds.cpp" line="+16"/>
+        <source>Sign-in</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign-out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates fetched</source>
+        <translation>Загружены тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All rates changed</source>
+        <translation>Изменены все тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates change undone</source>
+        <translation>Отменено изменение тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates recalculated</source>
+        <translation>Пересчитаны тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate edited</source>
+        <translation>Изменён тариф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group added</source>
+        <translation>Добавлена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group changed</source>
+        <translation>Изменена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group deleted</source>
+        <translation>Удалена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator added</source>
+        <translation>Добавлен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator changed</source>
+        <translation>Изменён оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator made inactive</source>
+        <translation>Оператор сделан неактивным</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator deleted</source>
+        <translation>Удалён оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options saved</source>
+        <translation>Сохранены настройки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit or top-up</source>
+        <translation>Депозит или пополнение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call billed</source>
+        <translation>Задержанный звонок оплачен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call dismissed</source>
+        <translation>Задержанный звонок отклонён</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceRates</name>
+    <message>
+        <location filename="../rates/ratesReplacement.cpp" line="+189"/>
+        <source>%1 kept, %2 changed, %3 new, %4 removed</source>
+        <translation>%1 без изменений, %2 изменено, %3 новых, %4 удалено</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+47"/>
@@ -45,12 +161,12 @@
         <translation>Создание резервной копии базы данных…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
         <translation>Резервная копия базы данных не создана, файл не записан. Проверьте, что папка существует и в ней есть место, затем повторите.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>The database was backed up to %1</source>
         <translation>Резервная копия базы данных сохранена в %1</translation>
     </message>
@@ -108,7 +224,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -140,17 +256,44 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозит %1 не сохранён: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation>%1 больше не свободна в сервисе. Здесь ничего не запущено.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать снова? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
@@ -170,19 +313,29 @@
         <translation>Остановить кабину %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Не удалось разобрать звонки %1: %2<byte value="xd"/>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation>%1 останавливается на другой кассе. Здесь ничего не остановлено.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Не удалось рассчитать стоимость звонков %1: %2<byte value="xd"/>
@@ -196,7 +349,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -210,6 +363,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
+    </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
         <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
@@ -218,6 +376,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
             <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Итого:</translation>
     </message>
 </context>
 <context>
@@ -258,7 +524,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Дополнительные товар&amp;ы...</translation>
     </message>
@@ -268,7 +534,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
     </message>
@@ -278,8 +544,88 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
     <message>
+        <location line="-50"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
     </message>
 </context>
 <context>
@@ -316,9 +662,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>session %1, call to %2 at %3, %4 EUR if billed</source>
+        <translation>сеанс %1, звонок на %2 в %3, %4 EUR при оплате</translation>
     </message>
 </context>
 <context>
@@ -633,7 +984,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+20"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Не удаётся прочитать версию базы данных салона, поэтому Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
@@ -663,7 +1014,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Обновление базы данных до версии %1 не удалось, и ничего из этого шага не сохранено: база данных осталась версии %2. Резервная копия, сделанная перед обновлением: %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <source>The upgrade was not written into the journal.</source>
+        <translation>Обновление не было записано в журнал.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>База данных обновлена до версии %1. Резервная копия, сделанная перед обновлением: %2.</translation>
     </message>
@@ -723,19 +1079,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+517"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-467"/>
+        <location line="+54"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -745,7 +1101,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -770,17 +1126,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать открытые сеансы кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -790,7 +1146,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+195"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -815,10 +1171,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
+        <location filename="../booths/booths.cpp" line="-387"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
+        <location line="+272"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -846,107 +1204,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Конец</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Оплачено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набранный номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Оплачиваемое время</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Цена продажи</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>НДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Принять &amp;оплату</translation>
     </message>
@@ -962,12 +1320,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1027,7 +1385,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -1037,19 +1395,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
+        <location line="-450"/>
+        <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
     </message>
     <message>
+        <location line="+139"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
+        <location line="+244"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -1127,7 +1489,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1137,7 +1499,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не хватает %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -1148,6 +1515,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -1323,7 +1695,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRates</name>
     <message>
-        <location filename="../rates/editRates.cpp" line="+42"/>
+        <location filename="../rates/editRates.cpp" line="+45"/>
         <source>Change all rates</source>
         <translation>Изменение всех тарифов</translation>
     </message>
@@ -1398,12 +1770,12 @@ The session stays stored and unpaid.</source>
         <translation>Наценка (%): введите процент от -100 до 1000.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Changing all rates of %1…</source>
         <translation>Изменение всех тарифов %1…</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
         <translation>Тарифы не изменены: база данных отказала. Все тарифы остались прежними.</translation>
     </message>
@@ -1529,6 +1901,191 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfJournal</name>
+    <message>
+        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+202"/>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <location line="-170"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить как P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All kinds</source>
+        <translation>Все виды</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>When</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What</source>
+        <translation>Что</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Journal entries</source>
+        <translation>Записи журнала</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>All operators</source>
+        <translation>Все операторы</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The journal could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать журнал из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
+        <translation>Это не было записано в журнал: %1. Проверьте, что сервер базы данных работает; администратор может проверить журнал.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The journal could not be read, so it was not verified.</source>
+        <translation>Не удалось прочитать журнал, поэтому он не проверен.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal holds: it has no entries yet.</source>
+        <translation>Журнал цел: записей в нём пока нет.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The journal holds: entries 1 to %1 are as they were written.</source>
+        <translation>Журнал цел: записи с 1 по %1 такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The journal does not hold: entry %1 was changed after it was written. The entries before it are as they were written.</source>
+        <translation>Журнал нарушен: запись %1 изменена после того, как была записана. Записи до неё такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal does not hold: entry %1 was removed. The entries before it are as they were written.</source>
+        <translation>Журнал нарушен: запись %1 удалена. Записи до неё такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal does not hold: its last entries, from entry %1 on, were removed.</source>
+        <translation>Журнал нарушен: последние записи, начиная с записи %1, удалены.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operator: %1; kind: %2</source>
+        <translation>Оператор: %1; вид: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Книга Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлы Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Exporting to %1…</source>
+        <translation>Экспорт в %1…</translation>
+    </message>
+</context>
+<context>
     <name>TfLogin</name>
     <message>
         <location filename="../app/login.cpp" line="+29"/>
@@ -1564,7 +2121,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+123"/>
+        <location filename="../app/main.cpp" line="+126"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1614,7 +2171,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1624,28 +2181,38 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
+        <location line="-8"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Журнал</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <location line="+327"/>
+        <source>&amp;Verify journal</source>
+        <translation>Про&amp;верить журнал</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+332"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-329"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -1685,7 +2252,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -1730,17 +2297,17 @@ The session stays stored and unpaid.</source>
         <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -1755,7 +2322,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-445"/>
+        <location line="-463"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -1851,8 +2418,8 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+28"/>
-        <location line="+51"/>
+        <location filename="../operators/operators.cpp" line="+31"/>
+        <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
         <translation>Операторы</translation>
@@ -1931,7 +2498,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+109"/>
+        <location filename="../options/options.cpp" line="+112"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2180,17 +2747,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+179"/>
+        <location line="+199"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+49"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -2396,9 +2963,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2413,7 +3043,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -2603,8 +3233,8 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+56"/>
-        <location line="+82"/>
+        <location filename="../rates/rates.cpp" line="+59"/>
+        <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифы</translation>
@@ -2750,17 +3380,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Удалить группу %1 и её тарифы (%2)?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Deleting the group %1…</source>
         <translation>Удаление группы %1…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
+        <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln маршрут</numerusform>
@@ -2809,7 +3440,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
@@ -2868,7 +3499,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отменить %1 группы %2 (%3)? Группа получит обратно прежние тарифы (%4).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Bringing back the rates of %1…</source>
         <translation>Возврат тарифов группы %1…</translation>
     </message>
@@ -2934,7 +3565,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>TfRecalculateRates</name>
     <message>
-        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <location filename="../rates/RecalculateRates.cpp" line="+27"/>
         <source>Recalculation needed!</source>
         <translation>Требуется пересчёт!</translation>
     </message>
@@ -2959,7 +3590,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Пересчитать</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
+        <source>Every rate, euro prices kept</source>
+        <translation>Все тарифы, цены в евро сохранены</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every rate, local prices kept</source>
+        <translation>Все тарифы, местные цены сохранены</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -3406,7 +4047,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+69"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -4088,207 +4729,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
-    </message>
-</context>
-<context>
-    <name>TCallDetail</name>
-    <message>
-        <source>The call is no longer in the database.</source>
-        <translation>Звонка больше нет в базе данных.</translation>
-    </message>
-    <message>
-        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
-        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
-    </message>
-    <message>
-        <source>Within the grace time: not billed by length (%1).</source>
-        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
-    </message>
-    <message>
-        <source>Billed with other settings than today&apos;s (%1).</source>
-        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
-    </message>
-    <message>
-        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
-        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
-    </message>
-    <message>
-        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
-        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
-    </message>
-    <message>
-        <source>Call detail</source>
-        <translation>Подробности звонка</translation>
-    </message>
-    <message>
-        <source>Booth:</source>
-        <translation>Кабина:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Connected:</source>
-        <translation>Соединён:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>Длительность:</translation>
-    </message>
-    <message>
-        <source>Billed length:</source>
-        <translation>Оплачиваемая длительность:</translation>
-    </message>
-    <message>
-        <source>How:</source>
-        <translation>Как:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Тариф:</translation>
-    </message>
-    <message>
-        <source>%1 a minute</source>
-        <translation>%1 за минуту</translation>
-    </message>
-    <message>
-        <source>Charge for the billed length:</source>
-        <translation>Плата за оплачиваемую длительность:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Плата за соединение:</translation>
-    </message>
-    <message>
-        <source>VAT:</source>
-        <translation>НДС:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Итого:</translation>
-    </message>
-</context>
-<context>
-    <name>TDestination</name>
-    <message>
-        <source>fixed line</source>
-        <translation>стационарный</translation>
-    </message>
-    <message>
-        <source>mobile</source>
-        <translation>мобильный</translation>
-    </message>
-    <message>
-        <source>fixed line or mobile</source>
-        <translation>стационарный или мобильный</translation>
-    </message>
-    <message>
-        <source>toll free</source>
-        <translation>бесплатный</translation>
-    </message>
-    <message>
-        <source>premium rate</source>
-        <translation>платный</translation>
-    </message>
-    <message>
-        <source>shared cost</source>
-        <translation>с разделённой оплатой</translation>
-    </message>
-    <message>
-        <source>internet telephony</source>
-        <translation>интернет-телефония</translation>
-    </message>
-    <message>
-        <source>personal number</source>
-        <translation>личный номер</translation>
-    </message>
-    <message>
-        <source>pager</source>
-        <translation>пейджер</translation>
-    </message>
-    <message>
-        <source>company number</source>
-        <translation>номер компании</translation>
-    </message>
-    <message>
-        <source>voicemail</source>
-        <translation>голосовая почта</translation>
-    </message>
-    <message>
-        <source>Premium rate</source>
-        <translation>Платный номер</translation>
-    </message>
-    <message>
-        <source>Shared cost</source>
-        <translation>Разделённая оплата</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Спутниковый</translation>
-    </message>
-    <message>
-        <source>+1, not US/Canada</source>
-        <translation>+1, не США/Канада</translation>
-    </message>
-</context>
-<context>
-    <name>TfPriceCheck</name>
-    <message>
-        <source>Price of a call</source>
-        <translation>Цена звонка</translation>
-    </message>
-    <message>
-        <source>for example +44 20 7946 0000</source>
-        <translation>например +44 20 7946 0000</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Price per minute:</source>
-        <translation>Цена за минуту:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Плата за соединение:</translation>
-    </message>
-    <message>
-        <source>Type the number with its country code.</source>
-        <translation>Введите номер с кодом страны.</translation>
-    </message>
-    <message>
-        <source>Not known</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>No rate of the working rates for this number</source>
-        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>, VAT included</source>
-        <translation>, с НДС</translation>
     </message>
 </context>
 </TS>
