@@ -11,6 +11,8 @@
 #include "history/Checkout.h"
 #include "history/Calls.h"
 #include "history/Payments.h"
+#include "journal/JournalKinds.h"
+#include "reports/journalWindow.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
 #include "options/customerDisplayChoice.h"
@@ -40,6 +42,7 @@
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 
+#include <QDir>
 #include <QAction>
 #include <QCloseEvent>
 #include <QPointer>
@@ -145,6 +148,12 @@ void TfMain::CreateActions()
     action(aDialnookAdminReconcile, QT_TR_NOOP("&Provider's calls"), "Dialnook", "edit-find", QStyle::SP_FileDialogContentsView,
            &TfMain::aDialnookAdminReconcileExecute);
     aDialnookAdminReconcile->setEnabled(false);
+    action(aDialnookAdminJournal, QT_TR_NOOP("&Journal"), "Dialnook", "text-x-generic", QStyle::SP_FileDialogListView,
+           &TfMain::aDialnookAdminJournalExecute);
+    aDialnookAdminJournal->setEnabled(false);
+    action(aDialnookAdminVerifyJournal, QT_TR_NOOP("&Verify journal"), "Dialnook", "emblem-default",
+           QStyle::SP_DialogApplyButton, &TfMain::aDialnookAdminVerifyJournalExecute);
+    aDialnookAdminVerifyJournal->setEnabled(false);
     action(aHistoryPayments, "&Payments", "History", "emblem-documents", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryPaymentsExecute);
     aHistoryPayments->setText(tr("&Payments"));
@@ -181,6 +190,8 @@ void TfMain::CreateMenus()
     administrator->addAction(aDialnookAdminRates);
     administrator->addAction(aDialnookAdminOptions);
     administrator->addAction(aDialnookAdminReconcile);
+    administrator->addAction(aDialnookAdminJournal);
+    administrator->addAction(aDialnookAdminVerifyJournal);
     dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookConnect);
@@ -297,6 +308,7 @@ void TfMain::FormShow()
         return;
     }
     ShowOperator();
+    TfJournal::Record(FShop, JournalKind::SignIn, FShop.CurrentOperator->Username);
     SignInAndEnableCommands();
     FStarted = true;
     ShowCustomerDisplay();
@@ -476,6 +488,8 @@ void TfMain::EnableCommands()
     aDialnookBackup->setEnabled(admin);
     // The provider's records are set against the database only: no service needed.
     aDialnookAdminReconcile->setEnabled(admin);
+    aDialnookAdminJournal->setEnabled(admin);
+    aDialnookAdminVerifyJournal->setEnabled(admin);
     aDialnookConnect->setEnabled(!FServiceSignedIn && !FSignedOut);
     aDialnookSignOut->setEnabled(true);
     aDialnookSignOut->setText(FSignedOut ? tr("Sign &in") : tr("Sign &out"));
@@ -494,6 +508,7 @@ void TfMain::aDialnookConnectExecute()
 void TfMain::aDialnookSignOutExecute()
 {
     if (!FSignedOut) {
+        TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
         for (QMdiSubWindow* child : MdiArea->subWindowList())
             if (child->widget() != fBooths)
                 child->close();
@@ -527,6 +542,7 @@ void TfMain::SignInAgain()
     FSignedOut = false;
     MdiArea->setEnabled(true);
     ShowOperator();
+    TfJournal::Record(FShop, JournalKind::SignIn, FShop.CurrentOperator->Username);
     EnableCommands();
     OpenBoothsAtSignIn();
 }
@@ -585,6 +601,9 @@ void TfMain::FormClose()
 {
     TfCheckout::Watched = {};
     FCustomerDisplay.reset();
+    // Ending the program signs the operator out.
+    if (FStarted && !FSignedOut)
+        TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
     if (FShop.OptionsContainer)
         FShop.OptionsContainer->Save();
 }
@@ -725,7 +744,19 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aDialnookBackupExecute()
 {
-    TBackupDatabase::Execute(this, FShop.dbDialnook, QFileInfo(FExecutablePath).absolutePath());
+    const QString file = TBackupDatabase::Execute(this, FShop.dbDialnook, QFileInfo(FExecutablePath).absolutePath());
+    if (!file.isEmpty())
+        TfJournal::Record(FShop, JournalKind::Backup, QDir::toNativeSeparators(file));
+}
+
+void TfMain::aDialnookAdminJournalExecute()
+{
+    ShowChild(fJournal, QSize(1000, 600), QStringLiteral("TfJournal"));
+}
+
+void TfMain::aDialnookAdminVerifyJournalExecute()
+{
+    TfJournal::VerifyJournal(FShop);
 }
 
 void TfMain::aDialnookAdminReconcileExecute()

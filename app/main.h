@@ -55,6 +55,8 @@ public:
     QAction* aDialnookExit = nullptr;
     QAction* aDialnookBackup = nullptr;
     QAction* aDialnookAdminReconcile = nullptr;   // the provider's calls against ours
+    QAction* aDialnookAdminJournal = nullptr;
+    QAction* aDialnookAdminVerifyJournal = nullptr;
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
     QAction* aHistoryPayments = nullptr;
@@ -112,6 +114,8 @@ private:
     void aDialnookExitExecute();
     void aDialnookBackupExecute();
     void aDialnookAdminReconcileExecute();
+    void aDialnookAdminJournalExecute();
+    void aDialnookAdminVerifyJournalExecute();
     void aHistoryCallsExecute();
     void aHistoryReportsExecute();
     void aHistoryPaymentsExecute();
