@@ -11,13 +11,13 @@ TfCustomerDisplay* fCustomerDisplay = nullptr;
 namespace {
 
 // Of a row's width, per column: booth, time, destination, per minute, so far, deposit left.
-constexpr double ColumnShares[] = {0.12, 0.12, 0.33, 0.15, 0.14, 0.14};
-const QColor Ground(0x10, 0x18, 0x20);
-const QColor Text(0xf4, 0xf4, 0xf4);
-const QColor Captions(0x9a, 0xb0, 0xc0);
-const QColor Figures(0xff, 0xd0, 0x40);
+constexpr double DisplayColumnShares[] = {0.12, 0.12, 0.33, 0.15, 0.14, 0.14};
+const QColor DisplayGround(0x10, 0x18, 0x20);
+const QColor DisplayText(0xf4, 0xf4, 0xf4);
+const QColor DisplayCaptions(0x9a, 0xb0, 0xc0);
+const QColor DisplayFigures(0xff, 0xd0, 0x40);
 
-QStringList Cells(const TCustomerRow& ARow)
+QStringList DisplayCells(const TCustomerRow& ARow)
 {
     return {ARow.Booth, ARow.Time, ARow.Destination, ARow.PerMinute, ARow.SoFar, ARow.Left};
 }
@@ -154,10 +154,10 @@ void TfCustomerDisplay::changeEvent(QEvent* AEvent)
 void TfCustomerDisplay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Ground);
+    painter.fillRect(rect(), DisplayGround);
     const int checkout = CheckoutHeight();
     if (FRows.isEmpty() && !FCheckout) {
-        painter.setPen(Text);
+        painter.setPen(DisplayText);
         painter.setFont(DisplayFont(height() / 8, true));
         painter.drawText(rect(), Qt::AlignCenter, tr("Welcome"));
         return;
@@ -173,7 +173,7 @@ void TfCustomerDisplay::PaintRows(QPainter& APainter, int ABottom) const
     const int margin = line / 3;
     const int room = width() - 2 * margin;
     QList<int> lefts{margin};
-    for (const double share : ColumnShares)
+    for (const double share : DisplayColumnShares)
         lefts.append(lefts.last() + int(share * room));
     const auto paintLine = [&](const QStringList& ACells, int ATop) {
         const QFontMetrics metrics(APainter.font());
@@ -186,39 +186,39 @@ void TfCustomerDisplay::PaintRows(QPainter& APainter, int ABottom) const
             APainter.drawText(cell, align, metrics.elidedText(ACells.at(c), Qt::ElideRight, cell.width()));
         }
     };
-    APainter.setPen(Captions);
+    APainter.setPen(DisplayCaptions);
     APainter.setFont(DisplayFont(line * 2 / 5, false));
     QStringList captions = CustomerColumns();
     if (Pages() > 1)
         captions[0] += QStringLiteral("  %1/%2").arg(std::max(FPageShown, 0) % Pages() + 1).arg(Pages());
     paintLine(captions, 0);
-    APainter.setPen(Text);
+    APainter.setPen(DisplayText);
     APainter.setFont(DisplayFont(line * 3 / 5, true));
     int top = line;
     for (const TCustomerRow& row : PageRows()) {
         if (top + line > ABottom)
             break;
-        paintLine(Cells(row), top);
+        paintLine(DisplayCells(row), top);
         top += line;
     }
 }
 
 void TfCustomerDisplay::PaintCheckout(QPainter& APainter, const QRect& AArea) const
 {
-    APainter.fillRect(AArea, Ground.lighter(160));
+    APainter.fillRect(AArea, DisplayGround.lighter(160));
     const QList<QPair<QString, QString>> lines = CheckoutLines(*FCheckout);
     const int line = AArea.height() / (int(lines.size()) + 1);
     const int margin = width() / 20;
-    APainter.setPen(Captions);
+    APainter.setPen(DisplayCaptions);
     APainter.setFont(DisplayFont(line * 3 / 5, true));
     APainter.drawText(QRect(AArea.left() + margin, AArea.top(), AArea.width() - 2 * margin, line),
                       Qt::AlignLeft | Qt::AlignVCenter, FCheckout->BoothNum);
     int top = AArea.top() + line;
     for (const auto& [caption, amount] : lines) {
         const QRect row(AArea.left() + margin, top, AArea.width() - 2 * margin, line);
-        APainter.setPen(Text);
+        APainter.setPen(DisplayText);
         APainter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, caption);
-        APainter.setPen(Figures);
+        APainter.setPen(DisplayFigures);
         APainter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, amount);
         top += line;
     }

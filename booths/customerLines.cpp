@@ -5,12 +5,12 @@
 
 namespace {
 
-QString Tr(const char* AText)
+QString DisplayTr(const char* AText)
 {
     return QCoreApplication::translate("TfCustomerDisplay", AText);
 }
 
-QString Money(double AValue, const QString& AUnit)
+QString DisplayMoney(double AValue, const QString& AUnit)
 {
     return CustomerAmount(AValue) + QLatin1Char(' ') + AUnit;
 }
@@ -19,7 +19,12 @@ QString Money(double AValue, const QString& AUnit)
 
 QStringList CustomerColumns()
 {
-    return {Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Booth")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Time")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Calling")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Per minute")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "So far")), Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit left"))};
+    return {DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Booth")),
+            DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Time")),
+            DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Calling")),
+            DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Per minute")),
+            DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "So far")),
+            DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit left"))};
 }
 
 TCustomerRow CustomerRow(const TBoothLive& ABooth)
@@ -32,31 +37,31 @@ TCustomerRow CustomerRow(const TBoothLive& ABooth)
         row.Destination = ABooth.Destination.isEmpty() ? ABooth.Number : ABooth.Destination;
         row.PerMinute = ABooth.PricePerMinute ? PerMinuteText(*ABooth.PricePerMinute, ABooth.Unit) : QString();
     }
-    row.SoFar = Money(ABooth.Owed, ABooth.Unit);
+    row.SoFar = DisplayMoney(ABooth.Owed, ABooth.Unit);
     // A deposit runs out; what the calls cost past it is the amount so far, not a debt shown here.
     if (ABooth.DepositLeft)
-        row.Left = Money(std::max(0.0, *ABooth.DepositLeft), ABooth.Unit);
+        row.Left = DisplayMoney(std::max(0.0, *ABooth.DepositLeft), ABooth.Unit);
     return row;
 }
 
 QList<QPair<QString, QString>> CheckoutLines(const TCheckoutLive& ACheckout)
 {
     const TCheckoutTotals& totals = ACheckout.Totals;
-    QList<QPair<QString, QString>> lines{{Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Amount due")), Money(totals.DueLocal, ACheckout.Unit)}};
+    QList<QPair<QString, QString>> lines{{DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Amount due")), DisplayMoney(totals.DueLocal, ACheckout.Unit)}};
     if (totals.DepositLocal > 0)
-        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit")), Money(totals.DepositLocal, ACheckout.Unit)});
+        lines.append({DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit")), DisplayMoney(totals.DepositLocal, ACheckout.Unit)});
     if (totals.RefundLocal > 0) {
-        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit back")), Money(totals.RefundLocal, ACheckout.Unit)});
+        lines.append({DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Deposit back")), DisplayMoney(totals.RefundLocal, ACheckout.Unit)});
         return lines;
     }
     if (totals.DepositLocal > 0)
-        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "To pay")), Money(totals.ToPayLocal, ACheckout.Unit)});
+        lines.append({DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "To pay")), DisplayMoney(totals.ToPayLocal, ACheckout.Unit)});
     if (!ACheckout.Paid)
         return lines;
-    lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Paid")), Money(*ACheckout.Paid, ACheckout.Unit)});
+    lines.append({DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Paid")), DisplayMoney(*ACheckout.Paid, ACheckout.Unit)});
     if (ACheckout.Change < 0)
-        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Missing")), Money(-ACheckout.Change, ACheckout.Unit)});
+        lines.append({DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Missing")), DisplayMoney(-ACheckout.Change, ACheckout.Unit)});
     else
-        lines.append({Tr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Change")), Money(ACheckout.Change, ACheckout.Unit)});
+        lines.append({DisplayTr(QT_TRANSLATE_NOOP("TfCustomerDisplay", "Change")), DisplayMoney(ACheckout.Change, ACheckout.Unit)});
     return lines;
 }

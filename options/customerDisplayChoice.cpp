@@ -10,11 +10,11 @@
 
 namespace {
 
-const QString ConfigSection = QStringLiteral("config");
-const QString ModeKey = QStringLiteral("customer_display");
-const QString ScreenKey = QStringLiteral("customer_display_screen");
-const QString WindowText = QStringLiteral("window");
-const QString FullScreenText = QStringLiteral("full_screen");
+const QString DisplayConfigSection = QStringLiteral("config");
+const QString DisplayModeKey = QStringLiteral("customer_display");
+const QString DisplayScreenKey = QStringLiteral("customer_display_screen");
+const QString DisplayWindowText = QStringLiteral("window");
+const QString DisplayFullScreenText = QStringLiteral("full_screen");
 
 } // namespace
 
@@ -47,10 +47,10 @@ TCustomerDisplayChoice::TCustomerDisplayChoice(QWidget* AParent) : QGroupBox(tr(
 TCustomerDisplayChoice::TSetting TCustomerDisplayChoice::Stored(const QString& AIniFile)
 {
     const settings::IniFile ini(AIniFile);
-    const QString mode = ini.readString(ConfigSection, ModeKey);
+    const QString mode = ini.readString(DisplayConfigSection, DisplayModeKey);
     TSetting setting;
-    setting.Mode = mode == WindowText ? TMode::Window : mode == FullScreenText ? TMode::FullScreen : TMode::Off;
-    setting.Screen = ini.readString(ConfigSection, ScreenKey);
+    setting.Mode = mode == DisplayWindowText ? TMode::Window : mode == DisplayFullScreenText ? TMode::FullScreen : TMode::Off;
+    setting.Screen = ini.readString(DisplayConfigSection, DisplayScreenKey);
     return setting;
 }
 
@@ -69,6 +69,6 @@ void TCustomerDisplayChoice::Save(const QString& AIniFile) const
 {
     const auto mode = TMode(cbMode->currentData().toInt());
     settings::IniFile(AIniFile).writeStrings(
-        ConfigSection, {{ModeKey, mode == TMode::Window ? WindowText : mode == TMode::FullScreen ? FullScreenText : QString()},
-                        {ScreenKey, cbScreen->currentData().toString()}});
+        DisplayConfigSection, {{DisplayModeKey, mode == TMode::Window ? DisplayWindowText : mode == TMode::FullScreen ? DisplayFullScreenText : QString()},
+                        {DisplayScreenKey, cbScreen->currentData().toString()}});
 }
