@@ -168,6 +168,7 @@ void TBooth::SetState(TBoothState AState)
         SetCountry(QString());
         FCallFlag.clear();
         FPricePerMinute.clear();
+        ShownPrice = {};
         SetSessionTime(-1);
     }
     switch (AState) {
@@ -238,7 +239,7 @@ void TBooth::SetRentalTime(qint64 ASeconds)
 void TBooth::ShowStarted()
 {
     if (!FStarted.isValid()) {
-        ShowFitted(lbStarted, QString());
+        ShowTicking(lbStarted, FStartedLength, QString());
         return;
     }
     QString text = QLocale().toString(FStarted.time(), LongTimeFormat());
@@ -246,7 +247,7 @@ void TBooth::ShowStarted()
         text = QLocale().toString(FStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ') + text;
     if (FRentalSeconds >= 0)
         text += QStringLiteral(" \u00B7 ") + ElapsedText(FRentalSeconds);
-    ShowFitted(lbStarted, text);
+    ShowTicking(lbStarted, FStartedLength, text);
 }
 
 void TBooth::SetNumber(const QString& ANumber)
@@ -285,9 +286,22 @@ void TBooth::SetPricePerMinute(const QString& AText)
 
 void TBooth::ShowSessionTime()
 {
-    ShowFitted(lbSessionTime, FSessionTime.isEmpty() || FPricePerMinute.isEmpty()
-                                  ? FSessionTime
-                                  : FSessionTime + QStringLiteral(" \u00B7 ") + FPricePerMinute);
+    ShowTicking(lbSessionTime, FSessionTimeLength,
+                FSessionTime.isEmpty() || FPricePerMinute.isEmpty() ? FSessionTime
+                                                                    : FSessionTime + QStringLiteral(" \u00B7 ") + FPricePerMinute);
+}
+
+// A line that changes every second keeps its length while its digits move on, and the
+// tile's digits are all of one width: its fitted size is measured again only when its
+// length changes or it was shortened.
+void TBooth::ShowTicking(QLabel* ALabel, qsizetype& ALength, const QString& AText)
+{
+    if (AText.size() == ALength && ALabel->toolTip().isEmpty()) {
+        ALabel->setText(AText);
+        return;
+    }
+    ALength = AText.size();
+    ShowFitted(ALabel, AText);
 }
 
 void TBooth::ButtonClick()

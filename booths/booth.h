@@ -92,6 +92,10 @@ public:
         bool operator==(const TShownOwed&) const = default;
     };
     TShownOwed ShownOwed;
+    // The rental's start as an instant (seconds since the epoch), for the start it was worked
+    // out from; and the price per minute and currency the tile last showed.
+    mutable std::pair<QDateTime, qint64> StartInstant;
+    std::pair<std::optional<double>, QString> ShownPrice;
 
     QToolButton* btnBooth = nullptr;
     QLabel* lbIndex = nullptr;
@@ -116,6 +120,7 @@ private:
     void UpdateAccessibleName();
     void ShowStarted();
     void ShowSessionTime();
+    static void ShowTicking(QLabel* ALabel, qsizetype& ALength, const QString& AText);
 
     TBoothHost* FHost;
     QList<QIcon> FPictures;
@@ -129,6 +134,8 @@ private:
     qint64 FRentalSeconds = -1;
     QString FSessionTime;
     QString FPricePerMinute;
+    qsizetype FStartedLength = -1;
+    qsizetype FSessionTimeLength = -1;
     QString FSpokenName;   // the button's accessible name, kept to compare without asking Qt
     bool FWarning = false;
 };

@@ -62,12 +62,15 @@ bool TLiveTiles::InUse(const TBooth& ABooth)
 
 qint64 TLiveTiles::RentalSeconds(const TBooth& ABooth) const
 {
-    const QDateTime started = ABooth.BoothItem->StartDate;
+    const QDateTime& started = ABooth.BoothItem->StartDate;
     if (!started.isValid())
         return 0;
-    // Compared as instants, on the service's clock: the start is its time.
+    // Compared as instants, on the service's clock: the start is its time. Its instant is
+    // worked out once a start: the time zone's rules are slow to ask every second.
+    if (ABooth.StartInstant.first != started)
+        ABooth.StartInstant = {started, WallTimeInstant(started).toSecsSinceEpoch()};
     const qint64 now = QDateTime::currentSecsSinceEpoch() + (ServiceClockAhead ? ServiceClockAhead() : 0);
-    return std::max<qint64>(0, now - WallTimeInstant(started).toSecsSinceEpoch());
+    return std::max<qint64>(0, now - ABooth.StartInstant.second);
 }
 
 void TLiveTiles::ShowTimes(TBooth& ABooth)
@@ -75,7 +78,12 @@ void TLiveTiles::ShowTimes(TBooth& ABooth)
     ABooth.SetRentalTime(RentalSeconds(ABooth));
     const std::optional<double> price = ABooth.State() == TBoothState::InCall ? ABooth.Estimate.PricePerMinuteLocal()
                                                                               : std::nullopt;
-    ABooth.SetPricePerMinute(price ? PerMinuteText(*price, CounterCurrency(FOptions)) : QString());
+    // The text is made when the price or the currency changes, not every second.
+    const QString unit = price ? CounterCurrency(FOptions) : QString();
+    if (price != ABooth.ShownPrice.first || unit != ABooth.ShownPrice.second) {
+        ABooth.ShownPrice = {price, unit};
+        ABooth.SetPricePerMinute(price ? PerMinuteText(*price, unit) : QString());
+    }
 }
 
 void TLiveTiles::Tick(const TBoothsContainer& ABoard)
