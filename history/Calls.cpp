@@ -22,6 +22,7 @@
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
 #include "shop/Operator.h"
+#include "shop/counterCurrency.h"
 #include "shop/displayCurrency.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -182,12 +183,32 @@ void AddColumns(View* view, const TColumn (&columns)[N])
                          c.Kind, c.Footer});
 }
 
-template <class View, std::size_t N>
-void Bind(View* view, const TMoneyBinding (&bindings)[N], bool local)
+// A money column's caption with the currency it shows.
+QString MoneyCaption(const char* AColumn, const QString& ACurrency)
 {
-    for (const TMoneyBinding& b : bindings)
-        view->setColumnField(view->columnIndex(QString::fromLatin1(b.Column)),
-                             QString::fromLatin1(local ? b.Local : b.Euro));
+    const auto find = [AColumn](const auto& columns) -> const char* {
+        for (const TColumn& c : columns)
+            if (qstrcmp(c.Name, AColumn) == 0)
+                return c.Caption;
+        return nullptr;
+    };
+    const char* caption = find(SessionsColumns);
+    if (!caption)
+        caption = find(CallsColumns);
+    if (!caption)
+        caption = find(SessionsCallsColumns);
+    return QCoreApplication::translate("TfCalls", "%1, %2").arg(Translated(caption), ACurrency);
+}
+
+// Binds the money columns to the currency shown, their captions naming it ("Total, €").
+template <class View, std::size_t N>
+void Bind(View* view, const TMoneyBinding (&bindings)[N], bool local, const QString& currency)
+{
+    for (const TMoneyBinding& b : bindings) {
+        const int column = view->columnIndex(QString::fromLatin1(b.Column));
+        view->setColumnField(column, QString::fromLatin1(local ? b.Local : b.Euro));
+        view->setColumnCaption(column, MoneyCaption(b.Column, currency));
+    }
 }
 
 // Switches a data set's filter off again however the print ended.
@@ -441,10 +462,11 @@ void TfCalls::LoadUngroupedWhenShown()
 void TfCalls::SelectCurrency()
 {
     const bool local = ShowLocalAmounts(FShop.OptionsContainer->ExchangeRate, rbLocal->isChecked());
-    Bind(grdbtvSessions, SessionsMoney, local);
-    Bind(grdbtvCalls, CallsMoney, local);
-    Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
-    HeldCalls->SelectCurrency(local);
+    const QString currency = CurrencyShown(local ? FShop.OptionsContainer->CurrencyCode : QStringLiteral("EUR"));
+    Bind(grdbtvSessions, SessionsMoney, local, currency);
+    Bind(grdbtvCalls, CallsMoney, local, currency);
+    Bind(grdbtvSessionsCalls, SessionsCallsMoney, local, currency);
+    HeldCalls->SelectCurrency(local, currency);
     if (QWidget* view = grSessions->activeView())
         view->setFocus();
 }
@@ -457,10 +479,10 @@ void TfCalls::WMSettingsChanged()
     lbCurrencyLegend->setVisible(offered);
     rbEuro->setVisible(offered);
     rbLocal->setVisible(offered);
-    if (!offered) {
+    if (!offered)
         rbEuro->setChecked(true);
-        SelectCurrency();
-    }
+    // The local currency's code is in the money captions.
+    SelectCurrency();
 }
 
 void TfCalls::WMDatabaseEvent(qintptr AParam)

@@ -386,10 +386,18 @@ void TfReports::Load(TSummaryKind AKind)
 void TfReports::SelectCurrency()
 {
     const bool local = ShowsLocal();
+    const QString currency = CurrencyShown(local && FShop.OptionsContainer ? FShop.OptionsContainer->CurrencyCode
+                                                                           : QStringLiteral("EUR"));
     for (TSummary& summary : FSummaries)
-        for (int column = 0; column < summary.Columns.size(); ++column)
-            if (!summary.Columns[column].Amount.isEmpty())
-                summary.View->setColumnField(column, CurrencyField(summary.Columns[column].Amount, local));
+        for (int column = 0; column < summary.Columns.size(); ++column) {
+            const TSummaryColumn& shown = summary.Columns[column];
+            if (shown.Amount.isEmpty())
+                continue;
+            summary.View->setColumnField(column, CurrencyField(shown.Amount, local));
+            // Money names the currency it is in where it is read (a share is no money).
+            if (shown.Column.display == ui::Display::Money)
+                summary.View->setColumnCaption(column, tr("%1, %2").arg(shown.Column.caption, currency));
+        }
     DrawChart();
 }
 

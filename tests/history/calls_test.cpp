@@ -277,6 +277,19 @@ TEST_F(CallsTest, CurrencyChoiceBindsEveryMoneyColumnAndRateOneForcesEuro)
     EXPECT_EQ(Column(calls.grdbtvSessionsCalls->model(), "colSessionsCallsPurchasingPrice"), QStringList{"1.5000"});
     const ui::GridView& ungrouped = *calls.grdbtvSessionsCalls;
     EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsVAT")), "0.1000");
+    // Each money caption names the currency shown, an open session's calls too.
+    const auto caption = [](const ui::GridModel* model, const char* column) {
+        for (int i = 0; i < model->columnCount(); ++i)
+            if (model->column(i).name == QLatin1String(column))
+                return model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        return QString();
+    };
+    EXPECT_EQ(caption(calls.grdbtvSessions->model(), "colSessionsTotalCost"), "Total cost, MKD");
+    EXPECT_EQ(caption(detail, "colCallsCallTotal"), "Total, MKD");
+    EXPECT_EQ(caption(ungrouped.model(), "colSessionsCallsVAT"), "VAT, MKD");
+    calls.rbEuro->click();
+    EXPECT_EQ(caption(detail, "colCallsCallTotal"), QString::fromUtf8("Total, €"));
+    calls.rbLocal->click();
 
     const struct
     {
@@ -316,7 +329,7 @@ TEST_F(CallsTest, OperatorWithoutAdministratorRightsNeverSeesPurchasingPrices)
         calls.aExportToExcel->trigger();
         const QList<SpreadsheetSheet> sheets = readSpreadsheet(dir.filePath("calls.xls"));
         ASSERT_EQ(sheets.size(), 1);
-        EXPECT_EQ(sheets[0].rows[0].contains("Purchasing price"), admin);
+        EXPECT_EQ(sheets[0].rows[0].contains(QString::fromUtf8("Purchasing price, €")), admin);
         delete window;
         window = nullptr;
         shop.stop();
@@ -471,7 +484,7 @@ TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
     ASSERT_EQ(sheets.size(), 1);
     const QList<QStringList>& rows = sheets[0].rows;
     ASSERT_EQ(rows.size(), 6) << "and the totals";
-    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", "Total cost", "Paid"}));
+    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", QString::fromUtf8("Total cost, €"), "Paid"}));
     EXPECT_EQ(rows[1].value(1), "booth01");
     EXPECT_EQ(rows[2].value(1), "booth02");
     EXPECT_EQ(rows[3].mid(0, 3), QStringList({"", "Called number", "Destination"}));
@@ -522,7 +535,7 @@ TEST_F(CallsTest, XlsxExportIsTypedWithTotalsUnderTheSuggestedNameOfThePeriod)
     };
     ASSERT_EQ(cells.size(), 5) << "captions, three calls, totals";
     EXPECT_EQ(book["frozen"].toString(), "A2");
-    EXPECT_EQ(cell(0, "colSessionsCallsSellingPrice"), "str|Selling price|General|bold");
+    EXPECT_EQ(cell(0, "colSessionsCallsSellingPrice"), QString::fromUtf8("str|Selling price, €|General|bold"));
     EXPECT_EQ(cell(1, "colSessionsCallsUsername"), "str|root|General|");
     EXPECT_EQ(cell(1, "colSessionsCallsSellingPrice"), "float|1.5|#,##0.0000;-#,##0.0000|");
     EXPECT_EQ(cell(1, "colSessionsCallsConnectTime"), "datetime|2024-03-05 09:01:00|yyyy-mm-dd hh:mm:ss|");
