@@ -294,8 +294,11 @@ void TfCalls::CreateActions()
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setDefaultSuffix(QStringLiteral("xlsx"));
     SaveDialog->setNameFilters({tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)")});
+    // No default suffix: the dialog would add the same one whichever type is chosen. The
+    // export names the file by the type and would be asked by the dialog about the name
+    // typed, which may not be the one written: it asks about the one it writes.
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 void TfCalls::CreateFilterPanel()
@@ -551,6 +554,9 @@ void TfCalls::aExportToExcelExecute()
     const bool xlsx = typed == QLatin1String("xlsx")
                       || (typed != QLatin1String("xls") && SaveDialog->selectedNameFilter() == tr("Excel 2007 workbook (*.xlsx)"));
     const QString fileName = xls::withExtension(chosen, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
+    if (QFileInfo::exists(fileName)
+        && !ui::MessageBoxes::confirm(tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(fileName))))
+        return;
     std::unique_ptr<xls::Workbook> book;
     if (xlsx)
         book = std::make_unique<xls::XlsxWorkbook>(fileName);
