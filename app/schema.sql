@@ -142,6 +142,7 @@ CREATE TABLE SESSIONS (
     STOP_ASKED        SMALLINT DEFAULT 0 NOT NULL,
     INVOICE_NO        INTEGER,                  /* set at the first invoice; reprints show it again */
     STOPPED_BY        INTEGER,                  /* the operator whose click stopped the booth */
+    STOP_CLAIM        BIGINT,                   /* the attachment that asked the stop (CURRENT_CONNECTION) */
     /* OPERATOR_ID refers to OPERATORS but is no foreign key: a shop without
        operator rows runs as operator 0, and a signed-in operator's row may be
        deleted meanwhile; the booth's session must be stored all the same.
@@ -358,12 +359,14 @@ CREATE TABLE PROVIDER_LINES (
 CREATE TABLE OWNER_SHOPS (
     SHOP_NAME  VARCHAR(60) NOT NULL,
     DBNAME     VARCHAR(255) NOT NULL,
+    DB_USER    VARCHAR(63),
+    DB_PASSWORD VARCHAR(255),   /* sealed; no user: read with this shop's own */
     CONSTRAINT PK_OWNER_SHOPS PRIMARY KEY (SHOP_NAME)
 );
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 14 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 16 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

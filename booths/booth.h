@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booths/boothState.h"
 #include "booths/liveEstimate.h"
 #include "booths/pendingStop.h"
 #include "service/BoothsList.h"
@@ -23,22 +24,23 @@ class TBooth : public QFrame
 {
     Q_OBJECT
 public:
-    enum { StateFree = 0, StateInUse = 1, StateInCall = 2, StateDisabled = 3, StateUnknown = 10 };
-
     TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost = nullptr);
 
     void SetIndex(int AIndex);
     void SetBoothNum(const QString& ABoothNum);
-    void SetState(int AState);
+    void SetState(TBoothState AState);
     void SetStarted(const QDateTime& AStarted);
     void SetNumber(const QString& ANumber);
     void SetCountry(const QString& ACountry);
+    // Why the running call may cost far more than it seems; empty for none.
+    void SetCallFlag(const QString& AFlag);
     void SetSessionTime(int ASeconds);
     void ButtonClick();
 
     int BoothIndex() const { return FBoothIndex; }
     QString BoothNum() const { return FBoothNum; }
-    int State() const { return FState; }
+    QString Number() const { return FNumber; }
+    TBoothState State() const { return FState; }
 
     // Bound by the booths window right after the tile is made; kept for the tile's life.
     std::shared_ptr<TBoothItem> BoothItem = std::make_shared<TBoothItem>();
@@ -48,7 +50,7 @@ public:
     std::optional<TPendingStop> PendingStop;
     // The tile's own session is still open although the service may show the booth free
     // (a stop that failed after the service had stopped the booth): a click stops it.
-    bool StopOwed() const { return BoothItem->LocalSessionID != 0 && FState != StateInUse && FState != StateInCall; }
+    bool StopOwed() const { return BoothItem->LocalSessionID != 0 && FState != TBoothState::InUse && FState != TBoothState::InCall; }
     // Its session was found at the window's opening owing a stop; a completed stop that then
     // reports no calls deletes it as corrupted.
     bool OwedAtOpening = false;
@@ -104,7 +106,7 @@ protected:
 private:
     bool Rented() const;
     QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
-    static QString StateName(int AState);
+    static QString StateName(TBoothState AState);
     static void ShowFitted(QLabel* ALabel, const QString& AText);
     void UpdateAccessibleName();
 
@@ -112,10 +114,11 @@ private:
     QList<QIcon> FPictures;
     int FBoothIndex = 0;
     QString FBoothNum;
-    int FState = StateUnknown;
+    TBoothState FState = TBoothState::Unknown;
     QDateTime FStarted;
     QString FNumber;
     QString FCountry;
+    QString FCallFlag;
     QString FSpokenName;   // the button's accessible name, kept to compare without asking Qt
     bool FWarning = false;
 };

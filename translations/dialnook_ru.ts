@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -140,17 +140,44 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозит %1 не сохранён: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation>%1 больше не свободна в сервисе. Здесь ничего не запущено.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation>Тем временем сеанс %1 был остановлен: депозит %2 не принят. Верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать ещё раз? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
@@ -170,19 +197,29 @@
         <translation>Остановить кабину %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Не удалось разобрать звонки %1: %2<byte value="xd"/>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation>Тем временем %1 остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation>%1 останавливается на другой кассе. Здесь ничего не остановлено.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Не удалось рассчитать стоимость звонков %1: %2<byte value="xd"/>
@@ -196,7 +233,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -210,6 +247,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation>%1 остановлена, когда никто не был в системе. Её расчёт ждёт в окне Звонки: войдите и примите оплату там.</translation>
+    </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
         <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
@@ -218,6 +260,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
             <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Итого:</translation>
     </message>
 </context>
 <context>
@@ -258,7 +408,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Дополнительные товар&amp;ы...</translation>
     </message>
@@ -268,7 +418,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
     </message>
@@ -276,6 +426,90 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+4"/>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
     </message>
 </context>
 <context>
@@ -351,16 +585,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+81"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-79"/>
+        <location line="+81"/>
         <source>Total if billed</source>
         <translation>Сумма при включении в счёт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-80"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -395,7 +631,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отклонить задержанный звонок</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+40"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Звонок на %1 из %2 (%3)</translation>
     </message>
@@ -538,7 +779,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -578,27 +819,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Наценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сумма в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Другие &amp;магазины…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Этот магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Чтение выручки магазинов…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -724,19 +960,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+517"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-467"/>
+        <location line="+54"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -746,7 +982,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -771,17 +1007,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать открытые сеансы кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -791,7 +1027,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+195"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -814,6 +1050,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
+    </message>
+    <message>
+        <location filename="../booths/booths.cpp" line="-387"/>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена звонка...</translation>
+    </message>
+    <message>
+        <location line="+272"/>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
     <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
@@ -839,107 +1085,112 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+113"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Конец</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+140"/>
+        <location line="+119"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-258"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Оплачено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набранный номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Оплачиваемое время</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Цена продажи</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>НДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+79"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Принять &amp;оплату</translation>
     </message>
@@ -954,18 +1205,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+253"/>
+        <location line="+5"/>
+        <location line="+280"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-280"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>From:</source>
         <translation>С:</translation>
     </message>
@@ -1020,17 +1271,38 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+112"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-477"/>
+        <location line="+16"/>
+        <source>Country and place</source>
+        <translation>Страна и место</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детали звонка</translation>
+    </message>
+    <message>
+        <location line="+248"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -1108,7 +1380,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1118,7 +1390,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не хватает %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -1129,6 +1406,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation>Тем временем сеанс %1 оплачен на другой кассе. Здесь ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -1456,12 +1738,17 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfHelpContents</name>
     <message>
-        <location filename="../app/helpContents.cpp" line="+14"/>
+        <location filename="../app/helpContents.cpp" line="+38"/>
         <source>Dialnook user guide</source>
         <translation>Руководство по Dialnook</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>User guide</source>
         <translation>Руководство</translation>
     </message>
@@ -1545,7 +1832,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+123"/>
+        <location filename="../app/main.cpp" line="+126"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1716,7 +2003,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
@@ -1736,7 +2023,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-445"/>
+        <location line="-447"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -1912,7 +2199,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+109"/>
+        <location filename="../options/options.cpp" line="+111"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1974,12 +2261,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>seconds</source>
         <translation>секунд</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-68"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Шаг тарификации:</translation>
     </message>
@@ -2009,7 +2296,12 @@ The session stays stored and unpaid.</source>
         <translation>Валюты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1 EUR =</source>
         <translation>1 EUR =</translation>
     </message>
@@ -2210,18 +2502,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Другие магазины</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается. Магазин без собственного пользователя читается под пользователем и паролем базы данных этого магазина.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2231,7 +2523,22 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Пользователь базы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Сохранённый пароль не удалось открыть ключевым файлом этого магазина: введите его снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
     </message>
@@ -2251,7 +2558,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
     </message>
@@ -2259,6 +2566,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Строка %1: укажите пользователя базы данных, к которому относится пароль, или очистите пароль, чтобы читать магазин под пользователем этого магазина.</translation>
     </message>
 </context>
 <context>
@@ -2357,9 +2669,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2374,7 +2749,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -3367,7 +3742,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+67"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3378,7 +3753,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -3444,12 +3819,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
-        <location line="+191"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3459,12 +3834,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазины</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3474,17 +3854,22 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>Amounts in the currency of each row</source>
         <translation>Суммы в валюте каждой строки</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+56"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3499,18 +3884,23 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+143"/>
+        <location line="-180"/>
+        <location line="+183"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Shops report</source>
         <translation>Отчёт по магазинам</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчёт «%1», магазины рядом</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3535,7 +3925,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -3692,7 +4082,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смены</translation>
     </message>
@@ -3722,12 +4117,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>его сохранённый пароль не удалось открыть ключевым файлом этого магазина; введите его снова в «Другие магазины»</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Суммы в %1, как их получил каждый магазин.</translation>
     </message>

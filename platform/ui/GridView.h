@@ -39,6 +39,8 @@ public:
     void setColumnCaption(int index, const QString& caption);
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
+    // The visible columns' indexes in the order they are shown.
+    QList<int> shownColumns() const;
 
     // The rows as shown, visible columns only, as texts: the captions, then every row.
     // step (done, total) is told the progress now and then; when it returns false the
