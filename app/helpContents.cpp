@@ -57,13 +57,13 @@ TfHelpContents::TfHelpContents(QWidget* AParent) : QDialog(AParent)
     splitter->addWidget(lstContents);
     splitter->addWidget(tbGuide);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({190, 530});
+    splitter->setSizes({230, 550});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
-    resize(760, 560);
+    resize(800, 560);
     ShowPage(QStringLiteral("TfMain"));
 }
 
