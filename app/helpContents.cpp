@@ -57,13 +57,15 @@ TfHelpContents::TfHelpContents(QWidget* AParent) : QDialog(AParent)
     splitter->addWidget(lstContents);
     splitter->addWidget(tbGuide);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 550});
+    // The contents as wide as their longest title, in any language, up to a third.
+    const int contentsWidth = qMin(lstContents->sizeHintForColumn(0) + 2 * lstContents->frameWidth() + 8, 300);
+    splitter->setSizes({contentsWidth, 840 - contentsWidth});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
-    resize(800, 560);
+    resize(860, 560);
     ShowPage(QStringLiteral("TfMain"));
 }
 
