@@ -691,6 +691,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    FShop.NeedDialogs();
     if (fOptions)
         fOptions->Execute();
 }
