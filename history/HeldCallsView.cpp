@@ -123,14 +123,24 @@ void THeldCallsView::Reload()
     UpdateActions();
 }
 
-void THeldCallsView::SelectCurrency(bool ALocal)
+void THeldCallsView::SelectCurrency(bool ALocal, const QString& ACurrency)
 {
-    const std::pair<const char*, std::pair<const char*, const char*>> money[] = {
-        {"colHeldCallsPurchasingPrice", {"purchasing_price_euro", "purchasing_price_local"}},
-        {"colHeldCallsCallTotal", {"total_euro", "total_local"}}};
-    for (const auto& [column, fields] : money)
-        grdbtvHeldCalls->setColumnField(grdbtvHeldCalls->columnIndex(QString::fromLatin1(column)),
-                                        QString::fromLatin1(ALocal ? fields.second : fields.first));
+    struct TMoney
+    {
+        const char* Column;
+        const char* Caption;
+        const char* Euro;
+        const char* Local;
+    };
+    const TMoney money[] = {
+        {"colHeldCallsPurchasingPrice", QT_TRANSLATE_NOOP("THeldCallsView", "Purchasing price"), "purchasing_price_euro",
+         "purchasing_price_local"},
+        {"colHeldCallsCallTotal", QT_TRANSLATE_NOOP("THeldCallsView", "Total if billed"), "total_euro", "total_local"}};
+    for (const TMoney& m : money) {
+        const int column = grdbtvHeldCalls->columnIndex(QString::fromLatin1(m.Column));
+        grdbtvHeldCalls->setColumnField(column, QString::fromLatin1(ALocal ? m.Local : m.Euro));
+        grdbtvHeldCalls->setColumnCaption(column, tr("%1, %2").arg(tr(m.Caption), ACurrency));
+    }
 }
 
 void THeldCallsView::SetAdministrator(bool AAdministrator)
