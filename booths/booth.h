@@ -2,6 +2,7 @@
 
 #include "booths/liveEstimate.h"
 #include "booths/pendingStop.h"
+#include "booths/tileLabel.h"
 #include "service/BoothsList.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QToolButton;
 class TBoothHost;
 
@@ -87,19 +87,21 @@ public:
     TShownOwed ShownOwed;
 
     QToolButton* btnBooth = nullptr;
-    QLabel* lbIndex = nullptr;
-    QLabel* lbBoothNum = nullptr;
-    QLabel* lbState = nullptr;
-    QLabel* lbStarted = nullptr;
-    QLabel* lbNumber = nullptr;
-    QLabel* lbCountry = nullptr;
-    QLabel* lbSessionTime = nullptr;
-    QLabel* lbNotice = nullptr;
-    QLabel* lbOwed = nullptr;
-    QLabel* lbDeposit = nullptr;
+    TTileLabel lbIndex;
+    TTileLabel lbBoothNum;
+    TTileLabel lbState;
+    TTileLabel lbStarted;
+    TTileLabel lbNumber;
+    TTileLabel lbCountry;
+    TTileLabel lbSessionTime;
+    TTileLabel lbNotice;
+    TTileLabel lbOwed;
+    TTileLabel lbDeposit;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
-    QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
     static QString StateName(int AState);
     void UpdateAccessibleName();
 
