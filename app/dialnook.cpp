@@ -11,6 +11,7 @@
 #include "options/options.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/Translations.h"
@@ -20,6 +21,7 @@
 #include "rates/ratesGroupAddEdit.h"
 #include "service/indicator.h"
 
+#include <QStyle>
 #include <QTimer>
 #include <memory>
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
     ui::Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dialnook"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dialnook"));
+    // Every window, and the task bar, shows the booths' telephone rather than Qt's mark.
+    QApplication::setWindowIcon(ui::themeIcon(QStringLiteral("call-start"), QStyle::SP_ComputerIcon));
     InstallScriptedRun(nullptr);
     ui::Translations::install(QString());
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,13 @@
 #include <QStyle>
 
 TfLogin* fLogin = nullptr;
+
+namespace {
+
+// Room the title bar's icon and buttons (menu, minimise, maximise, close) take.
+constexpr int TitleBarButtonsWidth = 140;
+
+} // namespace
 
 TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
 {
@@ -52,7 +60,12 @@ TfLogin::TfLogin(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addWidget(buttons);
-    setFixedSize(313, 124);
+    // A window manager writes the title, with the program's name after it, in a bold
+    // face beside its buttons: the dialog is wide enough for that line in every language.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QString title = windowTitle() + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    setFixedSize(std::max(313, QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarButtonsWidth), 124);
 }
 
 void TfLogin::showEvent(QShowEvent* event)

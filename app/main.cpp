@@ -66,7 +66,7 @@ QPixmap BackgroundPicture()
     painter.setPen(QColor(255, 255, 255, 150));
     QFont font(QStringLiteral("DejaVu Sans"), 40, QFont::Bold);
     painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Dialnook Pro"));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Dialnook"));
     return picture;
 }
 
@@ -77,7 +77,8 @@ TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath),
     fMain = this;
     FShop.MainWindow = this;
     setObjectName(QStringLiteral("TfMain"));
-    setWindowTitle(QStringLiteral("Dialnook Pro"));
+    // The program's own name, as About gives it: the window system adds nothing to it.
+    setWindowTitle(QStringLiteral("Dialnook"));
     resize(838, 594);
     // Below this the tool bar's buttons and a child window's controls no longer fit.
     setMinimumSize(640, 460);
@@ -187,18 +188,42 @@ void TfMain::CreateMenus()
     history->addAction(aHistoryCalls);
     history->addAction(aHistoryReports);
     history->addAction(aHistoryPayments);
-    QMenu* window = menuBar()->addMenu(tr("&Window"));
-    window->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
-    window->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
-    aWindowTabbed = window->addAction(tr("Ta&bbed view"));
+    mnWindow = menuBar()->addMenu(tr("&Window"));
+    mnWindow->addAction(tr("&Cascade"), MdiArea, &QMdiArea::cascadeSubWindows);
+    mnWindow->addAction(tr("&Tile"), MdiArea, &QMdiArea::tileSubWindows);
+    aWindowTabbed = mnWindow->addAction(tr("Ta&bbed view"));
     aWindowTabbed->setCheckable(true);
     connect(aWindowTabbed, &QAction::toggled, this, [this](bool tabbed) {
         MdiArea->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
         MdiArea->setTabsClosable(true);
     });
+    connect(mnWindow, &QMenu::aboutToShow, this, &TfMain::ListOpenWindows);
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(aHelpContents);
     help->addAction(aHelpAbout);
+}
+
+// The Window menu ends with the open windows, the active one ticked; choosing one brings it
+// to the front.
+void TfMain::ListOpenWindows()
+{
+    for (QAction* listed : std::as_const(FWindowEntries))
+        delete listed;
+    FWindowEntries.clear();
+    const QList<QMdiSubWindow*> children = MdiArea->subWindowList();
+    if (!children.isEmpty())
+        FWindowEntries.append(mnWindow->addSeparator());
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* child = children[i];
+        QAction* entry = mnWindow->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(child == MdiArea->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+            if (child)
+                MdiArea->setActiveSubWindow(child);
+        });
+        FWindowEntries.append(entry);
+    }
 }
 
 void TfMain::CreateToolBar()
@@ -224,7 +249,8 @@ void TfMain::CreateStatusBar()
 void TfMain::FormCreate()
 {
     ui::PropStorage::setIniFileName(FShop.ShopFile(QStringLiteral(".ini")));
-    new ui::PropStorage(this, QStringLiteral("TfMain"));
+    // The first start takes the whole work area: a shop's booths all show at once.
+    (new ui::PropStorage(this, QStringLiteral("TfMain")))->setFirstState(Qt::WindowMaximized);
     FIBEventAlerter = std::make_unique<db::EventAlerter>(FShop.dbDialnook);
     FIBEventAlerter->setEvents({QStringLiteral("ChangedCalls"), QStringLiteral("ChangedRates")});
     connect(FIBEventAlerter.get(), &db::EventAlerter::eventAlert, this,
@@ -357,7 +383,9 @@ bool TfMain::RunLoginLoop()
         if (row == dsetOperators->rowCount()
             || !PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
             // One message for both: which of the two was wrong is not told to whoever tries.
+            // The password is typed afresh: a wrong one left in its field only hides the typo.
             ui::MessageBoxes::warning(tr("The user name or password is wrong. Type them again."));
+            fLogin->edPassword->clear();
             continue;
         }
         if (!OperatorIsActive(dsetOperators->value(row, QStringLiteral("operator_id")))) {
@@ -389,9 +417,11 @@ bool TfMain::OperatorIsActive(const QVariant& AOperatorID)
 
 void TfMain::ShowOperator()
 {
+    // An operator without names is shown by the user name alone, with no empty parentheses.
+    const QString fullName = FShop.CurrentOperator->FullName().trimmed();
     StatusPanel1->setText((FShop.CurrentOperator->IsAdmin ? tr("Administrator: ") : tr("Operator: "))
-                          + FShop.CurrentOperator->Username + QStringLiteral(" (") + FShop.CurrentOperator->FullName()
-                          + QLatin1Char(')'));
+                          + FShop.CurrentOperator->Username
+                          + (fullName.isEmpty() ? QString() : QStringLiteral(" (") + fullName + QLatin1Char(')')));
 }
 
 void TfMain::SignInAndEnableCommands()
@@ -400,7 +430,7 @@ void TfMain::SignInAndEnableCommands()
     if (FServiceSignedIn)
         ui::guarded([this] {
             if (!CheckWorkingRates())
-                ui::MessageBoxes::warning(tr("Select working rates in the Options dialog"));
+                ui::MessageBoxes::warning(WorkingRatesWarning());
         });
     EnableCommands();
 }
@@ -413,6 +443,10 @@ bool TfMain::SignInToService()
         // The usual cause first, then the failure's own, so a service that is down is not
         // taken for a wrong password.
         ui::MessageBoxes::warning(tr("Check your WEB account username and password in the Options dialog")
+                                  + QStringLiteral("\r\n")
+                                  + tr("Then choose Dialnook > Connect to the service: Booths, Calls, Operators and "
+                                       "Rates come back once the service answers. Reports, Payments and backups "
+                                       "work meanwhile.")
                                   + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
         return false;
     }
@@ -427,8 +461,10 @@ void TfMain::EnableCommands()
     const bool admin = FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin && !FSignedOut;
     aDialnookBooths->setEnabled(signedIn);
     aHistoryCalls->setEnabled(signedIn);
-    aHistoryReports->setEnabled(signedIn);
-    aHistoryPayments->setEnabled(signedIn);
+    // The shop's own records need only the database: an outage of the service must not
+    // also hide the day's takings.
+    aHistoryReports->setEnabled(!FSignedOut);
+    aHistoryPayments->setEnabled(!FSignedOut);
     aDialnookAdminOperators->setEnabled(signedIn && admin);
     aDialnookAdminRates->setEnabled(signedIn && admin);
     aDialnookAdminOptions->setEnabled(admin);
@@ -512,7 +548,7 @@ void TfMain::closeEvent(QCloseEvent* event)
         });
         return;
     }
-    if (fBooths && !fBooths->ConfirmCloseWithStopsOwed()) {
+    if (fBooths && !fBooths->ConfirmClose(TBoothsClosing::Program)) {
         event->ignore();
         return;
     }
@@ -543,6 +579,14 @@ void TfMain::FIBEventAlerterEventAlert(const QString& name)
                       : name == QLatin1String("ChangedRates") ? CHANGED_RATES_PARAM
                                                               : 0;
     ui::WindowRegistry::postToOthers(this, WM_DATABASE_EVENT, param);
+}
+
+// A new shop has no group to select yet: the warning says where rates come from.
+QString TfMain::WorkingRatesWarning()
+{
+    return tr("Select working rates in the Options dialog") + QStringLiteral("\r\n")
+           + tr("A rates group gets its rates in Dialnook > Administrator > Rates: make the group there, fetch its "
+                "rates from the service, then choose it as Working rates in Options.");
 }
 
 bool TfMain::CheckWorkingRates()
@@ -603,7 +647,7 @@ void TfMain::ShowChild(TForm*& AForm, const QSize& ASize, const QString& AStorag
 void TfMain::aDialnookBoothsExecute()
 {
     if (!CheckWorkingRates()) {
-        ui::MessageBoxes::warning(tr("Select working rates in the Options dialog"));
+        ui::MessageBoxes::warning(WorkingRatesWarning());
         return;
     }
     const bool opening = !fBooths;

@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QList>
 #include <QPointer>
 #include <memory>
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class TfHelpContents;
@@ -61,6 +63,7 @@ public:
     QAction* aHelpAbout = nullptr;
     QPointer<TfHelpContents> HelpContents;
     QAction* aWindowTabbed = nullptr;
+    QMenu* mnWindow = nullptr;
 
 signals:
     // Start-up has finished and the main window is idle.
@@ -78,6 +81,7 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
+    void ListOpenWindows();
     void CreateStatusBar();
     void FitToWorkArea();
     bool OpenDatabase();
@@ -89,6 +93,7 @@ private:
     void ShowOperator();
     void SignInAndEnableCommands();
     bool SignInToService();
+    static QString WorkingRatesWarning();
     void EnableCommands();
     void SignInAgain();
     void OpenBoothsAtSignIn();
@@ -119,6 +124,7 @@ private:
     bool FStarted = false;
     bool FServiceSignedIn = false;
     bool FSignedOut = false;
+    QList<QAction*> FWindowEntries;   // the Window menu's entries of the open windows
 };
 
 extern TfMain* fMain;

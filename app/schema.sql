@@ -358,12 +358,14 @@ CREATE TABLE PROVIDER_LINES (
 CREATE TABLE OWNER_SHOPS (
     SHOP_NAME  VARCHAR(60) NOT NULL,
     DBNAME     VARCHAR(255) NOT NULL,
+    DB_USER    VARCHAR(63),
+    DB_PASSWORD VARCHAR(255),   /* sealed; no user: read with this shop's own */
     CONSTRAINT PK_OWNER_SHOPS PRIMARY KEY (SHOP_NAME)
 );
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 14 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 16 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

@@ -3,6 +3,8 @@
 #include "booths/boothButton.h"
 #include "booths/boothHost.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPalette>
@@ -23,6 +25,9 @@ QString LongTimeFormat()
     }
     return format;
 }
+
+// The smallest a fitted text is written, still read at a glance.
+constexpr int MinTilePointSize = 7;
 
 } // namespace
 
@@ -74,6 +79,25 @@ void TBooth::showEvent(QShowEvent* AEvent)
         line->TileShown();
 }
 
+// A text longer than its label at the tile's size is written smaller, down to a size still
+// read at a glance; only past that is it shortened, whole in its tooltip. The label keeps
+// its size, so no text change asks the board for a new layout.
+void TBooth::ShowFitted(TTileLabel& ALabel, const QString& AText)
+{
+    QFont font = ALabel->font();
+    const int room = ALabel->width() - 2;
+    int size = ALabel->pointSize();
+    font.setPointSize(size);
+    while (size > MinTilePointSize && QFontMetrics(font).horizontalAdvance(AText) > room)
+        font.setPointSize(--size);
+    if (font != ALabel->font())
+        ALabel->setFont(font);
+    const QFontMetrics metrics(font);
+    const bool shortened = metrics.horizontalAdvance(AText) > room;
+    ALabel->setText(shortened ? metrics.elidedText(AText, Qt::ElideRight, room) : AText);
+    ALabel->setToolTip(shortened ? AText : QString());
+}
+
 void TBooth::SetIndex(int AIndex)
 {
     FBoothIndex = AIndex;
@@ -83,7 +107,7 @@ void TBooth::SetIndex(int AIndex)
 void TBooth::SetBoothNum(const QString& ABoothNum)
 {
     FBoothNum = ABoothNum;
-    lbBoothNum->setText(ABoothNum);
+    ShowFitted(lbBoothNum, ABoothNum);
     UpdateAccessibleName();
 }
 
@@ -110,10 +134,11 @@ void TBooth::SetState(int AState)
     // The next customer's use: the calls held at the last stop are the Calls window's now.
     if (AState == StateInUse)
         HeldCalls = 0;
-    lbState->setText(StateName(AState));
+    ShowFitted(lbState, StateName(AState));
     if (AState != StateInCall) {
         SetNumber(QString());
         SetCountry(QString());
+        FCallFlag.clear();
         SetSessionTime(-1);
     }
     switch (AState) {
@@ -137,6 +162,8 @@ void TBooth::SetState(int AState)
     if (AState < FPictures.size())
         btnBooth->setIcon(FPictures.at(AState));
     FState = AState;
+    for (QAction* command : actions())
+        command->setEnabled(Rented());
     UpdateNotice();
     btnBooth->update();
     // The count follows the state only after the tile shows it, so a failing count
@@ -149,25 +176,45 @@ void TBooth::SetState(int AState)
         FHost->ActiveBoothsChange(-1);
 }
 
+// The tile's own commands (its context menu) act on a rental: none is offered on a booth
+// nobody rents.
+bool TBooth::Rented() const
+{
+    return FState == StateInUse || FState == StateInCall;
+}
+
+void TBooth::actionEvent(QActionEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::ActionAdded)
+        AEvent->action()->setEnabled(Rented());
+    QFrame::actionEvent(AEvent);
+}
+
 void TBooth::SetStarted(const QDateTime& AStarted)
 {
     FStarted = AStarted;
-    lbStarted->setText(AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                  + QLocale().toString(AStarted.time(), LongTimeFormat())
-                                          : QString());
+    ShowFitted(lbStarted, AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                                   + QLocale().toString(AStarted.time(), LongTimeFormat())
+                                             : QString());
 }
 
 void TBooth::SetNumber(const QString& ANumber)
 {
     FNumber = ANumber;
-    lbNumber->setText(ANumber);
+    ShowFitted(lbNumber, ANumber);
     UpdateAccessibleName();
 }
 
 void TBooth::SetCountry(const QString& ACountry)
 {
     FCountry = ACountry;
-    lbCountry->setText(ACountry);
+    ShowFitted(lbCountry, ACountry);
+}
+
+void TBooth::SetCallFlag(const QString& AFlag)
+{
+    FCallFlag = AFlag;
+    UpdateNotice();
 }
 
 void TBooth::SetSessionTime(int ASeconds)
@@ -197,10 +244,13 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
     else if (HeldCalls > 0 && (FState == StateFree || FState == StateDisabled))
         notice = QCoreApplication::translate("TBooth", "%n call(s) held", nullptr, HeldCalls);
+    else
+        notice = FCallFlag;
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
-    lbNotice->setText(notice);
-    lbNotice->setToolTip(AutoStopFailure);
+    ShowFitted(lbNotice, notice);
+    if (!AutoStopFailure.isEmpty())
+        lbNotice->setToolTip(AutoStopFailure);
     lbNotice->setVisible(!notice.isEmpty());
     UpdateAccessibleName();
 }
@@ -208,8 +258,8 @@ void TBooth::UpdateNotice()
 void TBooth::ShowOwed(const QString& AOwed, const QString& ADeposit, bool AWarning)
 {
     ShownOwed = {};   // whoever shows these lines, the next estimate writes them again
-    lbOwed->setText(AOwed);
-    lbDeposit->setText(ADeposit);
+    ShowFitted(lbOwed, AOwed);
+    ShowFitted(lbDeposit, ADeposit);
     if (AWarning == FWarning)
         return;
     FWarning = AWarning;

@@ -33,11 +33,14 @@ public:
     void SetStarted(const QDateTime& AStarted);
     void SetNumber(const QString& ANumber);
     void SetCountry(const QString& ACountry);
+    // Why the running call may cost far more than it seems; empty for none.
+    void SetCallFlag(const QString& AFlag);
     void SetSessionTime(int ASeconds);
     void ButtonClick();
 
     int BoothIndex() const { return FBoothIndex; }
     QString BoothNum() const { return FBoothNum; }
+    QString Number() const { return FNumber; }
     int State() const { return FState; }
 
     // Bound by the booths window right after the tile is made; kept for the tile's life.
@@ -100,9 +103,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void actionEvent(QActionEvent* AEvent) override;
 
 private:
+    bool Rented() const;
     static QString StateName(int AState);
+    static void ShowFitted(TTileLabel& ALabel, const QString& AText);
     void UpdateAccessibleName();
 
     TBoothHost* FHost;
@@ -113,6 +119,7 @@ private:
     QDateTime FStarted;
     QString FNumber;
     QString FCountry;
+    QString FCallFlag;
     QString FSpokenName;   // the button's accessible name, kept to compare without asking Qt
     bool FWarning = false;
 };

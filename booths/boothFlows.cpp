@@ -218,7 +218,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FWindow.LiveTiles()->Show(ABooth);
 }
 
-void TBoothFlows::AutoStop(TBooth& ABooth)
+void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
 {
     if (FRunning.contains(&ABooth) || ABooth.PendingStop)
         return;
@@ -227,10 +227,10 @@ void TBoothFlows::AutoStop(TBooth& ABooth)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
-    Stop(ABooth, state, true);
+    Stop(ABooth, state, true, AWhenDepositUsedUp);
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
+void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
 {
     QPointer<TBooth> booth(&ABooth);
     try {
@@ -242,7 +242,7 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced)
     if (!booth)
         return;
     // The call ended short of the deposit: the booth goes on for its customer.
-    if (AForced && !FWindow.LiveTiles()->StopDue(ABooth))
+    if (AForced && AWhenDepositUsedUp && !FWindow.LiveTiles()->StopDue(ABooth))
         return;
     const int state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
@@ -403,6 +403,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     ABooth.OwedAtOpening = false;
     ABooth.BoothItem->LocalSessionID = 0;
     ABooth.BoothItem->LastCDRID = -1;
+    // A booth stopped during its call (its deposit used up, a flagged number) leaves the
+    // call first: the count of booths in use moves only between in use and free.
+    if (ABooth.State() == TBooth::StateInCall)
+        ABooth.SetState(TBooth::StateInUse);
     // A booth the service shows disabled stays so; any other is free for the next customer.
     if (ABooth.State() != TBooth::StateDisabled)
         ABooth.SetState(TBooth::StateFree);

@@ -26,12 +26,13 @@ public:
     void TopUp(TBooth& ABooth);
     // The deposit is used up: the booth is stopped through the stop's own flow, in a call
     // or not, without asking.
-    void AutoStop(TBooth& ABooth);
+    // AWhenDepositUsedUp false: a call to a flagged number stops the booth whatever it owes.
+    void AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp = true);
 
 private:
     void Start(TBooth& ABooth);
     bool OpenSession(TBooth& ABooth, qint32 AMark, const QDateTime& AStartDate);
-    void Stop(TBooth& ABooth, int AStateAtClick, bool AForced = false);
+    void Stop(TBooth& ABooth, int AStateAtClick, bool AForced = false, bool AWhenDepositUsedUp = true);
     bool AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount);
     void StoreDeposit(TBooth& ABooth, double AAmount);
     void Checkout(int ASessionID, bool APrint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "booths/boothHost.h"
+#include "booths/closeQuestion.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -17,6 +18,7 @@ class QLabel;
 class TBoothFlows;
 class TBoothsContainer;
 class TLiveTiles;
+class TfPriceCheck;
 class TShop;
 class TRateLookup;
 
@@ -45,9 +47,9 @@ public:
     void ShowRefreshFailure(const QString& AMessage);
     // A poll that reports its failure; false when it failed.
     bool RefreshGuarded();
-    // True when no tile waits on a stop, or the operator agreed to leave them: each is
-    // recorded on its session and finished at the window's next opening.
-    bool ConfirmCloseWithStopsOwed();
+    // True when no booth is rented and no tile waits on a stop, or the operator agreed to
+    // leave them: each is recorded on its session and taken back at the window's next opening.
+    bool ConfirmClose(TBoothsClosing AClosing);
     // A booth's request to the service is in flight (a start, a stop, a poll) or a click's
     // flow is not finished: closing now would cut it.
     bool RequestInFlight() const;
@@ -60,6 +62,7 @@ public:
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
     void BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry) override;
+    void CallStarted(TBooth& ABooth, const TDestination& ADestination) override;
 
     QList<QPixmap> ilBoothStates;
     QTimer UpdateTimer;
@@ -67,6 +70,7 @@ public:
     db::DataSet dsetCalls;
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
+    QAction* aPriceCheck = nullptr;
     QAction* aClose = nullptr;
     TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
     QLabel* stCredit = nullptr;
@@ -75,6 +79,8 @@ public:
 
     void OnUpdateTimer();
     void aRefreshExecute();
+    void aPriceCheckExecute();
+    QPointer<TfPriceCheck> PriceCheck;   // while its window is open
     void aCloseExecute();
 
 protected:
@@ -99,6 +105,8 @@ private:
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
     void AutoStopWhenFree(QPointer<TBooth> ABooth);
     void AutoStop(TBooth& ABooth);
+    // A call to a flagged number, with the option on: stopped as soon as the client is free.
+    void StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy);
     static constexpr int BusyRetryMs = 20;
     // The states alone, for the prepaid booths watched between the board's polls.
     void WatchStates();

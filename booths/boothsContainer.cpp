@@ -2,6 +2,7 @@
 
 #include "booths/booth.h"
 #include "booths/boothHost.h"
+#include "shop/destination.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -90,14 +91,26 @@ void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
         if (!booth)
             continue;
         // The texts of a call go first, so a tile that stays in a call shows the new time.
-        if (entry.State == TBooth::StateInCall) {
+        // A call is looked up once, as it starts: a tile that was in no call, or one that
+        // dials another number since the last poll.
+        const bool starts = entry.State == TBooth::StateInCall
+                            && (booth->State() != TBooth::StateInCall || booth->Number() != entry.CalledStation);
+        TDestination destination;
+        if (starts) {
+            destination = DestinationOf(entry.CalledStation);
             booth->SetNumber(entry.CalledStation);
-            booth->SetCountry(entry.RouteName);
-            booth->SetSessionTime(entry.SessionTime);
+            // The service's route names the destination where the plans know nothing.
+            const QString text = destination.Text();
+            booth->SetCountry(text.isEmpty() ? entry.RouteName : text);
+            booth->SetCallFlag(destination.FlagText());
         }
+        if (entry.State == TBooth::StateInCall)
+            booth->SetSessionTime(entry.SessionTime);
         booth->SetState(entry.State);
         if (FHost)
             FHost->BoothPolled(*booth, entry);
+        if (starts && FHost)
+            FHost->CallStarted(*booth, destination);
     }
 }
 

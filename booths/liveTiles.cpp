@@ -4,12 +4,12 @@
 #include "booths/boothsContainer.h"
 #include "booths/callPricing.h"
 #include "booths/prepaidWatch.h"
+#include "platform/ui/NumberFormat.h"
 #include "service/BoothsStatesList.h"
 #include "shop/counterCurrency.h"
 #include "shop/optionsContainer.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 #include <limits>
 
@@ -25,7 +25,7 @@ bool InUse(const TBooth& ABooth)
 
 QString Amount(double AValue)
 {
-    return QLocale().toString(AValue, 'f', 2);
+    return ui::fixedText(AValue, 2);
 }
 
 } // namespace

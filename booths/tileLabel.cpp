@@ -29,8 +29,16 @@ const TMeasuredFont& TileFont(int APointSize, bool ABold)
 } // namespace
 
 TTileLabel::TTileLabel(QWidget* AOwner, int ALeft, int ATop, int AWidth, int APointSize, bool ABold)
-    : FOwner(AOwner), FLeft(ALeft), FTop(ATop), FWidth(AWidth), FPointSize(APointSize), FBold(ABold)
+    : FOwner(AOwner), FLeft(ALeft), FTop(ATop), FWidth(AWidth), FPointSize(APointSize), FBold(ABold),
+      FFont(TileFont(APointSize, ABold).Font)
 {
+}
+
+void TTileLabel::setFont(const QFont& AFont)
+{
+    FFont = AFont;
+    if (FLabel)
+        FLabel->setFont(AFont);
 }
 
 void TTileLabel::setText(const QString& AText)
@@ -101,7 +109,7 @@ void TTileLabel::Make()
 {
     const TMeasuredFont& font = TileFont(FPointSize, FBold);
     FLabel = new QLabel(FText, FOwner);
-    FLabel->setFont(font.Font);
+    FLabel->setFont(FFont);
     // A fixed size keeps a text change from asking the tile for a new layout: with a
     // board of hundreds of tiles those requests made a poll crawl.
     FLabel->setFixedSize(FWidth, font.Height + 4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QString>
 
@@ -28,6 +29,11 @@ public:
     void setVisible(bool AVisible);
     void hide() { setVisible(false); }
     void setAlignment(Qt::Alignment AAlignment);
+    QFont font() const { return FFont; }
+    void setFont(const QFont& AFont);
+    int width() const { return FWidth; }
+    // The point size of the tile's own font for the line, the one a fitted text starts from.
+    int pointSize() const { return FPointSize; }
     void setTextColor(const QColor& AColor);
 
     // A text shown until the line is given one, made into a label only if the tile is shown
@@ -51,4 +57,5 @@ private:
     bool FVisible = true;
     Qt::Alignment FAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor FTextColor;
+    QFont FFont;
 };

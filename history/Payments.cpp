@@ -111,7 +111,7 @@ void TfPayments::CreateGrid()
     grdbtvPayments->setFooterVisible(true);
     grdbtvPayments->setColumnsFitted(true);
     auto* grid = new ui::Grid(this);
-    grid->addLevel(grdbtvPayments);
+    grid->addLevel(grdbtvPayments, tr("Payments"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

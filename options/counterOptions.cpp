@@ -23,6 +23,7 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
         cbRoundingStep->addItem(step == 0 ? tr("None") : QLocale().toString(step, 'f', 2), step);
     cbRoundingStep->setAccessibleName(tr("Round the total up to"));
     cbBoothsAtSignIn = new QCheckBox(tr("Open the booths &window after signing in"), this);
+    cbStopFlaggedCalls = new QCheckBox(tr("Stop a booth at once that calls a premium-rate, shared-cost or satellite number"), this);
     btnExtraItems = new QPushButton(tr("E&xtra items..."), this);
     connect(btnExtraItems, &QPushButton::clicked, this, &TCounterOptions::ExtraItemsClicked);
     connect(cbPrepaidBooths, &QCheckBox::toggled, cbPrepaidAutoStop, &QCheckBox::setEnabled);
@@ -37,8 +38,10 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     grid->addWidget(cbRoundingStep, 3, 1);
     grid->addWidget(btnExtraItems, 3, 2);
     grid->addWidget(cbBoothsAtSignIn, 4, 0, 1, 4);
+    grid->addWidget(cbStopFlaggedCalls, 5, 0, 1, 4);
     // Made before the row above it; Tab follows the rows.
     setTabOrder(btnExtraItems, cbBoothsAtSignIn);
+    setTabOrder(cbBoothsAtSignIn, cbStopFlaggedCalls);
     grid->setColumnStretch(3, 1);
 }
 
@@ -49,6 +52,7 @@ void TCounterOptions::Load(const TOptionsContainer& AOptions)
     cbPrepaidAutoStop->setEnabled(AOptions.PrepaidBooths);
     cbCheckout->setChecked(AOptions.Checkout);
     cbBoothsAtSignIn->setChecked(AOptions.BoothsAtSignIn);
+    cbStopFlaggedCalls->setChecked(AOptions.StopFlaggedCalls);
     // A step typed into CONFIG by hand that is none of the offered ones shows as none.
     int index = 0;
     for (int i = 0; i < cbRoundingStep->count(); ++i)
@@ -81,7 +85,8 @@ QList<QPair<QString, QString>> TCounterOptions::Values() const
             {QStringLiteral("prepaid_auto_stop"), ConfigBooleanText(cbPrepaidAutoStop->isChecked())},
             {QStringLiteral("checkout"), ConfigBooleanText(cbCheckout->isChecked())},
             {QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep())},
-            {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(cbBoothsAtSignIn->isChecked())}};
+            {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(cbBoothsAtSignIn->isChecked())},
+            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(cbStopFlaggedCalls->isChecked())}};
 }
 
 void TCounterOptions::Apply(TOptionsContainer& AOptions) const
@@ -91,4 +96,5 @@ void TCounterOptions::Apply(TOptionsContainer& AOptions) const
     AOptions.Checkout = cbCheckout->isChecked();
     AOptions.RoundingStep = RoundingStep();
     AOptions.BoothsAtSignIn = cbBoothsAtSignIn->isChecked();
+    AOptions.StopFlaggedCalls = cbStopFlaggedCalls->isChecked();
 }

@@ -30,6 +30,7 @@ public:
     QCheckBox* cbCheckout = nullptr;
     QComboBox* cbRoundingStep = nullptr;
     QCheckBox* cbBoothsAtSignIn = nullptr;
+    QCheckBox* cbStopFlaggedCalls = nullptr;
     QPushButton* btnExtraItems = nullptr;
 
 signals:

@@ -5,13 +5,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MoneyEdit.h"
+#include "platform/ui/NumberFormat.h"
 #include "shop/checkoutTotals.h"
 #include "shop/counterMoney.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -22,7 +22,7 @@ enum { ColName, ColPrice, ColVat };
 
 QString Number(double AValue)
 {
-    return QLocale().toString(AValue, 'f', 2);
+    return ui::fixedText(AValue, 2);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <exception>
@@ -138,19 +139,29 @@ void TfOptions::CreateControls()
         connect(gbCounter, &TCounterOptions::ExtraItemsClicked, this, [this] { ui::guarded([this] { btnExtraItemsClick(); }); });
         return static_cast<QGroupBox*>(gbCounter);
     };
-    // The counter's settings beside the booth board's, so the dialog fits a small screen.
-    auto* side = new QHBoxLayout;
-    for (QGroupBox* group : {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
-                             createCounter(), CreateInvoice()}) {
+    // First in the focus chain: Tab goes from the pages' tabs into the page in front.
+    pgOptions = new QTabWidget(this);
+    pgOptions->setAccessibleName(tr("Options pages"));
+    QGroupBox* const groups[] = {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
+                                 createCounter(),           CreateInvoice()};
+    for (QGroupBox* group : groups)
         PlainContents(group, font());
-        if (group == gbMisc || group == gbCounter) {
-            side->addWidget(group);
-            if (group == gbCounter)
-                layout->addLayout(side);
-        } else {
-            layout->addWidget(group);
-        }
-    }
+    // One page a subject: the dialog stays low enough for a small laptop's screen with its
+    // task bar, in the longer languages too.
+    const auto page = [this](const QString& caption, std::initializer_list<QGroupBox*> contents) {
+        auto* page = new QWidget(pgOptions);
+        auto* column = new QVBoxLayout(page);
+        for (QGroupBox* group : contents)
+            column->addWidget(group);
+        column->addStretch(1);
+        pgOptions->addTab(page, caption);
+    };
+    page(tr("Billing"), {gbBillingParameters});
+    page(tr("Account"), {gbAccount});
+    page(tr("Currency"), {gbCurrency});
+    page(tr("Counter"), {gbMisc, gbCounter});
+    page(tr("Invoice"), {gbInvoice});
+    layout->addWidget(pgOptions);
     btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     btnCancel = new QPushButton(tr("Cancel"), this);
@@ -168,8 +179,8 @@ void TfOptions::CreateControls()
         connect(button, &QRadioButton::toggled, this, &TfOptions::OnInvoiceCurrencyClick);
     edRefreshPeriod->installEventFilter(this);
 
-    resize(529, 584);
-    new ui::PropStorage(this, QStringLiteral("TfOptions"));
+    // Its size is its pages': one kept from a taller dialog would only add empty room.
+    new ui::PropStorage(this, QStringLiteral("TfOptions"), ui::PropStorage::Keep::PositionOnly);
 }
 
 QGroupBox* TfOptions::CreateBillingParameters()
@@ -311,6 +322,7 @@ int TfOptions::Execute()
     if (!FShop.OptionsContainer)
         return QDialog::Rejected;
     CreateControls();
+    pgOptions->setCurrentIndex(0);
     if (!FormShow())
         return QDialog::Rejected;
     setResult(0);
@@ -395,8 +407,10 @@ void TfOptions::btnOkClick()
     ui::guarded([this] {
         TOptionsEntry entry;
         if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
-            || !CounterMoneyAllowsCurrency(entry))
+            || !CounterMoneyAllowsCurrency(entry)) {
+            ShowFocusedPage();
             return;
+        }
         const TCurrencySettings before{FOldExchangeRate, FOldCurrencyCode, FOldShowCreditInEuro};
         const int convertedExtras = Save(entry, before);
         const TOptionsContainer& store = *FShop.OptionsContainer;
@@ -550,6 +564,17 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
     if (FShop.XMLRPC)
         FShop.XMLRPC->URL = store.RpcUrl;
     return convertedExtras;
+}
+
+// A check that refused a value put the focus on its field: its page comes to the front.
+void TfOptions::ShowFocusedPage()
+{
+    QWidget* const field = focusWidget();
+    for (int i = 0; field && i < pgOptions->count(); ++i)
+        if (pgOptions->widget(i)->isAncestorOf(field)) {
+            pgOptions->setCurrentIndex(i);
+            field->setFocus();
+        }
 }
 
 void TfOptions::btnExtraItemsClick()

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class TLanguageChoice;
 class TShop;
 class TCounterOptions;
@@ -49,6 +50,7 @@ public:
     // to keep.
     std::function<void(bool AAsk, double AExchangeRate, db::Transaction& ATransaction)> RecalculateRates;
 
+    QTabWidget* pgOptions = nullptr;
     QGroupBox* gbBillingParameters = nullptr;
     QLineEdit* edGraceTime = nullptr;
     QLineEdit* edBillingStep1 = nullptr;
@@ -106,6 +108,7 @@ private:
     bool FormShow();
     void LoadInvoiceSettings();
     void btnOkClick();
+    void ShowFocusedPage();
     bool CheckEntry(TOptionsEntry& AEntry);
     // The number of extra items whose prices a change of the counter's currency converted.
     int Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefore);

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +56,7 @@ QString TTemplateChoice::Value() const
 bool TTemplateChoice::Check() const
 {
     // A hidden choice (the local one of a shop in euro only) is not used: nothing to fix.
-    if (Value().isEmpty() || !edFile->isVisibleTo(edFile->window()))
+    if (Value().isEmpty() || edFile->isHidden())
         return true;
     const QFileInfo file = TInvoiceTemplate::File(FFolder, Value(), true);   // a name: no default taken
     if (file.isFile())
@@ -70,6 +72,11 @@ void TTemplateChoice::btnBrowseClick()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({tr("RTF documents (*.rtf)"), tr("All files (*)")});
+    // temp.rtf is the invoice being printed, rewritten at every print: never a template.
+    auto* files = new QSortFilterProxyModel(&dialog);
+    files->setFilterRegularExpression(QRegularExpression(QStringLiteral("^(?!temp\\.rtf$)"),
+                                                         QRegularExpression::CaseInsensitiveOption));
+    dialog.setProxyModel(files);
     const QFileInfo current(QDir(FFolder), Value());
     dialog.setDirectory(Value().isEmpty() ? FFolder : current.absolutePath());
     if (!Value().isEmpty())

@@ -77,7 +77,7 @@ void TfRecalculateRates::Recalculate(bool AAsk, double AExchangeRate, db::Transa
     RunProcedure(method, AExchangeRate, ATransaction);
     ATransaction.commit();
     if (AAsk)
-        ui::MessageBoxes::information(tr("Done."));
+        ui::MessageBoxes::information(tr("Done.") + QLatin1Char(' ') + tr("Every rate's prices now follow the new exchange rate."));
 }
 
 void TfRecalculateRates::RunProcedure(int AMethod, double AExchangeRate, db::Transaction& ATransaction)

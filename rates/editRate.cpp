@@ -119,7 +119,8 @@ void TfEditRate::CreateControls()
         grid->addWidget(local, row, 2);
         ++row;
     }
-    caption(row, tr("M&argin:"), dbedMarginPercent);
+    // Beside the margin in money, this one is named by its unit.
+    caption(row, tr("M&argin in percent:"), dbedMarginPercent);
     grid->addWidget(dbedMarginPercent, row, 1);
     grid->addWidget(new QLabel(tr("%"), this), row, 2);
 

@@ -250,7 +250,7 @@ void TfEditRates::RunChange()
     fRates->ReloadRates();
     fRates->UpdateUndo();
     if (done)
-        ui::MessageBoxes::information(tr("Done."));
+        ui::MessageBoxes::information(tr("Done.") + QLatin1Char(' ') + tr("Every rate of the group is changed."));
 }
 
 void TfEditRates::showEvent(QShowEvent* event)

@@ -485,6 +485,7 @@ void TfRates::FetchRates(bool AKeepMargins)
                                 failure.message());
         return;
     }
+    const int stored = list.Count();
     list.Clear();
     try {
         progress.run([&database] { RefreshRatesStatistics(database); });
@@ -508,7 +509,9 @@ void TfRates::FetchRates(bool AKeepMargins)
         const auto dropAhead = qScopeGuard([this] { FRatesAhead = db::DataSet::Ahead(); });
         lcbRatesGroupPropertiesEditValueChanged();
     }
-    ui::MessageBoxes::information(tr("Done."));
+    ui::MessageBoxes::information(tr("Done.") + QLatin1Char(' ')
+                                  + tr("%1 of %2 are stored with the service's purchasing prices.")
+                                        .arg(RoutesText(stored), GroupName()));
 }
 
 void TfRates::aRatesChangeAllExecute()

@@ -151,6 +151,9 @@ QChart* CreateReportChart(const TChartData& AData)
 
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // Qt's charts shorten a name beside a horizontal bar to "…" even where the axis has
+    // room for it: the room is taken from the names, so none needs shortening.
+    categoryAxis->setTruncateLabels(false);
     // A month of days under their bars reads only standing up.
     if (!AData.Horizontal && categories.size() > 10)
         categoryAxis->setLabelsAngle(-90);

@@ -141,7 +141,10 @@ void TXMLRPC::Guarded(const char* AOperation, Steps&& ASteps)
     try {
         ASteps();
     } catch (const std::exception& e) {
-        throw EXMLRPCError(QStringLiteral("XMLRPC.%1: %2").arg(QLatin1String(AOperation), QString::fromUtf8(e.what())));
+        // The status check already names the operation: a second prefix would only repeat it.
+        const QString prefix = QStringLiteral("XMLRPC.%1: ").arg(QLatin1String(AOperation));
+        const QString message = QString::fromUtf8(e.what());
+        throw EXMLRPCError(message.startsWith(prefix) ? message : prefix + message);
     }
 }
 

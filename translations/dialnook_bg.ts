@@ -9,7 +9,7 @@
         <translation>„%1“ не е валидно цяло число</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+69"/>
+        <location filename="../service/tools.cpp" line="+78"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ не е валидно дробно число</translation>
     </message>
@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+55"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+77"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -144,7 +144,7 @@
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The deposit of %1 was not stored: %2</source>
         <translation>Депозитът на %1 не е записан: %2</translation>
     </message>
@@ -275,11 +275,15 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
+    <message>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
+    </message>
 </context>
 <context>
     <name>TFirebirdLockFolder</name>
     <message>
-        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
         <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
         <translation>Ядрото на базата данни пази заключванията си в папка само на своя потребител, а %1 не е такава: премахнете я или я направете папка само ваша (chmod 700) и стартирайте отново.</translation>
     </message>
@@ -292,12 +296,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>невалиден адрес на услугата</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>malformed reply: larger than %1 bytes</source>
         <translation>повреден отговор: по-голям от %1 байта</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>no progress for %1 s, the request was abandoned</source>
         <translation>няма обмен на данни от %1 сек., заявката е прекратена</translation>
     </message>
@@ -465,7 +469,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+153"/>
+        <location filename="../booths/liveTiles.cpp" line="+157"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -481,12 +485,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TReplyDocument</name>
     <message>
-        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <location filename="../service/ReplyDocument.cpp" line="+65"/>
         <source>%1 at offset %2</source>
         <translation>%1 при отместване %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>no document</source>
         <translation>няма документ</translation>
     </message>
@@ -496,24 +500,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>пътят не е абсолютен</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-18"/>
         <source>there is no element %1</source>
         <translation>няма елемент %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>invalid step &apos;%1&apos;</source>
         <translation>невалидна стъпка „%1“</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>there is no element &apos;%1&apos;</source>
         <translation>няма елемент „%1“</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the path selects no element</source>
-        <translation>пътят не избира нито един елемент</translation>
     </message>
 </context>
 <context>
@@ -545,7 +544,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -585,27 +584,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Надценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сбор в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Други &amp;магазини…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Този магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Четене на оборота на магазините…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -618,7 +612,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+25"/>
+        <location filename="../options/templateChoice.cpp" line="+27"/>
         <source>Browse...</source>
         <translation>Преглед...</translation>
     </message>
@@ -679,7 +673,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+44"/>
+        <location filename="../service/XMLRPC.cpp" line="+71"/>
         <source>not authorized</source>
         <translation>няма вход в услугата</translation>
     </message>
@@ -689,7 +683,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Заето.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>response not ok</source>
         <translation>отговор с грешка</translation>
     </message>
@@ -731,14 +725,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+445"/>
+        <location filename="../booths/booths.cpp" line="+448"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-404"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+24"/>
+        <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
@@ -773,7 +767,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не изпрати списъка с кабини, затова не е показана нито една. Проверете връзката с услугата, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
         <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
     </message>
@@ -808,11 +802,6 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозитът на %1 е изчерпан.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
-        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново. Да се затвори ли въпреки това?</translation>
-    </message>
-    <message>
         <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не е намерена тарифа за номер: </translation>
@@ -827,11 +816,39 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
+    <message>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена на разговор...</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 беше спряна: набра %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../booths/closeQuestion.cpp" line="+14"/>
+        <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
+        <translation>Заети кабини: %1. Те продължават да работят, докато Dialnook е затворен, и се поемат отново при следващото отваряне на прозореца с кабините.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths in use: %1. They keep running while the booths window is closed and are taken back when it opens next.</source>
+        <translation>Заети кабини: %1. Те продължават да работят, докато прозорецът с кабините е затворен, и се поемат отново, когато той се отвори.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again.</source>
+        <translation>Спиранията на %1 не са завършени; те ще бъдат завършени, когато прозорецът с кабините се отвори отново.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close anyway?</source>
+        <translation>Да се затвори ли въпреки това?</translation>
+    </message>
 </context>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+103"/>
+        <location filename="../history/Calls.cpp" line="+109"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -947,12 +964,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+249"/>
+        <location line="+253"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-253"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1017,15 +1034,32 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
+    </message>
+    <message>
+        <source>Country and place</source>
+        <translation>Държава и място</translation>
+    </message>
+    <message>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детайли</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The calls are saved in %1.</source>
+        <translation>Разговорите са записани в %1.</translation>
     </message>
 </context>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+55"/>
+        <location filename="../history/Checkout.cpp" line="+62"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -1115,7 +1149,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
@@ -1218,9 +1252,9 @@ The session stays stored and unpaid.</source>
         <translation>%1, местна валута</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>M&amp;argin:</source>
-        <translation>На&amp;дценка:</translation>
+        <location line="+6"/>
+        <source>M&amp;argin in percent:</source>
+        <translation>На&amp;дценка в проценти:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1380,6 +1414,11 @@ The session stays stored and unpaid.</source>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate of the group is changed.</source>
+        <translation>Всички тарифи на групата са променени.</translation>
+    </message>
 </context>
 <context>
     <name>TfExtraItems</name>
@@ -1494,7 +1533,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+21"/>
+        <location filename="../app/login.cpp" line="+29"/>
         <source>Authorization required</source>
         <translation>Изисква се вход</translation>
     </message>
@@ -1522,12 +1561,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+36"/>
+        <location filename="../app/dialnook.cpp" line="+40"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+121"/>
+        <location filename="../app/main.cpp" line="+123"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1598,12 +1637,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+288"/>
+        <location line="+327"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-324"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
@@ -1628,12 +1667,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Раздели</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>По&amp;мощ</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+40"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -1643,12 +1682,12 @@ The session stays stored and unpaid.</source>
         <translation>Администратор/Оператор</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -1663,17 +1702,17 @@ The session stays stored and unpaid.</source>
         <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
         <translation>Операторът %1 е неактивен и не може да влезе. Администратор може да го направи активен отново.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Administrator: </source>
         <translation>Администратор: </translation>
     </message>
@@ -1688,7 +1727,12 @@ The session stays stored and unpaid.</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>Then choose Dialnook &gt; Connect to the service: Booths, Calls, Operators and Rates come back once the service answers. Reports, Payments and backups work meanwhile.</source>
+        <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -1698,18 +1742,22 @@ The session stays stored and unpaid.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+90"/>
+        <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
+        <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Stay on &amp;Top</source>
         <translation>Винаги &amp;отгоре</translation>
     </message>
     <message>
-        <location line="-174"/>
-        <location line="+203"/>
+        <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-445"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -1885,12 +1933,42 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+106"/>
+        <location filename="../options/options.cpp" line="+109"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
+        <source>Options pages</source>
+        <translation>Страници с настройки</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Billing</source>
+        <translation>Таксуване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account</source>
+        <translation>Акаунт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <translation>Каса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice</source>
+        <translation>Фактура</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2074,7 +2152,7 @@ The session stays stored and unpaid.</source>
         <translation>Забележ&amp;ка:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -2089,18 +2167,32 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+161"/>
+        <location line="+58"/>
+        <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
+        <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
+%3<byte value="xd"/>
+Take their payments first (Calls, Take payment), then change the currency.</source>
+        <translation>Валутата на касата не може да се смени от %1 на %2, докато има депозити за неплатени сесии:<byte value="xd"/>
+%3<byte value="xd"/>
+Първо приемете плащанията им (Разговори, Приемане на плащане), после сменете валутата.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+179"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-158"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -2115,7 +2207,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+98"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>
@@ -2139,18 +2231,18 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Други магазини</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва. Магазин без собствен потребител се чете с потребителя и паролата за базата на този магазин.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2160,7 +2252,22 @@ The session stays stored and unpaid.</source>
         <translation>База данни</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Потребител на базата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Запазената парола не може да бъде отворена с ключовия файл на този магазин: въведете я отново.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавяне</translation>
     </message>
@@ -2180,7 +2287,7 @@ The session stays stored and unpaid.</source>
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Ред %1: дайте на магазина име и името на базата му данни.</translation>
     </message>
@@ -2189,17 +2296,23 @@ The session stays stored and unpaid.</source>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Ред %1: друг магазин се казва %2; дайте на всеки собствено име.</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Ред %1: посочете потребителя на базата, за когото е паролата, или изтрийте паролата, за да се чете магазинът с тези на този магазин.</translation>
+    </message>
 </context>
 <context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
+        <location line="+49"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2232,6 +2345,11 @@ The session stays stored and unpaid.</source>
         <location line="+1"/>
         <source>Taken by</source>
         <translation>Прието от</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2282,7 +2400,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+112"/>
+        <location filename="../history/PrintPreview.cpp" line="+127"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -2297,12 +2415,17 @@ The session stays stored and unpaid.</source>
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>Calls: %1</source>
+        <translation>Разговори: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rounding: %1</source>
         <translation>Закръгляне: %1</translation>
     </message>
@@ -2692,7 +2815,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
         <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
     </message>
@@ -2702,7 +2825,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>%1 of %2 are stored with the service&apos;s purchasing prices.</source>
+        <translation>%1 от %2 са записани с покупните цени на услугата.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
@@ -2835,6 +2963,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+42"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate&apos;s prices now follow the new exchange rate.</source>
+        <translation>Цените на всички тарифи вече следват новия обменен курс.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3274,7 +3407,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -3285,7 +3418,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -3351,11 +3484,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цени в:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3365,12 +3499,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сбор в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазини</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -3380,12 +3519,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+80"/>
+        <source>Amounts in the currency of each row</source>
+        <translation>Сумите са във валутата на всеки ред</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -3400,7 +3544,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
@@ -3410,7 +3555,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчет по магазини</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчет „%1“, магазините един до друг</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -3420,7 +3570,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>The report is saved in %1.</source>
+        <translation>Отчетът е записан в %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Обобщенията са направени наново от разговорите.</translation>
     </message>
@@ -3430,7 +3585,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Таксувани минути</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Първо начало</translation>
     </message>
@@ -3446,7 +3601,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сесии</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <location filename="../reports/ReportChart.cpp" line="+80"/>
         <source>Calls per hour</source>
         <translation>Разговори по часове</translation>
     </message>
@@ -3456,7 +3611,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
@@ -3491,7 +3646,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Очаквано в касата по смени</translation>
     </message>
     <message>
-        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-37"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -3553,6 +3708,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+5"/>
+        <source>Currency</source>
+        <translation>Валута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
@@ -3582,7 +3742,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Очаквано в касата</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смени</translation>
     </message>
@@ -3612,12 +3777,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Каса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недостъпен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>запазената му парола не може да бъде отворена с ключовия файл на този магазин; въведете я отново в „Други магазини“</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Сумите са в %1, както ги е получил всеки магазин.</translation>
     </message>
@@ -3635,7 +3806,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Хартия %1 × %2 mm не е формат, който принтерите имат: отпечатано на A4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The margins leave no room to print: printed with 10 mm margins.</source>
         <translation>Полетата не оставят място за печат: отпечатано с полета 10 mm.</translation>
     </message>
@@ -3656,7 +3827,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::TemplateFiller</name>
     <message>
-        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+108"/>
         <source>unknown data set &quot;%1&quot;</source>
         <translation>непознат набор от данни „%1“</translation>
     </message>
@@ -3709,7 +3880,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <location filename="../platform/ui/Application.cpp" line="+45"/>
         <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
         <translation>Базата данни не изпълни командата, затова тя не е завършена. Проверете дали сървърът на базата данни работи, след това опитайте отново.</translation>
     </message>
@@ -3720,9 +3891,22 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>ui::DatabaseTrouble</name>
+    <message>
+        <location filename="../platform/ui/DatabaseTrouble.cpp" line="+13"/>
+        <source>The shop&apos;s database is read-only: nothing done at the counter can be stored. Give the user who runs Dialnook write permission on the database file and its folder, then try again.</source>
+        <translation>Базата данни на магазина е само за четене: нищо от направеното на касата не може да бъде записано. Дайте на потребителя, с който работи Dialnook, право на запис върху файла на базата и папката му, после опитайте отново.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disk holding the shop is full: nothing more can be stored until there is room. What was stored before is whole. Free some space on that disk, then try again.</source>
+        <translation>Дискът на магазина е пълен: нищо повече не може да бъде записано, докато не се освободи място. Записаното досега е цяло. Освободете място на този диск, после опитайте отново.</translation>
+    </message>
+</context>
+<context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+35"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>
@@ -3730,7 +3914,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+132"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Командата не може да бъде завършена. Опитайте отново; ако пак не успее, съобщете на поддръжката на магазина какво пише в подробностите.</translation>
     </message>
@@ -3738,7 +3922,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+29"/>
         <source>Print preview</source>
         <translation>Преглед за печат</translation>
     </message>
@@ -3867,6 +4051,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The document is saved in %1.</source>
+        <translation>Документът е записан в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
@@ -3889,7 +4078,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлът с настройки не може да бъде прочетен, затова прозорецът се отваря на обичайното си място.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
         <translation>Мястото на прозореца не може да бъде запазено във файла с настройки; следващия път той ще се отвори на обичайното си място. Проверете дали в папката на магазина може да се записва.</translation>
     </message>
@@ -3900,6 +4089,207 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Да се запишат ли промените?</translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <source>The call is no longer in the database.</source>
+        <translation>Разговорът вече не е в базата данни.</translation>
+    </message>
+    <message>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
+    </message>
+    <message>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
+    </message>
+    <message>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Таксуван с други настройки от днешните (%1).</translation>
+    </message>
+    <message>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation>Свързан:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Продължителност:</translation>
+    </message>
+    <message>
+        <source>Billed length:</source>
+        <translation>Таксувана продължителност:</translation>
+    </message>
+    <message>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Тарифа:</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <translation>%1 на минута</translation>
+    </message>
+    <message>
+        <source>Charge for the billed length:</source>
+        <translation>Такса за таксуваната продължителност:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Общо:</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <source>fixed line</source>
+        <translation>стационарен</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>мобилен</translation>
+    </message>
+    <message>
+        <source>fixed line or mobile</source>
+        <translation>стационарен или мобилен</translation>
+    </message>
+    <message>
+        <source>toll free</source>
+        <translation>безплатен</translation>
+    </message>
+    <message>
+        <source>premium rate</source>
+        <translation>с добавена стойност</translation>
+    </message>
+    <message>
+        <source>shared cost</source>
+        <translation>споделена цена</translation>
+    </message>
+    <message>
+        <source>internet telephony</source>
+        <translation>интернет телефония</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личен номер</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>пейджър</translation>
+    </message>
+    <message>
+        <source>company number</source>
+        <translation>фирмен номер</translation>
+    </message>
+    <message>
+        <source>voicemail</source>
+        <translation>гласова поща</translation>
+    </message>
+    <message>
+        <source>Premium rate</source>
+        <translation>Добавена стойност</translation>
+    </message>
+    <message>
+        <source>Shared cost</source>
+        <translation>Споделена цена</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Сателитен</translation>
+    </message>
+    <message>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не САЩ/Канада</translation>
+    </message>
+</context>
+<context>
+    <name>TfPriceCheck</name>
+    <message>
+        <source>Price of a call</source>
+        <translation>Цена на разговор</translation>
+    </message>
+    <message>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Price per minute:</source>
+        <translation>Цена на минута:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code.</source>
+        <translation>Въведете номера с кода на държавата.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>No rate of the working rates for this number</source>
+        <translation>Няма тарифа за този номер в работните тарифи</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, VAT included</source>
+        <translation>, с ДДС</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+69"/>
+        <location filename="../service/tools.cpp" line="+78"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
@@ -58,7 +58,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+55"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -83,7 +83,7 @@
         <translation>Время сеанса:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+77"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+110"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -145,7 +145,7 @@
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The deposit of %1 was not stored: %2</source>
         <translation>Депозит %1 не сохранён: %2</translation>
     </message>
@@ -277,11 +277,15 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
+    <message>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
 </context>
 <context>
     <name>TFirebirdLockFolder</name>
     <message>
-        <location filename="../app/firebirdLockFolder.cpp" line="+20"/>
+        <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
         <source>The database engine keeps its locks in a folder of its user&apos;s own, and %1 is not one: remove it, or make it a folder of yours alone (chmod 700), and start again.</source>
         <translation>Ядро базы данных хранит свои блокировки в папке, принадлежащей только его пользователю, а %1 не такая: удалите её или сделайте папкой только для себя (chmod 700) и запустите снова.</translation>
     </message>
@@ -294,12 +298,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>недопустимый адрес сервиса</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+81"/>
         <source>malformed reply: larger than %1 bytes</source>
         <translation>искажённый ответ: больше %1 байт</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>no progress for %1 s, the request was abandoned</source>
         <translation>нет передачи данных в течение %1 с, запрос прерван</translation>
     </message>
@@ -467,7 +471,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+153"/>
+        <location filename="../booths/liveTiles.cpp" line="+157"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -484,12 +488,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TReplyDocument</name>
     <message>
-        <location filename="../service/ReplyDocument.cpp" line="+45"/>
+        <location filename="../service/ReplyDocument.cpp" line="+65"/>
         <source>%1 at offset %2</source>
         <translation>%1 по смещению %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+37"/>
         <source>no document</source>
         <translation>нет документа</translation>
     </message>
@@ -499,24 +503,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>путь не абсолютный</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-18"/>
         <source>there is no element %1</source>
         <translation>нет элемента %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>invalid step &apos;%1&apos;</source>
         <translation>недопустимый шаг «%1»</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>there is no element &apos;%1&apos;</source>
         <translation>нет элемента «%1»</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the path selects no element</source>
-        <translation>путь не выбирает ни одного элемента</translation>
     </message>
 </context>
 <context>
@@ -548,7 +547,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -588,27 +587,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Наценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сумма в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Другие &amp;магазины…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Этот магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Чтение выручки магазинов…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -621,7 +615,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TTemplateChoice</name>
     <message>
-        <location filename="../options/templateChoice.cpp" line="+25"/>
+        <location filename="../options/templateChoice.cpp" line="+27"/>
         <source>Browse...</source>
         <translation>Обзор...</translation>
     </message>
@@ -682,7 +676,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+44"/>
+        <location filename="../service/XMLRPC.cpp" line="+71"/>
         <source>not authorized</source>
         <translation>нет входа в сервис</translation>
     </message>
@@ -692,7 +686,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Занято.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>response not ok</source>
         <translation>ответ с ошибкой</translation>
     </message>
@@ -734,14 +728,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+445"/>
+        <location filename="../booths/booths.cpp" line="+448"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-401"/>
+        <location line="-404"/>
         <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+24"/>
+        <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
@@ -776,7 +770,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не прислал список кабин, поэтому ни одна не показана. Проверьте связь с сервисом, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>The telephony service did not make the free booths ready. They are shown; if one does not start, open the window again.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
@@ -811,11 +805,6 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Депозит %1 исчерпан.</translation>
     </message>
     <message>
-        <location line="+112"/>
-        <source>The stops of %1 are not finished; they are finished when the booths window opens again. Close anyway?</source>
-        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин. Всё равно закрыть?</translation>
-    </message>
-    <message>
         <location filename="../booths/callPricing.cpp" line="+96"/>
         <source>Unable to find rate for number: </source>
         <translation>Не найден тариф для номера: </translation>
@@ -830,11 +819,39 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
+    <message>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена звонка...</translation>
+    </message>
+    <message>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 остановлена: набран номер %2 (%3).</translation>
+    </message>
+    <message>
+        <location filename="../booths/closeQuestion.cpp" line="+14"/>
+        <source>Booths in use: %1. They keep running while Dialnook is closed and are taken back when the booths window opens next.</source>
+        <translation>Занятые кабины: %1. Они продолжают работать, пока Dialnook закрыт, и будут приняты обратно при следующем открытии окна кабин.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Booths in use: %1. They keep running while the booths window is closed and are taken back when it opens next.</source>
+        <translation>Занятые кабины: %1. Они продолжают работать, пока окно кабин закрыто, и будут приняты обратно при следующем его открытии.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The stops of %1 are not finished; they are finished when the booths window opens again.</source>
+        <translation>Остановки %1 не завершены; они будут завершены при следующем открытии окна кабин.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close anyway?</source>
+        <translation>Всё равно закрыть?</translation>
+    </message>
 </context>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+103"/>
+        <location filename="../history/Calls.cpp" line="+109"/>
         <location line="+23"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -950,12 +967,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+249"/>
+        <location line="+253"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-253"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1020,15 +1037,32 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
+    </message>
+    <message>
+        <source>Country and place</source>
+        <translation>Страна и место</translation>
+    </message>
+    <message>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детали звонка</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The calls are saved in %1.</source>
+        <translation>Звонки сохранены в %1.</translation>
     </message>
 </context>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+55"/>
+        <location filename="../history/Checkout.cpp" line="+62"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1118,7 +1152,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -1221,9 +1255,9 @@ The session stays stored and unpaid.</source>
         <translation>%1, местная валюта</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>M&amp;argin:</source>
-        <translation>Нац&amp;енка:</translation>
+        <location line="+6"/>
+        <source>M&amp;argin in percent:</source>
+        <translation>Нац&amp;енка в процентах:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1383,6 +1417,11 @@ The session stays stored and unpaid.</source>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate of the group is changed.</source>
+        <translation>Все тарифы группы изменены.</translation>
+    </message>
 </context>
 <context>
     <name>TfExtraItems</name>
@@ -1497,7 +1536,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfLogin</name>
     <message>
-        <location filename="../app/login.cpp" line="+21"/>
+        <location filename="../app/login.cpp" line="+29"/>
         <source>Authorization required</source>
         <translation>Требуется авторизация</translation>
     </message>
@@ -1525,12 +1564,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+36"/>
+        <location filename="../app/dialnook.cpp" line="+40"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+121"/>
+        <location filename="../app/main.cpp" line="+123"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1601,12 +1640,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+288"/>
+        <location line="+327"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-324"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
@@ -1631,12 +1670,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Вкладками</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+40"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -1646,12 +1685,12 @@ The session stays stored and unpaid.</source>
         <translation>Администратор/Оператор</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -1666,17 +1705,17 @@ The session stays stored and unpaid.</source>
         <translation>Не удалось прочитать список операторов из базы данных, поэтому никто не может войти и Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Неверное имя пользователя или пароль. Введите их снова.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The operator %1 is inactive and cannot sign in. An administrator can make the operator active again.</source>
         <translation>Оператор %1 неактивен и не может войти. Администратор может снова сделать его активным.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Administrator: </source>
         <translation>Администратор: </translation>
     </message>
@@ -1691,7 +1730,12 @@ The session stays stored and unpaid.</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>Then choose Dialnook &gt; Connect to the service: Booths, Calls, Operators and Rates come back once the service answers. Reports, Payments and backups work meanwhile.</source>
+        <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
@@ -1701,18 +1745,22 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+90"/>
+        <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
+        <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Stay on &amp;Top</source>
         <translation>&amp;Оставаться сверху</translation>
     </message>
     <message>
-        <location line="-174"/>
-        <location line="+203"/>
+        <location line="-34"/>
         <source>Select working rates in the Options dialog</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-445"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -1888,12 +1936,42 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+106"/>
+        <location filename="../options/options.cpp" line="+109"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+35"/>
+        <source>Options pages</source>
+        <translation>Страницы настроек</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Billing</source>
+        <translation>Тарификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Account</source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <translation>Касса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invoice</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2077,7 +2155,7 @@ The session stays stored and unpaid.</source>
         <translation>При&amp;мечание:</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать список групп тарифов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -2092,18 +2170,32 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+161"/>
+        <location line="+58"/>
+        <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
+        <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The counter&apos;s currency cannot change from %1 to %2 while deposits are held for sessions not paid yet:<byte value="xd"/>
+%3<byte value="xd"/>
+Take their payments first (Calls, Take payment), then change the currency.</source>
+        <translation>Валюту кассы нельзя сменить с %1 на %2, пока есть депозиты по неоплаченным сеансам:<byte value="xd"/>
+%3<byte value="xd"/>
+Сначала примите их оплату (Звонки, Принять оплату), затем смените валюту.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+179"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-158"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -2118,7 +2210,7 @@ The session stays stored and unpaid.</source>
         <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+98"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
@@ -2142,18 +2234,18 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Другие магазины</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается. Магазин без собственного пользователя читается под пользователем и паролем базы данных этого магазина.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2163,7 +2255,22 @@ The session stays stored and unpaid.</source>
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Пользователь базы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Сохранённый пароль не удалось открыть ключевым файлом этого магазина: введите его снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
     </message>
@@ -2183,7 +2290,7 @@ The session stays stored and unpaid.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
     </message>
@@ -2192,17 +2299,23 @@ The session stays stored and unpaid.</source>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Строка %1: укажите пользователя базы данных, к которому относится пароль, или очистите пароль, чтобы читать магазин под пользователем этого магазина.</translation>
+    </message>
 </context>
 <context>
     <name>TfPayments</name>
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
+        <location line="+49"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2235,6 +2348,11 @@ The session stays stored and unpaid.</source>
         <location line="+1"/>
         <source>Taken by</source>
         <translation>Принял</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2285,7 +2403,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+112"/>
+        <location filename="../history/PrintPreview.cpp" line="+127"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2300,12 +2418,17 @@ The session stays stored and unpaid.</source>
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+20"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>Calls: %1</source>
+        <translation>Звонки: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Rounding: %1</source>
         <translation>Округление: %1</translation>
     </message>
@@ -2696,7 +2819,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The rates are stored, but looking them up may be slow until the next fetch.</source>
         <translation>Тарифы сохранены, но поиск по ним может быть медленным до следующей загрузки.</translation>
     </message>
@@ -2706,7 +2829,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+1"/>
+        <source>%1 of %2 are stored with the service&apos;s purchasing prices.</source>
+        <translation>%1 из %2 сохранены с закупочными ценами сервиса.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Recalculate the prices of %1 in every group for %2?
 
 &quot;Undo last change of rates&quot; brings each group back as it is now.</source>
@@ -2839,6 +2967,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+42"/>
         <source>Done.</source>
         <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every rate&apos;s prices now follow the new exchange rate.</source>
+        <translation>Цены всех тарифов теперь следуют новому курсу.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3278,7 +3411,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+64"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3289,7 +3422,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -3355,11 +3488,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3369,12 +3503,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазины</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3384,12 +3523,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+80"/>
+        <source>Amounts in the currency of each row</source>
+        <translation>Суммы в валюте каждой строки</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3404,7 +3548,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
@@ -3414,7 +3559,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчёт по магазинам</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчёт «%1», магазины рядом</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3424,7 +3574,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>The report is saved in %1.</source>
+        <translation>Отчёт сохранён в %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Сводки заново построены по звонкам.</translation>
     </message>
@@ -3434,7 +3589,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -3450,7 +3605,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+69"/>
+        <location filename="../reports/ReportChart.cpp" line="+80"/>
         <source>Calls per hour</source>
         <translation>Звонки по часам</translation>
     </message>
@@ -3460,7 +3615,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+22"/>
         <location line="+5"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
@@ -3495,7 +3650,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе по сменам</translation>
     </message>
     <message>
-        <location filename="../reports/SummaryColumns.cpp" line="-36"/>
+        <location filename="../reports/SummaryColumns.cpp" line="-37"/>
         <location line="+21"/>
         <location line="+6"/>
         <location line="+4"/>
@@ -3557,6 +3712,11 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+5"/>
+        <source>Currency</source>
+        <translation>Валюта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
@@ -3586,7 +3746,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смены</translation>
     </message>
@@ -3616,12 +3781,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>его сохранённый пароль не удалось открыть ключевым файлом этого магазина; введите его снова в «Другие магазины»</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Суммы в %1, как их получил каждый магазин.</translation>
     </message>
@@ -3639,7 +3810,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Бумаги размером %1 × %2 мм у принтеров нет: напечатано на A4.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The margins leave no room to print: printed with 10 mm margins.</source>
         <translation>Поля не оставляют места для печати: напечатано с полями 10 мм.</translation>
     </message>
@@ -3660,7 +3831,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>rtf::TemplateFiller</name>
     <message>
-        <location filename="../platform/rtf/TemplateFiller.cpp" line="+107"/>
+        <location filename="../platform/rtf/TemplateFiller.cpp" line="+108"/>
         <source>unknown data set &quot;%1&quot;</source>
         <translation>неизвестный набор данных «%1»</translation>
     </message>
@@ -3713,7 +3884,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::Application</name>
     <message>
-        <location filename="../platform/ui/Application.cpp" line="+42"/>
+        <location filename="../platform/ui/Application.cpp" line="+45"/>
         <source>The database did not carry out the command, so it was not finished. Check that the database server is running, then try again.</source>
         <translation>База данных не выполнила команду, поэтому она не завершена. Проверьте, что сервер базы данных работает, затем повторите.</translation>
     </message>
@@ -3724,9 +3895,22 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
 </context>
 <context>
+    <name>ui::DatabaseTrouble</name>
+    <message>
+        <location filename="../platform/ui/DatabaseTrouble.cpp" line="+13"/>
+        <source>The shop&apos;s database is read-only: nothing done at the counter can be stored. Give the user who runs Dialnook write permission on the database file and its folder, then try again.</source>
+        <translation>База данных магазина доступна только для чтения: ничего из сделанного на кассе нельзя сохранить. Дайте пользователю, под которым работает Dialnook, право записи в файл базы и его папку, затем попробуйте снова.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disk holding the shop is full: nothing more can be stored until there is room. What was stored before is whole. Free some space on that disk, then try again.</source>
+        <translation>Диск магазина заполнен: больше ничего нельзя сохранить, пока не освободится место. Сохранённое ранее цело. Освободите место на этом диске, затем попробуйте снова.</translation>
+    </message>
+</context>
+<context>
     <name>ui::GridFooter</name>
     <message>
-        <location filename="../platform/ui/GridFooter.cpp" line="+32"/>
+        <location filename="../platform/ui/GridFooter.cpp" line="+35"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
@@ -3734,7 +3918,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::MessageBoxes</name>
     <message>
-        <location filename="../platform/ui/MessageBoxes.cpp" line="+125"/>
+        <location filename="../platform/ui/MessageBoxes.cpp" line="+132"/>
         <source>The command could not be finished. Try it again; if it fails again, tell the shop&apos;s support what the details say.</source>
         <translation>Не удалось завершить команду. Повторите её; если снова не получится, сообщите поддержке салона то, что написано в подробностях.</translation>
     </message>
@@ -3742,7 +3926,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>ui::PagePreview</name>
     <message>
-        <location filename="../platform/ui/PagePreview.cpp" line="+27"/>
+        <location filename="../platform/ui/PagePreview.cpp" line="+29"/>
         <source>Print preview</source>
         <translation>Предварительный просмотр</translation>
     </message>
@@ -3871,6 +4055,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>The document is saved in %1.</source>
+        <translation>Документ сохранён в %1.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ProgressWindow</name>
@@ -3893,7 +4082,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Не удалось прочитать файл настроек, поэтому окно открывается на обычном месте.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The window&apos;s place could not be kept in the settings file; it opens at its usual place next time. Check that the shop&apos;s folder can be written.</source>
         <translation>Не удалось сохранить положение окна в файле настроек; в следующий раз оно откроется на обычном месте. Проверьте, что в папку салона можно записывать.</translation>
     </message>
@@ -3904,6 +4093,207 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Итого:</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
+    </message>
+</context>
+<context>
+    <name>TfPriceCheck</name>
+    <message>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,12 @@ void nameControlsByLabels(QWidget* root)
         name = name.trimmed();
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
+        // A label that shows a value is read as that value; its caption says what it is.
+        if (qobject_cast<QLabel*>(control)) {
+            if (control->accessibleDescription().isEmpty())
+                control->setAccessibleDescription(name);
+            continue;
+        }
         control->setAccessibleName(name);
     }
     // A search box says what it searches in the grey text it shows while empty.

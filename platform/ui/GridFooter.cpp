@@ -14,7 +14,10 @@ GridFooter::GridFooter(QAbstractItemView* view, QHeaderView* header, GridModel* 
     : QWidget(parent), view(view), header(header), model(model)
 {
     auto repaint = [this] { update(); };
-    connect(model, &GridModel::footerChanged, this, repaint);
+    connect(model, &GridModel::footerChanged, this, [this] {
+        fitColumns();
+        update();
+    });
     connect(header, &QHeaderView::sectionResized, this, repaint);
     connect(header, &QHeaderView::sectionMoved, this, repaint);
     connect(header, &QHeaderView::geometriesChanged, this, repaint);
@@ -32,6 +35,39 @@ QString GridFooter::totalLabel()
     return QCoreApplication::translate("ui::GridFooter", "Total");
 }
 
+// A row of sums says what it is in its first cell, when that cell has nothing else.
+QString GridFooter::shownText(int column) const
+{
+    QString text = model->footerText(column);
+    if (!text.isEmpty())
+        return text;
+    int first = -1;
+    bool sums = false;
+    for (int other = 0; other < model->columnCount(); ++other) {
+        if (header->isSectionHidden(other))
+            continue;
+        if (first < 0)
+            first = other;
+        sums = sums || model->column(other).footer.kind == FooterSummary::Kind::Sum;
+    }
+    return column == first && sums ? totalLabel() : QString();
+}
+
+int GridFooter::textWidth(int column) const
+{
+    const QString text = shownText(column);
+    return text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 8;
+}
+
+// A sum wider than its column widens the column: a figure cut at its left reads as
+// another figure.
+void GridFooter::fitColumns()
+{
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (!header->isSectionHidden(column) && header->sectionSize(column) < textWidth(column))
+            header->resizeSection(column, textWidth(column));
+}
+
 void GridFooter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -41,22 +77,10 @@ void GridFooter::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::ButtonText));
     // The columns start where the view's viewport does, after its frame and row indicator.
     const int left = view->viewport()->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
-    // A row of sums says what it is in its first cell, when that cell has nothing else.
-    int first = -1;
-    bool sums = false;
     for (int column = 0; column < model->columnCount(); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        if (first < 0)
-            first = header->logicalIndex(header->visualIndex(column));
-        sums = sums || model->column(column).footer.kind == FooterSummary::Kind::Sum;
-    }
-    for (int column = 0; column < model->columnCount(); ++column) {
-        if (header->isSectionHidden(column))
-            continue;
-        QString text = model->footerText(column);
-        if (text.isEmpty() && column == first && sums)
-            text = totalLabel();
+        const QString text = shownText(column);
         if (text.isEmpty())
             continue;
         const QRect cell(left + header->sectionViewportPosition(column), 0, header->sectionSize(column), height());

@@ -20,11 +20,16 @@ public:
     // What a row of sums says in its first cell when that cell has nothing else: on
     // screen and wherever the grid is printed.
     static QString totalLabel();
+    // The width a column needs for its summary, padding included; 0 for none.
+    int textWidth(int column) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString shownText(int column) const;
+    void fitColumns();
+
     QAbstractItemView* view;
     QHeaderView* header;
     GridModel* model;

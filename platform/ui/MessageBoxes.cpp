@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -44,10 +45,16 @@ MessageBoxes::Answer showReal(const MessageBoxes::Box& box)
     }
     if (box.safeDefault)
         message.setDefaultButton(box.buttons == MessageBoxes::Buttons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
-    if (!box.yesText.isEmpty())
+    // A button given its own text is one of the choices, not a refusal: the style's "No"
+    // picture (the red one Cancel also wears) would say otherwise.
+    if (!box.yesText.isEmpty()) {
         message.button(QMessageBox::Yes)->setText(box.yesText);
-    if (!box.noText.isEmpty() && message.button(QMessageBox::No))
+        message.button(QMessageBox::Yes)->setIcon(QIcon());
+    }
+    if (!box.noText.isEmpty() && message.button(QMessageBox::No)) {
         message.button(QMessageBox::No)->setText(box.noText);
+        message.button(QMessageBox::No)->setIcon(QIcon());
+    }
     const int answer = message.exec();
     delete owned.data();
     switch (answer) {

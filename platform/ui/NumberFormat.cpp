@@ -198,6 +198,15 @@ QString formatFloat(const QString& format, double value)
     } else if (value == 0 && sections.size() > 2 && !sections[2].source.isEmpty()) {
         section = &sections[2];
     }
+    // A negative amount too small to show is shown as zero, never as "-0.0000".
+    const auto showsNothing = [](const QString& shown) {
+        return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
+    };
+    if (section != &sections[0] && section->picture.hasDigits
+        && showsNothing(digits(section->picture, magnitude, separators()))) {
+        section = sections.size() > 2 && !sections[2].source.isEmpty() ? &sections[2] : &sections[0];
+        magnitude = 0;
+    }
     if (!section->picture.hasDigits)
         return section->before;
     const bool negativeWithoutSection = magnitude < 0;
@@ -206,6 +215,14 @@ QString formatFloat(const QString& format, double value)
     const bool allZero = number.isEmpty() || number.count(QLatin1Char('0')) + number.count(known.point) == number.size();
     const QString sign = negativeWithoutSection && !allZero ? QStringLiteral("-") : QString();
     return section->before + sign + number + section->after;
+}
+
+QString fixedText(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(std::fabs(value) * scale) == 0)
+        value = 0;   // and so no "-0.00"
+    return QLocale().toString(value, 'f', decimals);
 }
 
 } // namespace ui

@@ -12,6 +12,10 @@ namespace ui {
 // decided on its decimal value.
 QString formatFloat(const QString& format, double value);
 
+// The number in the locale's own form with a fixed count of decimals; a value that
+// rounds to zero carries no minus sign.
+QString fixedText(double value, int decimals);
+
 // The formats the windows share.
 inline const QString MoneyFormat = QStringLiteral(",0.0000;-,0.0000");
 inline const QString OneDecimalFormat = QStringLiteral(",0.0;-,0.0");

@@ -4,8 +4,10 @@
 #include "platform/ui/AccessibleNames.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/SaveFolder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -298,10 +300,15 @@ void PagePreview::saveAsPdf()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(tr("PDF files (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(saveFolder());
     dialog.selectFile(pdfName);
     if (ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    writePdf(dialog.selectedFiles().constFirst());
+    const QString fileName = dialog.selectedFiles().constFirst();
+    if (!writePdf(fileName))
+        return;
+    keepSaveFolder(fileName);
+    MessageBoxes::information(tr("The document is saved in %1.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 bool PagePreview::writePdf(const QString& fileName)

@@ -56,6 +56,8 @@ void PropStorage::restore()
                             ini.readError());
     if (!ini.hasKey(section, QStringLiteral("<P>.Left")) || !ini.hasKey(section, QStringLiteral("<P>.Top"))) {
         keepWhole(window->geometry());
+        if (firstState != Qt::WindowNoState)
+            window->setWindowState(window->windowState() | firstState);
         return;
     }
     QRect geometry = window->geometry();

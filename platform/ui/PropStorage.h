@@ -26,6 +26,9 @@ public:
     static void setIniFileName(const QString& path);
     static QString iniFileName();
 
+    // A window with no place kept yet opens in this state (maximised, to take the work area).
+    void setFirstState(Qt::WindowStates state) { firstState = state; }
+
     void restore();
     void save();
 
@@ -38,6 +41,7 @@ private:
     QWidget* window;
     QString section;
     Keep keep;
+    Qt::WindowStates firstState = Qt::WindowNoState;
     bool restored = false;
     bool saved = false;
 };

@@ -15,7 +15,12 @@
 
 namespace {
 
-const QString RatesWarning = QStringLiteral("Select working rates in the Options dialog");
+const QString RatesWarning = QStringLiteral("Select working rates in the Options dialog\r\nA rates group gets its rates in "
+                                            "Dialnook > Administrator > Rates: make the group there, fetch its rates "
+                                            "from the service, then choose it as Working rates in Options.");
+const QString ConnectAgain = QStringLiteral("Then choose Dialnook > Connect to the service: Booths, Calls, Operators and "
+                                            "Rates come back once the service answers. Reports, Payments and backups "
+                                            "work meanwhile.");
 
 // A shop signed in (or not) to the simulator with the account stored in its configuration,
 // logged in as one operator.
@@ -65,9 +70,14 @@ TEST_F(SignInTest, RefusedAccountWarnsOnceAndLeavesOnlyOptionsToAnAdministrator)
 {
     TfMain& main = start(true, "wrong", false);
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(shop.boxes.texts(), QStringList({AccountWarning + "\r\nXMLRPC.Authorize: XMLRPC.Authorize: response not ok"}))
-        << "no rates warning after a failed sign-in";
+    EXPECT_EQ(shop.boxes.texts(),
+              QStringList({AccountWarning + "\r\n" + ConnectAgain + "\r\nXMLRPC.Authorize: response not ok"}))
+        << "no rates warning after a failed sign-in, and the operation named once";
     EXPECT_EQ(commands(main), QList<bool>({false, false, false, false, true, true}));
+    // The shop's own records need no service.
+    for (QAction* own : {main.aHistoryReports, main.aHistoryPayments, main.aDialnookBackup, main.aHelpContents})
+        EXPECT_TRUE(own->isEnabled()) << own->text().toStdString();
+    EXPECT_TRUE(main.aDialnookConnect->isEnabled());
 }
 
 TEST_F(SignInTest, EmptyWorkingGroupWarnsOnceAndTheBoothsCommandRefusesUntilRatesExist)
@@ -118,10 +128,11 @@ TEST(SignInFailure, TheWarningNamesItsCause)
         ASSERT_EQ(shop.boxes.boxes.size(), 1) << c.kind << ": " << shop.boxes.texts().join("; ").toStdString();
         EXPECT_EQ(shop.boxes.boxes[0].kind, ui::MessageBoxes::Kind::Warning);
         const QStringList lines = shop.boxes.boxes[0].text.split("\r\n");
-        ASSERT_EQ(lines.size(), 2) << c.kind << ": " << shop.boxes.boxes[0].text.toStdString();
+        ASSERT_EQ(lines.size(), 3) << c.kind << ": " << shop.boxes.boxes[0].text.toStdString();
         EXPECT_EQ(lines[0], AccountWarning) << c.kind;
-        EXPECT_TRUE(lines[1].startsWith("XMLRPC.Authorize: ") && lines[1].contains(c.cause))
-            << c.kind << ": " << lines[1].toStdString();
+        EXPECT_EQ(lines[1], ConnectAgain) << c.kind;
+        EXPECT_TRUE(lines[2].startsWith("XMLRPC.Authorize: ") && lines[2].contains(c.cause))
+            << c.kind << ": " << lines[2].toStdString();
     }
 }
 

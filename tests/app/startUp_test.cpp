@@ -20,6 +20,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -38,6 +41,7 @@ public:
             if (!login || this->attempts.isEmpty())
                 return int(QDialog::Rejected);
             ++shown;
+            passwordsLeft << login->edPassword->text();
             const auto [user, password] = this->attempts.takeFirst();
             if (user.isNull())
                 return int(QDialog::Rejected);
@@ -48,6 +52,7 @@ public:
     }
     ~LoginScript() { ui::ModalDialogs::setRunner(std::move(previous)); }
     int shown = 0;
+    QStringList passwordsLeft;   // what the password field held as the dialog came back
 
 private:
     QList<QPair<QString, QString>> attempts;
@@ -63,9 +68,9 @@ TEST(StartUp, WithoutOperatorsRunsAsNamelessOperatorWithoutDialog)
     EXPECT_EQ(login.shown, 0);
     EXPECT_EQ(main.Shop().CurrentOperator->OperatorId, 0);
     EXPECT_FALSE(main.Shop().CurrentOperator->IsAdmin);
-    EXPECT_EQ(main.StatusPanel1->text(), "Operator:  ()");
+    EXPECT_EQ(main.StatusPanel1->text(), "Operator: ") << "no empty parentheses for an operator without names";
     EXPECT_TRUE(main.StatusPanel0->text().startsWith("Version: "));
-    EXPECT_EQ(main.windowTitle(), "Dialnook Pro");
+    EXPECT_EQ(main.windowTitle(), "Dialnook");
 }
 
 TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
@@ -82,6 +87,7 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
     EXPECT_EQ(login.shown, 6);
+    EXPECT_EQ(login.passwordsLeft, QStringList({"", "", "", "", "", ""})) << "a refused password is typed afresh";
     const QString wrong = "The user name or password is wrong. Type them again.";
     ASSERT_EQ(shop.boxes.texts().size(), 6) << "one message for each refused attempt";
     EXPECT_EQ(shop.boxes.texts().mid(0, 5),
@@ -94,14 +100,14 @@ TEST(StartUp, LoginLoopTakesOnlyExactNameAndDigest)
     EXPECT_EQ(main.StatusPanel1->text(), "Administrator: anna (Anna Berg)");
 }
 
-TEST(StartUp, EmptyPasswordAndMissingLastNameShowEmptyParentheses)
+TEST(StartUp, EmptyPasswordAndMissingLastNameShowTheUserNameAlone)
 {
     ShopFixture shop;
     shop.addOperator("bob", "", false, "Bob");
     LoginScript login({{QString("bob"), QString("")}});
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started());
-    EXPECT_EQ(main.StatusPanel1->text(), "Operator: bob ()");
+    EXPECT_EQ(main.StatusPanel1->text(), "Operator: bob");
 }
 
 TEST(StartUp, CancelEndsTheProgram)
@@ -127,7 +133,7 @@ TEST(StartUp, MissingRpcUrlEndsTheProgramAfterSavingTheStore)
     EXPECT_EQ(shop.boxes.boxes.value(0).kind, ui::MessageBoxes::Kind::Error);
     shop.stop();
     const QString rows = shop.database().isql("select count(*) from CONFIG;");
-    EXPECT_TRUE(rows.contains("19")) << rows.toStdString();
+    EXPECT_TRUE(rows.contains("20")) << rows.toStdString();
 }
 
 TEST(StartUp, UnopenableDatabaseShowsTheServerMessageAndSavesNothing)
@@ -239,6 +245,33 @@ TEST(StartUp, ActionsCarryTheirCaptionsAndKeysAndHelpIsThere)
                                   main.aDialnookAdminOperators->text(), main.aDialnookAdminOptions->text(),
                                   main.aDialnookExit->text(), main.aHistoryCalls->text()};
     EXPECT_EQ(captions, QStringList({"&Booths", "&Rates", "Op&erators", "&Options", "E&xit", "C&alls"}));
+}
+
+// The Window menu lists the open windows; choosing one brings it to the front.
+TEST(StartUp, TheWindowMenuListsTheOpenWindows)
+{
+    ShopFixture shop;
+    shop.addOperator("root", "pw", true);
+    LoginScript login({{QString("root"), QString("pw")}});
+    TfMain& main = shop.start();
+    ASSERT_TRUE(main.Started());
+    main.aHistoryReports->trigger();
+    main.aHistoryPayments->trigger();
+    emit main.mnWindow->aboutToShow();
+    QStringList listed;
+    QAction* reports = nullptr;
+    for (QAction* entry : main.mnWindow->actions())
+        if (entry->isCheckable() && entry != main.aWindowTabbed) {
+            listed << entry->text() + (entry->isChecked() ? " (active)" : "");
+            if (entry->text().endsWith("Reports"))
+                reports = entry;
+        }
+    EXPECT_EQ(listed, QStringList({"&1 Reports", "&2 Payments (active)"}));
+    ASSERT_NE(reports, nullptr);
+    reports->trigger();
+    EXPECT_EQ(main.MdiArea->activeSubWindow()->windowTitle(), "Reports");
+    emit main.mnWindow->aboutToShow();
+    EXPECT_EQ(main.mnWindow->actions().size(), 3 + 1 + 2) << "listed once, however often the menu opens";
 }
 
 } // namespace

@@ -30,12 +30,12 @@ TEST(Termination, SignalAtTheIdleMainWindowEndsTheProgramCleanly)
         ASSERT_TRUE(run.process.waitForFinished(10000)) << "still running after signal " << signal;
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << signal;
         EXPECT_EQ(run.process.exitCode(), 0) << signal;
-        EXPECT_EQ(run.boxLog().count('\n'), 2) << "the sign-in warning's two lines, no error on the way out";
+        EXPECT_EQ(run.boxLog().count('\n'), 3) << "the sign-in warning's three lines, no error on the way out";
         EXPECT_TRUE(SingleInstance(run.name()).Acquired()) << "lock released";
         EXPECT_TRUE(ReadFile(run.file(".ini")).contains("[TfMain]"))
             << "window position kept";
         run.returnDatabase();
-        EXPECT_TRUE(shop.database().isql("select count(*) from CONFIG;").contains("19")) << "store saved";
+        EXPECT_TRUE(shop.database().isql("select count(*) from CONFIG;").contains("20")) << "store saved";
     }
 }
 

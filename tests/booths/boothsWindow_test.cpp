@@ -154,26 +154,48 @@ TEST_F(BoothsWindow, BoothsCommandWithoutWorkingRatesOpensNothing)
     StartShop([](TOptionsContainer& options) { options.DefaultRatesGroupId = 2; });
     shop.main()->aDialnookBooths->trigger();
     EXPECT_EQ(fBooths, nullptr);
-    EXPECT_EQ(boxes.texts(), QStringList({"Select working rates in the Options dialog"}));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Select working rates in the Options dialog\r\n")) << boxes.texts()[0].toStdString();
 }
 
-TEST_F(BoothsWindow, ClosingWithAStopWaitingAsksFirst)
+// Booths left rented keep running at the service; closing asks first and No keeps all open.
+TEST_F(BoothsWindow, ClosingWithBoothsInUseOrAStopWaitingAsksFirst)
 {
     TfBooths& window = OpenThroughCommand();
     Click(0);
-    Tile(0).PendingStop = TPendingStop();
+    Click(2);
     boxes.boxes.clear();
     boxes.answers = {ui::MessageBoxes::Answer::No};
+    shop.main()->aDialnookExit->trigger();
+    EXPECT_TRUE(shop.main()->isVisible()) << "No keeps the program";
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    qobject_cast<QMdiSubWindow*>(window.parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(fBooths, &window) << "No keeps the window";
+    EXPECT_EQ(boxes.texts(),
+              QStringList({"Booths in use: booth01, booth03. They keep running while Dialnook is closed and are taken "
+                           "back when the booths window opens next. Close anyway?",
+                           "Booths in use: booth01, booth03. They keep running while the booths window is closed and "
+                           "are taken back when it opens next. Close anyway?"}));
+
+    boxes.boxes.clear();
+    Tile(0).PendingStop = TPendingStop();
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    window.aClose->trigger();
+    EXPECT_EQ(boxes.texts(), QStringList({"Booths in use: booth03. They keep running while the booths window is closed "
+                                          "and are taken back when it opens next. The stops of booth01 are not "
+                                          "finished; they are finished when the booths window opens again. Close "
+                                          "anyway?"}))
+        << "a booth whose stop waits is named once";
+    Tile(0).PendingStop.reset();
+
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
     window.aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(fBooths, &window) << "No keeps the window and its waiting stop";
-    EXPECT_EQ(boxes.texts(), QStringList({"The stops of booth01 are not finished; they are finished when the booths "
-                                          "window opens again. Close anyway?"}));
-
-    boxes.answers = {ui::MessageBoxes::Answer::No};
-    shop.main()->close();
-    EXPECT_TRUE(shop.main()->isVisible()) << "ending the program asks too";
-    Tile(0).PendingStop.reset();
+    EXPECT_EQ(fBooths, nullptr);
+    EXPECT_EQ(Rows("select BOOTH_NUM from SESSIONS where STOP_DATE is null order by BOOTH_NUM"),
+              QStringList({"booth01", "booth03"}))
+        << "both rentals go on, to be taken back at the next opening";
 }
 
 namespace {

@@ -116,7 +116,9 @@ TEST_F(Counter, ATopUpAddsToTheDeposit)
 {
     Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
     AnswerDialogs(2.00);
+    EXPECT_FALSE(Tile(0).actions().constFirst()->isEnabled()) << "no top-up on a free booth";
     Click(0);
+    ASSERT_TRUE(Tile(0).actions().constFirst()->isEnabled());
     Tile(0).actions().constFirst()->trigger();
     EXPECT_EQ(Rows("select sum(AMOUNT_LOCAL), count(*) from SESSION_DEPOSITS"), QStringList({"4|2"}));
     EXPECT_EQ(Tile(0).Deposit, 4.0);

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
+#include "platform/ui/MessageRecorder.h"
 #include "platform/ui/ModalDialogs.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
     const QString text = print();
     EXPECT_EQ(calls.recNo(), 0);
     const QStringList inOrder = {"INVOICE \nNo. 1\nDate: 05.03.2024", "Booth: Booth 3", "Operator: Ann Lee", "Start: 05.03.2024 14:30",
-                                 "Stop: 05.03.2024 15:10", "0049301000001\nGermany\n14:40\n0:01:07\n0:02:00\n1.25 \n0.10 \n0.05 \n1.40 ",
+                                 "Stop: 05.03.2024 15:10", "0049301000001\nGermany\nGermany, Berlin (fixed line)\n14:40\n0:01:07\n0:02:00\n1.25 \n0.10 \n0.05 \n1.40 ",
                                  "0049301000002\nGermany mobile", "0033140000003\nFrance", "Calls (3)\n\n\n0:06:21\n0:09:00\n6.75 ",
                                  "Amount due: 7.20"};
     qsizetype at = 0;
@@ -92,7 +93,8 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
         at = text.indexOf(part, at);
         EXPECT_GE(at, 0) << part.toStdString() << "\n" << text.toStdString();
     }
-    // Saved as PDF under the booth's name and the session's end.
+    // Saved as PDF under the booth's name and the session's end, and said so.
+    ui::MessageRecorder boxes;
     QString offered;
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         auto* files = dynamic_cast<QFileDialog*>(&dialog);
@@ -112,6 +114,7 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
     EXPECT_TRUE(print().contains("INVOICE COPY\nNo. 1\n"));
     ui::ModalDialogs::setRunner(previous);
     EXPECT_TRUE(offered.endsWith("/invoice-Booth-3-2024-03-05-1510.pdf")) << offered.toStdString();
+    EXPECT_EQ(boxes.texts(), QStringList({"The document is saved in " + QDir::toNativeSeparators(shop.filePath("copy.pdf")) + "."}));
     QProcess pdftotext;
     pdftotext.start("pdftotext", {shop.filePath("copy.pdf"), "-"});
     pdftotext.waitForFinished();

@@ -4,7 +4,9 @@
 #include "app/helpContents.h"
 #include "app/login.h"
 #include "app/main.h"
+#include "booths/booth.h"
 #include "booths/booths.h"
+#include "booths/boothsContainer.h"
 #include "booths/depositDialog.h"
 #include "history/Checkout.h"
 #include "history/PrintPreview.h"
@@ -12,6 +14,7 @@
 #include "operators/operators.h"
 #include "options/extraItems.h"
 #include "options/options.h"
+#include "platform/ui/GridFooter.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/Translations.h"
@@ -43,6 +46,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -120,6 +124,13 @@ QStringList CutCaptions(QWidget& window)
                                - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
             if (needed > edit->width())
                 cut << Describe(edit) + QStringLiteral(" placeholder needs %1 px, has %2").arg(needed).arg(edit->width());
+        } else if (auto* footer = dynamic_cast<ui::GridFooter*>(widget)) {
+            // A sum under its column, as wide as the column the view's header gives it.
+            for (QHeaderView* header : footer->parentWidget()->findChildren<QHeaderView*>())
+                for (int section = 0; header->orientation() == Qt::Horizontal && section < header->count(); ++section)
+                    if (!header->isSectionHidden(section) && footer->textWidth(section) > header->sectionSize(section))
+                        cut << QStringLiteral("%1 footer of column %2 needs %3 px, has %4")
+                                   .arg(window.objectName()).arg(section).arg(footer->textWidth(section)).arg(header->sectionSize(section));
         } else if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->orientation() == Qt::Horizontal) {
             const QFontMetrics metrics(header->font());
             for (int section = 0; section < header->count(); ++section) {
@@ -248,7 +259,8 @@ QStringList EnglishLeft(QWidget& window)
 {
     static const QRegularExpression word(QStringLiteral("\\b[A-Za-z]{2,}\\b"));
     static const QStringList kept = {"EUR", "USD", "OK", "Dialnook", "Excel", "PDF", "DF", "WEB", "RPC",
-                                     "English", "booth01", "booth02", "booth03", "booth04", "booth05", "booth06", "booth07", "booth08", "Standard", "Germany", "root", "Root", "Admin", "Euro"};
+                                     "English", "booth01", "booth02", "booth03", "booth04", "booth05", "booth06", "booth07", "booth08", "Standard", "Germany", "root", "Root", "Admin", "Euro",
+                                     "Macedonia", "Veles", "Kavadarci"};
     const auto english = [&](QString text) {
         text.remove(QLatin1Char('&'));
         for (auto match = word.globalMatch(text); match.hasNext();)
@@ -263,8 +275,11 @@ QStringList EnglishLeft(QWidget& window)
             text = label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             text = button->text();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                text += tabs->tabText(tab) + QLatin1Char(' ');
         if (english(text))
-            left << Describe(widget);
+            left << Describe(widget) + text;
     }
     // The menus' commands, shown only when a menu opens.
     for (QAction* command : window.findChildren<QAction*>())
@@ -320,14 +335,31 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     QStringList accelerators;
     QStringList seen;
     const QMenuBar* menuBar = nullptr;   // its titles answer Alt in every window inside the main one
-    const auto inspect = [&](QWidget& window) {
-        seen << window.objectName();
+    const auto inspectShown = [&](QWidget& window) {
         cut += CutCaptions(window);
         accelerators += SharedAccelerators(window, menuBar);
         unnamed += UnnamedControls(window);
         tabJumps += TabJumpsBack(window);
         if (c.language != QLatin1String("en"))
             english += EnglishLeft(window);
+    };
+    // Each page of a window's pages in front in turn.
+    const auto inspect = [&](QWidget& window) {
+        seen << window.objectName();
+        inspectShown(window);
+        for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+            if (!Shown(window).contains(pages))
+                continue;
+            const int shown = pages->currentIndex();
+            for (int page = 0; page < pages->count(); ++page) {
+                if (page == shown)
+                    continue;
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                inspectShown(window);
+            }
+            pages->setCurrentIndex(shown);
+        }
     };
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         dialog.show();
@@ -355,10 +387,27 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
 
     for (QAction* command : {main.aDialnookBooths, main.aDialnookAdminRates, main.aDialnookAdminOperators,
-                             main.aHistoryCalls, main.aHistoryReports, main.aDialnookAdminOptions, main.aHelpAbout,
+                             main.aHistoryCalls, main.aHistoryReports, main.aHistoryPayments, main.aDialnookAdminOptions, main.aHelpAbout,
                              main.aHelpContents})
         command->trigger();
     QApplication::processEvents();
+    // Tiles with the longest texts they show: a destination, the estimate of one call, the
+    // deposit left and the notices of a stop not stored and not finished.
+    ASSERT_NE(fBooths, nullptr);
+    ASSERT_GE(fBooths->Board->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TBooth& tile = *fBooths->Board->Booths(i);
+        tile.SetNumber(QStringLiteral("00389431234567"));
+        tile.SetCountry(QStringLiteral("Macedonia - Veles/Kavadarci"));
+        tile.ShowOwed(QCoreApplication::translate("TLiveTiles", "\u2248 %1 %2, calls: %n", nullptr, 1)
+                          .arg(QLocale().toString(1234.56, 'f', 2), QStringLiteral("EUR")),
+                      QCoreApplication::translate("TLiveTiles", "Left: %1 %2").arg(QLocale().toString(1234.56, 'f', 2), QStringLiteral("EUR")),
+                      false);
+    }
+    fBooths->Board->Booths(0)->PendingStop = TPendingStop();
+    fBooths->Board->Booths(0)->UpdateNotice();
+    fBooths->Board->Booths(1)->BoothItem->LocalSessionID = 99;
+    fBooths->Board->Booths(1)->UpdateNotice();
     menuBar = main.menuBar();
     for (QMdiSubWindow* child : main.MdiArea->subWindowList()) {
         main.MdiArea->setActiveSubWindow(child);
@@ -367,6 +416,10 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     }
     inspect(main);
     menuBar = nullptr;
+    fBooths->Board->Booths(0)->PendingStop.reset();
+    fBooths->Board->Booths(1)->BoothItem->LocalSessionID = 0;
+    for (int i = 0; i < 2; ++i)
+        fBooths->Board->Booths(i)->UpdateNotice();
     fRates->aRatesGroupEdit->trigger();
     fRates->aRatesChangeAll->trigger();
     fRates->aRatesChangeSingle->trigger();
@@ -408,7 +461,9 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
         inspect(*dialog);
         dialog->hide();
     }
-    EXPECT_EQ(seen.size(), 21) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 22) << seen.join(", ").toStdString();
+    for (QStringList* found : {&cut, &unnamed, &english, &accelerators, &tabJumps})
+        found->removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
     EXPECT_TRUE(unnamed.isEmpty()) << c.name << ", controls without a name:\n  " << unnamed.join("\n  ").toStdString();
     EXPECT_TRUE(english.isEmpty()) << c.name << ", English left:\n  " << english.join("\n  ").toStdString();

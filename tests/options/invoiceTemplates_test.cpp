@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 
 namespace {
@@ -23,6 +24,10 @@ protected:
         otherDialogs = [this](QDialog& dialog) {
             auto& files = dynamic_cast<QFileDialog&>(dialog);
             opened << QDir(files.directory()).absolutePath();
+            // Without a filter of its own the dialog lists every file of the folder.
+            auto* shown = qobject_cast<QSortFilterProxyModel*>(files.proxyModel());
+            offersTemp = offersTemp || !shown || shown->filterRegularExpression().match("temp.rtf").hasMatch();
+            offersTemplates = !shown || shown->filterRegularExpression().match("invoice-euro.rtf").hasMatch();
             files.selectFile(pick);
             return int(QDialog::Accepted);
         };
@@ -38,6 +43,8 @@ protected:
     QString folder;
     QString pick;
     QStringList opened;   // the folder each Browse opened in
+    bool offersTemp = false;        // a Browse listed temp.rtf, the invoice being printed
+    bool offersTemplates = true;
 };
 
 TEST_F(InvoiceTemplatesTest, BrowseFillsTheFieldAndOkSavesEachCurrencysTemplate)
@@ -48,11 +55,13 @@ TEST_F(InvoiceTemplatesTest, BrowseFillsTheFieldAndOkSavesEachCurrencysTemplate)
     Start();
     Open([&](TfOptions& d) {
         EXPECT_EQ(d.ctEuroTemplate->edFile->placeholderText(), "invoice-euro.rtf");
-        EXPECT_TRUE(d.ctLocalTemplate->edFile->isVisibleTo(&d)) << "the shop has a local currency";
+        EXPECT_FALSE(d.ctLocalTemplate->edFile->isHidden()) << "the shop has a local currency";
         pick = folder + "/receipt-80mm-euro.rtf";
         d.ctEuroTemplate->btnBrowse->click();
         pick = elsewhere.path() + "/local.rtf";
         d.ctLocalTemplate->btnBrowse->click();
+        EXPECT_FALSE(offersTemp) << "temp.rtf is no template";
+        EXPECT_TRUE(offersTemplates);
         // In the program's folder by its name alone, so the shop folder can move.
         EXPECT_EQ(d.ctEuroTemplate->edFile->text(), "receipt-80mm-euro.rtf");
         EXPECT_EQ(d.ctLocalTemplate->edFile->text(), QDir::toNativeSeparators(elsewhere.path() + "/local.rtf"));
@@ -124,9 +133,9 @@ TEST_F(InvoiceTemplatesTest, AShopInEuroOnlyHasNoLocalTemplate)
     shop.writeSettings("[invoice]\nUseEuro=1\nLocalTemplate=gone.rtf\n");
     Start();
     Open([](TfOptions& d) {
-        EXPECT_TRUE(d.ctEuroTemplate->edFile->isVisibleTo(&d));
-        EXPECT_FALSE(d.ctLocalTemplate->edFile->isVisibleTo(&d));
-        EXPECT_FALSE(d.ctLocalTemplate->btnBrowse->isVisibleTo(&d));
+        EXPECT_FALSE(d.ctEuroTemplate->edFile->isHidden());
+        EXPECT_TRUE(d.ctLocalTemplate->edFile->isHidden());
+        EXPECT_TRUE(d.ctLocalTemplate->btnBrowse->isHidden());
         return Ok(d);
     });
     EXPECT_EQ(lastResult, QDialog::Accepted);

@@ -67,7 +67,7 @@ TEST_F(OptionsRecalculationTest, ANewRateForTheSameCurrencyAsksWhichPricesToKeep
         return Ok(d);
     });
     EXPECT_EQ(shownDialogs, QStringList({"TfRecalculateRates"}));
-    EXPECT_EQ(boxes.texts(), QStringList({"Done."}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Done. Every rate's prices now follow the new exchange rate."}));
     EXPECT_DOUBLE_EQ(SellingPriceLocal(), 0.2) << "the euro prices kept, as the dialog offers first";
     EXPECT_EQ(probe.messages, QList<int>({WM_USER}));
 }
@@ -195,7 +195,7 @@ TEST_F(CounterCurrencyChangeTest, ANewRateOfTheSameCurrencyLeavesTheDepositAndTh
         return Ok(d);
     });
     EXPECT_EQ(lastResult, QDialog::Accepted);
-    EXPECT_EQ(boxes.texts(), QStringList({"Done."}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Done. Every rate's prices now follow the new exchange rate."}));
     EXPECT_EQ(Stored("select PRICE_LOCAL from EXTRA_ITEMS"), "1.085");
 }
 

@@ -254,6 +254,7 @@ TEST_F(OptionsSavingTest, AFieldThatDoesNotConvertKeepsTheDialogOpenAndSavesNoth
             d.btnOk->click();
             EXPECT_TRUE(d.isVisible()) << c.name;
             EXPECT_EQ(d.focusWidget(), d.*c.field) << c.name;
+            EXPECT_TRUE((d.*c.field)->isVisible()) << c.name << ": the field's page in front";
             return d.result();
         });
         EXPECT_NE(lastResult, QDialog::Accepted) << c.name;

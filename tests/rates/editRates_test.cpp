@@ -153,7 +153,7 @@ TEST_F(EditRatesTest, FiguresTypedInEitherCurrencyReachBothColumnsOfTheSelectedG
         ASSERT_EQ(boxes.texts().size(), 2) << c.name;
         EXPECT_EQ(boxes.texts()[0].section("\n\n", 0, 0), c.question) << c.name;
         EXPECT_TRUE(boxes.boxes[0].safeDefault) << c.name;
-        EXPECT_EQ(boxes.texts()[1], "Done.") << c.name;
+        EXPECT_EQ(boxes.texts()[1], "Done. Every rate of the group is changed.") << c.name;
         const QVariantMap r = Stored();
         EXPECT_NEAR(r["SELLING_PRICE_EURO"].toDouble(), c.sellingEuro, 1e-12) << c.name;
         EXPECT_NEAR(r["SELLING_PRICE_LOCAL"].toDouble(), c.sellingLocal, 1e-12) << c.name;

@@ -61,7 +61,7 @@ TEST_F(FetchRatesTest, IntoAnEmptyGroupWithoutAskingEveryRowPricedAtPurchase)
     TfRates& rates = OpenRates();
     rates.lcbRatesGroup->setValue(2);
     rates.aRatesChangeFetch->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Done. 6,698 routes of Empty are stored with the service's purchasing prices."});
     const QMap<QString, QVariantMap> stored = StoredRates(2);
     ASSERT_GT(stored.size(), 6000);
     EXPECT_EQ(rates.dsetRates.rowCount(), stored.size());
@@ -101,7 +101,7 @@ TEST_F(FetchRatesTest, IntoAFullGroupOnlyAfterAChoiceThatStartsOnCancel)
     boxes.answers = {ui::MessageBoxes::Answer::No};
     rates.aRatesChangeFetch->trigger();
     ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_EQ(boxes.texts()[1], "Done.");
+    EXPECT_EQ(boxes.texts()[1], "Done. 6,698 routes of Standard are stored with the service's purchasing prices.");
     const QMap<QString, QVariantMap> stored = StoredRates(1);
     EXPECT_GT(stored.size(), 6000);
     EXPECT_DOUBLE_EQ(stored["0049"]["MARGIN_PERCENT"].toDouble(), 0);
@@ -172,7 +172,7 @@ TEST_F(FetchRatesTest, AfterAFetchTheGridShowsTheRatesAsStored)
     boxes.answers = {ui::MessageBoxes::Answer::Yes};
     rates.aRatesChangeFetch->trigger();
     ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_EQ(boxes.texts()[1], "Done.");
+    EXPECT_EQ(boxes.texts()[1], "Done. 6,698 routes of Standard are stored with the service's purchasing prices.");
 
     QMap<int, QVariantMap> stored;
     for (const QVariantMap& row : Rows("select * from RATES where RATES_GROUP_ID = 1"))
@@ -221,7 +221,7 @@ TEST_F(FetchRatesTest, FailuresLeaveTheOldRatesWhole)
     boxes.boxes.clear();
     rates.aRatesChangeFetch->trigger();
     ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_FALSE(boxes.texts().contains("Done."));
+    EXPECT_FALSE(boxes.texts().join("\n").contains("Done."));
     EXPECT_TRUE(boxes.texts()[1].startsWith("The fetched rates were not stored")) << boxes.texts()[1].toStdString();
     EXPECT_TRUE(boxes.details()[1].contains("truncation")) << boxes.details()[1].toStdString();
     ExpectOldRates("refused row");
@@ -241,7 +241,7 @@ TEST_F(FetchRatesTest, ReplacesTheGroupChosenWhenFetchWasClicked)
         rates.lcbRatesGroup->setValue(1);
     });
     rates.aRatesChangeFetch->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Done. 6,698 routes of Standard are stored with the service's purchasing prices."});
     EXPECT_FALSE(choiceEnabled);
     EXPECT_TRUE(rates.lcbRatesGroup->isEnabled());
     EXPECT_GT(StoredRates(2).size(), 6000);
@@ -273,7 +273,7 @@ TEST_F(FetchRatesRefusedTest, DatabaseFailureAtTheThousandthRowKeepsTheGroup)
     PriceGermany(rates);
     rates.aRatesChangeFetch->trigger();
     ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_NE(boxes.texts()[1], "Done.");
+    EXPECT_FALSE(boxes.texts()[1].startsWith("Done."));
     ExpectOldRates("thousandth row refused");
     EXPECT_EQ(Count("select count(*) from RATES"), 2);
 }

@@ -91,7 +91,7 @@ TEST_F(RatesGroupsTest, AddingAGroupFetchesItsRatesWithoutAsking)
     EXPECT_TRUE(shown[0].nameEnabled);
     EXPECT_TRUE(shown[0].nameFocused);
     EXPECT_EQ(Groups(), (QStringList{"Standard:20", "Night:7.5"}));
-    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Done. 6,698 routes of Night are stored with the service's purchasing prices."});
     EXPECT_EQ(rates.lcbRatesGroup->currentText(), "Night");
     EXPECT_EQ(rates.dblbVAT->text(), "7.5");
     const int fetched = Count("select count(*) from RATES where RATES_GROUP_ID = 2");

@@ -131,7 +131,7 @@ TEST_F(RatesWindowTest, RecalculateWithALocalCurrencyAsksAndCoversEveryGroup)
     EXPECT_TRUE(boxes.texts()[0].startsWith("Recalculate the prices of 3 routes in every group for 1 EUR = 1.5 ABC?"))
         << boxes.texts()[0].toStdString();
     EXPECT_TRUE(boxes.boxes[0].safeDefault);
-    EXPECT_EQ(boxes.texts()[1], "Done.");
+    EXPECT_EQ(boxes.texts()[1], "Done. Every rate's prices now follow the new exchange rate.");
     EXPECT_DOUBLE_EQ(rates.dsetRates.value("PURCHASING_PRICE_LOCAL").toDouble(), 0.75);
     EXPECT_DOUBLE_EQ(StoredRates(2)["0033"]["PURCHASING_PRICE_LOCAL"].toDouble(), 0.375);
 }
@@ -148,7 +148,7 @@ TEST_F(RatesWindowTest, RewritesCloseTheEditorFirstAndClosingTheWindowAsksAboutI
     EXPECT_FALSE(fEditRate->isVisible());
     ASSERT_EQ(boxes.texts().size(), 3);
     EXPECT_EQ(boxes.texts()[0], "Save changes?");
-    EXPECT_EQ(boxes.texts()[2], "Done.");
+    EXPECT_EQ(boxes.texts()[2], "Done. Every rate's prices now follow the new exchange rate.");
     EXPECT_DOUBLE_EQ(StoredRates(1)["0049"]["SELLING_PRICE_LOCAL"].toDouble(), 0.6);
 
     rates.aRatesChangeSingle->trigger();

@@ -51,7 +51,7 @@ TEST_F(RecalculateRatesTest, AskingRunsTheChosenMethodHoweverClosedAndOffersItAg
     answers = {Choosing(true, QDialog::Rejected)};
     fRecalculateRates->Recalculate(true);
     EXPECT_EQ(dialogsShown, QStringList{"TfRecalculateRates"});
-    EXPECT_EQ(boxes.texts(), QStringList{"Done."});
+    EXPECT_EQ(boxes.texts(), QStringList{"Done. Every rate's prices now follow the new exchange rate."});
     EXPECT_DOUBLE_EQ(Local(), 0.5);
     EXPECT_DOUBLE_EQ(Euro(), 0.125);
 

@@ -53,7 +53,7 @@ TEST_F(ReportOutputTest, ShiftReportPdfCarriesTheCompanyThePeriodTheTotalsAndThe
                        "[invoice]\nCompanyName=Tulip Callshop\nCompanyAddress=12 Canal Street, Leiden\n");
     Open("root");
     const QString text = PdfText(SaveAsPdf("shift.pdf"));
-    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(shop.boxes.texts(), QStringList({"The report is saved in " + QDir::toNativeSeparators(folder.filePath("shift.pdf")) + "."}));
     for (const QString& expected :
          {QString("Tulip Callshop"), QString("12 Canal Street, Leiden"), QString("Shifts report"),
           QLocale().toString(QDate(2026, 3, 9), QLocale::ShortFormat), QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat),
@@ -81,7 +81,7 @@ TEST_F(ReportOutputTest, TheCashReportIsSavedAsPdfWithTheCashExpected)
     Open("root");
     reports->ShowSummary(TSummaryKind::Cash);
     const QString text = PdfText(SaveAsPdf("cash.pdf"));
-    EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+    EXPECT_EQ(shop.boxes.texts(), QStringList({"The report is saved in " + QDir::toNativeSeparators(folder.filePath("cash.pdf")) + "."}));
     for (const QString& expected : {QString("Cash report"), QString("Cash expected"), QString("Amounts in \u20AC"),
                                     ui::formatFloat(ui::MoneyFormat, 4.40), QString("Cash expected per shift")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();

@@ -31,9 +31,9 @@ TEST_F(ClientFixture, RepliesAreCheckedAndConvertedStrictly)
         const char* failure;
     } cases[] = {
         {"two zeros refused", getCredit, "<status>00</status><credit>1</credit><creditlimit>2</creditlimit>",
-         "XMLRPC.Credit: XMLRPC.Credit: response not ok"},
+         "XMLRPC.Credit: response not ok"},
         {"blank zero refused", getCredit, "<status> 0</status><credit>1</credit><creditlimit>2</creditlimit>",
-         "XMLRPC.Credit: XMLRPC.Credit: response not ok"},
+         "XMLRPC.Credit: response not ok"},
         {"missing status", getCredit, "<credit>1</credit>",
          "XMLRPC.Credit: XMLRPC.GetXPath('/response/status'): there is no element 'status'"},
         {"credit that is no number", getCredit, "<status>0</status><credit>1,5</credit><creditlimit>2</creditlimit>",

@@ -87,7 +87,7 @@ TEST_F(SimulatorTest, InjectedFaultsReachTheCallerAsFailures)
         const char* kind;
         const char* failure;   // the message starts with it
     } cases[] = {
-        {"refused", "XMLRPC.Credit: XMLRPC.Credit: response not ok"},
+        {"refused", "XMLRPC.Credit: response not ok"},
         {"http", "XMLRPC.Credit: XMLRPC.Transfer: HTTP 503"},
         {"truncated", "XMLRPC.Credit: XMLRPC.Transfer: "},
         {"malformed", "XMLRPC.Credit: XMLRPC.Transfer: "},
@@ -105,12 +105,12 @@ TEST_F(SimulatorTest, InjectedFaultsReachTheCallerAsFailures)
     EXPECT_DOUBLE_EQ(credit, -12.5);
     EXPECT_DOUBLE_EQ(limit, 100);
     EXPECT_EQ(FailureOf([&] { client.GetExchangeRate(QStringLiteral("XXX")); }),
-              QStringLiteral("XMLRPC.GetExchangeRate: XMLRPC.GetExchangeRate: response not ok"));
+              QStringLiteral("XMLRPC.GetExchangeRate: response not ok"));
     EXPECT_GT(client.GetExchangeRate(QStringLiteral("USD")), 0.5);
 
     TXMLRPC stranger(nullptr, sim.url());
     EXPECT_EQ(FailureOf([&] { stranger.Authorize(sim.login, QStringLiteral("guess")); }),
-              QStringLiteral("XMLRPC.Authorize: XMLRPC.Authorize: response not ok"));
+              QStringLiteral("XMLRPC.Authorize: response not ok"));
 }
 
 TEST_F(SimulatorTest, TheServiceRefusesWhatARealOneWould)

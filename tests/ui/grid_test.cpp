@@ -187,6 +187,17 @@ TEST_F(GridTest, ColumnsFitTheirCaptionAndWidestValueButNeverShrinkBelowTheirWid
               int(Qt::AlignRight | Qt::AlignVCenter));
 }
 
+// A sum cut at its left would read as another figure: its column widens to hold it.
+TEST_F(GridTest, AFooterSumWiderThanItsColumnWidensTheColumn)
+{
+    ui::GridView narrow;
+    narrow.addColumn({"colPrice", "Price", "PRICE_EURO", 30, Display::Money, {FooterSummary::Kind::Sum, {}}});
+    narrow.setFooterVisible(true);
+    narrow.setDataSource(&source);
+    ASSERT_EQ(narrow.footerText(0), "-1,230.7500");
+    EXPECT_GE(narrow.tableView()->horizontalHeader()->sectionSize(0), QFontMetrics(narrow.font()).horizontalAdvance("-1,230.7500"));
+}
+
 TEST_F(GridTest, ACaptionSortsAndASearchNarrowsWhileTheCursorFollows)
 {
     view.setSortable(true);

@@ -22,6 +22,8 @@ TEST(NumberFormat, FormatsThePicturesTheWindowsUse)
         {"rounds half up at four decimals", ",0.0000", 0.12345000001, "0.1235"},
         {"no negative section", "0.00", -3.456, "-3.46"},
         {"negative rounding to zero", "0.00", -0.001, "0.00"},
+        {"negative rounding to zero beside a negative section", ",0.0000;-,0.0000", -0.00004, "0.0000"},
+        {"negative rounding to zero, zero section", "0.00;-0.00;\"nil\"", -0.001, "nil"},
         {"integer zeros padded and grouped", ",0000.00", 5, "0,005.00"},
         {"optional decimals", "0.0#", 1.5, "1.5"},
         {"optional decimals used", "0.0#", 1.25, "1.25"},
@@ -34,6 +36,17 @@ TEST(NumberFormat, FormatsThePicturesTheWindowsUse)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::formatFloat(c.format, c.value), c.text) << c.name;
+    QLocale::setDefault(previous);
+}
+
+TEST(NumberFormat, FixedDecimalsNeverShowMinusZero)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    struct Case { double value; int decimals; const char* text; };
+    const Case cases[] = {{-0.004, 2, "0,00"}, {-0.0, 2, "0,00"}, {-0.5, 2, "-0,50"}, {-0.006, 2, "-0,01"}, {1234.5, 2, "1234,50"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::fixedText(c.value, c.decimals), QString::fromUtf8(c.text)) << c.value;
     QLocale::setDefault(previous);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
@@ -9,10 +10,14 @@
 #include "platform/ui/ScreenFit.h"
 #include "support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -62,6 +67,26 @@ TEST(ScreenFit, PlacesAWindowWholeOnTheWorkArea)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::placeOnWorkArea(c.window, c.workArea), c.placed) << c.name;
+}
+
+// A screen reader reads a field by its caption, and a figure by its value with the
+// caption after it, also once the figure has changed.
+TEST(AccessibleNames, FieldsTakeTheirCaptionAndFiguresKeepTheirValue)
+{
+    QWidget window;
+    auto* form = new QFormLayout(&window);
+    auto* due = new QLabel(QStringLiteral("12.50 EUR"));
+    auto* paid = new QLineEdit;
+    form->addRow(QStringLiteral("Total &due:"), due);
+    form->addRow(QStringLiteral("Amount &paid:"), paid);
+    ui::nameControlsByLabels(&window);
+    due->setText(QStringLiteral("13.00 EUR"));
+    const auto read = [](QWidget* widget, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(widget)->text(what);
+    };
+    EXPECT_EQ(read(paid, QAccessible::Name), "Amount paid");
+    EXPECT_EQ(read(due, QAccessible::Name), "13.00 EUR");
+    EXPECT_EQ(read(due, QAccessible::Description), "Total due");
 }
 
 TEST(MessageBoxes, ApplicationErrorAppendsFullStopAfterLettersOnly)
