@@ -98,13 +98,6 @@ void TTileLabel::TileShown()
         Make();
 }
 
-QLabel* TTileLabel::Label()
-{
-    if (!FLabel)
-        Make();
-    return FLabel;
-}
-
 void TTileLabel::Make()
 {
     const TMeasuredFont& font = TileFont(FPointSize, FBold);

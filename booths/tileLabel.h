@@ -7,10 +7,10 @@
 class QLabel;
 class QWidget;
 
-// A line of a booth tile, made into a QLabel only when it is given a text to show (or when
-// something asks for the label itself). A free booth shows 3 of its 10 lines; making all of
-// them for each of thousands of tiles was most of a board's opening. It is used through ->
-// with the few QLabel calls the tile needs, as the label it stands for.
+// A line of a booth tile, made into a QLabel only when it is given a text to show. A free
+// booth shows 3 of its 10 lines; making all of them for each of thousands of tiles was most
+// of a board's opening. It is used through -> with the few QLabel calls the tile needs, as
+// the label it stands for.
 class TTileLabel
 {
 public:
@@ -41,8 +41,6 @@ public:
     // under a board on screen costs a pass over every widget waiting to be painted.
     void setCaption(const QString& ACaption);
     void TileShown();
-    // The label itself, made now if it was not.
-    QLabel* Label();
 
 private:
     void Make();
