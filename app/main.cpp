@@ -494,6 +494,8 @@ void TfMain::aDialnookSignOutExecute()
             if (child->widget() != fBooths)
                 child->close();
         FSignedOut = true;
+        // Nobody is signed in: no money is taken and no session started until somebody is.
+        FShop.CurrentOperator.reset();
         MdiArea->setEnabled(false);
         StatusPanel1->setText(tr("Nobody is signed in"));
         EnableCommands();
@@ -686,6 +688,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    FShop.NeedDialogs();
     if (fOptions)
         fOptions->Execute();
 }

@@ -35,7 +35,7 @@ TBoothsStatesList States(int AShift)
         TBoothStateItem& entry = *list.Items(list.Add());
         entry.ID = 101 + i;
         entry.State = (i + AShift) % 4;
-        if (entry.State == TBooth::StateInCall) {
+        if (entry.State == int(TBoothState::InCall)) {
             entry.CalledStation = QStringLiteral("4930%1").arg(i);
             entry.RouteName = QStringLiteral("Germany - Berlin");
             entry.SessionTime = i;
@@ -85,7 +85,7 @@ TBoothsStatesList InCall(const QString& ANumber, int ASeconds)
     for (int i = 0; i < Booths; ++i) {
         TBoothStateItem& entry = *list.Items(list.Add());
         entry.ID = 101 + i;
-        entry.State = TBooth::StateInCall;
+        entry.State = int(TBoothState::InCall);
         entry.CalledStation = ANumber + QString::number(i);
         entry.RouteName = QStringLiteral("Germany");
         entry.SessionTime = ASeconds;

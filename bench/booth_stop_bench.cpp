@@ -36,7 +36,7 @@ void Stop100Calls(benchmark::State& state)
         state.ResumeTiming();
         booth.btnBooth->click();
         state.PauseTiming();
-        if (booth.State() != TBooth::StateFree || booth.PendingStop || window.dsetCalls.rowCount() != 100)
+        if (booth.State() != TBoothState::Free || booth.PendingStop || window.dsetCalls.rowCount() != 100)
             state.SkipWithError("the stop did not store 100 calls");
         state.ResumeTiming();
     }

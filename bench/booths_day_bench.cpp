@@ -69,16 +69,16 @@ void LongDay(benchmark::State& state)
                 TBooth& booth = *window->Board->Booths(i);
                 const QString id = QString::number(booth.BoothItem->ID);
                 const int roll = pick(1000);
-                if (booth.State() == TBooth::StateFree && roll < 25) {
+                if (booth.State() == TBoothState::Free && roll < 25) {
                     booth.btnBooth->click();   // a customer takes the booth
                     ++sessions;
-                } else if (booth.State() == TBooth::StateInUse && roll < 150) {
+                } else if (booth.State() == TBoothState::InUse && roll < 150) {
                     shop.sim.control(QStringLiteral("call"), {{QStringLiteral("id"), id}});
                     ++calls;
-                } else if (booth.State() == TBooth::StateInCall && roll < 400) {
+                } else if (booth.State() == TBoothState::InCall && roll < 400) {
                     shop.sim.control(QStringLiteral("hangup"),
                                      {{QStringLiteral("id"), id}, {QStringLiteral("length"), QString::number(20 + pick(600))}});
-                } else if (booth.State() == TBooth::StateInUse && roll >= 960) {
+                } else if (booth.State() == TBoothState::InUse && roll >= 960) {
                     booth.btnBooth->click();   // the customer leaves: the stop and its store
                 }
             }

@@ -111,38 +111,38 @@ void TBooth::SetBoothNum(const QString& ABoothNum)
     UpdateAccessibleName();
 }
 
-QString TBooth::StateName(int AState)
+QString TBooth::StateName(TBoothState AState)
 {
     switch (AState) {
-    case StateFree: return QCoreApplication::translate("TBooth", "Free");
-    case StateInUse: return QCoreApplication::translate("TBooth", "In use");
-    case StateInCall: return QCoreApplication::translate("TBooth", "In call");
-    case StateDisabled: return QCoreApplication::translate("TBooth", "Disabled");
+    case TBoothState::Free: return QCoreApplication::translate("TBooth", "Free");
+    case TBoothState::InUse: return QCoreApplication::translate("TBooth", "In use");
+    case TBoothState::InCall: return QCoreApplication::translate("TBooth", "In call");
+    case TBoothState::Disabled: return QCoreApplication::translate("TBooth", "Disabled");
     default: return QCoreApplication::translate("TBooth", "Unknown");
     }
 }
 
-void TBooth::SetState(int AState)
+void TBooth::SetState(TBoothState AState)
 {
-    if (AState == StateUnknown) {
-        FState = StateUnknown;
+    if (AState == TBoothState::Unknown) {
+        FState = TBoothState::Unknown;
         return;
     }
-    if (AState < StateFree || AState > StateDisabled || AState == FState)
+    if (AState == FState)
         return;
-    const int old = FState;
+    const TBoothState old = FState;
     // The next customer's use: the calls held at the last stop are the Calls window's now.
-    if (AState == StateInUse)
+    if (AState == TBoothState::InUse)
         HeldCalls = 0;
     ShowFitted(lbState, StateName(AState));
-    if (AState != StateInCall) {
+    if (AState != TBoothState::InCall) {
         SetNumber(QString());
         SetCountry(QString());
         FCallFlag.clear();
         SetSessionTime(-1);
     }
     switch (AState) {
-    case StateFree:
+    case TBoothState::Free:
         SetStarted(QDateTime());
         BoothItem->StartDate = QDateTime();
         Estimate.Clear();
@@ -151,16 +151,16 @@ void TBooth::SetState(int AState)
         AutoStopFailure.clear();
         ShowOwed(QString(), QString(), false);
         break;
-    case StateInUse:
-    case StateInCall:
+    case TBoothState::InUse:
+    case TBoothState::InCall:
         SetStarted(BoothItem->StartDate);
         break;
     default:
         SetStarted(QDateTime());
         break;
     }
-    if (AState < FPictures.size())
-        btnBooth->setIcon(FPictures.at(AState));
+    if (int(AState) < FPictures.size())
+        btnBooth->setIcon(FPictures.at(int(AState)));
     FState = AState;
     for (QAction* command : actions())
         command->setEnabled(Rented());
@@ -169,10 +169,10 @@ void TBooth::SetState(int AState)
     // The count follows the state only after the tile shows it, so a failing count
     // leaves the tile right. A Disabled booth may still run for its customer (taken back
     // at the opening): it counts as it goes in and out of use like a free one.
-    const auto idle = [](int AValue) { return AValue == StateFree || AValue == StateDisabled; };
-    if (FHost && idle(old) && AState == StateInUse)
+    const auto idle = [](TBoothState AValue) { return AValue == TBoothState::Free || AValue == TBoothState::Disabled; };
+    if (FHost && idle(old) && AState == TBoothState::InUse)
         FHost->ActiveBoothsChange(+1);
-    else if (FHost && old == StateInUse && idle(AState))
+    else if (FHost && old == TBoothState::InUse && idle(AState))
         FHost->ActiveBoothsChange(-1);
 }
 
@@ -180,7 +180,7 @@ void TBooth::SetState(int AState)
 // nobody rents.
 bool TBooth::Rented() const
 {
-    return FState == StateInUse || FState == StateInCall;
+    return FState == TBoothState::InUse || FState == TBoothState::InCall;
 }
 
 void TBooth::actionEvent(QActionEvent* AEvent)
@@ -226,7 +226,7 @@ void TBooth::SetSessionTime(int ASeconds)
 
 void TBooth::ButtonClick()
 {
-    if (FState == StateUnknown || !FHost)
+    if (FState == TBoothState::Unknown || !FHost)
         return;
     FHost->BoothClick(*this);
 }
@@ -240,14 +240,14 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Stop not finished");
     else if (!AutoStopFailure.isEmpty())
         notice = QCoreApplication::translate("TBooth", "Auto-stop retrying");
-    else if (BoothItem->LocalSessionID != 0 && BoothItem->LastCDRID == -1)
+    else if (BoothItem->LocalSessionID != 0 && !BoothItem->LastCDRID.Known())
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
-    else if (HeldCalls > 0 && (FState == StateFree || FState == StateDisabled))
+    else if (HeldCalls > 0 && (FState == TBoothState::Free || FState == TBoothState::Disabled))
         notice = QCoreApplication::translate("TBooth", "%n call(s) held", nullptr, HeldCalls);
     else
         notice = FCallFlag;
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
-    btnBooth->setEnabled(FState != StateDisabled || PendingStop || StopOwed());
+    btnBooth->setEnabled(FState != TBoothState::Disabled || PendingStop || StopOwed());
     ShowFitted(lbNotice, notice);
     if (!AutoStopFailure.isEmpty())
         lbNotice->setToolTip(AutoStopFailure);
@@ -273,7 +273,7 @@ void TBooth::UpdateAccessibleName()
 {
     // A screen reader says what the tile shows: in a call, the number and the running time too.
     QStringList parts{StateName(FState)};
-    if (FState == StateInCall)
+    if (FState == TBoothState::InCall)
         parts << FNumber << lbSessionTime->text();
     parts << lbNotice->text();
     parts.removeAll(QString());

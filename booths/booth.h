@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booths/boothState.h"
 #include "booths/liveEstimate.h"
 #include "booths/pendingStop.h"
 #include "booths/tileLabel.h"
@@ -23,13 +24,11 @@ class TBooth : public QFrame
 {
     Q_OBJECT
 public:
-    enum { StateFree = 0, StateInUse = 1, StateInCall = 2, StateDisabled = 3, StateUnknown = 10 };
-
     TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost = nullptr);
 
     void SetIndex(int AIndex);
     void SetBoothNum(const QString& ABoothNum);
-    void SetState(int AState);
+    void SetState(TBoothState AState);
     void SetStarted(const QDateTime& AStarted);
     void SetNumber(const QString& ANumber);
     void SetCountry(const QString& ACountry);
@@ -41,7 +40,7 @@ public:
     int BoothIndex() const { return FBoothIndex; }
     QString BoothNum() const { return FBoothNum; }
     QString Number() const { return FNumber; }
-    int State() const { return FState; }
+    TBoothState State() const { return FState; }
 
     // Bound by the booths window right after the tile is made; kept for the tile's life.
     std::shared_ptr<TBoothItem> BoothItem = std::make_shared<TBoothItem>();
@@ -51,7 +50,7 @@ public:
     std::optional<TPendingStop> PendingStop;
     // The tile's own session is still open although the service may show the booth free
     // (a stop that failed after the service had stopped the booth): a click stops it.
-    bool StopOwed() const { return BoothItem->LocalSessionID != 0 && FState != StateInUse && FState != StateInCall; }
+    bool StopOwed() const { return BoothItem->LocalSessionID != 0 && FState != TBoothState::InUse && FState != TBoothState::InCall; }
     // Its session was found at the window's opening owing a stop; a completed stop that then
     // reports no calls deletes it as corrupted.
     bool OwedAtOpening = false;
@@ -107,7 +106,7 @@ protected:
 
 private:
     bool Rented() const;
-    static QString StateName(int AState);
+    static QString StateName(TBoothState AState);
     static void ShowFitted(TTileLabel& ALabel, const QString& AText);
     void UpdateAccessibleName();
 
@@ -115,7 +114,7 @@ private:
     QList<QIcon> FPictures;
     int FBoothIndex = 0;
     QString FBoothNum;
-    int FState = StateUnknown;
+    TBoothState FState = TBoothState::Unknown;
     QDateTime FStarted;
     QString FNumber;
     QString FCountry;

@@ -1,30 +1,25 @@
 #include "booths/boothFlows.h"
 
 #include "booths/booth.h"
-#include "booths/booths.h"
+#include "booths/boothFlowsHost.h"
 #include "booths/callPricing.h"
 #include "booths/columnWidths.h"
 #include "booths/depositDialog.h"
 #include "booths/heldCallsMessage.h"
-#include "booths/liveTiles.h"
-#include "booths/stopAsked.h"
 #include "booths/stopStore.h"
 #include "booths/unknownMarkCalls.h"
-#include "history/Checkout.h"
-#include "history/PrintPreview.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
 #include "service/XMLRPC.h"
 #include "shop/Operator.h"
 #include "shop/counterCurrency.h"
-#include "shop/counterMoney.h"
 #include "shop/optionsContainer.h"
+#include "shop/sessionLedger.h"
 #include "shop/shop.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -42,24 +37,9 @@ QString MessageOf(const std::exception& AFailure)
     return QString::fromUtf8(AFailure.what());
 }
 
-// The session's START_DATE as committed: for a start whose mark is unknown, the click.
-QDateTime SessionStart(db::Database& ADatabase, qint32 ASessionID)
-{
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
-    db::Query start(ADatabase, read);
-    start.setSql(QStringLiteral("SELECT START_DATE FROM SESSIONS WHERE SESSION_ID = :ASessionID"));
-    start.setParam(QStringLiteral("ASessionID"), ASessionID);
-    start.exec();
-    const QDateTime started = start.next() && !start.isNull(0) ? start.value(0).toDateTime() : QDateTime();
-    start.close();
-    read.commit();
-    return started;
-}
-
 } // namespace
 
-TBoothFlows::TBoothFlows(TfBooths& AWindow) : FWindow(AWindow)
+TBoothFlows::TBoothFlows(TBoothFlowsHost& AHost) : FHost(AHost)
 {
 }
 
@@ -77,97 +57,199 @@ void TBoothFlows::ButtonClick(TBooth& ABooth)
     if (ABooth.UnconfirmedStart.isValid()) {
         // The service may run the booth for the customer of the unconfirmed start.
         QPointer<TBooth> booth(&ABooth);
-        if (!FWindow.RefreshGuarded() || !booth || ABooth.UnconfirmedStart.isValid())
+        if (!FHost.RefreshGuarded() || !booth || ABooth.UnconfirmedStart.isValid())
             return;
-        if (ABooth.State() != TBooth::StateFree || ABooth.StopOwed())
+        if (ABooth.State() != TBoothState::Free || ABooth.StopOwed())
             return;
     }
-    if (ABooth.State() == TBooth::StateFree && !ABooth.StopOwed())
+    if (ABooth.State() == TBoothState::Free && !ABooth.StopOwed())
         Start(ABooth);
     else
         Stop(ABooth, ABooth.State());
 }
 
+QString TBoothFlows::Amount(double AAmount) const
+{
+    return QLocale().toString(AAmount, 'f', 2) + QLatin1Char(' ') + CounterCurrency(*FHost.Shop().OptionsContainer);
+}
+
+const TOperator* TBoothFlows::SignedIn() const
+{
+    return FHost.Shop().CurrentOperator.get();
+}
+
 bool TBoothFlows::Confirmed(const QString& AQuestion) const
 {
-    return !FWindow.Shop().OptionsContainer->ConfirmBoothActions || ui::MessageBoxes::confirm(AQuestion);
+    return !FHost.Shop().OptionsContainer->ConfirmBoothActions || ui::MessageBoxes::confirm(AQuestion);
 }
 
 void TBoothFlows::Start(TBooth& ABooth)
 {
-    if (!Confirmed(tr("Start booth %1?").arg(ABooth.BoothNum())))
+    if (!SignedIn())
+        return;
+    // Another counter may have started the booth since this tile last looked, maybe by a
+    // start whose answer it lost: a second start would move the mark past the calls made
+    // since, and bill them to nobody.
+    QPointer<TBooth> booth(&ABooth);
+    if (!FHost.BoothStatesPolled() || !booth)
+        return;
+    if (ABooth.State() != TBoothState::Free || ABooth.StopOwed()) {
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                      tr("%1 is no longer free at the service. Nothing was started here.").arg(ABooth.BoothNum()));
+        return;
+    }
+    try {
+        if (const std::optional<TLedgerSession> open = FHost.Ledger().OpenSessionOfBooth(ABooth.BoothItem->ID)) {
+            TakeUp(ABooth, *open);
+            FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                          tr("%1 was started at another counter: its tile now shows that customer's session. "
+                             "Nothing was started here.")
+                              .arg(ABooth.BoothNum()));
+            return;
+        }
+    } catch (const std::exception& failure) {
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return;
+    }
+    if (!booth || !Confirmed(tr("Start booth %1?").arg(ABooth.BoothNum())))
         return;
     double deposit = 0;
-    if (FWindow.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, false, deposit))
+    if (FHost.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, false, deposit))
         return;
-    QPointer<TBooth> booth(&ABooth);
     TBoothItem& item = *ABooth.BoothItem;
     // Whole seconds, as the service counts: a call connecting in the second of the click
     // is this customer's.
     const QDateTime click = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    // A deposit is stored only on the session it pays for: without one it goes back.
+    const auto giveBack = [this, &ABooth, deposit] {
+        if (deposit > 0)
+            FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
+                          tr("The deposit of %1 for %2 was not taken: give it back to the customer.")
+                              .arg(Amount(deposit), ABooth.BoothNum()));
+    };
     try {
-        FWindow.Shop().XMLRPC->BoothStart(item);
+        FHost.Shop().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        if (!booth)
+            return;
+        giveBack();
         // The answer may have been lost after the service started the booth: ask it now.
         if (booth) {
             ABooth.UnconfirmedStart = click;
-            FWindow.RefreshGuarded();
+            FHost.RefreshGuarded();
         }
         return;
     }
-    if (!booth || !OpenSession(ABooth, item.LastCDRID, item.StartDate))
+    if (!booth)
         return;
-    ABooth.SetState(TBooth::StateInUse);
-    FWindow.LiveTiles()->Show(ABooth);
+    if (!OpenSession(ABooth, item.LastCDRID, item.StartDate)) {
+        if (booth)
+            giveBack();
+        return;
+    }
+    ABooth.SetState(TBoothState::InUse);
+    FHost.ShowOwed(ABooth);
     if (deposit > 0)
         StoreDeposit(ABooth, deposit);
-    try {
-        FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), item.LocalSessionID);
-        FWindow.dsetCalls.close();
-        FWindow.dsetCalls.open();
-    } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
-    }
+    if (booth)
+        FHost.ShowSessionCalls(item.LocalSessionID);
 }
 
-bool TBoothFlows::OpenSession(TBooth& ABooth, qint32 AMark, const QDateTime& AStartDate)
+bool TBoothFlows::OpenSession(TBooth& ABooth, TCallMark AMark, const QDateTime& AStartDate)
 {
     TBoothItem& item = *ABooth.BoothItem;
-    db::DataSet& sessions = FWindow.dsetSessions;
+    const TOperator* signedIn = SignedIn();
+    TSessionOpening opening;
+    opening.BoothID = item.ID;
+    opening.BoothNum = ColumnWidth::Fit(ABooth.BoothNum(), ColumnWidth::BoothNum);
+    opening.OperatorID = signedIn ? signedIn->OperatorId : 0;
+    opening.Mark = AMark;
+    opening.StartDate = AStartDate;
+    std::optional<qint32> opened;
     try {
-        sessions.append();
-        sessions.setValue(QStringLiteral("OPERATOR_ID"), FWindow.Shop().CurrentOperator->OperatorId);
-        sessions.setValue(QStringLiteral("BOOTH_ID"), item.ID);
-        sessions.setValue(QStringLiteral("BOOTH_NUM"), ColumnWidth::Fit(ABooth.BoothNum(), ColumnWidth::BoothNum));
-        sessions.setValue(QStringLiteral("LAST_CDR_ID"), AMark);
-        sessions.setValue(QStringLiteral("START_DATE"), AStartDate);
-        sessions.post();
+        opened = FHost.Ledger().Open(opening);
+        if (!opened) {
+            // Another counter holds the booth's session: the tile shows that one.
+            BringUpToDate(ABooth);
+            FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                          tr("%1 has a session open at another counter: its tile now shows that one.")
+                              .arg(ABooth.BoothNum()));
+            return false;
+        }
     } catch (const std::exception& failure) {
         // The booth runs at the service without a session of its own; its mark stays,
         // so a stop bills its calls in a session made then.
-        sessions.cancel();
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return false;
     }
-    item.LocalSessionID = sessions.value(QStringLiteral("SESSION_ID")).toInt();
+    item.LocalSessionID = *opened;
     item.LastCDRID = AMark;
     item.StartDate = AStartDate;
     return true;
 }
 
+void TBoothFlows::BringUpToDate(TBooth& ABooth)
+{
+    std::optional<TLedgerSession> open;
+    try {
+        open = FHost.Ledger().OpenSessionOfBooth(ABooth.BoothItem->ID);
+    } catch (const std::exception& failure) {
+        // Unknown: the tile keeps what it showed, and the next click asks again.
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        return;
+    }
+    if (open) {
+        TakeUp(ABooth, *open);
+        return;
+    }
+    TBoothItem& item = *ABooth.BoothItem;
+    item.LocalSessionID = 0;
+    item.LastCDRID = TCallMark();
+    item.StartDate = QDateTime();
+    ABooth.OwedAtOpening = false;
+    ABooth.Deposit = 0;
+    ABooth.DepositUsedUpTold = false;
+    ABooth.Estimate.Clear();
+    ABooth.SetStarted(QDateTime());
+    ABooth.UpdateNotice();
+    FHost.ShowOwed(ABooth);
+}
+
+void TBoothFlows::TakeUp(TBooth& ABooth, const TLedgerSession& ASession)
+{
+    TBoothItem& item = *ABooth.BoothItem;
+    const bool same = item.LocalSessionID == ASession.SessionID;
+    item.LocalSessionID = ASession.SessionID;
+    item.LastCDRID = ASession.Mark;
+    item.StartDate = ASession.StartDate;
+    ABooth.OwedAtOpening = ABooth.OwedAtOpening && same;
+    if (!same) {
+        ABooth.Estimate.Clear();
+        ABooth.DepositUsedUpTold = false;
+    }
+    try {
+        ABooth.Deposit = FHost.Ledger().Deposits(ASession.SessionID);
+    } catch (const std::exception& failure) {
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+    }
+    ABooth.SetStarted(ASession.StartDate);
+    ABooth.UpdateNotice();
+    FHost.ShowOwed(ABooth);
+}
+
 void TBoothFlows::SettleUnconfirmedStart(TBooth& ABooth)
 {
-    const int state = ABooth.State();
-    if (state == TBooth::StateUnknown)
+    const TBoothState state = ABooth.State();
+    if (state == TBoothState::Unknown)
         return;
     const QDateTime click = ABooth.UnconfirmedStart;
     ABooth.UnconfirmedStart = QDateTime();
-    const bool running = state == TBooth::StateInUse || state == TBooth::StateInCall;
+    const bool running = state == TBoothState::InUse || state == TBoothState::InCall;
     if (!running || ABooth.BoothItem->LocalSessionID != 0 || ABooth.PendingStop)
         return;
     // Its mark is unknown: the stop bills the calls made since the click (see UnknownMarkBilledCalls).
-    if (!OpenSession(ABooth, -1, click))
+    if (!OpenSession(ABooth, TCallMark(), click))
         return;
     ABooth.SetStarted(click);
     ABooth.UpdateNotice();
@@ -175,7 +257,7 @@ void TBoothFlows::SettleUnconfirmedStart(TBooth& ABooth)
 
 bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)
 {
-    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FWindow.Shop().OptionsContainer), ATopUp, &FWindow);
+    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FHost.Shop().OptionsContainer), ATopUp, FHost.DialogParent());
     QPointer<TBooth> booth(&ABooth);
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || !booth)
         return false;
@@ -185,25 +267,48 @@ bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)
 
 void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
 {
-    // The tile counts the money in the drawer even when its row could not be written.
-    ABooth.Deposit += AAmount;
-    FWindow.LiveTiles()->Show(ABooth);
-    try {
-        CounterMoney::StoreDeposit(FWindow.Shop().dbDialnook, ABooth.BoothItem->LocalSessionID,
-                                   FWindow.Shop().CurrentOperator->OperatorId, AAmount,
-                                   CounterCurrencyCode(*FWindow.Shop().OptionsContainer));
-    } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
-                        tr("The deposit of %1 was not stored: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
+    // Asked only while somebody is signed in (a start or a top-up).
+    const TOperator* signedIn = SignedIn();
+    if (!signedIn)
+        return;
+    QPointer<TBooth> booth(&ABooth);
+    const QString amount = Amount(AAmount);
+    // The money is in the drawer: until its row is stored the operator decides, never the program.
+    for (;;) {
+        try {
+            if (!FHost.Ledger().TakeDeposit(ABooth.BoothItem->LocalSessionID, signedIn->OperatorId, AAmount,
+                                            CounterCurrencyCode(*FHost.Shop().OptionsContainer))) {
+                FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
+                              tr("The session of %1 was stopped meanwhile: the deposit of %2 was not taken. "
+                                 "Give it back to the customer.")
+                                  .arg(ABooth.BoothNum(), amount));
+                if (booth)
+                    BringUpToDate(ABooth);
+                return;
+            }
+            break;
+        } catch (const std::exception& failure) {
+            const bool again = ui::MessageBoxes::confirm(
+                tr("The deposit of %1 for %2 was not stored: %3\r\nTry again? If not, give the money back to "
+                   "the customer: it is recorded nowhere.")
+                    .arg(amount, ABooth.BoothNum(), MessageOf(failure)));
+            if (!booth || !again)
+                return;
+        }
     }
+    if (!booth)
+        return;
+    // The tile counts what is stored, so the checkout sets the same money against the bill.
+    ABooth.Deposit += AAmount;
+    FHost.ShowOwed(ABooth);
 }
 
 void TBoothFlows::TopUp(TBooth& ABooth)
 {
-    const bool inUse = ABooth.State() == TBooth::StateInUse || ABooth.State() == TBooth::StateInCall;
-    if (!FWindow.Shop().OptionsContainer->PrepaidBooths || !inUse || ABooth.BoothItem->LocalSessionID == 0
+    const bool inUse = ABooth.State() == TBoothState::InUse || ABooth.State() == TBoothState::InCall;
+    if (!SignedIn() || !FHost.Shop().OptionsContainer->PrepaidBooths || !inUse || ABooth.BoothItem->LocalSessionID == 0
         || FRunning.contains(&ABooth)) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Only a prepaid booth in use can be topped up."));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information, tr("Only a prepaid booth in use can be topped up."));
         return;
     }
     FRunning.insert(&ABooth);
@@ -215,49 +320,49 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     // The warning goes with the money: a topped-up booth is told again when it runs out.
     if (ABooth.Estimate.OwedLocal() < ABooth.Deposit)
         ABooth.DepositUsedUpTold = false;
-    FWindow.LiveTiles()->Show(ABooth);
+    FHost.ShowOwed(ABooth);
 }
 
 void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
 {
     if (FRunning.contains(&ABooth) || ABooth.PendingStop)
         return;
-    const int state = ABooth.State();
-    if (state != TBooth::StateInUse && state != TBooth::StateInCall)
+    const TBoothState state = ABooth.State();
+    if (state != TBoothState::InUse && state != TBoothState::InCall)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
     Stop(ABooth, state, true, AWhenDepositUsedUp);
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
+void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
 {
     QPointer<TBooth> booth(&ABooth);
     try {
-        FWindow.UpdateStates();
+        FHost.UpdateStates();
     } catch (const std::exception& failure) {
-        FWindow.ShowRefreshFailure(MessageOf(failure));
+        FHost.ShowRefreshFailure(MessageOf(failure));
         return;
     }
     if (!booth)
         return;
     // The call ended short of the deposit: the booth goes on for its customer.
-    if (AForced && AWhenDepositUsedUp && !FWindow.LiveTiles()->StopDue(ABooth))
+    if (AForced && AWhenDepositUsedUp && !FHost.StopDue(ABooth))
         return;
-    const int state = ABooth.State();
+    const TBoothState state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
-    if (!AForced && AStateAtClick == TBooth::StateInCall && state != TBooth::StateInCall)
+    if (!AForced && AStateAtClick == TBoothState::InCall && state != TBoothState::InCall)
         return;
     // A tile whose own session is open is stopped whatever the poll shows: the service
     // may have stopped the booth in a stop whose answer never arrived. A used-up deposit
     // stops a call too: the service ends it and reports it with the others.
-    const bool running = state == TBooth::StateInUse || (AForced && state == TBooth::StateInCall);
+    const bool running = state == TBoothState::InUse || (AForced && state == TBoothState::InCall);
     if (!running && !ABooth.StopOwed()) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning,
-                        state == TBooth::StateInCall
-                            ? tr("You cannot stop %1 right now: a call is running. Stop it when the call has ended.")
-                                  .arg(ABooth.BoothNum())
-                            : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
+                      state == TBoothState::InCall
+                          ? tr("You cannot stop %1 right now: a call is running. Stop it when the call has ended.")
+                                .arg(ABooth.BoothNum())
+                          : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
         return;
     }
     if ((!AForced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
@@ -267,9 +372,9 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced, bool AWh
     TBoothItem& item = *ABooth.BoothItem;
     TCallsList calls;
     try {
-        FWindow.Shop().XMLRPC->BoothStop(item, calls);
+        FHost.Shop().XMLRPC->BoothStop(item, calls);
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         if (booth)
             ABooth.UpdateNotice();
         return;
@@ -280,19 +385,22 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced, bool AWh
     stop.Calls.reserve(calls.Count());
     for (int i = 0; i < calls.Count(); ++i)
         stop.Calls.append(*calls.Items(i));
-    if (item.LastCDRID == -1) {
+    if (!item.LastCDRID.Known()) {
         // Without a mark the service reports the booth's whole history: only the calls
         // made since this customer's start are theirs.
         try {
-            db::Database& database = FWindow.Shop().dbDialnook;
-            QDateTime click = item.LocalSessionID != 0 ? SessionStart(database, item.LocalSessionID) : QDateTime();
+            db::Database& database = FHost.Shop().dbDialnook;
+            std::optional<TLedgerSession> session;
+            if (item.LocalSessionID != 0)
+                session = FHost.Ledger().Session(item.LocalSessionID);
+            QDateTime click = session ? session->StartDate : QDateTime();
             if (!click.isValid())
                 click = QDateTime::fromSecsSinceEpoch(0);
-            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FWindow.Shop().XMLRPC->ServiceClockAhead(), stop.Calls);
+            stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FHost.Shop().XMLRPC->ServiceClockAhead(), stop.Calls);
         } catch (const std::exception& failure) {
-            FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
-                            tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
-                                .arg(ABooth.BoothNum(), MessageOf(failure)));
+            FHost.ShowBox(ui::MessageBoxes::Kind::Error,
+                          tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
+                              .arg(ABooth.BoothNum(), MessageOf(failure)));
             if (booth)
                 ABooth.UpdateNotice();
             return;
@@ -301,11 +409,14 @@ void TBoothFlows::Stop(TBooth& ABooth, int AStateAtClick, bool AForced, bool AWh
     stop.SessionID = item.LocalSessionID;
     stop.BoothID = item.ID;
     stop.BoothNum = ABooth.BoothNum();
-    stop.OperatorID = FWindow.Shop().CurrentOperator->OperatorId;
+    const TOperator* signedIn = SignedIn();
+    stop.OperatorID = signedIn ? signedIn->OperatorId : 0;
+    if (signedIn)
+        stop.StoppedBy = signedIn->OperatorId;
     stop.LastCDRID = item.LastCDRID;
     stop.StartDate = item.StartDate;
     stop.StopDate = item.StopDate;
-    stop.ServiceClockAhead = FWindow.Shop().XMLRPC->ServiceClockAhead();
+    stop.ServiceClockAhead = FHost.Shop().XMLRPC->ServiceClockAhead();
     ABooth.PendingStop = std::move(stop);
     StorePendingStop(ABooth);
 }
@@ -321,13 +432,13 @@ bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
     // store makes the session and bills every call not stored yet.
     QDateTime start = item.StartDate;
     try {
-        if (item.LastCDRID == -1)
-            start = PreviousStopDate(FWindow.Shop().dbDialnook, item.ID);
+        if (!item.LastCDRID.Known())
+            start = PreviousStopDate(FHost.Shop().dbDialnook, item.ID);
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return false;
     }
-    if (item.LastCDRID != -1 && !start.isValid())
+    if (item.LastCDRID.Known() && !start.isValid())
         start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     return !start.isValid() || OpenSession(ABooth, item.LastCDRID, start);
 }
@@ -338,14 +449,31 @@ bool TBoothFlows::MarkStopAsked(TBooth& ABooth)
     // Without a session row of its own there is nothing to mark: the store makes one.
     if (session == 0)
         return true;
+    TStopAsk asked = TStopAsk::Asked;
     try {
-        RecordStopAsked(FWindow.Shop().dbDialnook, session);
+        asked = FHost.Ledger().AskStop(session);
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
-                        tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error,
+                      tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
         return false;
     }
-    return true;
+    if (asked == TStopAsk::Asked)
+        return true;
+    // Never a stop from a tile that is out of date: it would end another customer's rental.
+    QPointer<TBooth> booth(&ABooth);
+    if (asked == TStopAsk::StoppedElsewhere) {
+        BringUpToDate(ABooth);
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                      tr("%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows "
+                         "what the booth holds now.")
+                          .arg(ABooth.BoothNum()));
+    } else {
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                      tr("%1 is being stopped at another counter. Nothing was stopped here.").arg(ABooth.BoothNum()));
+    }
+    if (booth)
+        FHost.RefreshGuarded();
+    return false;
 }
 
 bool TBoothFlows::PricePendingStop(TBooth& ABooth)
@@ -353,20 +481,20 @@ bool TBoothFlows::PricePendingStop(TBooth& ABooth)
     TPendingStop& stop = *ABooth.PendingStop;
     if (stop.Priced)
         return true;
-    const TOptionsContainer& options = *FWindow.Shop().OptionsContainer;
+    const TOptionsContainer& options = *FHost.Shop().OptionsContainer;
     const TBillingSettings settings = BillingSettingsOf(options);
     stop.Rows.clear();
     stop.TotalEuro = 0;
     stop.TotalLocal = 0;
-    const auto warn = [this](const QString& AWarning) { FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, AWarning); };
+    const auto warn = [this](const QString& AWarning) { FHost.ShowBox(ui::MessageBoxes::Kind::Warning, AWarning); };
     try {
         for (const TCallItem& call : stop.Calls)
-            stop.Rows.append(PriceCall(call, FWindow.RateLookup(), settings, options.ExchangeRate, stop.TotalEuro,
+            stop.Rows.append(PriceCall(call, FHost.RateLookup(), settings, options.ExchangeRate, stop.TotalEuro,
                                        stop.TotalLocal, warn));
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
-                        tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
-                            .arg(ABooth.BoothNum(), MessageOf(failure)));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error,
+                      tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
+                          .arg(ABooth.BoothNum(), MessageOf(failure)));
         return false;
     }
     stop.Priced = true;
@@ -385,93 +513,86 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     const TPendingStop& stop = *ABooth.PendingStop;
     TStoredStop stored;
     try {
-        stored = StoreStop(FWindow.Shop().dbDialnook, stop);
+        stored = StoreStop(FHost.Shop().dbDialnook, stop);
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error,
-                        tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
-                           "Click the booth again to store them.")
-                            .arg(ABooth.BoothNum(), MessageOf(failure)));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error,
+                      tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
+                         "Click the booth again to store them.")
+                          .arg(ABooth.BoothNum(), MessageOf(failure)));
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
     // A stop whose every new call was held bills nothing to invoice.
     const bool invoiced = hadCalls && (stored.CallsStored > 0 || stored.AlreadyStored);
     const int ownSession = stop.SessionID;
-    const bool deposit = ABooth.Deposit > 0;
     const bool owedAtOpening = ABooth.OwedAtOpening;
     ABooth.PendingStop.reset();
     ABooth.OwedAtOpening = false;
     ABooth.BoothItem->LocalSessionID = 0;
-    ABooth.BoothItem->LastCDRID = -1;
+    ABooth.BoothItem->LastCDRID = TCallMark();
     // A booth stopped during its call (its deposit used up, a flagged number) leaves the
     // call first: the count of booths in use moves only between in use and free.
-    if (ABooth.State() == TBooth::StateInCall)
-        ABooth.SetState(TBooth::StateInUse);
+    if (ABooth.State() == TBoothState::InCall)
+        ABooth.SetState(TBoothState::InUse);
     // A booth the service shows disabled stays so; any other is free for the next customer.
-    if (ABooth.State() != TBooth::StateDisabled)
-        ABooth.SetState(TBooth::StateFree);
+    if (ABooth.State() != TBoothState::Disabled)
+        ABooth.SetState(TBoothState::Free);
     ABooth.HeldCalls = stored.Held.size();
     ABooth.UpdateNotice();
     if (!stored.Held.isEmpty())
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Warning, HeldCallsMessage(ABooth.BoothNum(), stored.Held));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Warning, HeldCallsMessage(ABooth.BoothNum(), stored.Held));
     if (stored.SessionUnknown)
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Deleted session: unknown SessionID!"));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information, tr("Deleted session: unknown SessionID!"));
     else if (!hadCalls && owedAtOpening)
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Information, tr("Corrupted session, deleted."));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information, tr("Corrupted session, deleted."));
     if (stored.NewSession)
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Information,
-                        tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                      tr("%1 had no open session of its own: its calls are stored in a new session.").arg(ABooth.BoothNum()));
+    const bool checkout = FHost.Shop().OptionsContainer->Checkout;
+    bool deposit = false;
+    if (checkout && ownSession != 0) {
+        try {
+            deposit = FHost.Ledger().Deposits(ownSession) > 0;
+        } catch (const std::exception& failure) {
+            FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        }
+    }
+    // Money is taken by somebody signed in: the payment waits for the next operator.
+    if (checkout && !SignedIn() && (hadCalls || deposit)) {
+        FHost.ShowBox(ui::MessageBoxes::Kind::Information,
+                      tr("%1 was stopped while nobody was signed in. Its checkout waits in the calls window: "
+                         "sign in and take the payment there.")
+                          .arg(ABooth.BoothNum()));
+        return;
+    }
     // Calls stored already under this tile's own session: that store's answer was lost
     // before its invoice was printed, so the customer has none yet. Under another session
     // (another counter's store) they were invoiced there.
-    if (hadCalls && !stored.AlreadyStored) {
-        try {
-            CounterMoney::RecordStoppedBy(FWindow.Shop().dbDialnook, stored.SessionID,
-                                          FWindow.Shop().CurrentOperator->OperatorId);
-        } catch (const std::exception& failure) {
-            FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
-        }
-    }
-    const bool checkout = FWindow.Shop().OptionsContainer->Checkout;
     if (stored.AlreadyStored) {
         if (ownSession != 0 && stored.SessionID == ownSession)
-            checkout ? Checkout(ownSession, true) : PrintInvoice(ownSession);
+            checkout ? Checkout(ownSession, true) : FHost.PrintInvoice(ownSession);
     } else if (checkout && (hadCalls || deposit)) {
         // A session without calls is gone, but its deposit is given back at the counter.
         Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced);
     } else if (invoiced) {
-        PrintInvoice(stored.SessionID);
+        FHost.PrintInvoice(stored.SessionID);
     }
 }
 
 void TBoothFlows::Checkout(int ASessionID, bool APrint)
 {
     try {
-        if (CounterMoney::SessionPaid(FWindow.Shop().dbDialnook, ASessionID)) {
+        if (FHost.Ledger().Paid(ASessionID)) {
             if (APrint)
-                PrintInvoice(ASessionID);
+                FHost.PrintInvoice(ASessionID);
             return;
         }
-        TfCheckout dialog(FWindow.Shop(), ASessionID, &FWindow);
-        if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
+        if (!FHost.Checkout(ASessionID))
             return;
     } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return;
     }
     if (APrint)
-        PrintInvoice(ASessionID);
-}
-
-void TBoothFlows::PrintInvoice(int ASessionID)
-{
-    try {
-        FWindow.dsetCalls.setParam(QStringLiteral("ASessionID"), ASessionID);
-        FWindow.dsetCalls.close();
-        FWindow.dsetCalls.open();
-        if (fPrintPreview)
-            fPrintPreview->PrintInvoice(FWindow.dsetCalls);
-    } catch (const std::exception& failure) {
-        FWindow.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
-    }
+        FHost.PrintInvoice(ASessionID);
 }

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "booths/boothState.h"
+#include "service/callMark.h"
+
 #include <QDateTime>
 #include <QSet>
 
 class TBooth;
-class TfBooths;
+class TBoothFlowsHost;
+class TOperator;
+struct TLedgerSession;
 
 // What a click on a booth's tile does: a free booth is started for a customer, a booth
 // in use is stopped, its calls priced, stored with its session in one transaction, and
 // invoiced. A stop whose storing failed stays on the tile and the next click stores it;
 // a stop asked is recorded on its session first, so a stop whose answer was lost (or a
-// program that died meanwhile) is finished by a later click and never dropped.
+// program that died meanwhile) is finished by a later click and never dropped. Every write
+// of a session or its money goes through the host's ledger; a step it refuses (another
+// counter took it first) brings the tile up to date and tells the operator.
 class TBoothFlows
 {
 public:
-    explicit TBoothFlows(TfBooths& AWindow);
+    explicit TBoothFlows(TBoothFlowsHost& AHost);
 
     void ButtonClick(TBooth& ABooth);
     // A click's flow is waiting on the service or the invoice.
@@ -31,8 +38,11 @@ public:
 
 private:
     void Start(TBooth& ABooth);
-    bool OpenSession(TBooth& ABooth, qint32 AMark, const QDateTime& AStartDate);
-    void Stop(TBooth& ABooth, int AStateAtClick, bool AForced = false, bool AWhenDepositUsedUp = true);
+    bool OpenSession(TBooth& ABooth, TCallMark AMark, const QDateTime& AStartDate);
+    // The tile takes the session the database holds open for its booth, or none.
+    void BringUpToDate(TBooth& ABooth);
+    void TakeUp(TBooth& ABooth, const TLedgerSession& ASession);
+    void Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced = false, bool AWhenDepositUsedUp = true);
     bool AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount);
     void StoreDeposit(TBooth& ABooth, double AAmount);
     void Checkout(int ASessionID, bool APrint);
@@ -40,9 +50,12 @@ private:
     bool MarkStopAsked(TBooth& ABooth);
     void StorePendingStop(TBooth& ABooth);
     bool PricePendingStop(TBooth& ABooth);
-    void PrintInvoice(int ASessionID);
     bool Confirmed(const QString& AQuestion) const;
+    // Money as the operator counts it, in the counter's currency.
+    QString Amount(double AAmount) const;
+    // Null while nobody is signed in.
+    const TOperator* SignedIn() const;
 
-    TfBooths& FWindow;
+    TBoothFlowsHost& FHost;
     QSet<TBooth*> FRunning;
 };

@@ -10,6 +10,8 @@
 #include "booths/openSessionFate.h"
 #include "booths/priceCheck.h"
 #include "booths/rateLookup.h"
+#include "history/Checkout.h"
+#include "history/PrintPreview.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Transaction.h"
@@ -18,13 +20,14 @@
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
+#include "platform/ui/ModalDialogs.h"
 #include "service/XMLRPC.h"
 #include "service/tools.h"
 #include "shop/counterCurrency.h"
-#include "shop/counterMoney.h"
 #include "shop/destination.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
+#include "shop/sessionLedger.h"
 #include "shop/shop.h"
 
 #include <QAction>
@@ -39,8 +42,8 @@
 TfBooths* fBooths = nullptr;
 
 TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
-    : QWidget(AParent), dsetSessions(AShop.dbDialnook), dsetCalls(AShop.dbDialnook), FShop(AShop),
-      FFlows(std::make_unique<TBoothFlows>(*this))
+    : QWidget(AParent), dsetCalls(AShop.dbDialnook), FShop(AShop),
+      FLedger(std::make_unique<TSessionLedger>(AShop.dbDialnook)), FFlows(std::make_unique<TBoothFlows>(*this))
 {
     fBooths = this;
     setObjectName(QStringLiteral("TfBooths"));
@@ -49,28 +52,6 @@ TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     resize(524, 451);
-
-    dsetSessions.setObjectName(QStringLiteral("dsetSessions"));
-    dsetSessions.setReadTransaction(AShop.trDefault());
-    dsetSessions.setUpdateTransaction(AShop.trDefaultUpdate());
-    // STOP_ASKED tells the opening which sessions owe a stop; the data set never writes it.
-    dsetSessions.setSelectSql(QStringLiteral(
-        "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
-        " TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOP_ASKED FROM SESSIONS WHERE  STOP_DATE IS NULL"));
-    dsetSessions.setInsertSql(QStringLiteral(
-        "INSERT INTO SESSIONS(SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
-        " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) VALUES( :SESSION_ID, :OPERATOR_ID, :BOOTH_ID, :LAST_CDR_ID,"
-        " :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO, :TOTAL_COST_LOCAL)"));
-    dsetSessions.setUpdateSql(QStringLiteral(
-        "UPDATE SESSIONS SET OPERATOR_ID = :OPERATOR_ID, BOOTH_ID = :BOOTH_ID, LAST_CDR_ID = :LAST_CDR_ID,"
-        " START_DATE = :START_DATE, STOP_DATE = :STOP_DATE, NUM_CALLS = :NUM_CALLS, BOOTH_NUM = :BOOTH_NUM,"
-        " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL WHERE  SESSION_ID = :OLD_SESSION_ID"));
-    dsetSessions.setDeleteSql(QStringLiteral("DELETE FROM SESSIONS WHERE  SESSION_ID = :OLD_SESSION_ID"));
-    dsetSessions.setRefreshSql(QStringLiteral(
-        "SELECT SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
-        " TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOP_ASKED FROM SESSIONS WHERE   SESSIONS.SESSION_ID = :OLD_SESSION_ID"));
-    dsetSessions.setKeyField(QStringLiteral("SESSION_ID"));
-    dsetSessions.setGeneratorName(QStringLiteral("GEN_SESSION_ID"));
 
     // The invoice templates name this data set.
     dsetCalls.setObjectName(QStringLiteral("dsetCalls"));
@@ -189,8 +170,8 @@ void TfBooths::FormShow()
             TBooth* booth = Board->AddBooth();
             booth->BoothItem = list.Items(i);
             booth->SetBoothNum(booth->BoothItem->Username);
-            booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBooth::StateDisabled
-                                                                                       : TBooth::StateFree);
+            booth->SetState(booth->BoothItem->Disabled || !booth->BoothItem->CanRegister ? TBoothState::Disabled
+                                                                                       : TBoothState::Free);
             AddTopUp(*booth);
         }
     }
@@ -213,8 +194,9 @@ void TfBooths::FormShow()
 
 bool TfBooths::TakeBackSessions()
 {
+    QList<TLedgerSession> sessions;
     try {
-        dsetSessions.open();
+        sessions = FLedger->OpenSessions();
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The booths' open sessions could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
@@ -222,33 +204,30 @@ bool TfBooths::TakeBackSessions()
         aCloseExecute();
         return false;
     }
-    int row = 0;
-    while (row < dsetSessions.rowCount()) {
-        dsetSessions.setRecNo(row);
-        TBooth* booth = Board->BoothById(dsetSessions.value(QStringLiteral("BOOTH_ID")).toInt());
-        const TOpenSessionFate fate = OpenSessionFate(booth ? booth->BoothItem.get() : nullptr,
-                                                      dsetSessions.value(QStringLiteral("STOP_ASKED")).toInt() != 0);
+    for (const TLedgerSession& session : sessions) {
+        TBooth* booth = Board->BoothById(session.BoothID);
+        const TOpenSessionFate fate = OpenSessionFate(booth ? booth->BoothItem.get() : nullptr, session.StopAsked);
         if (fate == TOpenSessionFate::BoothNotFound) {
-            // The row after a deleted one moves up to this position.
-            dsetSessions.remove();
-            ui::MessageBoxes::information(tr("Booth not found, session deleted."));
+            bool forgotten = false;
+            ui::guarded([&] { forgotten = FLedger->Forget(session.SessionID); });
+            if (forgotten)
+                ui::MessageBoxes::information(tr("Booth not found, session deleted."));
             continue;
         }
         TBoothItem& item = *booth->BoothItem;
-        item.LastCDRID = dsetSessions.value(QStringLiteral("LAST_CDR_ID")).toInt();
-        item.StartDate = dsetSessions.value(QStringLiteral("START_DATE")).toDateTime();
-        item.LocalSessionID = dsetSessions.value(QStringLiteral("SESSION_ID")).toInt();
+        item.LastCDRID = session.Mark;
+        item.StartDate = session.StartDate;
+        item.LocalSessionID = session.SessionID;
         // A deposit that cannot be read leaves the tile without one; the session is taken back all the same.
         if (FShop.OptionsContainer->PrepaidBooths)
-            ui::guarded([&] { booth->Deposit = CounterMoney::SessionDeposits(FShop.dbDialnook, item.LocalSessionID); });
+            ui::guarded([&] { booth->Deposit = FLedger->Deposits(item.LocalSessionID); });
         if (fate == TOpenSessionFate::TakeBack) {
-            booth->SetState(TBooth::StateInUse);
+            booth->SetState(TBoothState::InUse);
         } else {
             // The tile keeps the state the service shows and says that a click finishes the stop.
             booth->OwedAtOpening = true;
             booth->UpdateNotice();
         }
-        ++row;
     }
     return true;
 }
@@ -258,7 +237,7 @@ QString TfBooths::FreeBoothIDs(bool AClosing) const
     QStringList ids;
     for (int i = 0; i < Board->Count(); ++i) {
         const TBooth& booth = *Board->Booths(i);
-        if (booth.State() != TBooth::StateFree)
+        if (booth.State() != TBoothState::Free)
             continue;
         // A booth that owes a stop stays locked: a call made on it while the window is
         // closed would be billed to the customer whose stop is finished later.
@@ -380,12 +359,12 @@ void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
         QTimer::singleShot(BusyRetryMs, this, [this, ABooth, AWhy] { StopFlaggedCall(ABooth, AWhy); });
         return;
     }
-    if (ABooth && ABooth->State() == TBooth::StateInCall) {
+    if (ABooth && ABooth->State() == TBoothState::InCall) {
         const QString booth = ABooth->BoothNum();
         const QString number = ABooth->Number();
         ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
         // A stop that failed has said so itself.
-        if (!ABooth || (ABooth->State() != TBooth::StateInCall && ABooth->State() != TBooth::StateInUse))
+        if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
             ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
     }
     RunWhenIdle();
@@ -414,6 +393,49 @@ void TfBooths::RunWhenIdle()
         return;
     for (auto& then : std::exchange(FWhenIdle, {}))
         QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
+}
+
+void TfBooths::ShowOwed(TBooth& ABooth)
+{
+    FLiveTiles->Show(ABooth);
+}
+
+bool TfBooths::StopDue(const TBooth& ABooth)
+{
+    return FLiveTiles->StopDue(ABooth);
+}
+
+void TfBooths::ShowSessionCalls(int ASessionID)
+{
+    try {
+        dsetCalls.setParam(QStringLiteral("ASessionID"), ASessionID);
+        dsetCalls.close();
+        dsetCalls.open();
+    } catch (const std::exception& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
+    }
+}
+
+void TfBooths::PrintInvoice(int ASessionID)
+{
+    try {
+        dsetCalls.setParam(QStringLiteral("ASessionID"), ASessionID);
+        dsetCalls.close();
+        dsetCalls.open();
+        FShop.NeedDialogs();
+        if (fPrintPreview)
+            fPrintPreview->PrintInvoice(dsetCalls);
+    } catch (const db::DatabaseError& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
+    } catch (const std::exception& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
+    }
+}
+
+bool TfBooths::Checkout(int ASessionID)
+{
+    TfCheckout dialog(FShop, ASessionID, this);
+    return ui::ModalDialogs::exec(dialog) == QDialog::Accepted;
 }
 
 TRateLookup& TfBooths::RateLookup()
@@ -518,8 +540,18 @@ void TfBooths::WatchStates()
 
 bool TfBooths::RefreshGuarded()
 {
+    return TroubleShown([this] { UpdateStates(); });
+}
+
+bool TfBooths::BoothStatesPolled()
+{
+    return TroubleShown([this] { PollStates(); });
+}
+
+bool TfBooths::TroubleShown(const std::function<void()>& APoll)
+{
     try {
-        UpdateStates();
+        APoll();
     } catch (const std::exception& failure) {
         // A strip, not a box: the poll fails again at every period while the service is
         // down, and the booths must stay usable meanwhile.
@@ -571,7 +603,7 @@ bool TfBooths::ConfirmClose(TBoothsClosing AClosing)
         const TBooth& booth = *Board->Booths(i);
         if (booth.PendingStop || booth.StopOwed())
             waiting.append(booth.BoothNum());
-        else if (booth.State() == TBooth::StateInUse || booth.State() == TBooth::StateInCall)
+        else if (booth.State() == TBoothState::InUse || booth.State() == TBoothState::InCall)
             inUse.append(booth.BoothNum());
     }
     const QString question = BoothsCloseQuestion(inUse, waiting, AClosing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "booths/boothFlowsHost.h"
 #include "booths/boothHost.h"
 #include "booths/closeQuestion.h"
 #include "platform/db/DataSet.h"
@@ -21,6 +22,7 @@ class TLiveTiles;
 class TfPriceCheck;
 class TShop;
 class TRateLookup;
+class TSessionLedger;
 
 namespace ui {
 class TroubleStrip;
@@ -30,23 +32,23 @@ class TroubleStrip;
 // refresh that polls the service while any booth is in use. An MDI child created by the
 // main window's Booths command, at most one at a time; fBooths points at it until it is
 // destroyed.
-class TfBooths : public QWidget, public TBoothHost
+class TfBooths : public QWidget, public TBoothHost, public TBoothFlowsHost
 {
     Q_OBJECT
 public:
     explicit TfBooths(TShop& AShop, QWidget* AParent = nullptr);
     ~TfBooths() override;
 
-    void UpdateStates();
+    void UpdateStates() override;
     int ActiveBoothsCount() const { return FActiveBoothsCount; }
     void SetActiveBoothsCount(int ACount);
 
     // Shows one of the board's boxes. While any of them is on screen a failing poll shows
     // none, so a poll failing at every period never stacks boxes over the operator.
-    void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText);
-    void ShowRefreshFailure(const QString& AMessage);
-    // A poll that reports its failure; false when it failed.
-    bool RefreshGuarded();
+    void ShowBox(ui::MessageBoxes::Kind AKind, const QString& AText) override;
+    void ShowRefreshFailure(const QString& AMessage) override;
+    bool RefreshGuarded() override;
+    bool BoothStatesPolled() override;
     // True when no booth is rented and no tile waits on a stop, or the operator agreed to
     // leave them: each is recorded on its session and taken back at the window's next opening.
     bool ConfirmClose(TBoothsClosing AClosing);
@@ -56,8 +58,15 @@ public:
     // Runs AThen (queued) once nothing is in flight any more.
     void WhenIdle(std::function<void()> AThen);
 
-    TShop& Shop() const { return FShop; }
-    TRateLookup& RateLookup();
+    TShop& Shop() const override { return FShop; }
+    TSessionLedger& Ledger() override { return *FLedger; }
+    TRateLookup& RateLookup() override;
+    QWidget* DialogParent() override { return this; }
+    void ShowOwed(TBooth& ABooth) override;
+    bool StopDue(const TBooth& ABooth) override;
+    void ShowSessionCalls(int ASessionID) override;
+    void PrintInvoice(int ASessionID) override;
+    bool Checkout(int ASessionID) override;
 
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
@@ -66,7 +75,6 @@ public:
 
     QList<QPixmap> ilBoothStates;
     QTimer UpdateTimer;
-    db::DataSet dsetSessions;
     db::DataSet dsetCalls;
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
@@ -100,6 +108,8 @@ private:
     void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
     void PollStates();
+    // Runs a poll; its failure goes to the trouble strip, and false is returned.
+    bool TroubleShown(const std::function<void()>& APoll);
     void AddTopUp(TBooth& ABooth);
     void DepositUsedUp(TBooth& ABooth);
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
@@ -112,6 +122,7 @@ private:
     void WatchStates();
 
     TShop& FShop;
+    std::unique_ptr<TSessionLedger> FLedger;
     std::unique_ptr<TBoothFlows> FFlows;
     std::unique_ptr<TRateLookup> FRateLookup;
     std::unique_ptr<TLiveTiles> FLiveTiles;

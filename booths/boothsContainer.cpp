@@ -90,11 +90,12 @@ void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
         TBooth* booth = byId.value(entry.ID);
         if (!booth)
             continue;
+        const std::optional<TBoothState> state = PolledBoothState(entry.State);
         // The texts of a call go first, so a tile that stays in a call shows the new time.
         // A call is looked up once, as it starts: a tile that was in no call, or one that
         // dials another number since the last poll.
-        const bool starts = entry.State == TBooth::StateInCall
-                            && (booth->State() != TBooth::StateInCall || booth->Number() != entry.CalledStation);
+        const bool starts = state == TBoothState::InCall
+                            && (booth->State() != TBoothState::InCall || booth->Number() != entry.CalledStation);
         TDestination destination;
         if (starts) {
             destination = DestinationOf(entry.CalledStation);
@@ -104,9 +105,10 @@ void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
             booth->SetCountry(text.isEmpty() ? entry.RouteName : text);
             booth->SetCallFlag(destination.FlagText());
         }
-        if (entry.State == TBooth::StateInCall)
+        if (state == TBoothState::InCall)
             booth->SetSessionTime(entry.SessionTime);
-        booth->SetState(entry.State);
+        if (state)
+            booth->SetState(*state);
         if (FHost)
             FHost->BoothPolled(*booth, entry);
         if (starts && FHost)

@@ -20,7 +20,7 @@ constexpr qint64 NextLookMs = 1500;
 
 bool InUse(const TBooth& ABooth)
 {
-    return ABooth.State() == TBooth::StateInUse || ABooth.State() == TBooth::StateInCall;
+    return ABooth.State() == TBoothState::InUse || ABooth.State() == TBoothState::InCall;
 }
 
 QString Amount(double AValue)
@@ -40,10 +40,10 @@ TLiveTiles::TLiveTiles(const TOptionsContainer& AOptions, std::function<TRateLoo
 
 void TLiveTiles::Polled(TBooth& ABooth, const TBoothStateItem& AEntry)
 {
-    const int state = ABooth.State();
-    if (state != TBooth::StateInUse && state != TBooth::StateInCall)
+    const TBoothState state = ABooth.State();
+    if (state != TBoothState::InUse && state != TBoothState::InCall)
         return;
-    const bool inCall = state == TBooth::StateInCall;
+    const bool inCall = state == TBoothState::InCall;
     ABooth.Estimate.Seen(inCall ? AEntry.CalledStation : QString(), inCall ? AEntry.SessionTime : 0, FLookup(),
                          BillingSettingsOf(FOptions), FOptions.ExchangeRate);
     ABooth.PolledAt.start();
@@ -63,7 +63,7 @@ void TLiveTiles::Tick(const TBoothsContainer& ABoard)
 {
     for (int i = 0; i < ABoard.Count(); ++i) {
         TBooth& booth = *ABoard.Booths(i);
-        if (booth.State() != TBooth::StateInCall || !booth.Estimate.InCall())
+        if (booth.State() != TBoothState::InCall || !booth.Estimate.InCall())
             continue;
         booth.SetSessionTime(RunningSeconds(booth));
         Show(booth);

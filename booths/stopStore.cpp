@@ -5,6 +5,7 @@
 #include "booths/heldCalls.h"
 #include "booths/pendingStop.h"
 #include "booths/storedCalls.h"
+#include "shop/sessionLedger.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -28,13 +29,14 @@ QVariant TimeOfLength(int ASeconds)
 // Firebird's codes for a row or key that another transaction took: the unique key
 // (violation of a unique constraint or index), and the lock and update conflicts of a row
 // another writer changed.
+constexpr int UpdateConflict = 335544451;
+
 bool TakenByAnotherWriter(const db::DatabaseError& AFailure)
 {
     constexpr int UniqueKeyViolation = 335544665;
     constexpr int NoDuplicate = 335544349;
     constexpr int LockConflict = 335544345;
     constexpr int Deadlock = 335544336;
-    constexpr int UpdateConflict = 335544451;
     switch (AFailure.errorCode()) {
     case UniqueKeyViolation:
     case NoDuplicate:
@@ -105,32 +107,6 @@ TStopRows SplitRows(db::Database& ADatabase, db::Transaction& ATransaction, cons
     return split;
 }
 
-bool OpenSessionOfBooth(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop)
-{
-    if (AStop.SessionID == 0)
-        return false;
-    db::Query find(ADatabase, ATransaction);
-    find.setSql(QStringLiteral("SELECT SESSION_ID FROM SESSIONS WHERE SESSION_ID = :ASessionID"
-                               " AND BOOTH_ID = :ABoothID AND STOP_DATE IS NULL"));
-    find.setParam(QStringLiteral("ASessionID"), AStop.SessionID);
-    find.setParam(QStringLiteral("ABoothID"), AStop.BoothID);
-    find.exec();
-    const bool found = find.next();
-    find.close();
-    return found;
-}
-
-int NewSessionID(db::Database& ADatabase, db::Transaction& ATransaction)
-{
-    db::Query next(ADatabase, ATransaction);
-    next.setSql(QStringLiteral("SELECT GEN_ID(GEN_SESSION_ID, 1) AS SESSION_ID FROM RDB$DATABASE"));
-    next.exec();
-    next.next();
-    const int id = next.value(0).toInt();
-    next.close();
-    return id;
-}
-
 struct TSessionFigures
 {
     int NumCalls = 0;
@@ -142,66 +118,26 @@ struct TSessionFigures
 
 // A rental covers every call billed to it: a start guessed later than a call (a booth
 // that ran without a session of ours) or a stop earlier than one moves out to it.
-QDateTime StopCovering(const TPendingStop& AStop, const TSessionFigures& AFigures)
+TSessionStop SessionStop(const TPendingStop& AStop, const TSessionFigures& AFigures)
 {
-    return AStop.StopDate.isValid() && AFigures.LastCall > AStop.StopDate ? AFigures.LastCall : AStop.StopDate;
-}
-
-// A booth stopped without an open session of its own (its start could not store one):
-// the session is made now, so its calls are billed under it and never under another's.
-void InsertSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop, int ASessionID,
-                   const TSessionFigures& AFigures)
-{
-    QDateTime start = AStop.StartDate;
-    if (!start.isValid() || (AFigures.FirstCall.isValid() && AFigures.FirstCall < start))
-        start = AFigures.FirstCall;
-    if (!start.isValid())
-        start = AStop.StopDate;
-    db::Query insert(ADatabase, ATransaction);
-    insert.setSql(QStringLiteral(
-        "INSERT INTO SESSIONS(SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
-        " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) VALUES (:SESSION_ID, :OPERATOR_ID, :BOOTH_ID, :LAST_CDR_ID,"
-        " :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO, :TOTAL_COST_LOCAL)"));
-    insert.setParam(QStringLiteral("SESSION_ID"), ASessionID);
-    insert.setParam(QStringLiteral("OPERATOR_ID"), AStop.OperatorID);
-    insert.setParam(QStringLiteral("BOOTH_ID"), AStop.BoothID);
-    insert.setParam(QStringLiteral("LAST_CDR_ID"), AStop.LastCDRID);
-    insert.setParam(QStringLiteral("START_DATE"), start);
-    insert.setParam(QStringLiteral("STOP_DATE"), StopCovering(AStop, AFigures));
-    insert.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
-    insert.setParam(QStringLiteral("BOOTH_NUM"), ColumnWidth::Fit(AStop.BoothNum, ColumnWidth::BoothNum));
-    insert.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
-    insert.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);
-    insert.exec();
-}
-
-void CloseSession(db::Database& ADatabase, db::Transaction& ATransaction, const TPendingStop& AStop,
-                  const TSessionFigures& AFigures)
-{
-    db::Query update(ADatabase, ATransaction);
-    update.setSql(QStringLiteral("UPDATE SESSIONS SET STOP_DATE = :STOP_DATE, NUM_CALLS = :NUM_CALLS,"
-                                 " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL,"
-                                 " START_DATE = CASE WHEN CAST(:FIRST_CALL AS TIMESTAMP) < START_DATE"
-                                 " THEN CAST(:FIRST_CALL AS TIMESTAMP) ELSE START_DATE END"
-                                 " WHERE SESSION_ID = :ASessionID"));
-    update.setParam(QStringLiteral("STOP_DATE"), StopCovering(AStop, AFigures));
-    // Null when every call was held: the start stays.
-    update.setParam(QStringLiteral("FIRST_CALL"), AFigures.FirstCall.isValid() ? QVariant(AFigures.FirstCall) : QVariant());
-    update.setParam(QStringLiteral("NUM_CALLS"), AFigures.NumCalls);
-    update.setParam(QStringLiteral("TOTAL_COST_EURO"), AFigures.TotalEuro);
-    update.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AFigures.TotalLocal);
-    update.setParam(QStringLiteral("ASessionID"), AStop.SessionID);
-    update.exec();
-}
-
-// Only an open session that holds no call: deleting a session deletes its calls with it.
-void DeleteEmptySession(db::Database& ADatabase, db::Transaction& ATransaction, int ASessionID)
-{
-    db::Query remove(ADatabase, ATransaction);
-    remove.setSql(QStringLiteral("DELETE FROM SESSIONS WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"
-                                 " AND NOT EXISTS (SELECT 1 FROM CALLS WHERE CALLS.SESSION_ID = :ASessionID)"));
-    remove.setParam(QStringLiteral("ASessionID"), ASessionID);
-    remove.exec();
+    TSessionStop stop;
+    stop.SessionID = AStop.SessionID;
+    stop.BoothID = AStop.BoothID;
+    stop.BoothNum = ColumnWidth::Fit(AStop.BoothNum, ColumnWidth::BoothNum);
+    stop.OperatorID = AStop.OperatorID;
+    stop.StoppedBy = AStop.StoppedBy;
+    stop.Mark = AStop.LastCDRID;
+    stop.StartDate = AStop.StartDate;
+    if (!stop.StartDate.isValid() || (AFigures.FirstCall.isValid() && AFigures.FirstCall < stop.StartDate))
+        stop.StartDate = AFigures.FirstCall;
+    stop.StopDate = AStop.StopDate.isValid() && AFigures.LastCall > AStop.StopDate ? AFigures.LastCall : AStop.StopDate;
+    if (!stop.StartDate.isValid())
+        stop.StartDate = stop.StopDate;
+    stop.FirstCall = AFigures.FirstCall;
+    stop.NumCalls = AFigures.NumCalls;
+    stop.TotalEuro = AFigures.TotalEuro;
+    stop.TotalLocal = AFigures.TotalLocal;
+    return stop;
 }
 
 // The session's figures are those of the calls stored under it now, summed in the billing
@@ -262,14 +198,14 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
     // that one, which would store half a stop.
     db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
     TStoredStop stored;
-    const bool open = OpenSessionOfBooth(ADatabase, transaction, AStop);
+    const bool open = TSessionLedger::IsOpenForStop(ADatabase, transaction, AStop.SessionID, AStop.BoothID);
     THeldCalls held(ADatabase, transaction);
     const TStopRows rows = SplitRows(ADatabase, transaction, AStop, held);
     stored.CallsSkipped = rows.Skipped;
     if (rows.Fresh.isEmpty() && rows.Held.isEmpty()) {
         // Without calls, or with calls all billed already: the booth's own session holds nothing.
         if (open)
-            DeleteEmptySession(ADatabase, transaction, AStop.SessionID);
+            TSessionLedger::DeleteEmpty(ADatabase, transaction, AStop.SessionID);
         stored.AlreadyStored = !AStop.Rows.isEmpty();
         stored.SessionUnknown = !open && !stored.AlreadyStored;
         stored.SessionID = stored.AlreadyStored ? rows.HolderSessionID : (open ? AStop.SessionID : 0);
@@ -277,13 +213,16 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
         return stored;
     }
     const TSessionFigures figures = FiguresOf(rows.Fresh);
+    const TSessionStop stop = SessionStop(AStop, figures);
     if (open) {
         stored.SessionID = AStop.SessionID;
-        CloseSession(ADatabase, transaction, AStop, figures);
+        // Found open in this transaction's snapshot: a counter that closed it since is a
+        // conflict, and the store runs again.
+        if (!TSessionLedger::CloseStopped(ADatabase, transaction, stop))
+            throw db::DatabaseError(QStringLiteral("The session was stopped meanwhile."), UpdateConflict);
     } else {
-        stored.SessionID = NewSessionID(ADatabase, transaction);
+        stored.SessionID = TSessionLedger::InsertStopped(ADatabase, transaction, stop);
         stored.NewSession = true;
-        InsertSession(ADatabase, transaction, AStop, stored.SessionID, figures);
     }
     InsertCalls(ADatabase, transaction, rows.Fresh, stored.SessionID);
     stored.CallsStored = figures.NumCalls;

@@ -29,7 +29,7 @@ struct TStoredStop
 // once. Each call is stored with its key (booths/callKey.h) and only when that key is not
 // stored yet, so a retried or repeated store never bills a call twice: the booth's open
 // session row (only an open row of the same booth) is closed with the stop time, the number
-// of the calls stored and their totals, summed from those rows in the billing order; without
+// of the calls stored, their totals and the operator who stopped it, summed from those rows in the billing order; without
 // such a row the calls go into a new session. A stop without calls deletes that open row
 // instead, as does a stop whose calls are all stored already (see AlreadyStored). A call
 // that makes no sense for the rental (ImplausibleCall) is held in HELD_CALLS under the

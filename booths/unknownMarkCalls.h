@@ -9,7 +9,7 @@ namespace db {
 class Database;
 }
 
-// A booth whose mark is unknown (LastCDRID -1: the start's answer was lost, or the booth was
+// A booth whose mark is unknown (the start's answer was lost, or the booth was
 // started on another counter) is stopped with -1, and the service then reports every call the
 // booth ever made. Of those, the session bills only the calls that connected from the moment
 // the booth's previous session stopped (its STOP_DATE, the service's own time) and that are

@@ -10,6 +10,7 @@
 #include "shop/counterCurrency.h"
 #include "shop/counterMoney.h"
 #include "shop/optionsContainer.h"
+#include "shop/sessionLedger.h"
 #include "shop/shop.h"
 
 #include <QDialogButtonBox>
@@ -55,11 +56,10 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     : QDialog(AParent), FShop(AShop), FSessionID(ASessionID), FCurrency(CounterCurrency(*AShop.OptionsContainer))
 {
     setObjectName(QStringLiteral("TfCheckout"));
-    QString boothNum;
-    FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, boothNum);
-    FDepositLocal = CounterMoney::SessionDeposits(AShop.dbDialnook, ASessionID);
+    FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, FBoothNum);
+    FDepositLocal = TSessionLedger(AShop.dbDialnook).Deposits(ASessionID);
     FExtraItems = CounterMoney::ExtraItems(AShop.dbDialnook);
-    setWindowTitle(tr("Checkout: %1").arg(boothNum));
+    setWindowTitle(tr("Checkout: %1").arg(FBoothNum));
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -94,6 +94,8 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 
     auto* buttons = new QDialogButtonBox(this);
     btnPay = buttons->addButton(tr("&Pay"), QDialogButtonBox::AcceptRole);
+    // Money is taken by an operator signed in, and stored under that operator.
+    btnPay->setEnabled(AShop.CurrentOperator != nullptr);
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfCheckout::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfCheckout::reject);
@@ -137,6 +139,10 @@ void TfCheckout::Recalculate()
 
 void TfCheckout::accept()
 {
+    if (!FShop.CurrentOperator) {
+        ui::MessageBoxes::warning(tr("Nobody is signed in: sign in to take the payment."));
+        return;
+    }
     Recalculate();
     QVariant paid = edPaid->value();
     // Nothing to pay (the deposit covers it): an empty box means nothing paid.
@@ -161,7 +167,12 @@ void TfCheckout::accept()
     payment.ChangeLocal = change;
     payment.CurrencyCode = CounterCurrencyCode(*FShop.OptionsContainer);
     try {
-        CounterMoney::StorePayment(FShop.dbDialnook, payment);
+        if (!TSessionLedger(FShop.dbDialnook).Pay(payment)) {
+            ui::MessageBoxes::information(
+                tr("The session of %1 was paid at another counter meanwhile. Nothing was stored here.").arg(FBoothNum));
+            QDialog::reject();
+            return;
+        }
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The payment was not stored: %1\r\nThe session stays stored and unpaid.")
                                     .arg(failure.message()));

@@ -49,6 +49,7 @@ private:
 
     TShop& FShop;
     int FSessionID;
+    QString FBoothNum;
     double FCallsLocal = 0;
     double FDepositLocal = 0;
     QString FCurrency;

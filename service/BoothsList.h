@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/ItemsList.h"
+#include "service/callMark.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,7 +18,7 @@ struct TBoothItem
     bool CanRegister = false;
     bool Disabled = false;
     qint32 LocalSessionID = 0;
-    qint32 LastCDRID = -1;
+    TCallMark LastCDRID;
     QDateTime StartDate;   // local time; null when the booth is not in use
     QDateTime StopDate;    // local time; null until a stop reports it
 };

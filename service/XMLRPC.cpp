@@ -227,7 +227,7 @@ void TXMLRPC::GetBooths(TBoothsItemsList& AList)
             item.CanCall = ToFlag(GetXPath(path.Field(QLatin1String("cancall"))));
             item.CanRegister = ToFlag(GetXPath(path.Field(QLatin1String("canregister"))));
             item.Disabled = ToFlag(GetXPath(path.Field(QLatin1String("disabled"))));
-            item.LastCDRID = -1;
+            item.LastCDRID = TCallMark();
             item.StartDate = QDateTime();
         }
     });
@@ -257,11 +257,11 @@ void TXMLRPC::BoothStart(TBoothItem& AItem)
             const int bias = FTimeZoneBias();
             AItem.StartDate = ToLocalTime(GetXPath(QStringLiteral("/response/startdate")), bias);
             NoteServiceTime(AItem.StartDate);
-            AItem.LastCDRID = ToInt32(GetXPath(QStringLiteral("/response/lastcdrid")));
+            AItem.LastCDRID = TCallMark::Of(ToInt32(GetXPath(QStringLiteral("/response/lastcdrid"))));
         });
     } catch (...) {
         // A failed start leaves the booth as never started.
-        AItem.LastCDRID = -1;
+        AItem.LastCDRID = TCallMark();
         AItem.StartDate = QDateTime();
         throw;
     }
@@ -273,7 +273,7 @@ void TXMLRPC::BoothStop(TBoothItem& AItem, TCallsList& AList)
         TransferChecked("BoothStop", QStringLiteral("stop"),
                         SessionField() + QStringLiteral("&id=") + QString::number(AItem.ID) + QStringLiteral("&type=") +
                             QString::number(AItem.BoothType) + QStringLiteral("&lastcdrid=") +
-                            QString::number(AItem.LastCDRID));
+                            QString::number(AItem.LastCDRID.Stored()));
         // One bias for the whole reply, even if daylight saving time changes meanwhile.
         const int bias = FTimeZoneBias();
         AList.Clear();

@@ -68,21 +68,25 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     return paymentID;
 }
 
-void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
+bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
                   const QString& ACurrencyCode)
 {
     db::Transaction write = OwnWrite(ADatabase);
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral(
         "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
-        " values (next value for GEN_DEPOSIT_ID, :SESSION_ID, :OPERATOR_ID, :TAKEN_AT, :AMOUNT_LOCAL, :CURRENCY_CODE)"));
+        " select next value for GEN_DEPOSIT_ID, SESSION_ID, cast(:OPERATOR_ID as integer), cast(:TAKEN_AT as timestamp),"
+        " cast(:AMOUNT_LOCAL as double precision), cast(:CURRENCY_CODE as varchar(3)) from SESSIONS"
+        " where SESSION_ID = :SESSION_ID and STOP_DATE is null"));
     insert.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     insert.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
     insert.setParam(QStringLiteral("TAKEN_AT"), QDateTime::currentDateTime());
     insert.setParam(QStringLiteral("AMOUNT_LOCAL"), AAmountLocal);
     insert.setParam(QStringLiteral("CURRENCY_CODE"), ACurrencyCode);
     insert.exec();
+    const bool stored = insert.rowsAffected() > 0;
     write.commit();
+    return stored;
 }
 
 double SessionDeposits(db::Database& ADatabase, int ASessionID)
@@ -123,17 +127,6 @@ QList<TExtraLine> ExtraItems(db::Database& ADatabase)
     items.close();
     read.commit();
     return lines;
-}
-
-void RecordStoppedBy(db::Database& ADatabase, int ASessionID, int AOperatorID)
-{
-    db::Transaction write = OwnWrite(ADatabase);
-    db::Query update(ADatabase, write);
-    update.setSql(QStringLiteral("update SESSIONS set STOPPED_BY = :STOPPED_BY where SESSION_ID = :SESSION_ID"));
-    update.setParam(QStringLiteral("STOPPED_BY"), AOperatorID);
-    update.setParam(QStringLiteral("SESSION_ID"), ASessionID);
-    update.exec();
-    write.commit();
 }
 
 } // namespace CounterMoney

@@ -23,22 +23,22 @@ struct TPayment
     QString CurrencyCode;
 };
 
-// The counter's money beside the billed calls. Each write runs in a transaction of its
-// own, committed before it returns, and touches no session total and no call: a failed
-// write leaves the stored stop as it was. Failures throw db::DatabaseError.
+// The counter's money beside the billed calls, written for the session ledger
+// (shop/sessionLedger.h), which is the one to call the writes. Each write runs in a
+// transaction of its own, committed before it returns, and touches no session total and
+// no call: a failed write leaves the stored stop as it was. Failures throw db::DatabaseError.
 namespace CounterMoney {
 
 // The payment and its extras, all or nothing. A session is paid once: a second payment
 // of it is refused by the database.
 int StorePayment(db::Database& ADatabase, const TPayment& APayment);
-void StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
+// Only on a session still open: false (nothing written) once it was stopped.
+bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
                   const QString& ACurrencyCode);
 // Deposits and top-ups of a session added up; 0 without any.
 double SessionDeposits(db::Database& ADatabase, int ASessionID);
 bool SessionPaid(db::Database& ADatabase, int ASessionID);
 // The extra items the administrator keeps, by name.
 QList<TExtraLine> ExtraItems(db::Database& ADatabase);
-// The operator whose click stopped the session.
-void RecordStoppedBy(db::Database& ADatabase, int ASessionID, int AOperatorID);
 
 } // namespace CounterMoney

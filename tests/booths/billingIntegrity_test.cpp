@@ -33,7 +33,7 @@ TEST_F(BillingIntegrity, StartWhoseAnswerWasMalformedIsFoundOutAndBillsOnlyItsCu
     Click(0);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.BoothStart: ")) << Texts().toStdString();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the service runs the booth";
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the service runs the booth";
     EXPECT_EQ(Tile(0).lbNotice->text(), "Start not confirmed");
     EXPECT_EQ(Rows("select LAST_CDR_ID, BOOTH_NUM, START_DATE is not null from SESSIONS where STOP_DATE is null"),
               QStringList({"-1|booth01|true"}));
@@ -56,13 +56,13 @@ TEST_F(BillingIntegrity, ClickAfterALostStartAnswerNeverStartsTheBoothASecondTim
     sim.control("fault", {{"kind", "http"}, {"action", "start"}, {"applied", "1"}});
     sim.control("fault", {{"kind", "http"}, {"action", "credit"}});   // the poll that follows fails too
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "not known yet";
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "not known yet";
     Call(101, "4989123", 60);   // the customer calls meanwhile
     boxes.boxes.clear();
 
     Click(0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the click asked the service first";
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the click asked the service first";
     EXPECT_EQ(Tile(0).lbNotice->text(), "Start not confirmed");
     Click(0);
     EXPECT_EQ(Rows("select CALLED_NUM from CALLS"), QStringList({"4989123"})) << Texts().toStdString();
@@ -78,7 +78,7 @@ TEST_F(BillingIntegrity, StopOwedWhenTheWindowClosesIsFinishedByTheNextOpeningsC
     sim.control("fault", {{"kind", "http"}, {"action", "stop"}, {"applied", "1"}});
     Click(0);
     window.UpdateStates();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "the service stopped the booth";
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "the service stopped the booth";
     EXPECT_EQ(Tile(0).lbNotice->text(), "Stop not finished");
 
     boxes.boxes.clear();
@@ -100,9 +100,9 @@ TEST_F(BillingIntegrity, StopOwedWhenTheWindowClosesIsFinishedByTheNextOpeningsC
     EXPECT_EQ(Rows("select SESSION_ID, NUM_CALLS from SESSIONS"), QStringList({session + "|1"}));
     EXPECT_EQ(Rows("select SESSION_ID, CALLED_NUM from CALLS"), QStringList({session + "|4989123"}));
     EXPECT_EQ(invoices.size(), 1);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "the owed stop came first, not a new customer";
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "the owed stop came first, not a new customer";
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse);
 }
 
 TEST_F(BillingIntegrity, EndingTheProgramDuringAStopWaitsForItAndItsInvoice)
@@ -178,7 +178,7 @@ TEST_F(BillingIntegrity, RetriedStoreAfterALostCommitAnswerStoresNothingNewAndPr
     EXPECT_EQ(Rows("select SESSION_ID, NUM_CALLS from SESSIONS"), QStringList({session + "|1"}));
     EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"1"}));
     EXPECT_EQ(invoices.size(), 1) << "the customer still had no invoice";
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
 }
 
 TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfThatRental)
@@ -195,7 +195,7 @@ TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfT
     other.BoothStart(item);
     Call(101, "4930123456", 45);   // no longer than the rental since the click could have lasted
     window.UpdateStates();
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse);
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse);
     boxes.boxes.clear();
     Click(0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
@@ -211,7 +211,7 @@ TEST_F(BillingIntegrity, BoothNameLongerThanItsColumnIsStoredCutWhenStarting)
     Tile(0).SetBoothNum(name);
     Click(0);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse);
     EXPECT_EQ(Rows("select BOOTH_NUM from SESSIONS"), QStringList({name.left(50)}));
     Call(101, "4989123", 60);
     Click(0);
@@ -231,13 +231,13 @@ TEST_F(BillingIntegrity, DisabledBoothsTakenBackCountAndTheirStopsPrintTheInvoic
     }
     TfBooths& window = Open();
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
-    EXPECT_EQ(Tile(1).State(), TBooth::StateDisabled);
+    EXPECT_EQ(Tile(1).State(), TBoothState::Disabled);
     EXPECT_TRUE(Tile(1).btnBooth->isEnabled()) << "its click finishes the stop";
     EXPECT_EQ(Tile(1).lbNotice->text(), "Stop not finished");
 
     sim.control("booth", {{"id", "103"}, {"disabled", "0"}});
     window.UpdateStates();
-    EXPECT_EQ(Tile(2).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(2).State(), TBoothState::InUse);
     EXPECT_EQ(window.ActiveBoothsCount(), 1);
     EXPECT_TRUE(window.UpdateTimer.isActive()) << "the board polls the booth in use";
     Click(2);

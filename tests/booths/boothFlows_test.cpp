@@ -38,7 +38,7 @@ protected:
     {
         TfBooths& window = Open();
         Click(0);
-        EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+        EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
         boxes.boxes.clear();
         return window;
     }
@@ -73,9 +73,9 @@ TEST_F(BoothFlows, ThreeCallsStoreThreeRowsAndTheTotalsAndPrintTheInvoice)
               QStringList({"3.1200"}));
     ASSERT_EQ(invoices.size(), 1);
     EXPECT_TRUE(invoices[0].contains("4930123456")) << invoices[0].toStdString();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     EXPECT_EQ(Tile(0).BoothItem->LocalSessionID, 0);
-    EXPECT_EQ(Tile(0).BoothItem->LastCDRID, -1);
+    EXPECT_FALSE(Tile(0).BoothItem->LastCDRID.Known());
     EXPECT_EQ(window.ActiveBoothsCount(), 0);
     EXPECT_FALSE(window.UpdateTimer.isActive());
     EXPECT_FALSE(window.aRefresh->isEnabled());
@@ -88,7 +88,7 @@ TEST_F(BoothFlows, StopWithoutCallsDeletesTheSessionAndPrintsNothing)
     EXPECT_TRUE(Rows(SessionColumns).isEmpty());
     EXPECT_TRUE(invoices.isEmpty());
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
 }
 
 TEST_F(BoothFlows, ConfirmationsAskAndNoEndsTheClick)
@@ -96,11 +96,11 @@ TEST_F(BoothFlows, ConfirmationsAskAndNoEndsTheClick)
     Open([](TOptionsContainer& options) { options.ConfirmBoothActions = true; });
     boxes.answers = {ui::MessageBoxes::Answer::No, ui::MessageBoxes::Answer::Yes, ui::MessageBoxes::Answer::No};
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse);
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse);
     EXPECT_EQ(boxes.texts(), QStringList({"Start booth booth01?", "Start booth booth01?", "Stop booth booth01?"}));
 }
 
@@ -109,7 +109,7 @@ TEST_F(BoothFlows, FailedStartAtTheServiceLeavesTheTileFreeAndNoSession)
     Open();
     sim.control("fault", {{"kind", "refused"}, {"action", "start"}});
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     EXPECT_TRUE(Rows(SessionColumns).isEmpty());
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
@@ -119,13 +119,13 @@ TEST_F(BoothFlows, FailedStartAtTheServiceLeavesTheTileFreeAndNoSession)
 TEST_F(BoothFlows, FailedStopAtTheServiceIsRepeatedWithTheSameMark)
 {
     OpenAndStartFirst();
-    const int mark = Tile(0).BoothItem->LastCDRID;
+    const TCallMark mark = Tile(0).BoothItem->LastCDRID;
     Call(101, "4989123", 60);
     sim.control("fault", {{"kind", "refused"}, {"action", "stop"}});
     Click(0);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("XMLRPC.BoothStop: ")) << Texts().toStdString();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse);
     EXPECT_EQ(Tile(0).BoothItem->LastCDRID, mark);
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"1"}));
     EXPECT_TRUE(Rows(CallColumns).isEmpty());
@@ -133,7 +133,7 @@ TEST_F(BoothFlows, FailedStopAtTheServiceIsRepeatedWithTheSameMark)
     Click(0);
     EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"1"})) << Texts().toStdString();
     EXPECT_EQ(Rows("select NUM_CALLS from SESSIONS where STOP_DATE is not null"), QStringList({"1"}));
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
 }
 
 TEST_F(BoothFlows, StopThatTimedOutAfterTheServiceStoppedTheBoothIsRepeatedByTheNextClick)
@@ -149,7 +149,7 @@ TEST_F(BoothFlows, StopThatTimedOutAfterTheServiceStoppedTheBoothIsRepeatedByThe
     shop.context()->XMLRPC->SetStallLimit(30000);
 
     window.aRefresh->trigger();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << "the service stopped the booth";
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "the service stopped the booth";
     EXPECT_EQ(Tile(0).lbNotice->text(), "Stop not finished");
     EXPECT_TRUE(Tile(0).btnBooth->accessibleName().contains("Stop not finished"));
     boxes.boxes.clear();
@@ -158,12 +158,12 @@ TEST_F(BoothFlows, StopThatTimedOutAfterTheServiceStoppedTheBoothIsRepeatedByThe
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
     EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"1"})) << "the call is billed, not left behind";
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is not null"), QStringList({"1"}));
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     EXPECT_TRUE(Tile(0).lbNotice->isHidden());
     EXPECT_EQ(invoices.size(), 1);
 
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the next click starts a new customer";
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the next click starts a new customer";
 }
 
 // The session row locked by another writer: the stop asked cannot be recorded, so the
@@ -186,7 +186,7 @@ TEST_F(BoothFlows, StopWhoseAskingCannotBeRecordedIsNotSent)
     locker->rollback();
     locker.reset();
     window.UpdateStates();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the service still runs the booth";
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the service still runs the booth";
     EXPECT_EQ(Rows("select STOP_ASKED from SESSIONS where STOP_DATE is null"), QStringList({"0"}));
     boxes.boxes.clear();
     Click(0);
@@ -244,10 +244,10 @@ TEST_F(BoothFlows, StartWhoseSessionInsertFailsNeverTouchesTheEarlierSession)
     Click(0);
     ASSERT_EQ(boxes.boxes.size(), 1) << Texts().toStdString();
     EXPECT_EQ(boxes.boxes[0].kind, ui::MessageBoxes::Kind::Error);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
 
     window.UpdateStates();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "the service runs the booth";
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the service runs the booth";
     Call(101, "4930123456", 90);
     boxes.boxes.clear();
     Click(0);
@@ -258,7 +258,7 @@ TEST_F(BoothFlows, StartWhoseSessionInsertFailsNeverTouchesTheEarlierSession)
     EXPECT_EQ(Rows(CallColumns).mid(0, 1), earlierCalls);
     EXPECT_EQ(Rows("select count(*) from CALLS where SESSION_ID = " + sessions[1].section('|', 0, 0)), QStringList({"1"}));
     EXPECT_EQ(invoices.size(), 2);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
 }
 
 TEST_F(BoothFlows, ClickDuringABusyRefreshReportsTheRefusal)
@@ -269,7 +269,7 @@ TEST_F(BoothFlows, ClickDuringABusyRefreshReportsTheRefusal)
     window.aRefresh->trigger();
     ASSERT_EQ(boxes.boxes.size(), 1) << Texts().toStdString();
     EXPECT_EQ(boxes.boxes[0].text, "XMLRPC.Credit: XMLRPC.Transfer: Busy.");
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "nothing stopped";
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "nothing stopped";
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"1"}));
 }
 
@@ -288,7 +288,7 @@ TEST_F(BoothFlows, FailedPollKeepsPollingAndTheNextGoodPollUpdatesTheBoard)
 
     sim.control("call", {{"id", "101"}, {"number", "4930555"}});
     window.aRefresh->trigger();
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InCall);
     EXPECT_EQ(Tile(0).lbNumber->text(), "4930555");
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_TRUE(window.stTrouble->isHidden()) << "the strip goes once the service answers";
@@ -330,7 +330,7 @@ TEST_F(BoothFlows, BoothInCallCannotBeStopped)
     sim.control("call", {{"id", "101"}, {"number", "4930555"}});
     Click(0);
     EXPECT_EQ(boxes.texts(), QStringList({InCallRefusal}));
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InCall);
     boxes.boxes.clear();
     Click(0);
     EXPECT_EQ(boxes.texts(), QStringList({InCallRefusal}));

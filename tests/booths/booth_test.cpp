@@ -53,7 +53,9 @@ TEST(BoothTile, StateTableMovesTheCountOnlyBetweenFreeAndInUse)
         TBooth booth(nullptr, pictures, &host);
         booth.SetBoothNum("booth01");
         for (const StateStep& step : c.steps) {
-            booth.SetState(step.state);
+            // The numbers a poll reports, as the board hands them on.
+            if (const std::optional<TBoothState> state = PolledBoothState(step.state))
+                booth.SetState(*state);
             EXPECT_EQ(booth.lbState->text(), step.label) << c.name << ", state " << step.state;
             EXPECT_EQ(host.count, step.count) << c.name << ", state " << step.state;
             EXPECT_EQ(booth.btnBooth->accessibleName(), QStringLiteral("booth01: ") + step.label) << c.name;
@@ -64,27 +66,27 @@ TEST(BoothTile, StateTableMovesTheCountOnlyBetweenFreeAndInUse)
 TEST(BoothTile, LabelsFollowTheState)
 {
     TBooth booth(nullptr, BoothStatePictures());
-    EXPECT_EQ(booth.State(), TBooth::StateUnknown);
+    EXPECT_EQ(booth.State(), TBoothState::Unknown);
     EXPECT_EQ(booth.lbState->text(), "State:");
     EXPECT_EQ(booth.lbStarted->text(), "Started:");
     booth.SetIndex(12);
     EXPECT_EQ(booth.lbIndex->text(), "#12");
 
     booth.BoothItem->StartDate = QDateTime(QDate(2024, 3, 5), QTime(14, 30));
-    booth.SetState(1);
+    booth.SetState(TBoothState::InUse);
     EXPECT_FALSE(booth.lbStarted->text().isEmpty());
     booth.SetNumber("4930123");
     booth.SetCountry("Germany");
     booth.SetSessionTime(75);
-    booth.SetState(2);
+    booth.SetState(TBoothState::InCall);
     EXPECT_EQ(booth.lbNumber->text(), "4930123") << "the caller's texts stay for a call";
     EXPECT_EQ(booth.lbCountry->text(), "Germany");
     EXPECT_TRUE(booth.lbSessionTime->text().contains("01:15")) << booth.lbSessionTime->text().toStdString();
 
-    booth.SetState(1);
+    booth.SetState(TBoothState::InUse);
     EXPECT_TRUE(booth.lbNumber->text().isEmpty());
     EXPECT_TRUE(booth.lbSessionTime->text().isEmpty());
-    booth.SetState(0);
+    booth.SetState(TBoothState::Free);
     EXPECT_TRUE(booth.lbStarted->text().isEmpty());
     EXPECT_FALSE(booth.BoothItem->StartDate.isValid()) << "a free booth has no start";
 }
@@ -92,18 +94,18 @@ TEST(BoothTile, LabelsFollowTheState)
 TEST(BoothTile, SameStateChangesNothingUntilUnknownIsReported)
 {
     TBooth booth(nullptr, BoothStatePictures());
-    booth.SetState(2);
+    booth.SetState(TBoothState::InCall);
     booth.SetNumber("111");
-    booth.SetState(2);
+    booth.SetState(TBoothState::InCall);
     EXPECT_EQ(booth.lbNumber->text(), "111");
     booth.lbState->setText("touched");
-    booth.SetState(2);
+    booth.SetState(TBoothState::InCall);
     EXPECT_EQ(booth.lbState->text(), "touched") << "setting the state it has changes no label";
 
-    booth.SetState(10);
-    EXPECT_EQ(booth.State(), TBooth::StateUnknown);
+    booth.SetState(TBoothState::Unknown);
+    EXPECT_EQ(booth.State(), TBoothState::Unknown);
     EXPECT_EQ(booth.lbState->text(), "touched") << "state 10 changes nothing visible";
-    booth.SetState(2);
+    booth.SetState(TBoothState::InCall);
     EXPECT_EQ(booth.lbState->text(), "In call") << "after 10 the same state applies in full";
 }
 
@@ -113,11 +115,11 @@ TEST(BoothTile, DisabledTileTakesNoClicksUntilAPollFreesIt)
     TBooth booth(nullptr, BoothStatePictures(), &host);
     booth.btnBooth->click();
     EXPECT_EQ(host.clicks, 0) << "a tile not yet known ignores clicks";
-    booth.SetState(3);
+    booth.SetState(TBoothState::Disabled);
     EXPECT_FALSE(booth.btnBooth->isEnabled());
     booth.btnBooth->click();
     EXPECT_EQ(host.clicks, 0);
-    booth.SetState(0);
+    booth.SetState(TBoothState::Free);
     booth.btnBooth->click();
     EXPECT_EQ(host.clicks, 1);
 }
@@ -197,14 +199,14 @@ TEST(BoothTile, ItsNameSaysTheCallItShowsAndFollowsTheRunningTime)
 {
     TBooth booth(nullptr, BoothStatePictures());
     booth.SetBoothNum("booth01");
-    booth.SetState(1);
+    booth.SetState(TBoothState::InUse);
     booth.SetNumber("0044207946");
     booth.SetSessionTime(192);
-    booth.SetState(2);
+    booth.SetState(TBoothState::InCall);
     EXPECT_EQ(booth.btnBooth->accessibleName(), "booth01: In call, 0044207946, 00:03:12");
     booth.SetSessionTime(193);
     EXPECT_EQ(booth.btnBooth->accessibleName(), "booth01: In call, 0044207946, 00:03:13");
-    booth.SetState(1);
+    booth.SetState(TBoothState::InUse);
     EXPECT_EQ(booth.btnBooth->accessibleName(), "booth01: In use");
 }
 
@@ -213,7 +215,7 @@ TEST(BoothsBoard, ArrowsMoveBetweenTilesAsTheyStandAndEnterOrSpaceClicks)
     CountingHost host;
     TBoothsContainer board(nullptr, BoothStatePictures(), &host);
     for (int i = 0; i < 5; ++i)
-        board.AddBooth()->SetState(0);
+        board.AddBooth()->SetState(TBoothState::Free);
     board.resize(2 * TBoothsContainer::CellWidth + 40, 400);   // two tiles a row
     board.show();
     auto focused = [&] {

@@ -39,8 +39,8 @@ TEST_F(BoothsWindow, OpeningBuildsTheBoardAndDeletesOnlySessionsOfUnlistedBooths
     ASSERT_EQ(window.Board->Count(), 3);
     EXPECT_EQ(Tile(0).lbBoothNum->text(), "booth01");
     EXPECT_EQ(Tile(2).lbIndex->text(), "#3");
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << "not locked, so that its stop bills the customer";
-    EXPECT_EQ(Tile(2).State(), TBooth::StateDisabled);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "not locked, so that its stop bills the customer";
+    EXPECT_EQ(Tile(2).State(), TBoothState::Disabled);
     EXPECT_FALSE(Tile(2).btnBooth->isEnabled());
     EXPECT_EQ(Tile(2).btnBooth->accessibleName(), "booth03: Disabled");
     EXPECT_EQ(window.ActiveBoothsCount(), 1);
@@ -89,9 +89,9 @@ TEST_F(BoothsWindow, RestoredSessionIsTakenBackAndStoppable)
     sim.control("booth", {{"id", "102"}, {"cancall", "1"}});
     TfBooths& window = Open();
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
-    EXPECT_EQ(Tile(1).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(1).State(), TBoothState::InUse);
     EXPECT_EQ(Tile(1).BoothItem->LocalSessionID, 50);
-    EXPECT_EQ(Tile(1).BoothItem->LastCDRID, 0);
+    EXPECT_EQ(Tile(1).BoothItem->LastCDRID, TCallMark::Of(0));
     EXPECT_EQ(window.ActiveBoothsCount(), 1);
     EXPECT_TRUE(window.UpdateTimer.isActive());
 

@@ -13,7 +13,7 @@ protected:
     {
         TfBooths& window = Open([AStopFlagged](TOptionsContainer& AOptions) { AOptions.StopFlaggedCalls = AStopFlagged; });
         Click(0);
-        EXPECT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+        EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
         boxes.boxes.clear();
         return window;
     }
@@ -31,7 +31,7 @@ TEST_F(CallDestination, TileNamesTheDestinationAndFlagsACostlyNumberAsItsCallSta
 {
     TfBooths& window = OpenAndStartFirst(false);
     Dial(window, "4930123456");
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInCall);
+    ASSERT_EQ(Tile(0).State(), TBoothState::InCall);
     EXPECT_EQ(Tile(0).lbCountry->text(), "Germany, Berlin (fixed line)");
     EXPECT_TRUE(Tile(0).lbNotice->isHidden()) << Tile(0).lbNotice->text().toStdString();
 
@@ -41,12 +41,12 @@ TEST_F(CallDestination, TileNamesTheDestinationAndFlagsACostlyNumberAsItsCallSta
     // A second call of the same rental to a premium-rate line: flagged, and without the
     // option the customer talks on.
     Dial(window, "449098765432");
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInCall);
+    ASSERT_EQ(Tile(0).State(), TBoothState::InCall);
     EXPECT_EQ(Tile(0).lbCountry->text(), "United Kingdom (premium rate)");
     EXPECT_FALSE(Tile(0).lbNotice->isHidden());
     EXPECT_EQ(Tile(0).lbNotice->text(), "Premium rate");
     QTest::qWait(50);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InCall);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
 
     sim.control("hangup", {{"id", "101"}, {"length", "20"}});
@@ -58,7 +58,7 @@ TEST_F(CallDestination, WithTheOptionAFlaggedCallStopsItsBoothAndIsBilled)
 {
     TfBooths& window = OpenAndStartFirst(true);
     Dial(window, "18765123456");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 3000)) << Texts().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Tile(0).State() == TBoothState::Free; }, 3000)) << Texts().toStdString();
     // No route of the working group prices Jamaica: the call is stored all the same, unpriced.
     EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), "booth01 was stopped: it called 18765123456 (+1, not US/Canada).");
     EXPECT_EQ(Rows("select CALLED_NUM from CALLS"), QStringList({"18765123456"}));
@@ -72,7 +72,7 @@ TEST_F(CallDestination, WithTheOptionAnOrdinaryCallRunsOn)
     TfBooths& window = OpenAndStartFirst(true);
     Dial(window, "4930123456");
     QTest::qWait(50);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InCall);
     EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
 }
 

@@ -40,7 +40,7 @@ protected:
         TBoothsStatesList list;
         TBoothStateItem& entry = *list.Items(list.Add());
         entry.ID = 101;
-        entry.State = TBooth::StateInCall;
+        entry.State = int(TBoothState::InCall);
         entry.CalledStation = ANumber;
         entry.RouteName = "Berlin";
         entry.SessionTime = ASeconds;
@@ -54,7 +54,7 @@ TEST_F(Counter, TheTileEstimatesWhatIsOwedAndTheStopBillsTheServicesCalls)
 {
     Open();
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 0.00 \u20AC, calls: 0"));
 
     PollShowsCall("4930123", 30);   // (2.40 x 30 / 60 + 0.20) x 1.2
@@ -69,7 +69,7 @@ TEST_F(Counter, TheTileEstimatesWhatIsOwedAndTheStopBillsTheServicesCalls)
     EXPECT_EQ(Owed(), QString::fromUtf8("\u2248 2.40 \u20AC, calls: 2")) << "an ended call keeps its last polled time";
     Click(0);
     EXPECT_EQ(Rows("select NUM_CALLS, TOTAL_COST_LOCAL from SESSIONS"), QStringList({"1|3.12"}));
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     EXPECT_EQ(Owed(), QString()) << "a free booth owes nothing";
     EXPECT_EQ(Rows("select STOPPED_BY = OPERATOR_ID from SESSIONS"), QStringList({"true"}));
 }
@@ -79,7 +79,7 @@ TEST_F(Counter, APrepaidBoothWarnsAtEightyPercentAndIsToldAtItsDeposit)
     Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
     AnswerDialogs(1.00);
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"1"}));
 
     // 11 s owe 0.768, 12 s 0.816 (80 % of 1.00 is 0.80), 16 s 1.008.
@@ -106,7 +106,7 @@ TEST_F(Counter, AUsedUpDepositStopsTheBoothInACallThroughTheStop)
     sim.control("call", {{"id", "101"}, {"number", "4930123"}});
     PollShowsCall("4930123", 16);
     QTest::qWait(50);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << Texts().toStdString();
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is null"), QStringList({"0"}));
     EXPECT_EQ(Rows("select NUM_CALLS from SESSIONS"), QStringList({"1"})) << "the running call is billed";
     EXPECT_FALSE(Texts().contains("cannot stop")) << Texts().toStdString();
@@ -229,6 +229,99 @@ TEST_F(Counter, ADepositOfABoothStoppedWithoutCallsIsGivenBackAtTheCounter)
     EXPECT_EQ(Rows("select DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"0|5|0|5"}));
     EXPECT_TRUE(invoices.isEmpty()) << "no calls, no invoice";
     EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
+}
+
+TEST_F(Counter, ADepositTheDatabaseRefusedOnceIsStoredWhenTriedAgainAndSetAgainstTheBill)
+{
+    shop.database().isql("create generator GEN_TEST_DEPOSITS;"
+                         "create exception E_TEST_DEPOSIT 'The test refuses this deposit.';"
+                         "set term ^ ;"
+                         "create trigger TEST_REFUSE_FIRST_DEPOSIT for SESSION_DEPOSITS before insert as begin"
+                         " if (gen_id(GEN_TEST_DEPOSITS, 1) = 1) then exception E_TEST_DEPOSIT; end^"
+                         "set term ; ^"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.Checkout = true;
+    });
+    AnswerDialogs(5.00, [](TfCheckout& ACheckout) {
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);   // the recorder answers Yes: try again
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("The deposit of 5.00 \u20AC for booth01 was not stored: ")) << Texts().toStdString();
+    EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"5"}));
+    EXPECT_EQ(Tile(0).Deposit, 5.0);
+    Call(101, "4930123", 60);   // 3.12
+    Click(0);
+    EXPECT_EQ(Rows("select DEPOSIT_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"5|1.88"}));
+}
+
+TEST_F(Counter, ADepositRefusedAndNotTriedAgainIsCountedNowhere)
+{
+    shop.database().isql("create exception E_TEST_DEPOSIT 'The test refuses this deposit.';"
+                         "set term ^ ;"
+                         "create trigger TEST_REFUSE_DEPOSITS for SESSION_DEPOSITS before insert as begin"
+                         " exception E_TEST_DEPOSIT; end^"
+                         "set term ; ^"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
+    AnswerDialogs(5.00);
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    Click(0);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the booth runs, without a deposit";
+    EXPECT_EQ(Tile(0).Deposit, 0.0) << "the money was given back";
+    EXPECT_EQ(Tile(0).lbDeposit->text(), QString());
+}
+
+TEST_F(Counter, ADepositOfAStartWhoseAnswerWasLostIsGivenBack)
+{
+    Open([](TOptionsContainer& AOptions) { AOptions.PrepaidBooths = true; });
+    AnswerDialogs(5.00);
+    sim.control("fault", {{"action", "start"}, {"kind", "http"}, {"code", "500"}, {"applied", "1"}});
+    Click(0);
+    EXPECT_TRUE(boxes.texts().contains(QString::fromUtf8("The deposit of 5.00 \u20AC for booth01 was not taken: give it "
+                                                         "back to the customer.")))
+        << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "the service started it: the poll found it";
+    EXPECT_EQ(Tile(0).Deposit, 0.0);
+    EXPECT_EQ(Rows("select count(*) from SESSION_DEPOSITS"), QStringList({"0"}));
+}
+
+// Signed out with the sign-in cancelled: a prepaid booth whose deposit runs out is stopped,
+// but nobody takes money for it until somebody signs in.
+TEST_F(Counter, NoMoneyIsTakenWhileNobodyIsSignedIn)
+{
+    TfMain& main = StartShop([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.PrepaidAutoStop = true;
+        AOptions.Checkout = true;
+    });
+    main.aDialnookBooths->trigger();
+    ASSERT_TRUE(fBooths);
+    bool checkoutOpened = false;
+    AnswerDialogs(1.00, [&checkoutOpened](TfCheckout& ACheckout) {
+        checkoutOpened = true;
+        ACheckout.edPaid->setValue(5.00);
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
+    main.aDialnookSignOut->trigger();   // the sign-in is cancelled
+    ASSERT_FALSE(main.aDialnookBooths->isEnabled());
+
+    boxes.boxes.clear();
+    sim.control("call", {{"id", "101"}, {"number", "4930123"}});
+    PollShowsCall("4930123", 16);
+    QTest::qWait(50);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << Texts().toStdString();
+    EXPECT_FALSE(checkoutOpened);
+    EXPECT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"0"}));
+    EXPECT_EQ(Rows("select NUM_CALLS, STOPPED_BY from SESSIONS"), QStringList({"1|<null>"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"booth01 was stopped while nobody was signed in. Its checkout waits in the "
+                                          "calls window: sign in and take the payment there."}));
 }
 
 TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)

@@ -67,7 +67,7 @@ TEST_F(DepositTyped, TheTileTheStoredDepositAndTheCheckoutSeeWhatWasTyped)
         return int(QDialog::Rejected);
     });
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     EXPECT_EQ(Tile(0).lbDeposit->text(), QString::fromUtf8("Left: 10.00 \u20AC"));
     EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"10"}));
     Call(101, "4930123", 60);   // 3.12

@@ -36,7 +36,7 @@ TEST_F(ImplausibleCalls, EachIsHeldWithItsReasonAndTheRestOfTheStopIsBilled)
     Record({{"length", "45"}, {"connect", "253402214400"}});   // 9999-12-31
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree);
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free);
     EXPECT_EQ(Rows("select SESSION_ID, NUM_CALLS, cast(TOTAL_COST_EURO as numeric(9, 4)) from SESSIONS"),
               QStringList({session + "|1|0.48"}))
         << "only the genuine call is billed";
@@ -107,7 +107,7 @@ TEST_F(ImplausibleCalls, AStopWhoseEveryCallIsHeldKeepsItsSessionClosedAndInvoic
     Record({{"length", "-1"}});
     boxes.boxes.clear();
     Click(0);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateFree) << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << Texts().toStdString();
     EXPECT_EQ(Tile(0).lbNotice->text(), "1 call held");
     EXPECT_EQ(Rows("select SESSION_ID, NUM_CALLS, TOTAL_COST_EURO, STOP_DATE is not null from SESSIONS"),
               QStringList({session + "|0|0|true"}));

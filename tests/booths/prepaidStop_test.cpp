@@ -49,7 +49,7 @@ protected:
     {
         OpenPrepaid(1.00);
         Click(0);
-        ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+        ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
         sim.control("call", {{"id", "101"}, {"number", "4930123"}});
     }
 
@@ -59,7 +59,7 @@ protected:
         TBoothsStatesList list;
         TBoothStateItem& entry = *list.Items(list.Add());
         entry.ID = 101;
-        entry.State = TBooth::StateInCall;
+        entry.State = int(TBoothState::InCall);
         entry.CalledStation = "4930123";
         entry.RouteName = "Berlin";
         entry.SessionTime = 16;
@@ -89,14 +89,14 @@ TEST_F(PrepaidStop, AtTheDefaultRefreshABoothIsStoppedWithinOneStepOfItsDeposit)
         AOptions.BillingStep2 = 6;
     });
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     sim.control("call", {{"id", "101"}, {"number", "881000111"}, {"length", "4"}});   // 6 s billed: 0.96
     QTest::qWait(6000);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse);
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse);
     ASSERT_EQ(Tile(0).Estimate.Calls(), 1) << "the short call was seen";
     sim.control("call", {{"id", "101"}, {"number", "881000222"}});
     // 1.04 left: the step from 7 s to 12 s would use it up.
-    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 15000)) << Texts().toStdString();
+    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBoothState::Free; }, 15000)) << Texts().toStdString();
     // Stopped in the step before (1.92 owed) or in the one that uses the deposit up (2.64).
     const QStringList billed = Rows("select BILL_LENGTH_S from CALLS order by CALL_ID");
     EXPECT_TRUE(billed == QStringList({"6", "6"}) || billed == QStringList({"6", "12"})) << billed.join(' ').toStdString();
@@ -113,9 +113,9 @@ TEST_F(PrepaidStop, AnAutoStopDueDuringAnotherRequestGoesAsSoonAsTheClientIsFree
     sim.control("fault", {{"kind", "delay"}, {"action", "start"}, {"ms", "600"}});
     QTimer::singleShot(100, [] { PollFindsTheDepositUsedUp(); });
     Click(1);
-    ASSERT_EQ(Tile(1).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(1).State(), TBoothState::InUse) << Texts().toStdString();
     EXPECT_TRUE(Tile(0).AutoStopFailure.isEmpty()) << "refused as busy: " << Tile(0).AutoStopFailure.toStdString();
-    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 1000));
+    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBoothState::Free; }, 1000));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().toStdString();
 }
 
@@ -128,7 +128,7 @@ TEST_F(PrepaidStop, AFailedAutoStopIsTriedAgainUntilItGoesThroughAndTheTileSaysS
     ASSERT_TRUE(WaitFor([this] { return !Tile(0).lbNotice->isHidden(); }, 3000));
     EXPECT_EQ(Tile(0).lbNotice->text(), "Auto-stop retrying");
     EXPECT_TRUE(Tile(0).lbNotice->toolTip().startsWith("XMLRPC.BoothStop: ")) << Tile(0).lbNotice->toolTip().toStdString();
-    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBooth::StateFree; }, 6000));
+    EXPECT_TRUE(WaitFor([this] { return Tile(0).State() == TBoothState::Free; }, 6000));
     EXPECT_TRUE(Tile(0).lbNotice->isHidden());
     EXPECT_EQ(Rows("select NUM_CALLS from SESSIONS where STOP_DATE is not null"), QStringList({"1"}));
     EXPECT_TRUE(Texts().isEmpty()) << "no box for each try: " << Texts().toStdString();
@@ -143,7 +143,7 @@ TEST_F(PrepaidStop, ATopUpWhileTheAutoStopFailsEndsItsTriesAndTheBoothGoesOn)
     Tile(0).actions().constFirst()->trigger();   // the top-up takes 1.00 more
     ASSERT_EQ(Tile(0).Deposit, 2.00);
     QTest::qWait(1500);
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInCall);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InCall);
     EXPECT_TRUE(Tile(0).lbNotice->isHidden()) << Tile(0).lbNotice->text().toStdString();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().toStdString();
 }

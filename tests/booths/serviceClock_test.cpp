@@ -37,7 +37,7 @@ TEST_F(ServiceClock, BoothWithAnUnknownMarkBillsTheCallsFromTheClickInTheService
         sim.control("clock", {{"offset", QString::number(c.serviceAhead)}});
         sim.control("fault", {{"kind", "malformed"}, {"action", "start"}});
         Click(tile);
-        ASSERT_EQ(Tile(tile).State(), TBooth::StateInUse) << c.name;
+        ASSERT_EQ(Tile(tile).State(), TBoothState::InUse) << c.name;
         ASSERT_EQ(Tile(tile).lbNotice->text(), "Start not confirmed") << c.name;
         const QString session = Rows("select SESSION_ID from SESSIONS where STOP_DATE is null").value(0);
         // The service records a call at its own clock; "ago" counts back from its now.
@@ -45,10 +45,11 @@ TEST_F(ServiceClock, BoothWithAnUnknownMarkBillsTheCallsFromTheClickInTheService
                                {"length", "20"}});
         boxes.boxes.clear();
         Click(tile);
-        EXPECT_EQ(Tile(tile).State(), TBooth::StateFree) << c.name << ": " << Texts().toStdString();
+        EXPECT_EQ(Tile(tile).State(), TBoothState::Free) << c.name << ": " << Texts().toStdString();
         EXPECT_EQ(Rows("select count(*) from CALLS where SESSION_ID = " + session), QStringList({c.billed ? "1" : "0"}))
             << c.name;
-        EXPECT_EQ(shop.context()->XMLRPC->ServiceClockAhead(), c.serviceAhead) << c.name;
+        // The service tells whole seconds: a reply that crosses one is a second off either way.
+        EXPECT_NEAR(shop.context()->XMLRPC->ServiceClockAhead(), c.serviceAhead, 1) << c.name;
         ++tile;
     }
 }

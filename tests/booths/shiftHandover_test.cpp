@@ -31,13 +31,13 @@ TEST_F(ShiftHandover, SignOutWithABoothInUseAndTheNextOperatorStopsIt)
     main.aDialnookBooths->trigger();
     ASSERT_TRUE(fBooths);
     Click(0);
-    ASSERT_EQ(Tile(0).State(), TBooth::StateInUse) << Texts().toStdString();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << Texts().toStdString();
     main.aDialnookAdminRates->trigger();
 
     SignInAs("ann");
     main.aDialnookSignOut->trigger();
     ASSERT_TRUE(fBooths) << "the booths window stays with its booths";
-    EXPECT_EQ(Tile(0).State(), TBooth::StateInUse);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse);
     EXPECT_EQ(main.Shop().CurrentOperator->Username, "ann");
     EXPECT_EQ(main.MdiArea->subWindowList().size(), 1) << "the administrator's rates window closed";
     EXPECT_TRUE(main.aDialnookBooths->isEnabled());

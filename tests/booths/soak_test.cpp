@@ -137,7 +137,7 @@ protected:
     bool Owes(const TBooth& booth) const
     {
         return booth.PendingStop || booth.StopOwed() || booth.UnconfirmedStart.isValid()
-               || booth.State() == TBooth::StateInUse || booth.State() == TBooth::StateInCall;
+               || booth.State() == TBoothState::InUse || booth.State() == TBoothState::InCall;
     }
 
     // One last click on each tile that owes or runs anything, until none does.

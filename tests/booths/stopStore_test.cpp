@@ -32,7 +32,7 @@ protected:
         stop.BoothID = 101;
         stop.BoothNum = "booth01";
         stop.OperatorID = 1;
-        stop.LastCDRID = 7;
+        stop.LastCDRID = TCallMark::Of(7);
         stop.StartDate = QDateTime(QDate(2024, 3, 5), QTime(14, 0));
         stop.StopDate = QDateTime(QDate(2024, 3, 5), QTime(14, 45));
         for (int i = firstCall; i < firstCall + calls; ++i) {

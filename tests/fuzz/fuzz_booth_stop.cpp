@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BoothWorld& world = BoothWorld::Get();
     TBoothItem item;
     item.ID = 1;
-    item.LastCDRID = 7;
+    item.LastCDRID = TCallMark::Of(7);
     TCallsList calls;
     if (!world.Answer(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
                       [&](TXMLRPC& client) { client.BoothStop(item, calls); }))

@@ -137,7 +137,7 @@ TEST(SchemaUpgrade, AFirstReleaseDatabaseKeepsEveryRowAndThenEqualsANewOne)
         QList<QVariantMap> after = Rows(*database, table);
         ASSERT_EQ(after.size(), before[table].size()) << table.toStdString();
         for (qsizetype n = 0; n < after.size(); ++n) {
-            for (const char* added : {"STOP_ASKED", "CALL_KEY", "INVOICE_NO", "ACTIVE", "STOPPED_BY"})
+            for (const char* added : {"STOP_ASKED", "CALL_KEY", "INVOICE_NO", "ACTIVE", "STOPPED_BY", "STOP_CLAIM"})
                 after[n].remove(added);
             EXPECT_EQ(after[n], before[table][n]) << table.toStdString() << " row " << n;
         }
@@ -229,7 +229,7 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     {
         auto database = fresh.openDatabase();
         EXPECT_EQ(Version(*database), TSchemaUpgrade::ProgramVersion());
-        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 16);
+        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 17);
     }
     fresh.isql("CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 99 FROM RDB$DATABASE; COMMIT;");
     auto database = fresh.openDatabase();

@@ -102,7 +102,7 @@ TEST_F(ClientFixture, BoothsAreReadWithStrictFlagsAndAsNeverStarted)
     EXPECT_TRUE(first.CanCall);
     EXPECT_FALSE(first.CanRegister);
     EXPECT_FALSE(first.Disabled);
-    EXPECT_EQ(first.LastCDRID, -1);
+    EXPECT_FALSE(first.LastCDRID.Known());
     EXPECT_FALSE(first.StartDate.isValid());
     EXPECT_EQ(booths.Items(1)->ID, -9);
     EXPECT_TRUE(booths.Items(1)->Disabled);
@@ -111,10 +111,10 @@ TEST_F(ClientFixture, BoothsAreReadWithStrictFlagsAndAsNeverStarted)
 TEST_F(ClientFixture, AFailedStartLeavesTheBoothAsNeverStarted)
 {
     TBoothItem booth;
-    booth.LastCDRID = 5;
+    booth.LastCDRID = TCallMark::Of(5);
     server.enqueue(Reply("<status>0</status><startdate>1700000000</startdate><lastcdrid>77</lastcdrid>"));
     client.BoothStart(booth);
-    EXPECT_EQ(booth.LastCDRID, 77);
+    EXPECT_EQ(booth.LastCDRID, TCallMark::Of(77));
     EXPECT_TRUE(booth.StartDate.isValid());
 
     const char* failures[] = {
@@ -123,11 +123,11 @@ TEST_F(ClientFixture, AFailedStartLeavesTheBoothAsNeverStarted)
         "<status>0</status><startdate>soon</startdate><lastcdrid>78</lastcdrid>",
     };
     for (const char* reply : failures) {
-        booth.LastCDRID = 77;
+        booth.LastCDRID = TCallMark::Of(77);
         booth.StartDate = QDateTime::currentDateTime();
         server.enqueue(Reply(reply));
         EXPECT_TRUE(FailureOf([&] { client.BoothStart(booth); }).startsWith(QStringLiteral("XMLRPC.BoothStart: "))) << reply;
-        EXPECT_EQ(booth.LastCDRID, -1) << reply;
+        EXPECT_FALSE(booth.LastCDRID.Known()) << reply;
         EXPECT_FALSE(booth.StartDate.isValid()) << reply;
     }
 }

@@ -38,7 +38,8 @@ TEST_F(SimulatorTest, AWholeBoothCycleBillsThePlacedCall)
     double creditBefore = 0, limit = 0;
     client.Credit(creditBefore, limit);
     client.BoothStart(started);
-    EXPECT_GE(started.LastCDRID, 0);
+    EXPECT_TRUE(started.LastCDRID.Known());
+    EXPECT_GE(started.LastCDRID.Stored(), 0);
     EXPECT_LE(std::abs(started.StartDate.secsTo(QDateTime::currentDateTime())), 5);
 
     sim.control(QStringLiteral("call"), {{"id", QString::number(started.ID)}, {"number", "447700900123"}});

@@ -64,14 +64,22 @@ void ShopFixture::addOperator(const QString& username, const QString& password, 
                 .arg(isAdmin ? 1 : 0));
 }
 
+void ShopFixture::attachAs(const QString& databaseName, const QString& user, const QString& password)
+{
+    attachName = databaseName;
+    attachUser = user;
+    attachPassword = password;
+}
+
 TShop& ShopFixture::open(const QString& username, bool signIn)
 {
     shopContext = std::make_unique<TShop>(executablePath());
     TShop& shop = *shopContext;
     ui::PropStorage::setIniFileName(file(QStringLiteral(".ini")));
-    shop.dbDialnook.setDatabaseName(db.path());
-    shop.dbDialnook.setUserName(TempDatabase::user());
-    shop.dbDialnook.setPassword(TempDatabase::password());
+    const bool own = attachName.isEmpty();
+    shop.dbDialnook.setDatabaseName(own ? db.path() : attachName);
+    shop.dbDialnook.setUserName(own ? TempDatabase::user() : attachUser);
+    shop.dbDialnook.setPassword(own ? TempDatabase::password() : attachPassword);
     shop.dbDialnook.open();
     shop.OptionsContainer = std::make_unique<TOptionsContainer>(shop.dbDialnook, file(QStringLiteral(".key")));
     const settings::IniFile ini(file(QStringLiteral(".ini")));

@@ -39,6 +39,10 @@ public:
     void addOperator(const QString& username, const QString& password, bool isAdmin,
                      const QString& firstName = QString(), const QString& lastName = QString());
 
+    // open() attaches with this name and login instead of the fixture's own file embedded:
+    // another shop's database through a server, as a second counter of that shop.
+    void attachAs(const QString& databaseName, const QString& user, const QString& password);
+
     // The context as start-up leaves it, without a main window: the database opened, the
     // options read, `username` signed in (operator 0 when there is no such operator) and,
     // with `signIn`, the service client signed in to the shop's account. Throws on failure.
@@ -59,6 +63,9 @@ public:
 
 private:
     TempDatabase db;
+    QString attachName;
+    QString attachUser;
+    QString attachPassword;
     std::unique_ptr<TfLogin> loginDialog;
     std::unique_ptr<TfMain> mainWindow;
     std::unique_ptr<TShop> shopContext;

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "service/callMark.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Database;
+class Transaction;
+}
+struct TPayment;
+
+// One booth session as the database holds it.
+struct TLedgerSession
+{
+    qint32 SessionID = 0;
+    qint32 BoothID = 0;
+    TCallMark Mark;
+    QDateTime StartDate;
+    bool Open = false;        // no STOP_DATE yet
+    bool StopAsked = false;
+};
+
+// A session opened for a booth the service has started.
+struct TSessionOpening
+{
+    qint32 BoothID = 0;
+    QString BoothNum;
+    qint32 OperatorID = 0;
+    TCallMark Mark;
+    QDateTime StartDate;
+};
+
+// A stop's figures as its store writes them on the session row, in the store's own
+// transaction, beside its calls.
+struct TSessionStop
+{
+    qint32 SessionID = 0;
+    qint32 BoothID = 0;
+    QString BoothNum;
+    qint32 OperatorID = 0;                 // the starter, for a session the stop makes
+    std::optional<qint32> StoppedBy;       // none: the program stopped it while nobody was signed in
+    TCallMark Mark;
+    QDateTime StartDate;
+    QDateTime StopDate;
+    QDateTime FirstCall;                   // the earliest connect time stored
+    int NumCalls = 0;
+    double TotalEuro = 0;
+    double TotalLocal = 0;
+};
+
+// Who asked a stop first.
+enum class TStopAsk
+{
+    Asked,              // this counter holds the stop: the service may be asked
+    StoppedElsewhere,   // the session is closed or gone: another counter stopped it
+    AskedElsewhere,     // another counter that is still attached is stopping it
+};
+
+// The one owner of a session's life and its money: every write of SESSIONS,
+// SESSION_DEPOSITS and PAYMENTS goes through it. Each step is a transition the database
+// checks (a conditional write whose row count is read, or a unique key), so a step another
+// counter took first is refused here, never done twice; the windows then show what the
+// database holds. Each step runs in a transaction of its own, committed before it returns,
+// except the stop's, which runs in the store's. Failures throw db::DatabaseError.
+class TSessionLedger
+{
+public:
+    explicit TSessionLedger(db::Database& ADatabase);
+
+    // Opens a session; nullopt when the booth has one open already (another counter's).
+    std::optional<qint32> Open(const TSessionOpening& AOpening);
+    std::optional<TLedgerSession> Session(qint32 ASessionID) const;
+    std::optional<TLedgerSession> OpenSessionOfBooth(qint32 ABoothID) const;
+    QList<TLedgerSession> OpenSessions() const;
+    // A session whose booth the service no longer lists, deleted unless it holds calls.
+    bool Forget(qint32 ASessionID);
+
+    // A deposit or top-up on an open session, in the currency it was counted in; false
+    // when the session was stopped meanwhile.
+    bool TakeDeposit(qint32 ASessionID, qint32 AOperatorID, double AAmountLocal, const QString& ACurrencyCode);
+    double Deposits(qint32 ASessionID) const;
+
+    // Recorded before the service is asked to stop the booth. The claim is this
+    // attachment's: a counter that ended leaves a claim any counter may take over. A row
+    // another writer holds this moment throws, like any failure: the stop is then not sent.
+    TStopAsk AskStop(qint32 ASessionID);
+
+    // The steps of a stop's store, in its transaction. Close refuses (false) a session
+    // that is no longer open.
+    static bool IsOpenForStop(db::Database& ADatabase, db::Transaction& ATransaction, qint32 ASessionID,
+                              qint32 ABoothID);
+    static qint32 InsertStopped(db::Database& ADatabase, db::Transaction& ATransaction, const TSessionStop& AStop);
+    static bool CloseStopped(db::Database& ADatabase, db::Transaction& ATransaction, const TSessionStop& AStop);
+    static void DeleteEmpty(db::Database& ADatabase, db::Transaction& ATransaction, qint32 ASessionID);
+
+    // A session is paid once: false when it was paid already (at another counter).
+    bool Pay(const TPayment& APayment);
+    bool Paid(qint32 ASessionID) const;
+
+private:
+    db::Database& FDatabase;
+};
