@@ -810,6 +810,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>negative service cost</source>
         <translation>отрицателна цена от услугата</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>цена, която не е крайна сума</translation>
+    </message>
 </context>
 <context>
     <name>TInvoiceTemplate</name>

@@ -812,6 +812,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>negative service cost</source>
         <translation>отрицательная стоимость у сервиса</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>стоимость, не являющаяся конечной суммой</translation>
+    </message>
 </context>
 <context>
     <name>TInvoiceTemplate</name>
