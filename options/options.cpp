@@ -1,6 +1,7 @@
 #include "options/options.h"
 
 #include "options/counterOptions.h"
+#include "options/creditWarningOptions.h"
 #include "options/extraItems.h"
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
@@ -142,7 +143,10 @@ void TfOptions::CreateControls()
     // First in the focus chain: Tab goes from the pages' tabs into the page in front.
     pgOptions = new QTabWidget(this);
     pgOptions->setAccessibleName(tr("Options pages"));
-    QGroupBox* const groups[] = {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
+    QGroupBox* const account = CreateAccount();
+    gbCreditWarning = new TCreditWarningOptions(this);
+    gbCreditWarning->setFont(account->font());
+    QGroupBox* const groups[] = {CreateBillingParameters(), account, gbCreditWarning, CreateCurrency(), CreateMisc(),
                                  createCounter(),           CreateInvoice()};
     for (QGroupBox* group : groups)
         PlainContents(group, font());
@@ -157,7 +161,7 @@ void TfOptions::CreateControls()
         pgOptions->addTab(page, caption);
     };
     page(tr("Billing"), {gbBillingParameters});
-    page(tr("Account"), {gbAccount});
+    page(tr("Account"), {gbAccount, gbCreditWarning});
     page(tr("Currency"), {gbCurrency});
     page(tr("Counter"), {gbMisc, gbCounter});
     page(tr("Invoice"), {gbInvoice});
@@ -377,6 +381,7 @@ bool TfOptions::FormShow()
     cbConfirmBoothActions->setChecked(store.ConfirmBoothActions);
     (store.ShowCreditInEuro ? rbCreditCurrencyEuro : rbCreditCurrencyLocal)->setChecked(true);
     gbCounter->Load(store);
+    gbCreditWarning->Load(store);
     FOldExchangeRate = store.ExchangeRate;
     FOldCurrencyCode = store.CurrencyCode;
     FOldShowCreditInEuro = store.ShowCreditInEuro;
@@ -406,7 +411,7 @@ void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
+        if (!CheckEntry(entry) || !gbCounter->Check() || !gbCreditWarning->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
             || !CounterMoneyAllowsCurrency(entry)) {
             ShowFocusedPage();
             return;
@@ -545,8 +550,9 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
     }
 
     // The counter's settings are written now: a booth started after OK already asks a deposit.
-    store.WriteValues(gbCounter->Values());
+    store.WriteValues(gbCounter->Values() + gbCreditWarning->Values());
     gbCounter->Apply(store);
+    gbCreditWarning->Apply(store);
     store.GraceTime = AEntry.GraceTime;
     store.BillingStep1 = AEntry.BillingStep1;
     store.BillingStep2 = AEntry.BillingStep2;

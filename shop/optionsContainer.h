@@ -59,6 +59,10 @@ public:
     bool Checkout = false;
     double RoundingStep = 0;
     bool BoothsAtSignIn = false;
+    // The provider's credit, in euro, at which the booths window warns once (0: never).
+    double CreditWarning = 0;
+    // The largest discount the checkout gives, in per cent of what is due (0: none).
+    double DiscountLimit = 0;
 
 private:
     bool ReadRow(const QString& key, QString& value);

@@ -139,17 +139,48 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозитът на %1 не е записан: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The deposit of %1 is more than the provider&apos;s credit left (%2 €): the calls may be cut off before the deposit is used up. Start booth %3 all the same?</source>
+        <translation>Депозитът от %1 е по-голям от оставащия кредит при доставчика (%2 €): разговорите може да бъдат прекъснати, преди депозитът да се изчерпи. Да се стартира ли кабина %3 въпреки това?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
@@ -169,19 +200,29 @@
         <translation>Да се спре ли кабина %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Разговорите на %1 не могат да бъдат разпределени: %2<byte value="xd"/>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Разговорите на %1 не могат да бъдат таксувани: %2<byte value="xd"/>
@@ -195,7 +236,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -208,6 +249,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>%1 нямаше своя отворена сесия: разговорите ѝ са записани в нова сесия.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -274,6 +320,34 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+4"/>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
+    </message>
+</context>
+<context>
+    <name>TCreditWarningOptions</name>
+    <message>
+        <location filename="../options/creditWarningOptions.cpp" line="+17"/>
+        <source> Provider&apos;s credit </source>
+        <translation> Кредит при доставчика </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Warn when the credit left falls to</source>
+        <translation>Предупреждение, когато оставащият кредит падне до</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Warn when the credit left falls to:</source>
+        <translation>&amp;Предупреждение, когато оставащият кредит падне до:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>€ (0: no warning)</source>
+        <translation>€ (0: без предупреждение)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
+        <translation>Предупреждение, когато оставащият кредит падне до: въведете 0 или положителна сума в евро.</translation>
     </message>
 </context>
 <context>
@@ -721,13 +795,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+485"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
+        <location line="-436"/>
+        <location line="+51"/>
         <location filename="../booths/boothsContainer.cpp" line="+25"/>
         <source>Booths</source>
         <translation>Кабини</translation>
@@ -753,7 +827,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>The calls of the booths could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Разговорите на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -768,17 +842,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не подготви свободните кабини. Те са показани; ако някоя не стартира, отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отворените сесии на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -788,7 +862,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+36"/>
+        <source>The provider&apos;s credit left is down to %1. Top the account up before the booths&apos; calls are cut off.</source>
+        <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -831,6 +910,26 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>Close anyway?</source>
         <translation>Да се затвори ли въпреки това?</translation>
+    </message>
+    <message>
+        <location filename="../booths/creditAheadText.cpp" line="+21"/>
+        <source>Credit is used up</source>
+        <translation>Кредитът е изчерпан</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Credit lasts more than a week</source>
+        <translation>Кредитът стига за повече от седмица</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Credit lasts until about %1</source>
+        <translation>Кредитът стига до около %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit lasts until about %1 %2</source>
+        <translation>Кредитът стига до около %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1204,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Върнете %1 от депозита</translation>
     </message>
@@ -1115,7 +1214,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не достигат %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -1126,6 +1230,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
@@ -1713,7 +1822,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
@@ -1733,7 +1842,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-445"/>
+        <location line="-447"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -1909,7 +2018,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+109"/>
+        <location filename="../options/options.cpp" line="+110"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1919,7 +2028,7 @@ The session stays stored and unpaid.</source>
         <translation>Страници с настройки</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Billing</source>
         <translation>Таксуване</translation>
     </message>
@@ -2143,7 +2252,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
     </message>
@@ -2158,12 +2267,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-159"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
@@ -2183,7 +2292,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>

@@ -350,3 +350,44 @@ TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Counter, TheCreditLeftWarnsOnceAndADepositItCannotCoverIsSaidBeforeTheStart)
+{
+    // The simulator's account: 250 € of credit and a limit of 50.
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.CreditWarning = 20;
+    });
+    sim.control("credit", {{"credit", "-35"}});   // 15 € left with the limit
+    fBooths->UpdateStates();
+    fBooths->UpdateStates();
+    EXPECT_EQ(boxes.texts(), QStringList({QString::fromUtf8("The provider's credit left is down to 15 \u20AC. Top the "
+                                                            "account up before the booths' calls are cut off.")}))
+        << "warned once";
+
+    boxes.boxes.clear();
+    AnswerDialogs(16.00);
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    Click(0);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.texts().constFirst().startsWith(
+        QString::fromUtf8("The deposit of 16.00 \u20AC is more than the provider's credit left (15.00 \u20AC)")))
+        << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "not started";
+    EXPECT_EQ(Rows("select count(*) from SESSIONS"), QStringList({"0"}));
+
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    Click(0);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "started all the same";
+    EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"16"}));
+
+    boxes.boxes.clear();
+    AnswerDialogs(15.00);
+    Click(1);
+    EXPECT_EQ(Tile(1).State(), TBoothState::InUse);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << "a deposit the credit covers asks nothing: " << Texts().toStdString();
+}
+
+} // namespace
