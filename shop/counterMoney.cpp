@@ -33,9 +33,10 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
-        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE) values (:PAYMENT_ID,"
-        " :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL,"
-        " :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE)"));
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT)"
+        " values (:PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL,"
+        " :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE, :DISCOUNT_LOCAL,"
+        " :DISCOUNT_PERCENT)"));
     const TCheckoutTotals& totals = APayment.Totals;
     payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
@@ -50,6 +51,9 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("CHANGE_LOCAL"), APayment.ChangeLocal);
     payment.setParam(QStringLiteral("REFUND_LOCAL"), totals.RefundLocal);
     payment.setParam(QStringLiteral("CURRENCY_CODE"), APayment.CurrencyCode);
+    payment.setParam(QStringLiteral("DISCOUNT_LOCAL"), totals.DiscountLocal);
+    payment.setParam(QStringLiteral("DISCOUNT_PERCENT"),
+                     APayment.DiscountPercent ? QVariant(*APayment.DiscountPercent) : QVariant());
     payment.exec();
 
     db::Query extra(ADatabase, write);

@@ -267,7 +267,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCounterOptions</name>
     <message>
-        <location filename="../options/counterOptions.cpp" line="+16"/>
+        <location filename="../options/counterOptions.cpp" line="+17"/>
         <source> Counter </source>
         <translation> Каса </translation>
     </message>
@@ -297,6 +297,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закръгляне на сумата нагоре до</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Largest discount</source>
+        <translation>Най-голяма отстъпка</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Open the booths &amp;window after signing in</source>
         <translation>Отваряне на прозореца с каби&amp;ните след влизане</translation>
@@ -312,7 +317,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закръ&amp;гляне на сумата нагоре до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+5"/>
+        <source>Largest &amp;discount:</source>
+        <translation>Най-голяма &amp;отстъпка:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>% of the calls and extras (0: none)</source>
+        <translation>% от разговорите и допълнителните артикули (0: без)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Largest discount: type a percentage from 0 to 100.</source>
+        <translation>Най-голяма отстъпка: въведете процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Закръгляне на сумата нагоре до: изберете една от предложените стъпки.</translation>
     </message>
@@ -1134,7 +1154,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+62"/>
+        <location filename="../history/Checkout.cpp" line="+64"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -1162,6 +1182,31 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>Extras:</source>
         <translation>Доп. артикули:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Discount</source>
+        <translation>Отстъпка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discount as</source>
+        <translation>Отстъпка като</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none allowed</source>
+        <translation>не се разрешава</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discount:</source>
+        <translation>&amp;Отстъпка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount given:</source>
+        <translation>Дадена отстъпка:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1204,7 +1249,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
+        <source>Discount: type a percentage from 0 to 100.</source>
+        <translation>Отстъпка: въведете процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount: type 0 or a positive amount of %1.</source>
+        <translation>Отстъпка: въведете 0 или положителна сума в %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discount: the shop allows at most %1 % of the calls and extras, %2.</source>
+        <translation>Отстъпка: магазинът разрешава най-много %1 % от разговорите и допълнителните артикули, %2.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Give back %1 of the deposit</source>
         <translation>Върнете %1 от депозита</translation>
     </message>
@@ -1219,7 +1279,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -1229,7 +1289,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2372,12 +2432,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2425,6 +2485,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Extras</source>
         <translation>Доп. артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount</source>
+        <translation>Отстъпка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2485,12 +2550,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>КОПИЕ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Calls: %1</source>
         <translation>Разговори: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Discount: %1</source>
+        <translation>Отстъпка: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rounding: %1</source>
         <translation>Закръгляне: %1</translation>
     </message>

@@ -269,7 +269,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCounterOptions</name>
     <message>
-        <location filename="../options/counterOptions.cpp" line="+16"/>
+        <location filename="../options/counterOptions.cpp" line="+17"/>
         <source> Counter </source>
         <translation> Касса </translation>
     </message>
@@ -299,6 +299,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Округлять сумму в большую сторону до</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Largest discount</source>
+        <translation>Наибольшая скидка</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Open the booths &amp;window after signing in</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
@@ -314,7 +319,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+5"/>
+        <source>Largest &amp;discount:</source>
+        <translation>Наибольшая &amp;скидка:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>% of the calls and extras (0: none)</source>
+        <translation>% от звонков и дополнительных товаров (0: нет)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Largest discount: type a percentage from 0 to 100.</source>
+        <translation>Наибольшая скидка: введите процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
     </message>
@@ -1137,7 +1157,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+62"/>
+        <location filename="../history/Checkout.cpp" line="+64"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1165,6 +1185,31 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>Extras:</source>
         <translation>Доп. товары:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Discount</source>
+        <translation>Скидка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discount as</source>
+        <translation>Скидка в виде</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none allowed</source>
+        <translation>не разрешена</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discount:</source>
+        <translation>&amp;Скидка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount given:</source>
+        <translation>Предоставленная скидка:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1207,7 +1252,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
+        <source>Discount: type a percentage from 0 to 100.</source>
+        <translation>Скидка: введите процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount: type 0 or a positive amount of %1.</source>
+        <translation>Скидка: введите 0 или положительную сумму в %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discount: the shop allows at most %1 % of the calls and extras, %2.</source>
+        <translation>Скидка: магазин разрешает не более %1 % от звонков и дополнительных товаров, %2.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1222,7 +1282,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -1232,7 +1292,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2375,12 +2435,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2428,6 +2488,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Extras</source>
         <translation>Доп. товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount</source>
+        <translation>Скидка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2488,12 +2553,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Calls: %1</source>
         <translation>Звонки: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Discount: %1</source>
+        <translation>Скидка: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rounding: %1</source>
         <translation>Округление: %1</translation>
     </message>

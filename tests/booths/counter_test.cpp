@@ -8,6 +8,7 @@
 #include "service/BoothsStatesList.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +153,63 @@ TEST_F(Counter, CheckoutRoundsAddsAnExtraRefusesTooLittleAndStoresThePayment)
     ASSERT_EQ(invoices.size(), 1);
     for (const char* line : {"Coffee: 1.20", "Rounding: 0.08", "Total due: 4.40", "Paid: 10.00", "Change: 5.60"})
         EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
+}
+
+// 3.12 of calls and a coffee of 1.20: the shop's limit of 10 % allows 0.43 off.
+TEST_F(Counter, ADiscountUpToTheShopsLimitIsStoredWithThePaymentAndPrintedAsItsOwnLine)
+{
+    shop.database().isql("insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT) values (1, 'Coffee', 1.00, 20);"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.Checkout = true;
+        AOptions.RoundingStep = 0.10;
+        AOptions.DiscountLimit = 10;
+    });
+    AnswerDialogs(0, [](TfCheckout& ACheckout) {
+        ACheckout.lstExtras->item(0)->setCheckState(Qt::Checked);
+        ACheckout.edPaid->setValue(5.00);
+        const int percent = ACheckout.cbDiscountKind->findText("%");
+        const struct
+        {
+            int kind;
+            double value;
+        } refused[] = {{percent, 15}, {0, 0.50}, {percent, -1}};
+        for (const auto& c : refused) {
+            ACheckout.cbDiscountKind->setCurrentIndex(c.kind);
+            ACheckout.edDiscount->setValue(c.value);
+            ACheckout.accept();
+            EXPECT_EQ(ACheckout.result(), int(QDialog::Rejected)) << c.value;
+        }
+        ACheckout.cbDiscountKind->setCurrentIndex(percent);
+        ACheckout.edDiscount->setValue(10);
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    const QString over = QString::fromUtf8("Discount: the shop allows at most 10 % of the calls and extras, 0.43 \u20AC.");
+    EXPECT_EQ(boxes.texts(), QStringList({over, over, "Discount: type a percentage from 0 to 100."}));
+    EXPECT_EQ(Rows("select CALLS_LOCAL, EXTRAS_LOCAL, DISCOUNT_LOCAL, DISCOUNT_PERCENT, ROUNDING_LOCAL, DUE_LOCAL,"
+                   " CHANGE_LOCAL, OPERATOR_ID from PAYMENTS"),
+              QStringList({"3.12|1.2|0.43|10|0.01|3.9|1.1|1"}));
+    ASSERT_EQ(invoices.size(), 1);
+    for (const char* line : {"Calls: 3.12", "Coffee: 1.20", "Discount: -0.43", "Rounding: 0.01", "Total due: 3.90"})
+        EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
+}
+
+TEST_F(Counter, AShopThatAllowsNoDiscountOffersNone)
+{
+    Open([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });
+    bool offered = true;
+    AnswerDialogs(0, [&offered](TfCheckout& ACheckout) {
+        offered = ACheckout.edDiscount->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    EXPECT_FALSE(offered);
 }
 
 TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)

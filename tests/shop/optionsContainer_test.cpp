@@ -73,7 +73,7 @@ TEST_F(OptionsContainerTest, EmptyTableGivesDefaultsAndHoldsAllKeysAfterSave)
     EXPECT_TRUE(options.ConfirmBoothActions);
     EXPECT_TRUE(options.ShowCreditInEuro);
     EXPECT_EQ(savedValue("confirm_booth_actions"), "-1");
-    EXPECT_TRUE(temp.isql("select count(*) from CONFIG;").contains("19"));
+    EXPECT_TRUE(temp.isql("select count(*) from CONFIG;").contains("21"));
 }
 
 TEST_F(OptionsContainerTest, ReadsTheTextFormsAndFallsBackPerKey)
