@@ -165,6 +165,7 @@ void TBooth::SetState(TBoothState AState)
     if (AState != TBoothState::InCall) {
         SetNumber(QString());
         SetCountry(QString());
+        FCallFlag.clear();
         SetSessionTime(-1);
     }
     switch (AState) {
@@ -237,6 +238,12 @@ void TBooth::SetCountry(const QString& ACountry)
     ShowFitted(lbCountry, ACountry);
 }
 
+void TBooth::SetCallFlag(const QString& AFlag)
+{
+    FCallFlag = AFlag;
+    UpdateNotice();
+}
+
 void TBooth::SetSessionTime(int ASeconds)
 {
     lbSessionTime->setText(ASeconds < 0 ? QString()
@@ -264,6 +271,8 @@ void TBooth::UpdateNotice()
         notice = QCoreApplication::translate("TBooth", "Start not confirmed");
     else if (HeldCalls > 0 && (FState == TBoothState::Free || FState == TBoothState::Disabled))
         notice = QCoreApplication::translate("TBooth", "%n call(s) held", nullptr, HeldCalls);
+    else
+        notice = FCallFlag;
     // A disabled booth takes no clicks, unless its click is the only way to finish a stop.
     btnBooth->setEnabled(FState != TBoothState::Disabled || PendingStop || StopOwed());
     ShowFitted(lbNotice, notice);

@@ -32,11 +32,14 @@ public:
     void SetStarted(const QDateTime& AStarted);
     void SetNumber(const QString& ANumber);
     void SetCountry(const QString& ACountry);
+    // Why the running call may cost far more than it seems; empty for none.
+    void SetCallFlag(const QString& AFlag);
     void SetSessionTime(int ASeconds);
     void ButtonClick();
 
     int BoothIndex() const { return FBoothIndex; }
     QString BoothNum() const { return FBoothNum; }
+    QString Number() const { return FNumber; }
     TBoothState State() const { return FState; }
 
     // Bound by the booths window right after the tile is made; kept for the tile's life.
@@ -115,6 +118,7 @@ private:
     QDateTime FStarted;
     QString FNumber;
     QString FCountry;
+    QString FCallFlag;
     QString FSpokenName;   // the button's accessible name, kept to compare without asking Qt
     bool FWarning = false;
 };

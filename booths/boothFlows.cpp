@@ -338,7 +338,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FHost.ShowOwed(ABooth);
 }
 
-void TBoothFlows::AutoStop(TBooth& ABooth)
+void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
 {
     if (FRunning.contains(&ABooth) || ABooth.PendingStop)
         return;
@@ -347,10 +347,10 @@ void TBoothFlows::AutoStop(TBooth& ABooth)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
-    Stop(ABooth, state, true);
+    Stop(ABooth, state, true, AWhenDepositUsedUp);
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
+void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
 {
     QPointer<TBooth> booth(&ABooth);
     try {
@@ -362,7 +362,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced)
     if (!booth)
         return;
     // The call ended short of the deposit: the booth goes on for its customer.
-    if (AForced && !FHost.StopDue(ABooth))
+    if (AForced && AWhenDepositUsedUp && !FHost.StopDue(ABooth))
         return;
     const TBoothState state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
@@ -545,6 +545,10 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     ABooth.OwedAtOpening = false;
     ABooth.BoothItem->LocalSessionID = 0;
     ABooth.BoothItem->LastCDRID = TCallMark();
+    // A booth stopped during its call (its deposit used up, a flagged number) leaves the
+    // call first: the count of booths in use moves only between in use and free.
+    if (ABooth.State() == TBoothState::InCall)
+        ABooth.SetState(TBoothState::InUse);
     // A booth the service shows disabled stays so; any other is free for the next customer.
     if (ABooth.State() != TBoothState::Disabled)
         ABooth.SetState(TBoothState::Free);

@@ -33,7 +33,8 @@ public:
     void TopUp(TBooth& ABooth);
     // The deposit is used up: the booth is stopped through the stop's own flow, in a call
     // or not, without asking.
-    void AutoStop(TBooth& ABooth);
+    // AWhenDepositUsedUp false: a call to a flagged number stops the booth whatever it owes.
+    void AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp = true);
 
 private:
     void Start(TBooth& ABooth);
@@ -41,7 +42,7 @@ private:
     // The tile takes the session the database holds open for its booth, or none.
     void BringUpToDate(TBooth& ABooth);
     void TakeUp(TBooth& ABooth, const TLedgerSession& ASession);
-    void Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced = false);
+    void Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced = false, bool AWhenDepositUsedUp = true);
     // A deposit the provider's credit left cannot cover is said before the start; false
     // when the operator then gives up the start.
     bool CreditCovers(const TBooth& ABooth, double ADeposit) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 class TBooth;
+struct TDestination;
 struct TBoothStateItem;
 
 // What a booth tile reaches of the window that holds it: the click flows and the count
@@ -18,5 +19,11 @@ public:
     {
         (void)ABooth;
         (void)AEntry;
+    }
+    // A poll showed the tile a call that was not running at the previous one.
+    virtual void CallStarted(TBooth& ABooth, const TDestination& ADestination)
+    {
+        (void)ABooth;
+        (void)ADestination;
     }
 };

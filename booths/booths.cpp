@@ -10,6 +10,7 @@
 #include "booths/serviceTrouble.h"
 #include "platform/ui/TroubleStrip.h"
 #include "booths/openSessionFate.h"
+#include "booths/priceCheck.h"
 #include "booths/rateLookup.h"
 #include "history/Checkout.h"
 #include "history/PrintPreview.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/ModalDialogs.h"
 #include "service/XMLRPC.h"
 #include "service/tools.h"
+#include "shop/counterCurrency.h"
+#include "shop/destination.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/sessionLedger.h"
@@ -91,14 +94,17 @@ void TfBooths::CreateActions()
 {
     aRefresh = new QAction(ui::themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload), tr("&Refresh"), this);
     aClose = new QAction(ui::themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), tr("&Close"), this);
+    aPriceCheck = new QAction(ui::themeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_FileDialogInfoView),
+                              tr("&Price of a call..."), this);
     connect(aRefresh, &QAction::triggered, this, [this] { aRefreshExecute(); });
+    connect(aPriceCheck, &QAction::triggered, this, [this] { ui::guarded([this] { aPriceCheckExecute(); }); });
     connect(aClose, &QAction::triggered, this, [this] { aCloseExecute(); });
 }
 
 void TfBooths::CreateToolBar()
 {
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Booths"), this);
-    toolBar->addGroup({aRefresh});
+    toolBar->addGroup({aRefresh, aPriceCheck});
     const auto addStatic = [toolBar](QLabel*& target, const QString& text) {
         target = new QLabel(text, toolBar);
         target->setIndent(50);
@@ -336,6 +342,48 @@ void TfBooths::ActiveBoothsChange(int ADelta)
 void TfBooths::BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry)
 {
     FLiveTiles->Polled(ABooth, AEntry);
+}
+
+void TfBooths::aPriceCheckExecute()
+{
+    if (!PriceCheck) {
+        PriceCheck = new TfPriceCheck([this]() -> TRateLookup& { return RateLookup(); },
+                                      CounterCurrency(*FShop.OptionsContainer), this);
+        PriceCheck->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    PriceCheck->show();
+    PriceCheck->raise();
+    PriceCheck->activateWindow();
+}
+
+void TfBooths::CallStarted(TBooth& ABooth, const TDestination& ADestination)
+{
+    if (!ADestination.Flagged())
+        return;
+    // The one place a flagged call is known as it starts: the journal records it here.
+    if (!FShop.OptionsContainer->StopFlaggedCalls)
+        return;
+    const QPointer<TBooth> booth(&ABooth);
+    const QString why = ADestination.FlagText();
+    // After the poll that found it, which the stop's own poll would otherwise meet.
+    QMetaObject::invokeMethod(this, [this, booth, why] { StopFlaggedCall(booth, why); }, Qt::QueuedConnection);
+}
+
+void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
+{
+    if (ABooth && FShop.XMLRPC->Busy()) {
+        QTimer::singleShot(BusyRetryMs, this, [this, ABooth, AWhy] { StopFlaggedCall(ABooth, AWhy); });
+        return;
+    }
+    if (ABooth && ABooth->State() == TBoothState::InCall) {
+        const QString booth = ABooth->BoothNum();
+        const QString number = ABooth->Number();
+        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
+        // A stop that failed has said so itself.
+        if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
+            ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
+    }
+    RunWhenIdle();
 }
 
 void TfBooths::BoothClick(TBooth& ABooth)

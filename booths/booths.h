@@ -20,6 +20,7 @@ class QLabel;
 class TBoothFlows;
 class TBoothsContainer;
 class TLiveTiles;
+class TfPriceCheck;
 class TShop;
 class TRateLookup;
 class TSessionLedger;
@@ -72,12 +73,14 @@ public:
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
     void BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry) override;
+    void CallStarted(TBooth& ABooth, const TDestination& ADestination) override;
 
     QList<QPixmap> ilBoothStates;
     QTimer UpdateTimer;
     db::DataSet dsetCalls;
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
+    QAction* aPriceCheck = nullptr;
     QAction* aClose = nullptr;
     TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
     QLabel* stCredit = nullptr;
@@ -87,6 +90,8 @@ public:
 
     void OnUpdateTimer();
     void aRefreshExecute();
+    void aPriceCheckExecute();
+    QPointer<TfPriceCheck> PriceCheck;   // while its window is open
     void aCloseExecute();
 
 protected:
@@ -116,6 +121,8 @@ private:
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
     void AutoStopWhenFree(QPointer<TBooth> ABooth);
     void AutoStop(TBooth& ABooth);
+    // A call to a flagged number, with the option on: stopped as soon as the client is free.
+    void StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy);
     static constexpr int BusyRetryMs = 20;
     // The states alone, for the prepaid booths watched between the board's polls.
     void WatchStates();

@@ -2,6 +2,7 @@
 
 #include "booths/booth.h"
 #include "booths/boothHost.h"
+#include "shop/destination.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -91,15 +92,27 @@ void TBoothsContainer::ShowStates(const TBoothsStatesList& AStates)
             continue;
         const std::optional<TBoothState> state = PolledBoothState(entry.State);
         // The texts of a call go first, so a tile that stays in a call shows the new time.
-        if (state == TBoothState::InCall) {
+        // A call is looked up once, as it starts: a tile that was in no call, or one that
+        // dials another number since the last poll.
+        const bool starts = state == TBoothState::InCall
+                            && (booth->State() != TBoothState::InCall || booth->Number() != entry.CalledStation);
+        TDestination destination;
+        if (starts) {
+            destination = DestinationOf(entry.CalledStation);
             booth->SetNumber(entry.CalledStation);
-            booth->SetCountry(entry.RouteName);
-            booth->SetSessionTime(entry.SessionTime);
+            // The service's route names the destination where the plans know nothing.
+            const QString text = destination.Text();
+            booth->SetCountry(text.isEmpty() ? entry.RouteName : text);
+            booth->SetCallFlag(destination.FlagText());
         }
+        if (state == TBoothState::InCall)
+            booth->SetSessionTime(entry.SessionTime);
         if (state)
             booth->SetState(*state);
         if (FHost)
             FHost->BoothPolled(*booth, entry);
+        if (starts && FHost)
+            FHost->CallStarted(*booth, destination);
     }
 }
 

@@ -19,6 +19,28 @@ TRateLookup::TRateLookup(db::Database& ADatabase, db::Transaction& ATransaction,
 
 std::optional<TRateValues> TRateLookup::Find(const QString& ACalledNumber)
 {
+    const auto route = Match(ACalledNumber);
+    return route == FRoutes.end() ? std::nullopt : std::optional<TRateValues>(route->second);
+}
+
+std::optional<TRateLookup::TRoute> TRateLookup::Route(const QString& ACalledNumber)
+{
+    const auto route = Match(ACalledNumber);
+    if (route == FRoutes.end())
+        return std::nullopt;
+    db::Query name(FDatabase, FTransaction);
+    name.setSql(QStringLiteral("SELECT FIRST 1 ROUTE_NAME FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"
+                               " AND ROUTE = :ARoute ORDER BY RATE_ID"));
+    name.setParam(QStringLiteral("ARatesGroupID"), FRatesGroupID);
+    name.setParam(QStringLiteral("ARoute"), route->first);
+    name.exec();
+    TRoute found{route->first, name.next() ? name.value(0).toString() : QString()};
+    name.close();
+    return found;
+}
+
+TRateLookup::TRoutes::const_iterator TRateLookup::Match(const QString& ACalledNumber)
+{
     if (!FLoaded)
         Load();
     // Down to the empty prefix: an empty route prefixes every number. A route is matched
@@ -30,9 +52,9 @@ std::optional<TRateValues> TRateLookup::Find(const QString& ACalledNumber)
             continue;
         const auto route = FRoutes.find(number.left(length));
         if (route != FRoutes.end())
-            return route->second;
+            return route;
     }
-    return std::nullopt;
+    return FRoutes.end();
 }
 
 void TRateLookup::Invalidate()

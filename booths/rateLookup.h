@@ -30,6 +30,14 @@ public:
     // ACalledNumber already has "00" in front. No route of the group prefixes it: nothing.
     // Throws DatabaseError when the routes cannot be read.
     std::optional<TRateValues> Find(const QString& ACalledNumber);
+    // The route Find answers with and its name, read from the database: for a price asked
+    // at the counter, not for pricing. Throws DatabaseError.
+    struct TRoute
+    {
+        QString Route;
+        QString RouteName;
+    };
+    std::optional<TRoute> Route(const QString& ACalledNumber);
 
     // The group's rates or its VAT changed: the next Find reads them again.
     void Invalidate();
@@ -49,7 +57,9 @@ private:
     db::Transaction& FTransaction;
     int FRatesGroupID;
     bool FLoaded = false;
-    std::unordered_map<QString, TRateValues, RouteHash, std::equal_to<>> FRoutes;
+    using TRoutes = std::unordered_map<QString, TRateValues, RouteHash, std::equal_to<>>;
+    TRoutes FRoutes;
+    TRoutes::const_iterator Match(const QString& ACalledNumber);
     // The lengths some route has, so a number's other prefixes are not probed.
     std::bitset<LongestRoute + 1> FLengths;
 };

@@ -4,6 +4,7 @@
 
 #include "history/HeldCallsView.h"
 #include "history/PrintPreview.h"
+#include "history/callDetail.h"
 #include "history/callsRange.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
@@ -22,6 +23,7 @@
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
 #include "shop/Operator.h"
+#include "shop/destination.h"
 #include "shop/displayCurrency.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -100,6 +102,7 @@ struct TColumn
     int Width;
     Display Kind = Display::Text;
     ui::FooterSummary Footer = {};
+    bool DestinationOfNumber = false;   // the field is a called number; the column shows where it goes
 };
 
 const ui::FooterSummary Sum = {Kind::Sum, {}};
@@ -118,6 +121,7 @@ const TColumn SessionsColumns[] = {
 const TColumn CallsColumns[] = {
     {"colCallsCalledNumber", QT_TRANSLATE_NOOP("TfCalls", "Called number"), "CALLED_NUM", 103},
     {"colCallsRouteName", QT_TRANSLATE_NOOP("TfCalls", "Destination"), "ROUTE_NAME", 195},
+    {"colCallsCountry", QT_TRANSLATE_NOOP("TfCalls", "Country and place"), "CALLED_NUM", 195, Display::Text, {}, true},
     {"colCallsConnectTime", QT_TRANSLATE_NOOP("TfCalls", "Start"), "CONNECT_TIME", 131},
     {"colCallsSessionLength", QT_TRANSLATE_NOOP("TfCalls", "Length"), "CALL_LENGTH_R", 0, Display::TimeOfDay},
     {"colCallsPurchasingPrice", QT_TRANSLATE_NOOP("TfCalls", "Purchasing price"), "purchasing_price_euro", 0, Display::Money},
@@ -133,6 +137,7 @@ const TColumn SessionsCallsColumns[] = {
     {"colSessionsCallsBoothNum", QT_TRANSLATE_NOOP("TfCalls", "Booth"), "BOOTH_NUM", 69},
     {"colSessionsCallsCalledNum", QT_TRANSLATE_NOOP("TfCalls", "Called number"), "CALLED_NUM", 93},
     {"colSessionsCallsRouteName", QT_TRANSLATE_NOOP("TfCalls", "Destination"), "ROUTE_NAME", 127},
+    {"colSessionsCallsCountry", QT_TRANSLATE_NOOP("TfCalls", "Country and place"), "CALLED_NUM", 160, Display::Text, {}, true},
     {"colSessionsCallsConnectTime", QT_TRANSLATE_NOOP("TfCalls", "Start"), "CONNECT_TIME", 131},
     {"colSessionsCallsCallLengthR", QT_TRANSLATE_NOOP("TfCalls", "Length"), "CALL_LENGTH_R", 73, Display::TimeOfDay, Sum},
     {"colSessionsCallsPurchasingPrice", QT_TRANSLATE_NOOP("TfCalls", "Purchasing price"), "purchasing_price_euro", 57, Display::Money, Sum},
@@ -174,12 +179,19 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TfCalls", text);
 }
 
+// One list for every grid of the window: the same numbers come back in each.
+QVariant DestinationText(const QVariant& ACalledNumber)
+{
+    static TDestinationCache destinations;
+    return destinations.Of(ACalledNumber.toString()).Text();
+}
+
 template <class View, std::size_t N>
 void AddColumns(View* view, const TColumn (&columns)[N])
 {
     for (const TColumn& c : columns)
         view->addColumn({QString::fromLatin1(c.Name), Translated(c.Caption), QString::fromLatin1(c.Field), c.Width,
-                         c.Kind, c.Footer});
+                         c.Kind, c.Footer, c.DestinationOfNumber ? DestinationText : std::function<QVariant(const QVariant&)>()});
 }
 
 template <class View, std::size_t N>
@@ -264,6 +276,8 @@ void TfCalls::CreateActions()
     };
     action(aPrintInvoice, QT_TR_NOOP("&Print invoice"), QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView,
            &TfCalls::aPrintInvoiceExecute);
+    action(aPrintCallDetail, QT_TR_NOOP("Call &detail"), QStringLiteral("document-properties"), QStyle::SP_FileDialogInfoView,
+           &TfCalls::aPrintCallDetailExecute);
     action(aTakePayment, QT_TR_NOOP("&Take payment"), QStringLiteral("wallet-open"), QStyle::SP_DialogApplyButton,
            &TfCalls::aTakePaymentExecute);
     action(aExportToExcel, QT_TR_NOOP("&Export to Excel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton,
@@ -336,7 +350,7 @@ void TfCalls::CreateGrid()
 {
     HeldCalls = new THeldCallsView(FShop, this);
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Calls"), this);
-    toolBar->addGroup({aPrintInvoice, aTakePayment, aExportToExcel});
+    toolBar->addGroup({aPrintInvoice, aPrintCallDetail, aTakePayment, aExportToExcel});
     toolBar->addGroup({HeldCalls->aBillHeldCall, HeldCalls->aDismissHeldCall});
     toolBar->addAtRightEnd({aClose});
 
@@ -485,6 +499,28 @@ void TfCalls::aPrintInvoiceExecute()
     const FilterOff off(dsetCalls);
     try {
         fPrintPreview->PrintInvoice(dsetCalls);
+    } catch (const std::exception& failure) {
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+    }
+}
+
+// The call chosen on the active tab, printed on its own for a customer who disputes it.
+void TfCalls::aPrintCallDetailExecute()
+{
+    db::DataSet& calls = grSessions->activeView() == grdbtvSessionsCalls ? dsetSessionsCalls : dsetCalls;
+    if (!calls.isActive() || calls.recNo() < 0)
+        return;
+    const QVariant call = calls.value(QStringLiteral("CALL_ID"));
+    if (call.isNull())
+        return;
+    const TOptionsContainer& options = *FShop.OptionsContainer;
+    const bool local = ShowLocalAmounts(options.ExchangeRate, rbLocal->isChecked());
+    const TCallDetail detail = CallDetailOf(FShop.dbDialnook, FShop.trDefault(), call.toInt(), local);
+    const TBillingRules rules{options.GraceTime, options.BillingStep1, options.BillingStep2, options.AfricaMode == 1};
+    const QString page = CallDetailPage(detail, rules, local ? options.CurrencyCode : QStringLiteral("\u20AC"),
+                                        DestinationOf(detail.CalledNum).Text());
+    try {
+        fPrintPreview->PrintPage(page, QStringLiteral("call-%1.pdf").arg(detail.CallID), tr("Call detail"));
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
     }

@@ -38,6 +38,7 @@ public:
     void WMSettingsChanged();
     void WMDatabaseEvent(qintptr AParam);
     void aPrintInvoiceExecute();
+    void aPrintCallDetailExecute();
     void aTakePaymentExecute();
     void aExportToExcelExecute();
     void aCloseExecute();
@@ -62,6 +63,7 @@ public:
     ui::GridView* grdbtvCalls = nullptr;
     ui::GridView* grdbtvSessionsCalls = nullptr;
     QAction* aPrintInvoice = nullptr;
+    QAction* aPrintCallDetail = nullptr;
     QAction* aTakePayment = nullptr;
     QAction* aExportToExcel = nullptr;
     QAction* aClose = nullptr;

@@ -1,5 +1,7 @@
 #include "history/PrintPreview.h"
 
+#include "history/callDestinations.h"
+
 #include "platform/db/DataSet.h"
 #include "platform/rtf/DataSetRecords.h"
 #include "platform/rtf/Reader.h"
@@ -113,7 +115,8 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     AddSessionValues(session, CallsTotal(ACalls, useEuro), sign);
 
     ekRTF.clearDataSets();
-    ekRTF.addDataSet(ADataSetName, ACalls);
+    const TCallDestinations calls(ACalls);
+    ekRTF.addDataSet(ADataSetName, calls);
     const QString filled = FFiles.Folder + QStringLiteral("/temp.rtf");
     try {
         ekRTF.fillFile(templateFile, filled);
@@ -128,6 +131,20 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     CreatePages();
     setPdfFileName(PdfFileName(session));
     setPdfTitle(session.InvoiceNo > 0 ? tr("Invoice %1").arg(session.InvoiceNo) : tr("Invoice"));
+    exec();
+}
+
+void TfPrintPreview::PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle)
+{
+    setDocument(nullptr);   // the pages of the previous document go with its text
+    FPages.reset();
+    RxRichEdit.setDefaultFont(QFont(QStringLiteral("Verdana"), 10));
+    RxRichEdit.setHtml(AHtml);
+    RxFooter.clear();
+    Paper = rtf::PageSetup{};
+    CreatePages();
+    setPdfFileName(APdfFileName);
+    setPdfTitle(ATitle);
     exec();
 }
 

@@ -27,6 +27,7 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     edDiscountLimit->setDecimals(2);
     edDiscountLimit->setAccessibleName(tr("Largest discount"));
     cbBoothsAtSignIn = new QCheckBox(tr("Open the booths &window after signing in"), this);
+    cbStopFlaggedCalls = new QCheckBox(tr("Stop a booth at once that calls a premium-rate, shared-cost or satellite number"), this);
     btnExtraItems = new QPushButton(tr("E&xtra items..."), this);
     connect(btnExtraItems, &QPushButton::clicked, this, &TCounterOptions::ExtraItemsClicked);
     connect(cbPrepaidBooths, &QCheckBox::toggled, cbPrepaidAutoStop, &QCheckBox::setEnabled);
@@ -46,9 +47,11 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     grid->addWidget(edDiscountLimit, 4, 1);
     grid->addWidget(new QLabel(tr("% of the calls and extras (0: none)"), this), 4, 2, 1, 2);
     grid->addWidget(cbBoothsAtSignIn, 5, 0, 1, 4);
+    grid->addWidget(cbStopFlaggedCalls, 6, 0, 1, 4);
     // Made before the rows above it; Tab follows the rows.
     setTabOrder(btnExtraItems, edDiscountLimit);
     setTabOrder(edDiscountLimit, cbBoothsAtSignIn);
+    setTabOrder(cbBoothsAtSignIn, cbStopFlaggedCalls);
     grid->setColumnStretch(3, 1);
 }
 
@@ -59,6 +62,7 @@ void TCounterOptions::Load(const TOptionsContainer& AOptions)
     cbPrepaidAutoStop->setEnabled(AOptions.PrepaidBooths);
     cbCheckout->setChecked(AOptions.Checkout);
     cbBoothsAtSignIn->setChecked(AOptions.BoothsAtSignIn);
+    cbStopFlaggedCalls->setChecked(AOptions.StopFlaggedCalls);
     edDiscountLimit->setValue(AOptions.DiscountLimit);
     // A step typed into CONFIG by hand that is none of the offered ones shows as none.
     int index = 0;
@@ -103,6 +107,7 @@ QList<QPair<QString, QString>> TCounterOptions::Values() const
             {QStringLiteral("checkout"), ConfigBooleanText(cbCheckout->isChecked())},
             {QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep())},
             {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(cbBoothsAtSignIn->isChecked())},
+            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(cbStopFlaggedCalls->isChecked())},
             {QStringLiteral("discount_limit"), ConfigDoubleText(DiscountLimit())}};
 }
 
@@ -113,5 +118,6 @@ void TCounterOptions::Apply(TOptionsContainer& AOptions) const
     AOptions.Checkout = cbCheckout->isChecked();
     AOptions.RoundingStep = RoundingStep();
     AOptions.BoothsAtSignIn = cbBoothsAtSignIn->isChecked();
+    AOptions.StopFlaggedCalls = cbStopFlaggedCalls->isChecked();
     AOptions.DiscountLimit = DiscountLimit();
 }

@@ -36,6 +36,7 @@ public:
     QComboBox* cbRoundingStep = nullptr;
     ui::MoneyEdit* edDiscountLimit = nullptr;   // per cent of the calls and extras; 0: none
     QCheckBox* cbBoothsAtSignIn = nullptr;
+    QCheckBox* cbStopFlaggedCalls = nullptr;
     QPushButton* btnExtraItems = nullptr;
 
 signals:

@@ -78,7 +78,9 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
     }
     const ui::GridModel& model = *AView.model();
     const int rows = model.rowCount();
-    const int columns = AView.columnCount();
+    // The columns as the grid shows them: a hidden one is not printed.
+    const QList<int> shown = AView.shownColumns();
+    const int columns = int(shown.size());
     QTextTableFormat tableFormat;
     tableFormat.setHeaderRowCount(1);   // repeated on every page
     tableFormat.setCellPadding(2);
@@ -88,24 +90,25 @@ void BuildReportDocument(QTextDocument& ADocument, const TReportHeading& AHeadin
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     // Columns share the page as they share the grid.
     int gridWidth = 0;
-    for (int column = 0; column < columns; ++column)
+    for (int column : shown)
         gridWidth += AView.column(column).width;
     QList<QTextLength> widths;
     for (int column = 0; column < columns && gridWidth > 0; ++column)
-        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * AView.column(column).width / gridWidth));
+        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * AView.column(shown[column]).width / gridWidth));
     tableFormat.setColumnWidthConstraints(widths);
     QTextTable* table = cursor.insertTable(rows + 2, columns, tableFormat);
     bool sums = false;
-    for (int column = 0; column < columns; ++column) {
+    for (int cell = 0; cell < columns; ++cell) {
+        const int column = shown[cell];
         const bool right = IsFigure(AView.column(column));
         sums = sums || (AView.isFooterVisible() && AView.column(column).footer.kind == ui::FooterSummary::Kind::Sum);
-        Cell(table, 0, column, AView.column(column).caption, bold, right);
+        Cell(table, 0, cell, AView.column(column).caption, bold, right);
         for (int row = 0; row < rows; ++row)
-            Cell(table, row + 1, column, model.data(model.index(row, column), Qt::DisplayRole).toString(), plain, right);
+            Cell(table, row + 1, cell, model.data(model.index(row, column), Qt::DisplayRole).toString(), plain, right);
         if (AView.isFooterVisible())
-            Cell(table, rows + 1, column, AView.footerText(column), bold, right);
+            Cell(table, rows + 1, cell, AView.footerText(column), bold, right);
     }
     // The row of sums says what it is, as the grid's footer does.
-    if (columns > 0 && sums && AView.footerText(0).isEmpty())
-        Cell(table, rows + 1, 0, ui::GridFooter::totalLabel(), bold, IsFigure(AView.column(0)));
+    if (columns > 0 && sums && AView.footerText(shown[0]).isEmpty())
+        Cell(table, rows + 1, 0, ui::GridFooter::totalLabel(), bold, IsFigure(AView.column(shown[0])));
 }

@@ -54,14 +54,20 @@ TShopTotals ReadShopTotals(const QString& AName, db::Database& ADatabase, const 
     return shop;
 }
 
-TShopTotals ReadOtherShopTotals(const QString& AName, const QString& ADbName, const db::Database& ACredentialsOf,
-                                const QDateTime& AStart, const QDateTime& AStop)
+TShopTotals ReadOtherShopTotals(const TOtherShop& AOther, const db::Database& AThisShop, const QDateTime& AStart,
+                                const QDateTime& AStop)
 {
+    const QString& AName = AOther.Name;
+    if (AOther.PasswordUnreadable) {
+        TShopTotals shop;
+        shop.Name = AName;
+        shop.Failure = ReportsTr(QT_TRANSLATE_NOOP("TfReports", "its kept password could not be opened with this shop's"
+                                                                " key file; enter it again under Other shops"));
+        return shop;
+    }
     db::Database database;
-    database.setConnectionOf(ACredentialsOf);
-    database.setDatabaseName(ADbName);
     try {
-        database.open();
+        AttachOtherShop(AOther, AThisShop, database);
         TShopTotals shop = ReadShopTotals(AName, database, AStart, AStop);
         database.close();
         return shop;
@@ -95,6 +101,14 @@ const TShopTotals* RateShop(const QList<TShopTotals>& AShops, const QString& ACu
 }
 
 } // namespace
+
+double CurrencyRate(const QString& ACurrency, const QList<TShopTotals>& AShops)
+{
+    if (ACurrency == QLatin1String("EUR"))
+        return 1;
+    const TShopTotals* rate = RateShop(AShops, ACurrency);
+    return rate ? rate->ExchangeRate : 0;
+}
 
 double InCurrency(const TShopTotals& AShop, double AEuro, double ALocal, const QString& ACurrency,
                   const QList<TShopTotals>& AShops)

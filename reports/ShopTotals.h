@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/OtherShops.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,10 +40,10 @@ struct TShopTotals
 TShopTotals ReadShopTotals(const QString& AName, db::Database& ADatabase, const QDateTime& AStart,
                            const QDateTime& AStop);
 
-// Another shop's, reached by its dbname with the user and password of ACredentialsOf;
+// Another shop's, reached by its dbname with its own user and password (AttachOtherShop);
 // a failure to reach or read it comes back as the Failure, never thrown.
-TShopTotals ReadOtherShopTotals(const QString& AName, const QString& ADbName, const db::Database& ACredentialsOf,
-                                const QDateTime& AStart, const QDateTime& AStop);
+TShopTotals ReadOtherShopTotals(const TOtherShop& AOther, const db::Database& AThisShop, const QDateTime& AStart,
+                                const QDateTime& AStop);
 
 // The currencies the owner may sum in: EUR, then each reached shop's own, once each.
 QStringList ShopsCurrencies(const QList<TShopTotals>& AShops);
@@ -51,6 +53,10 @@ QStringList ShopsCurrencies(const QList<TShopTotals>& AShops);
 // currency ACurrency is (that shop's settings), as ShopsCurrencyNote says.
 double InCurrency(const TShopTotals& AShop, double AEuro, double ALocal, const QString& ACurrency,
                   const QList<TShopTotals>& AShops);
+
+// The rate of ACurrency per euro, from the settings of the first reached shop whose
+// currency it is (1 for EUR); 0 when no reached shop works in it.
+double CurrencyRate(const QString& ACurrency, const QList<TShopTotals>& AShops);
 
 // What a report of the shops says about its currency: which shops' figures were
 // converted from euro, and at which shop's rate.

@@ -10,7 +10,6 @@
 #include "reports/otherShopsDialog.h"
 #include "shop/shop.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,19 +55,12 @@ TShopsSummary::TShopsSummary(TShop& AShop, db::Database& AReports, QWidget* APar
     grShops->setFooterVisible(true);
     grShops->setColumnsFitted(true);
 
-    cbCurrency = new QComboBox(this);
-    cbCurrency->addItem(QStringLiteral("EUR"));
-    auto* lbCurrency = new QLabel(tr("Sum in:"), this);
-    lbCurrency->setBuddy(cbCurrency);
     btnOtherShops = new QPushButton(tr("Other s&hops…"), this);
     lbNotes = new QLabel(this);
     lbNotes->setWordWrap(true);
-    connect(cbCurrency, &QComboBox::activated, this, [this] { ui::guarded([this] { SelectCurrency(); }); });
     connect(btnOtherShops, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOtherShopsClick(); }); });
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(lbCurrency);
-    bar->addWidget(cbCurrency);
     bar->addStretch();
     bar->addWidget(btnOtherShops);
     auto* layout = new QVBoxLayout(this);
@@ -91,10 +83,14 @@ QString TShopsSummary::OwnName() const
     return company.isEmpty() ? tr("This shop") : company;
 }
 
+void TShopsSummary::LoadOthers()
+{
+    FOthers = LoadOtherShops(FShop.dbDialnook, FShop.ShopFile(QStringLiteral(".key")));
+}
+
 void TShopsSummary::Load(const TReportPeriod& APeriod)
 {
-    FPeriod = APeriod;
-    const QList<TOtherShop> others = LoadOtherShops(FShop.dbDialnook);
+    const QList<TOtherShop>& others = FOthers;
     const QString own = OwnName();
     QList<TShopTotals> shops;
     // Other shops may sit behind a slow line: they are read off the window's thread, each
@@ -103,21 +99,16 @@ void TShopsSummary::Load(const TReportPeriod& APeriod)
     progress.run([&] {
         shops.append(ReadShopTotals(own, FReports, APeriod.StartDate(), APeriod.StopDate()));
         for (const TOtherShop& other : others)
-            shops.append(ReadOtherShopTotals(other.Name, other.DbName, FReports, APeriod.StartDate(), APeriod.StopDate()));
+            shops.append(ReadOtherShopTotals(other, FReports, APeriod.StartDate(), APeriod.StopDate()));
     });
     FShops = shops;
-    const QString chosen = cbCurrency->currentText();
-    cbCurrency->clear();
-    cbCurrency->addItems(ShopsCurrencies(FShops));
-    cbCurrency->setCurrentIndex(qMax(0, cbCurrency->findText(chosen)));
-    SelectCurrency();
 }
 
 // The rows go to the grid, its footer, the printout and the export as one select of
 // their values, so the shops' summary takes the same roads as every other summary.
-void TShopsSummary::SelectCurrency()
+void TShopsSummary::Show(const QString& ACurrency)
 {
-    const QString currency = cbCurrency->currentText();
+    const QString& currency = ACurrency;
     QStringList selects;
     QList<std::pair<QString, QVariant>> values;
     int index = 0;
@@ -151,12 +142,12 @@ void TShopsSummary::SelectCurrency()
     for (const auto& [name, value] : values)
         dsetShops.setParam(name, value);
     dsetShops.open();
-    lbNotes->setText(Notes());
+    lbNotes->setText(Notes(currency));
 }
 
-QString TShopsSummary::Notes() const
+QString TShopsSummary::Notes(const QString& ACurrency) const
 {
-    QString notes = ShopsCurrencyNote(FShops, cbCurrency->currentText());
+    QString notes = ShopsCurrencyNote(FShops, ACurrency);
     QStringList unreached;
     for (const TShopTotals& shop : FShops)
         if (!shop.Reached())
@@ -168,9 +159,10 @@ QString TShopsSummary::Notes() const
 
 void TShopsSummary::btnOtherShopsClick()
 {
-    TfOtherShops dialog(LoadOtherShops(FShop.dbDialnook), this);
+    const QString keyFile = FShop.ShopFile(QStringLiteral(".key"));
+    TfOtherShops dialog(LoadOtherShops(FShop.dbDialnook, keyFile), this);
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
         return;
-    SaveOtherShops(FShop.dbDialnook, dialog.Shops());
-    Load(FPeriod);
+    SaveOtherShops(FShop.dbDialnook, dialog.Shops(), keyFile);
+    emit otherShopsChanged();
 }

@@ -35,6 +35,7 @@ TSummaryColumn Money(const char* name, const char* caption, const char* amount, 
     TSummaryColumn c = Text(name, caption, "", 110);
     c.Amount = QString::fromLatin1(amount);
     c.Column.field = CurrencyField(c.Amount, false);
+    c.Summed = c.Amount + QStringLiteral("_SUMMED");
     c.Column.display = ui::Display::Money;
     if (total)
         c.Column.footer.kind = ui::FooterSummary::Kind::Sum;
@@ -45,6 +46,7 @@ TSummaryColumn Money(const char* name, const char* caption, const char* amount, 
 TSummaryColumn Cash(const char* name, const char* caption, const char* field)
 {
     TSummaryColumn c = Text(name, caption, field, 110);
+    c.Summed = QString::fromLatin1(field) + QStringLiteral("_SUMMED");
     c.Column.display = ui::Display::Money;
     c.Column.footer.kind = ui::FooterSummary::Kind::Sum;
     return c;
@@ -100,6 +102,11 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
                 Cash("colCashExpected", QT_TRANSLATE_NOOP("TfReports", "Cash expected"), "CASH_LOCAL")};
     }
     return {};
+}
+
+TSummaryColumn ShopNameColumn()
+{
+    return Text("colShop", QT_TRANSLATE_NOOP("TfReports", "Shop"), "SHOP_NAME", 120);
 }
 
 QString SummaryCaption(TSummaryKind AKind)

@@ -193,3 +193,61 @@ QString PeriodCallsCountSql()
 {
     return QStringLiteral("select count(*) as CALLS_COUNT") + SessionsOfPeriod + WithCalls;
 }
+
+namespace {
+
+// The amounts of each summary that are kept in both currencies.
+QStringList BothCurrencyAmounts(TSummaryKind AKind, const TSummaryScope& AScope)
+{
+    switch (AKind) {
+    case TSummaryKind::Shifts:
+    case TSummaryKind::Days:
+        return AScope.WithPurchasing ? QStringList{QStringLiteral("TAKINGS"), QStringLiteral("VAT"), QStringLiteral("COST"),
+                                                   QStringLiteral("MARGIN")}
+                                     : QStringList{QStringLiteral("TAKINGS"), QStringLiteral("VAT")};
+    case TSummaryKind::Booths:
+    case TSummaryKind::Hours:
+        return {QStringLiteral("TAKINGS")};
+    case TSummaryKind::Destinations:
+        return {QStringLiteral("TAKINGS"), QStringLiteral("PRICE_PER_MINUTE")};
+    case TSummaryKind::Cash:
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+QString AcrossShopsSql(TSummaryKind AKind, const TSummaryScope& AScope)
+{
+    QStringList columns{QStringLiteral("cast(:ASHOP_NAME as varchar(60)) as SHOP_NAME"), QStringLiteral("r.*")};
+    const QString euroAndLocal = QStringLiteral("r.%1_EURO * cast(:AFROM_EURO as double precision)"
+                                                " + r.%1_LOCAL * cast(:AFROM_LOCAL as double precision)");
+    for (const QString& amount : BothCurrencyAmounts(AKind, AScope))
+        columns.append(euroAndLocal.arg(amount) + QStringLiteral(" as %1_SUMMED").arg(amount));
+    if (AKind == TSummaryKind::Booths)
+        columns.append(QStringLiteral("(") + euroAndLocal.arg(QStringLiteral("TAKINGS"))
+                       + QStringLiteral(") * 100 / nullif(cast(:AALL_TAKINGS as double precision), 0) as SHARE_SUMMED"));
+    if (AKind == TSummaryKind::Cash) {
+        // The counter's money is in the currency each row was counted in: a shift's rows
+        // become one, in the currency summed. A currency the shop's settings give no rate
+        // for leaves its shift's amounts blank, never guessed.
+        const QString rate = QStringLiteral(
+            "case r.CURRENCY_CODE when cast(:ASUM_CURRENCY as varchar(10)) then 1e0"
+            " when 'EUR' then cast(:AEURO_IN_SUM as double precision)"
+            " when cast(:ALOCAL_CODE as varchar(10)) then cast(:ALOCAL_IN_SUM as double precision) end");
+        QStringList sums{QStringLiteral("r.OPERATOR_ID"), QStringLiteral("r.USERNAME"), QStringLiteral("r.WORK_DAY"),
+                         QStringLiteral("cast(:ASUM_CURRENCY as varchar(10)) as CURRENCY_CODE"),
+                         QStringLiteral("sum(r.PAYMENTS_COUNT) as PAYMENTS_COUNT")};
+        for (const char* amount : {"CALLS_LOCAL", "EXTRAS_LOCAL", "ROUNDING_LOCAL", "DEPOSITS_TAKEN_LOCAL",
+                                   "REFUND_LOCAL", "CASH_LOCAL"})
+            sums.append(QStringLiteral("case when count(*) = count(%2) then sum(r.%1 * %2) end as %1_SUMMED")
+                            .arg(QLatin1String(amount), rate));
+        return QStringLiteral("select cast(:ASHOP_NAME as varchar(60)) as SHOP_NAME, ") + sums.join(QStringLiteral(", "))
+               + QStringLiteral(" from (") + SummarySql(AKind, AScope)
+               + QStringLiteral(") r group by r.OPERATOR_ID, r.USERNAME, r.WORK_DAY order by r.WORK_DAY, r.USERNAME,"
+                                " r.OPERATOR_ID");
+    }
+    return QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from (")
+           + SummarySql(AKind, AScope) + QStringLiteral(") r");
+}

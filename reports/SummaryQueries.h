@@ -30,3 +30,10 @@ QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope);
 
 // The number of calls of the same sessions, the floor any summary of them stands on.
 QString PeriodCallsCountSql();
+
+// A summary of one of the owner's shops, to be set beside the others: the summary's
+// rows with the shop's name as SHOP_NAME, and each amount in the owner's currency as
+// NAME_SUMMED (TAKINGS_SUMMED; the Cash summary's CASH_LOCAL_SUMMED), converted by the
+// parameters BindShopCurrency binds. A booth's share is of every shop's takings; the
+// Cash summary has a row per shift, its currencies summed in the one chosen.
+QString AcrossShopsSql(TSummaryKind AKind, const TSummaryScope& AScope);

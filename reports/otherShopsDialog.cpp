@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/PasswordDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -12,25 +13,45 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TfOtherShops::TfOtherShops(const QList<TOtherShop>& AShops, QWidget* AParent) : QDialog(AParent)
+namespace {
+
+constexpr int ColName = 0;
+constexpr int ColDbName = 1;
+constexpr int ColUser = 2;
+constexpr int ColPassword = 3;
+
+} // namespace
+
+TfOtherShops::TfOtherShops(const QList<TOtherShop>& AShops, QWidget* AParent) : QDialog(AParent), FGiven(AShops)
 {
     setObjectName(QStringLiteral("TfOtherShops"));
     setWindowTitle(tr("Other shops"));
     setFont(QFont(QStringLiteral("Verdana")));
     auto* lbShops = new QLabel(tr("The shops summed beside this one, each read from its database by its dbname"
-                                  " (server:/path/shop.fdb, or a restored backup's file); nothing is written to them."),
+                                  " (server:/path/shop.fdb, or a restored backup's file); nothing is written to them."
+                                  " A shop without a user of its own is read with this shop's database user and password."),
                                this);
     lbShops->setWordWrap(true);
-    grShops = new QTableWidget(0, 2, this);
+    grShops = new QTableWidget(0, 4, this);
     grShops->setAccessibleName(tr("Other shops"));
-    grShops->setHorizontalHeaderLabels({tr("Shop"), tr("Dbname")});
-    grShops->horizontalHeader()->setStretchLastSection(true);
-    grShops->setColumnWidth(0, 160);
+    grShops->setHorizontalHeaderLabels({tr("Shop"), tr("Dbname"), tr("Database user"), tr("Password")});
+    grShops->horizontalHeader()->setSectionResizeMode(ColDbName, QHeaderView::Stretch);
+    grShops->setItemDelegateForColumn(ColPassword, new ui::PasswordDelegate(grShops));
+    grShops->setColumnWidth(ColName, 140);
+    grShops->setColumnWidth(ColUser, 110);
+    grShops->setColumnWidth(ColPassword, 110);
     for (const TOtherShop& shop : AShops) {
         const int row = grShops->rowCount();
         grShops->insertRow(row);
-        grShops->setItem(row, 0, new QTableWidgetItem(shop.Name));
-        grShops->setItem(row, 1, new QTableWidgetItem(shop.DbName));
+        grShops->setItem(row, ColName, new QTableWidgetItem(shop.Name));
+        grShops->setItem(row, ColDbName, new QTableWidgetItem(shop.DbName));
+        grShops->setItem(row, ColUser, new QTableWidgetItem(shop.User));
+        grShops->setItem(row, ColPassword, new QTableWidgetItem(shop.Password));
+        // The row remembers which kept shop it shows, however rows are removed.
+        grShops->item(row, ColName)->setData(Qt::UserRole, row);
+        if (shop.PasswordUnreadable)
+            grShops->item(row, ColPassword)
+                ->setToolTip(tr("The kept password could not be opened with this shop's key file: type it again."));
     }
     btnAdd = new QPushButton(tr("&Add"), this);
     btnRemove = new QPushButton(tr("&Remove"), this);
@@ -52,7 +73,7 @@ TfOtherShops::TfOtherShops(const QList<TOtherShop>& AShops, QWidget* AParent) : 
     layout->addWidget(grShops, 1);
     layout->addLayout(rowButtons);
     layout->addWidget(buttons);
-    resize(620, 360);
+    resize(760, 360);
 }
 
 QList<TOtherShop> TfOtherShops::Shops() const
@@ -62,8 +83,18 @@ QList<TOtherShop> TfOtherShops::Shops() const
         const QTableWidgetItem* item = grShops->item(ARow, AColumn);
         return item ? item->text().trimmed() : QString();
     };
-    for (int row = 0; row < grShops->rowCount(); ++row)
-        shops.append({text(row, 0), text(row, 1)});
+    for (int row = 0; row < grShops->rowCount(); ++row) {
+        TOtherShop shop{text(row, ColName), text(row, ColDbName), text(row, ColUser)};
+        // A password may begin or end with a blank: it is taken as typed.
+        if (const QTableWidgetItem* password = grShops->item(row, ColPassword))
+            shop.Password = password->text();
+        bool given = false;
+        const int index = grShops->item(row, ColName) ? grShops->item(row, ColName)->data(Qt::UserRole).toInt(&given) : 0;
+        // Unreadable stays kept only for the shop it was kept for, under its kept name.
+        if (given && index < FGiven.size() && FGiven[index].Name == shop.Name)
+            shop.PasswordUnreadable = FGiven[index].PasswordUnreadable && shop.Password.isEmpty();
+        shops.append(shop);
+    }
     return shops;
 }
 
@@ -71,10 +102,10 @@ void TfOtherShops::btnAddClick()
 {
     const int row = grShops->rowCount();
     grShops->insertRow(row);
-    grShops->setItem(row, 0, new QTableWidgetItem);
-    grShops->setItem(row, 1, new QTableWidgetItem);
-    grShops->setCurrentCell(row, 0);
-    grShops->editItem(grShops->item(row, 0));
+    for (int column : {ColName, ColDbName, ColUser, ColPassword})
+        grShops->setItem(row, column, new QTableWidgetItem);
+    grShops->setCurrentCell(row, ColName);
+    grShops->editItem(grShops->item(row, ColName));
 }
 
 void TfOtherShops::btnRemoveClick()
@@ -94,9 +125,16 @@ void TfOtherShops::btnOkClick()
             problem = tr("Row %1: give the shop a name and the dbname of its database.").arg(row + 1);
         else if (names.contains(shop.Name.toCaseFolded()))
             problem = tr("Row %1: another shop is called %2; give each a name of its own.").arg(row + 1).arg(shop.Name);
+        else if (shop.User.isEmpty() && !shop.Password.isEmpty())
+            problem = tr("Row %1: give the database user the password is for, or clear the password to read the shop"
+                         " with this shop's own.")
+                          .arg(row + 1);
         if (!problem.isEmpty()) {
             ui::MessageBoxes::warning(problem);
-            grShops->setCurrentCell(row, shop.Name.isEmpty() || names.contains(shop.Name.toCaseFolded()) ? 0 : 1);
+            const int column = shop.Name.isEmpty() || names.contains(shop.Name.toCaseFolded()) ? ColName
+                               : shop.DbName.isEmpty()                                          ? ColDbName
+                                                                                                : ColUser;
+            grShops->setCurrentCell(row, column);
             return;
         }
         names.insert(shop.Name.toCaseFolded());

@@ -7,8 +7,9 @@
 class QPushButton;
 class QTableWidget;
 
-// The owner's list of other shops: a name and a dbname a row. OK only for a list whose
-// every shop has a name of its own and a dbname.
+// The owner's list of other shops: a name, a dbname, and the database user and password
+// it is read with (none: this shop's own), the password never shown. OK only for a list
+// whose every shop has a name of its own and a dbname.
 class TfOtherShops : public QDialog
 {
     Q_OBJECT
@@ -26,4 +27,9 @@ public:
     void btnAddClick();
     void btnRemoveClick();
     void btnOkClick();
+
+private:
+    // The shops as given, for what a row does not show: a kept password that could not
+    // be opened stays kept unless one is typed.
+    QList<TOtherShop> FGiven;
 };

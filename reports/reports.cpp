@@ -14,6 +14,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/SaveFolder.h"
 #include "platform/ui/ProgressWindow.h"
+#include "reports/AcrossShops.h"
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
@@ -35,9 +36,11 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QFontMetrics>
@@ -96,6 +99,11 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(pnlFilter);
+    lbShopsNotes = new QLabel(this);
+    lbShopsNotes->setWordWrap(true);
+    lbShopsNotes->setContentsMargins(6, 0, 6, 4);
+    lbShopsNotes->setVisible(false);
+    layout->addWidget(lbShopsNotes);
     layout->addWidget(splitter, 1);
 
     FormCreate();
@@ -152,6 +160,11 @@ void TfReports::CreateFilterPanel(QWidget* APanel)
     rbEuro = new QRadioButton(tr("EUR"), APanel);
     rbLocal = new QRadioButton(tr("Local"), APanel);
     rbEuro->setChecked(true);
+    cbShopsCurrency = new QComboBox(APanel);
+    lbShopsCurrency = new QLabel(tr("Sum in:"), APanel);
+    lbShopsCurrency->setBuddy(cbShopsCurrency);
+    lbShopsCurrency->setVisible(false);
+    cbShopsCurrency->setVisible(false);
 
     auto* layout = new QHBoxLayout(APanel);
     for (QWidget* control : std::initializer_list<QWidget*>{lbPeriod, cbPeriod, lbFrom, edStartDate, lbTo, edStopDate,
@@ -161,7 +174,10 @@ void TfReports::CreateFilterPanel(QWidget* APanel)
     layout->addWidget(lbCurrencyLegend);
     layout->addWidget(rbEuro);
     layout->addWidget(rbLocal);
+    layout->addWidget(lbShopsCurrency);
+    layout->addWidget(cbShopsCurrency);
 
+    connect(cbShopsCurrency, &QComboBox::activated, this, [this] { ui::guarded([this] { cbShopsCurrencyChange(); }); });
     connect(cbPeriod, &QComboBox::activated, this, [this] { ui::guarded([this] { cbPeriodChange(); }); });
     connect(btnRefresh, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnRefreshClick(); }); });
     for (QDateEdit* edit : {edStartDate, edStopDate})
@@ -184,8 +200,16 @@ void TfReports::CreateSummaries()
         summary.View = new ui::GridView;
         summary.View->setDataSource(summary.Source);
         summary.Columns = SummaryColumns(kind, FScope);
+        // The shop's column goes last, so each column keeps its place; across shops it is
+        // shown first.
+        if (FScope.WithPurchasing)
+            summary.Columns.append(ShopNameColumn());
         for (const TSummaryColumn& column : summary.Columns)
             summary.View->addColumn(column.Column);
+        if (FScope.WithPurchasing) {
+            summary.View->setColumnVisible(summary.Columns.size() - 1, false);
+            summary.View->tableView()->horizontalHeader()->moveSection(summary.Columns.size() - 1, 0);
+        }
         summary.View->setFooterVisible(true);
         summary.View->setColumnsFitted(true);
         grReports->addLevel(summary.View, SummaryCaption(kind));
@@ -193,6 +217,7 @@ void TfReports::CreateSummaries()
     if (FScope.WithPurchasing) {
         FShopsSummary = new TShopsSummary(FShop, dbReports, this);
         grReports->addLevel(FShopsSummary, tr("Shops"));
+        connect(FShopsSummary, &TShopsSummary::otherShopsChanged, this, [this] { btnRefreshClick(); });
     }
     connect(grReports, &ui::Grid::activeLevelChanged, this, [this] { ui::guarded([this] { LoadShown(); }); });
 }
@@ -288,6 +313,7 @@ void TfReports::btnRefreshClick()
         ShowDates(TReportPeriod::Of(kind, QDate::currentDate(), QLocale().firstDayOfWeek()));
     for (TSummary& summary : FSummaries)
         summary.Stale = true;
+    FShopsStale = true;
     LoadShown();
 }
 
@@ -296,17 +322,50 @@ bool TfReports::ShopsShown() const
     return FShopsSummary && grReports->activeView() == FShopsSummary;
 }
 
+bool TfReports::AcrossShops() const
+{
+    return FShopsSummary && !FShopsSummary->Others().isEmpty();
+}
+
+// The shops and their currencies are read once a period, before any summary across them
+// and for the Shops tab.
+void TfReports::LoadShops()
+{
+    if (!FShopsSummary || !FShopsStale)
+        return;
+    FShopsSummary->LoadOthers();
+    // A shop alone reads its figures for the Shops tab only.
+    if (!AcrossShops() && !ShopsShown())
+        return;
+    FShopsSummary->Load(Period());
+    FShopsStale = false;
+    const QString chosen = cbShopsCurrency->currentText();
+    cbShopsCurrency->clear();
+    cbShopsCurrency->addItems(ShopsCurrencies(FShopsSummary->Shops()));
+    cbShopsCurrency->setCurrentIndex(qMax(0, cbShopsCurrency->findText(chosen)));
+}
+
 void TfReports::LoadShown()
 {
-    chvChart->setVisible(!ShopsShown());
+    LoadShops();
+    // A chart over several shops' rows would draw one shop's booth or day over another's.
+    chvChart->setVisible(!ShopsShown() && !AcrossShops());
     if (ShopsShown()) {
         ShowCurrencyChoice();
-        FShopsSummary->Load(Period());
+        FShopsSummary->Show(cbShopsCurrency->currentText());
         return;
     }
     Load(ShownSummary());
+    SelectCurrency();
     ShowCurrencyChoice();
-    DrawChart();
+}
+
+// Across shops the amounts are converted as they are read: another currency is another read.
+void TfReports::cbShopsCurrencyChange()
+{
+    for (TSummary& summary : FSummaries)
+        summary.Stale = true;
+    LoadShown();
 }
 
 // The counter's money is in the currency each payment and deposit was counted in,
@@ -335,13 +394,20 @@ void TfReports::ShowCurrencyChoice()
 {
     const TOptionsContainer* options = FShop.OptionsContainer.get();
     const bool hasLocal = options && LocalCurrencyOffered(options->ExchangeRate);
-    const bool cash = !ShopsShown() && ShownSummary() == TSummaryKind::Cash;
-    rbEuro->setVisible(hasLocal && !cash);
-    rbLocal->setVisible(hasLocal && !cash);
-    lbCurrencyLegend->setVisible(hasLocal || cash);
+    const bool across = AcrossShops() || ShopsShown();
+    const bool cash = !across && ShownSummary() == TSummaryKind::Cash;
+    rbEuro->setVisible(hasLocal && !cash && !across);
+    rbLocal->setVisible(hasLocal && !cash && !across);
+    lbCurrencyLegend->setVisible((hasLocal || cash) && !across);
     lbCurrencyLegend->setText(cash && options ? CashCurrencyText() : tr("Show prices in:"));
-    if (cash)
-        View(TSummaryKind::Cash).setFooterVisible(CashCurrencies().size() <= 1);
+    lbShopsCurrency->setVisible(across);
+    cbShopsCurrency->setVisible(across);
+    // Across shops the counter's money is all in the currency chosen.
+    View(TSummaryKind::Cash).setFooterVisible(AcrossShops() || CashCurrencies().size() <= 1);
+    // The Shops tab says it under its own grid.
+    lbShopsNotes->setVisible(AcrossShops() && !ShopsShown());
+    if (lbShopsNotes->isVisibleTo(this))
+        lbShopsNotes->setText(FShopsSummary->Notes(cbShopsCurrency->currentText()));
 }
 
 // Only the summary in view is read; the others when their tab is chosen, so a change
@@ -357,7 +423,10 @@ void TfReports::Load(TSummaryKind AKind)
     summary.Source->setDataSet(nullptr);
     const auto shown = qScopeGuard([&summary] { summary.Source->setDataSet(summary.Rows.get()); });
     rows.close();
-    TSummaryRange::Of(period.StartDate(), period.StopDate()).Bind(rows);
+    const bool across = AcrossShops();
+    rows.setSelectSql(across ? AcrossShopsSql(AKind, FScope) : SummarySql(AKind, FScope));
+    const TSummaryRange range = TSummaryRange::Of(period.StartDate(), period.StopDate());
+    range.Bind(rows);
     if (FScope.OwnSessionsOnly)
         rows.setParam(QStringLiteral("AOperatorID"), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
     // Stopping a select changes nothing: the summary is then read at the next refresh.
@@ -370,8 +439,16 @@ void TfReports::Load(TSummaryKind AKind)
         for (const auto& [message, wParam] : std::exchange(FHeldMessages, {}))
             QCoreApplication::postEvent(this, new ui::MessageEvent(message, wParam, 0));
     });
+    db::DataSet::Ahead ahead;
+    QList<TShopTotals> shops = across ? FShopsSummary->Shops() : QList<TShopTotals>();
+    const QString currency = cbShopsCurrency->currentText();
     try {
-        progress.run([&rows] { rows.open(); });
+        if (across)
+            progress.run([&] {
+                ahead = ReadAcrossShops(AKind, FScope, range, dbReports, FShopsSummary->Others(), shops, currency);
+            });
+        else
+            progress.run([&rows] { rows.open(); });
     } catch (const db::DatabaseError&) {
         if (!progress.cancelled())
             throw;
@@ -380,17 +457,32 @@ void TfReports::Load(TSummaryKind AKind)
         rows.close();
         return;
     }
+    if (across) {
+        // A shop that failed now is left out of every sum from here on, and named.
+        FShopsSummary->Shops() = shops;
+        rows.open(std::move(ahead));
+    }
     summary.Stale = false;
 }
 
 void TfReports::SelectCurrency()
 {
     const bool local = ShowsLocal();
+    const bool across = AcrossShops();
     for (TSummary& summary : FSummaries)
-        for (int column = 0; column < summary.Columns.size(); ++column)
-            if (!summary.Columns[column].Amount.isEmpty())
-                summary.View->setColumnField(column, CurrencyField(summary.Columns[column].Amount, local));
-    DrawChart();
+        for (int column = 0; column < summary.Columns.size(); ++column) {
+            const TSummaryColumn& shown = summary.Columns[column];
+            if (across && !shown.Summed.isEmpty())
+                summary.View->setColumnField(column, shown.Summed);
+            else if (!shown.Amount.isEmpty())
+                summary.View->setColumnField(column, CurrencyField(shown.Amount, local));
+            else if (!shown.Summed.isEmpty())
+                summary.View->setColumnField(column, shown.Column.field);
+            else if (shown.Column.name == QLatin1String("colShop"))
+                summary.View->setColumnVisible(column, across);
+        }
+    if (!across)
+        DrawChart();
 }
 
 void TfReports::WMSettingsChanged()
@@ -471,10 +563,17 @@ void TfReports::BuildDocument(QTextDocument& ADocument)
                          .arg(locale.toString(period.From, QLocale::ShortFormat),
                               locale.toString(period.To, QLocale::ShortFormat));
     heading.Currency = ShownSummary() == TSummaryKind::Cash ? CashCurrencyText() : tr("Amounts in %1").arg(CurrencyName());
+    if (AcrossShops() || ShopsShown())
+        heading.Currency = FShopsSummary->Notes(cbShopsCurrency->currentText());
     if (ShopsShown()) {
         heading.Title = tr("Shops report");
-        heading.Currency = FShopsSummary->Notes();
         BuildReportDocument(ADocument, heading, *FShopsSummary->grShops, QString(), QImage());
+        ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
+        return;
+    }
+    if (AcrossShops()) {
+        heading.Title = tr("%1 report, shops side by side").arg(SummaryCaption(ShownSummary()));
+        BuildReportDocument(ADocument, heading, View(ShownSummary()), QString(), QImage());
         ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);
         return;
     }

@@ -50,6 +50,9 @@ public:
     // The owner's view across shops, administrators only: its tab follows the summaries'.
     TShopsSummary* ShopsSummary() const { return FShopsSummary; }
     bool ShopsShown() const;
+    // Other shops are listed: every summary sets each shop's rows side by side, in the
+    // currency chosen in cbShopsCurrency.
+    bool AcrossShops() const;
     void ShowSummary(TSummaryKind AKind);
     TReportPeriod Period() const;
     bool ShowsLocal() const;
@@ -64,6 +67,9 @@ public:
     QLabel* lbCurrencyLegend = nullptr;
     QRadioButton* rbEuro = nullptr;
     QRadioButton* rbLocal = nullptr;
+    QLabel* lbShopsCurrency = nullptr;
+    QComboBox* cbShopsCurrency = nullptr;   // across shops only
+    QLabel* lbShopsNotes = nullptr;          // across shops: the currency and the shops left out
     ui::Grid* grReports = nullptr;
     QChartView* chvChart = nullptr;
     QAction* aPrint = nullptr;
@@ -74,6 +80,7 @@ public:
     void btnRefreshClick();
     void cbPeriodChange();
     void SelectCurrency();
+    void cbShopsCurrencyChange();
     void WMSettingsChanged();
     void WMDatabaseEvent(qintptr AWParam);
     void aPrintExecute();
@@ -99,6 +106,7 @@ private:
     void CreateSummaries();
     void FormCreate();
     void Load(TSummaryKind AKind);
+    void LoadShops();
     void LoadShown();
     void DrawChart();
     void DatesEdited();
@@ -116,6 +124,7 @@ private:
     TSummaryScope FScope;
     std::array<TSummary, std::size(AllSummaries)> FSummaries;
     TShopsSummary* FShopsSummary = nullptr;
+    bool FShopsStale = true;
     bool FOpened = false;
     bool FReading = false;
     QList<std::pair<int, qintptr>> FHeldMessages;

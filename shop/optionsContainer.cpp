@@ -166,6 +166,7 @@ void TOptionsContainer::Load()
     read("show_credit_in_euro", ShowCreditInEuro, ConfigTextToBoolean, true);
     read("prepaid_booths", PrepaidBooths, ConfigTextToBoolean, false);
     read("prepaid_auto_stop", PrepaidAutoStop, ConfigTextToBoolean, false);
+    read("stop_flagged_calls", StopFlaggedCalls, ConfigTextToBoolean, false);
     read("checkout", Checkout, ConfigTextToBoolean, false);
     read("rounding_step", RoundingStep, ConfigTextToDouble, 0.0);
     // A step typed into CONFIG by hand that the checkout does not offer rounds nothing.
@@ -218,6 +219,7 @@ void TOptionsContainer::Save()
     write(QStringLiteral("show_credit_in_euro"), ConfigBooleanText(ShowCreditInEuro));
     write(QStringLiteral("prepaid_booths"), ConfigBooleanText(PrepaidBooths));
     write(QStringLiteral("prepaid_auto_stop"), ConfigBooleanText(PrepaidAutoStop));
+    write(QStringLiteral("stop_flagged_calls"), ConfigBooleanText(StopFlaggedCalls));
     write(QStringLiteral("checkout"), ConfigBooleanText(Checkout));
     write(QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep));
     write(QStringLiteral("booths_at_sign_in"), ConfigBooleanText(BoothsAtSignIn));

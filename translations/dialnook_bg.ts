@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -236,7 +236,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Нищо от това спиране не е записано. Щракнете отново върху кабината, за да ги запишете.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Изтрита сесия: неизвестен SessionID!</translation>
     </message>
@@ -262,6 +262,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
             <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Разговорът вече не е в базата данни.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>гратисно време %1 с, първа стъпка %2 с, следващи стъпки %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В рамките на гратисното време: без такса за продължителност (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Таксуван с други настройки от днешните (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Специално таксуване, всяка започната минута изцяло: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>След гратисното време първата стъпка и всяка започната следваща стъпка изцяло: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Свързан:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Таксувана продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тарифа:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 на минута</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Такса за таксуваната продължителност:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>ДДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Общо:</translation>
     </message>
 </context>
 <context>
@@ -307,7 +415,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Отваряне на прозореца с каби&amp;ните след влизане</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Допълнителни артик&amp;ули...</translation>
     </message>
@@ -327,7 +435,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>% от разговорите и допълнителните артикули (0: без)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Largest discount: type a percentage from 0 to 100.</source>
         <translation>Най-голяма отстъпка: въведете процент от 0 до 100.</translation>
     </message>
@@ -340,6 +448,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+4"/>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
     </message>
 </context>
 <context>
@@ -368,6 +481,85 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+20"/>
         <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
         <translation>Предупреждение, когато оставащият кредит падне до: въведете 0 или положителна сума в евро.</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобилен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарен или мобилен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>безплатен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>с добавена стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>споделена цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личен номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджър</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>фирмен номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>гласова поща</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Добавена стойност</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Споделена цена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Сателитен</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не САЩ/Канада</translation>
     </message>
 </context>
 <context>
@@ -629,7 +821,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -669,27 +861,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Надценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сбор в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Други &amp;магазини…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Този магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Четене на оборота на магазините…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -815,19 +1002,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+485"/>
+        <location filename="../booths/booths.cpp" line="+533"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+51"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-481"/>
+        <location line="+54"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -837,7 +1024,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -887,7 +1074,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+172"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -910,6 +1097,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
+    </message>
+    <message>
+        <location filename="../booths/booths.cpp" line="-401"/>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена на разговор...</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
     <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
@@ -955,107 +1152,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Край</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Платено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набран номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Продължителност</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Таксувано време</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Продажна цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>ДДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печат на фактура</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Приемане на пл&amp;ащане</translation>
     </message>
@@ -1071,12 +1268,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1136,7 +1333,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1146,7 +1343,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-450"/>
+        <location line="+16"/>
+        <source>Country and place</source>
+        <translation>Държава и място</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детайли</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>Call detail</source>
+        <translation>Подробности за разговора</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -2376,18 +2589,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Други магазини</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазините, сумирани до този, всеки прочетен от своята база данни по нейното име (сървър:/път/shop.fdb или файл на възстановено резервно копие); в тях нищо не се записва. Магазин без собствен потребител се чете с потребителя и паролата за базата на този магазин.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2397,7 +2610,22 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>База данни</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Потребител на базата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Запазената парола не може да бъде отворена с ключовия файл на този магазин: въведете я отново.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавяне</translation>
     </message>
@@ -2417,7 +2645,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Отказ</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Ред %1: дайте на магазина име и името на базата му данни.</translation>
     </message>
@@ -2425,6 +2653,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Ред %1: друг магазин се казва %2; дайте на всеки собствено име.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Ред %1: посочете потребителя на базата, за когото е паролата, или изтрийте паролата, за да се чете магазинът с тези на този магазин.</translation>
     </message>
 </context>
 <context>
@@ -2528,9 +2761,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена на разговор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена на минута:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Такса за свързване:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Въведете номера с кода на държавата.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>Няма тарифа за този номер в работните тарифи</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с ДДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -2545,7 +2841,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
@@ -3542,7 +3838,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+67"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -3553,7 +3849,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печат</translation>
     </message>
@@ -3619,12 +3915,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
-        <location line="+191"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цени в:</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3634,12 +3930,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местна</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сбор в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазини</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -3649,17 +3950,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>Amounts in the currency of each row</source>
         <translation>Сумите са във валутата на всеки ред</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -3674,18 +3975,23 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+143"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Shops report</source>
         <translation>Отчет по магазини</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчет „%1“, магазините един до друг</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -3710,7 +4016,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Таксувани минути</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Първо начало</translation>
     </message>
@@ -3867,7 +4173,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Очаквано в касата</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смени</translation>
     </message>
@@ -3897,12 +4208,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Каса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недостъпен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>запазената му парола не може да бъде отворена с ключовия файл на този магазин; въведете я отново в „Други магазини“</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Сумите са в %1, както ги е получил всеки магазин.</translation>
     </message>

@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -237,7 +237,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -264,6 +264,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
             <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Итого:</translation>
     </message>
 </context>
 <context>
@@ -309,7 +417,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Дополнительные товар&amp;ы...</translation>
     </message>
@@ -329,7 +437,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>% от звонков и дополнительных товаров (0: нет)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Largest discount: type a percentage from 0 to 100.</source>
         <translation>Наибольшая скидка: введите процент от 0 до 100.</translation>
     </message>
@@ -342,6 +450,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+4"/>
         <source>Stopping a booth when its deposit is used up needs prepaid booths.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
+        <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
     </message>
 </context>
 <context>
@@ -370,6 +483,85 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+20"/>
         <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
         <translation>Предупреждать, когда оставшийся кредит упадёт до: введите 0 или положительную сумму в евро.</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
     </message>
 </context>
 <context>
@@ -632,7 +824,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TShopsSummary</name>
     <message>
-        <location filename="../reports/ShopsSummary.cpp" line="+47"/>
+        <location filename="../reports/ShopsSummary.cpp" line="+46"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -672,27 +864,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Наценка</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Sum in:</source>
-        <translation>Сумма в:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Other s&amp;hops…</source>
         <translation>Другие &amp;магазины…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+25"/>
         <source>This shop</source>
         <translation>Этот магазин</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Reading the shops&apos; takings…</source>
         <translation>Чтение выручки магазинов…</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -818,19 +1005,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+485"/>
+        <location filename="../booths/booths.cpp" line="+533"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+51"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-481"/>
+        <location line="+54"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -840,7 +1027,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -890,7 +1077,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+172"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -913,6 +1100,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+3"/>
         <source>The telephony service did not answer. The booths keep their state; the program tries again at the next refresh.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
+    </message>
+    <message>
+        <location filename="../booths/booths.cpp" line="-401"/>
+        <source>&amp;Price of a call...</source>
+        <translation>&amp;Цена звонка...</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>%1 was stopped: it called %2 (%3).</source>
+        <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
     <message>
         <location filename="../booths/closeQuestion.cpp" line="+14"/>
@@ -958,107 +1155,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Конец</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Оплачено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набранный номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Оплачиваемое время</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Цена продажи</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>НДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Принять &amp;оплату</translation>
     </message>
@@ -1074,12 +1271,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1139,7 +1336,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -1149,7 +1346,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-450"/>
+        <location line="+16"/>
+        <source>Country and place</source>
+        <translation>Страна и место</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Call &amp;detail</source>
+        <translation>&amp;Детали звонка</translation>
+    </message>
+    <message>
+        <location line="+244"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -2379,18 +2592,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfOtherShops</name>
     <message>
-        <location filename="../reports/otherShopsDialog.cpp" line="+18"/>
-        <location line="+7"/>
+        <location filename="../reports/otherShopsDialog.cpp" line="+28"/>
+        <location line="+8"/>
         <source>Other shops</source>
         <translation>Другие магазины</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them.</source>
-        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается.</translation>
+        <location line="-6"/>
+        <source>The shops summed beside this one, each read from its database by its dbname (server:/path/shop.fdb, or a restored backup&apos;s file); nothing is written to them. A shop without a user of its own is read with this shop&apos;s database user and password.</source>
+        <translation>Магазины, суммируемые рядом с этим, каждый читается из своей базы данных по её имени (сервер:/путь/shop.fdb или файл восстановленной резервной копии); в них ничего не записывается. Магазин без собственного пользователя читается под пользователем и паролем базы данных этого магазина.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shop</source>
         <translation>Магазин</translation>
     </message>
@@ -2400,7 +2613,22 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>База данных</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <source>Database user</source>
+        <translation>Пользователь базы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The kept password could not be opened with this shop&apos;s key file: type it again.</source>
+        <translation>Сохранённый пароль не удалось открыть ключевым файлом этого магазина: введите его снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Add</source>
         <translation>&amp;Добавить</translation>
     </message>
@@ -2420,7 +2648,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+62"/>
         <source>Row %1: give the shop a name and the dbname of its database.</source>
         <translation>Строка %1: укажите название магазина и имя его базы данных.</translation>
     </message>
@@ -2428,6 +2656,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+2"/>
         <source>Row %1: another shop is called %2; give each a name of its own.</source>
         <translation>Строка %1: другой магазин уже называется %2; дайте каждому своё название.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Row %1: give the database user the password is for, or clear the password to read the shop with this shop&apos;s own.</source>
+        <translation>Строка %1: укажите пользователя базы данных, к которому относится пароль, или очистите пароль, чтобы читать магазин под пользователем этого магазина.</translation>
     </message>
 </context>
 <context>
@@ -2531,9 +2764,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+130"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2548,7 +2844,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -3546,7 +3842,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+67"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -3557,7 +3853,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Print</source>
         <translation>&amp;Печать</translation>
     </message>
@@ -3623,12 +3919,12 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="+2"/>
-        <location line="+191"/>
+        <location line="+243"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-242"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -3638,12 +3934,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Местная</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+3"/>
+        <source>Sum in:</source>
+        <translation>Сумма в:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Shops</source>
         <translation>Магазины</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The report could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3653,17 +3954,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+80"/>
         <source>Amounts in the currency of each row</source>
         <translation>Суммы в валюте каждой строки</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+45"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+126"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -3678,18 +3979,23 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-140"/>
-        <location line="+143"/>
+        <location line="-173"/>
+        <location line="+176"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Shops report</source>
         <translation>Отчёт по магазинам</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+6"/>
+        <source>%1 report, shops side by side</source>
+        <translation>Отчёт «%1», магазины рядом</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -3714,7 +4020,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Оплачиваемые минуты</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>First start</source>
         <translation>Первый запуск</translation>
     </message>
@@ -3871,7 +4177,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Ожидается в кассе</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Shop</source>
+        <translation>Магазин</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shifts</source>
         <translation>Смены</translation>
     </message>
@@ -3901,12 +4212,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/ShopTotals.cpp" line="+73"/>
+        <location filename="../reports/AcrossShops.cpp" line="+78"/>
+        <location filename="../reports/ShopTotals.cpp" line="+79"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../reports/ShopTotals.cpp" line="-15"/>
+        <source>its kept password could not be opened with this shop&apos;s key file; enter it again under Other shops</source>
+        <translation>его сохранённый пароль не удалось открыть ключевым файлом этого магазина; введите его снова в «Другие магазины»</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Amounts in %1, as each shop took them.</source>
         <translation>Суммы в %1, как их получил каждый магазин.</translation>
     </message>

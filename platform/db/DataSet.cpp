@@ -311,6 +311,20 @@ DataSet::Ahead::~Ahead() = default;
 DataSet::Ahead::Ahead(Ahead&&) noexcept = default;
 DataSet::Ahead& DataSet::Ahead::operator=(Ahead&&) noexcept = default;
 
+void DataSet::Ahead::append(Ahead&& more)
+{
+    if (!more.rows)
+        return;
+    if (!rows) {
+        rows = std::move(more.rows);
+        return;
+    }
+    if (rows->fields() != more.rows->fields())
+        throw DatabaseError(QStringLiteral("The rows read do not have the fields of the rows before them"));
+    rows->append(std::move(*more.rows));
+    more.rows.reset();
+}
+
 DataSet::Ahead DataSet::readAhead(Transaction& transaction) const
 {
     Ahead ahead;

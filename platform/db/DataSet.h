@@ -87,6 +87,10 @@ public:
         Ahead(Ahead&&) noexcept;
         Ahead& operator=(Ahead&&) noexcept;
 
+        // Adds the rows of another read of the same select (from another database, say)
+        // after these. Throws DatabaseError when its fields are not these rows' fields.
+        void append(Ahead&& more);
+
     private:
         friend class DataSet;
         std::unique_ptr<detail::PackedRows> rows;

@@ -3,6 +3,8 @@
 #include "platform/ui/FieldDisplay.h"
 
 #include <QString>
+#include <QVariant>
+#include <functional>
 
 namespace ui {
 
@@ -27,6 +29,9 @@ struct GridColumn
     int width = 0;   // 0: the view's default width
     Display display = Display::Text;
     FooterSummary footer;
+    // When set, the column shows this of its field's value instead of the value (a name
+    // for a code): cells and exports alike. Sorting and searching still see the field.
+    std::function<QVariant(const QVariant&)> shown = {};
 };
 
 } // namespace ui

@@ -215,7 +215,9 @@ QVariant GridModel::value(int row, int column) const
     const int field = fieldIndexes.value(column, -1);
     if (field < 0 || !attached || row < 0 || row >= rows)
         return {};
-    return attached->value(dataSetRow(row), field);
+    const QVariant stored = attached->value(dataSetRow(row), field);
+    const auto& shown = columns[column].shown;
+    return shown ? shown(stored) : stored;
 }
 
 QString GridModel::footerText(int column) const

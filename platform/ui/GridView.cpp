@@ -188,6 +188,16 @@ void GridView::setColumnVisible(int index, bool visible)
     emit columnsChanged();
 }
 
+QList<int> GridView::shownColumns() const
+{
+    QList<int> shown;
+    const QHeaderView* header = table->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (const int logical = header->logicalIndex(visual); !header->isSectionHidden(logical))
+            shown.append(logical);
+    return shown;
+}
+
 bool GridView::isColumnVisible(int index) const
 {
     return !table->isColumnHidden(index);

@@ -38,6 +38,8 @@ public:
     void setColumnField(int index, const QString& field);
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
+    // The visible columns' indexes in the order they are shown.
+    QList<int> shownColumns() const;
 
     // The rows as shown, visible columns only, as texts: the captions, then every row.
     // step (done, total) is told the progress now and then; when it returns false the

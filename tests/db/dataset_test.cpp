@@ -273,4 +273,28 @@ TEST_F(DataSetTest, RowsReadAheadOnAWorkerOpenTheSetAsItsOwnRead)
     }
 }
 
+// Rows of several reads of one select (one shop's after another's) open as one set in
+// the order they were added; a read of other fields is refused and adds nothing.
+TEST_F(DataSetTest, RowsReadAheadOfOneSelectAddUpAndOtherFieldsAreRefused)
+{
+    groups.open();
+    addGroup("Day", 1);
+    addGroup("Night", 2);
+    groups.close();
+    groups.setSelectSql("select RATES_GROUP_ID, GROUP_NAME, VAT from RATES_GROUPS where VAT = :AVAT");
+    db::Transaction reader(db, {"read", "nowait", "read_committed", "rec_version"});
+    DataSet::Ahead rows;
+    for (double vat : {2.0, 1.0, 3.0}) {
+        groups.setParam("AVAT", vat);
+        rows.append(groups.readAhead(reader));
+    }
+    DataSet names(db);
+    names.setSelectSql("select GROUP_NAME from RATES_GROUPS");
+    EXPECT_THROW(rows.append(names.readAhead(reader)), db::DatabaseError);
+    groups.open(std::move(rows));
+    ASSERT_EQ(groups.rowCount(), 2);
+    EXPECT_EQ(groups.value(0, "GROUP_NAME").toString(), "Night");
+    EXPECT_EQ(groups.value(1, "GROUP_NAME").toString(), "Day");
+}
+
 } // namespace

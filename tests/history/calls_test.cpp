@@ -232,6 +232,22 @@ TEST_F(CallsTest, SessionRowsOpenOnlyWhereThereAreCallsAndShowFooterSums)
     EXPECT_EQ(window->dsetSessions.recNo(), 1);
 }
 
+TEST_F(CallsTest, EachCallShowsWhereItsNumberGoesUnderBothTabs)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 3, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
+           Call(2, 1, "2024-03-05 09:02:00", 2) + Call(3, 1, "2024-03-05 09:03:00", 2) +
+           "update CALLS set CALLED_NUM = '004930123456' where CALL_ID = 1;"
+           "update CALLS set CALLED_NUM = '449098765432' where CALL_ID = 2;"
+           "update CALLS set CALLED_NUM = '' where CALL_ID = 3;");
+    Open();
+    const QStringList expected = {"Germany, Berlin (fixed line)", "United Kingdom (premium rate)", ""};
+    window->grdbtvSessions->setExpanded(0, true);
+    ASSERT_TRUE(window->grdbtvSessions->detailView(0));
+    EXPECT_EQ(Column(window->grdbtvSessions->detailView(0)->model(), "colCallsCountry"), expected);
+    window->grSessions->setActiveLevel(1);
+    EXPECT_EQ(Column(window->grdbtvSessionsCalls->model(), "colSessionsCallsCountry"), expected);
+}
+
 // No value of the grouped tab is cut, neither a session's times nor its calls', in a font
 // larger than the widths set in code were made for.
 TEST_F(CallsTest, TheGroupedTabsColumnsFitTheirWidestValuesInALargeFont)
@@ -411,6 +427,45 @@ TEST_F(CallsPrintTest, PrintsTheGroupedTabsSessionWhicheverTabIsActive)
     EXPECT_TRUE(shop.boxes.boxes.isEmpty()) << shop.boxes.texts().join("; ").toStdString();
 }
 
+// A disputed call printed on its own, from whichever tab shows it, in the currency shown.
+TEST_F(CallsPrintTest, ACallsDetailShowsHowItWasBilled)
+{
+    Insert(QStringLiteral("insert into CONFIG values ('billing_step_1', '60');"
+                          "insert into CONFIG values ('billing_step_2', '60');") +
+           Session(1, 1, "2024-03-05 09:00:00", 2, 2.3) + Call(1, 1, "2024-03-05 09:01:00", 1) +
+           Call(2, 1, "2024-03-05 09:02:00", 1) + "update CALLS set CALLED_NUM = '004930123456' where CALL_ID = 2;");
+    TfCalls& calls = Open();
+    calls.grSessions->setActiveLevel(1);
+    calls.dsetSessionsCalls.setRecNo(1);
+    calls.aPrintCallDetail->trigger();
+    EXPECT_EQ(shown, 1);
+    const QString euro = preview.RxRichEdit.toPlainText();
+    const QStringList inOrder = {"Call detail", "Booth:\nbooth01", "Number:\n004930123456",
+                                 "Destination:\nGermany, Berlin (fixed line)", "Route:\nRoute 2",
+                                 "Connected:\n05.03.2024 09:02:00", "Length:\n0:01:01 (61 s)", "Billed length:\n0:02:00 (120 s)",
+                                 "Past the grace time, the first step and every started further step in full: 60 s + 1 × 60 s"
+                                 " (grace time 0 s, first step 60 s, further steps 60 s).",
+                                 "Rate:\n0.5000 \u20AC a minute", "Charge for the billed length:\n1.00 \u20AC",
+                                 "Connection fee:\n0.10 \u20AC", "VAT:\n0.05 \u20AC (4.55 %)", "Total:\n1.15 \u20AC"};
+    qsizetype at = 0;
+    for (const QString& part : inOrder) {
+        at = euro.indexOf(part, at);
+        EXPECT_GE(at, 0) << part.toStdString() << "\n" << euro.toStdString();
+    }
+    EXPECT_EQ(preview.windowTitle(), "Print preview");
+
+    calls.grSessions->setActiveLevel(0);
+    calls.rbLocal->click();
+    calls.dsetCalls.setRecNo(0);
+    calls.aPrintCallDetail->trigger();
+    EXPECT_EQ(shown, 2);
+    const QString local = preview.RxRichEdit.toPlainText();
+    EXPECT_TRUE(local.contains("Number:\n004911")) << local.toStdString();
+    EXPECT_TRUE(local.contains("Charge for the billed length:\n2.00 MKD")) << local.toStdString();
+    EXPECT_TRUE(local.contains("Total:\n2.30 MKD")) << local.toStdString();
+    EXPECT_TRUE(shop.boxes.boxes.isEmpty()) << shop.boxes.texts().join("; ").toStdString();
+}
+
 TEST_F(CallsPrintTest, EmptyListPrintsNothingAndAFailureIsShown)
 {
     TfCalls& calls = Open();
@@ -527,8 +582,8 @@ TEST_F(CallsTest, XlsxExportIsTypedWithTotalsUnderTheSuggestedNameOfThePeriod)
     EXPECT_EQ(cell(1, "colSessionsCallsSellingPrice"), "float|1.5|#,##0.0000;-#,##0.0000|");
     EXPECT_EQ(cell(1, "colSessionsCallsConnectTime"), "datetime|2024-03-05 09:01:00|yyyy-mm-dd hh:mm:ss|");
     EXPECT_EQ(cell(1, "colSessionsCallsCallLengthR"), "timedelta|0:01:01|[h]:mm:ss|");
-    EXPECT_EQ(cell(4, "colSessionsCallsSellingPrice"), "formula|=SUM(I2:I4)|#,##0.0000;-#,##0.0000|");
-    EXPECT_EQ(cell(4, "colSessionsCallsCallLengthR"), "formula|=SUM(F2:F4)|[h]:mm:ss|");
+    EXPECT_EQ(cell(4, "colSessionsCallsSellingPrice"), "formula|=SUM(J2:J4)|#,##0.0000;-#,##0.0000|");
+    EXPECT_EQ(cell(4, "colSessionsCallsCallLengthR"), "formula|=SUM(G2:G4)|[h]:mm:ss|");
     EXPECT_EQ(cell(4, "colSessionsCallsUsername"), "NoneType||General|");
     EXPECT_GE(book["widths"].toObject()["E"].toDouble(), 19) << "the connect time fits";
 

@@ -85,7 +85,7 @@ TEST(PrintInvoiceDataSet, FillsTheInvoiceFromTheCallsQuery)
     const QString text = print();
     EXPECT_EQ(calls.recNo(), 0);
     const QStringList inOrder = {"INVOICE \nNo. 1\nDate: 05.03.2024", "Booth: Booth 3", "Operator: Ann Lee", "Start: 05.03.2024 14:30",
-                                 "Stop: 05.03.2024 15:10", "0049301000001\nGermany\n14:40\n0:01:07\n0:02:00\n1.25 \n0.10 \n0.05 \n1.40 ",
+                                 "Stop: 05.03.2024 15:10", "0049301000001\nGermany\nGermany, Berlin (fixed line)\n14:40\n0:01:07\n0:02:00\n1.25 \n0.10 \n0.05 \n1.40 ",
                                  "0049301000002\nGermany mobile", "0033140000003\nFrance", "Calls (3)\n\n\n0:06:21\n0:09:00\n6.75 ",
                                  "Amount due: 7.20"};
     qsizetype at = 0;

@@ -37,7 +37,8 @@ protected:
 TEST_F(CounterOptionsTest, TheCountersSettingsAreOffInANewShopCheckedAndStored)
 {
     Start();
-    EXPECT_FALSE(Store().PrepaidBooths || Store().PrepaidAutoStop || Store().Checkout || Store().BoothsAtSignIn);
+    EXPECT_FALSE(Store().PrepaidBooths || Store().PrepaidAutoStop || Store().Checkout || Store().BoothsAtSignIn
+                 || Store().StopFlaggedCalls);
     EXPECT_EQ(Store().RoundingStep, 0.0);
 
     Open([](TfOptions& d) {
@@ -48,17 +49,20 @@ TEST_F(CounterOptionsTest, TheCountersSettingsAreOffInANewShopCheckedAndStored)
         d.gbCounter->cbPrepaidBooths->setChecked(true);
         d.gbCounter->cbCheckout->setChecked(true);
         d.gbCounter->cbBoothsAtSignIn->setChecked(true);
+        d.gbCounter->cbStopFlaggedCalls->setChecked(true);
         d.gbCounter->cbRoundingStep->setCurrentIndex(d.gbCounter->cbRoundingStep->findText("0.50"));
         d.btnOk->click();
         return d.result();
     });
     EXPECT_EQ(lastResult, QDialog::Accepted);
     EXPECT_EQ(boxes.texts(), QStringList({"Stopping a booth when its deposit is used up needs prepaid booths."}));
-    EXPECT_TRUE(Store().PrepaidBooths && Store().PrepaidAutoStop && Store().Checkout && Store().BoothsAtSignIn);
+    EXPECT_TRUE(Store().PrepaidBooths && Store().PrepaidAutoStop && Store().Checkout && Store().BoothsAtSignIn
+                && Store().StopFlaggedCalls);
     EXPECT_EQ(Store().RoundingStep, 0.5);
     EXPECT_EQ(Key("checkout"), "-1");
     EXPECT_EQ(Key("rounding_step").toDouble(), 0.5);
     EXPECT_EQ(Key("prepaid_auto_stop"), "-1");
+    EXPECT_EQ(Key("stop_flagged_calls"), "-1");
 }
 
 // The money limits: the largest discount at the checkout (counter page) and the credit

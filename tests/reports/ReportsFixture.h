@@ -73,7 +73,7 @@ protected:
         reports->btnRefreshClick();
     }
 
-    // The rows of a summary as shown, each as its cells joined by "|".
+    // The rows of a summary as shown, each as its shown cells joined by "|".
     QStringList Rows(TSummaryKind AKind)
     {
         reports->ShowSummary(AKind);
@@ -81,7 +81,7 @@ protected:
         QStringList rows;
         for (int row = 0; row < view.model()->rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < view.columnCount(); ++column)
+            for (int column : view.shownColumns())
                 cells.append(view.model()->data(view.model()->index(row, column), Qt::DisplayRole).toString());
             rows.append(cells.join('|'));
         }
@@ -93,7 +93,7 @@ protected:
         reports->ShowSummary(AKind);
         const ui::GridView& view = reports->View(AKind);
         QStringList cells;
-        for (int column = 0; column < view.columnCount(); ++column)
+        for (int column : view.shownColumns())
             cells.append(view.footerText(column));
         return cells.join('|');
     }
@@ -102,7 +102,7 @@ protected:
     {
         QStringList captions;
         const ui::GridView& view = reports->View(AKind);
-        for (int column = 0; column < view.columnCount(); ++column)
+        for (int column : view.shownColumns())
             captions.append(view.column(column).caption);
         return captions;
     }

@@ -1,10 +1,13 @@
+#include "platform/ui/FieldDisplay.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/NumberFormat.h"
 #include "reports/ReportsFixture.h"
 #include "reports/ShopsSummary.h"
 #include "reports/otherShopsDialog.h"
 
+#include <QChartView>
 #include <QFileDialog>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -16,6 +19,11 @@ namespace {
 QString ShopMoney(double AValue)
 {
     return ui::formatFloat(ui::MoneyFormat, AValue);
+}
+
+QString ShopMinutes(double AValue)
+{
+    return ui::formatFloat(ui::OneDecimalFormat, AValue);
 }
 
 // Sofia: one session in leva on the 10th, a call of 1.00 with 0.20 VAT and 0.50 cost,
@@ -62,6 +70,12 @@ protected:
         };
     }
 
+    void Choose(const QString& ACurrency)
+    {
+        reports->cbShopsCurrency->setCurrentText(ACurrency);
+        reports->cbShopsCurrencyChange();
+    }
+
     QStringList ShopRows()
     {
         const ui::GridView& view = *reports->ShopsSummary()->grShops;
@@ -96,20 +110,18 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
     reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
     ASSERT_TRUE(reports->ShopsShown());
     shops->btnOtherShops->click();
-    EXPECT_EQ(shops->cbCurrency->count(), 3) << "EUR and the two shops' own";
+    EXPECT_EQ(reports->cbShopsCurrency->count(), 3) << "EUR and the two shops' own";
 
     // Leiden: 27 billed minutes, takings 8.52 EUR (17.04 lei), VAT 1.42, cost 2.00; Sofia: 1 minute,
     // takings 1.20 EUR (2.35 leva), VAT 0.20, cost 0.50.
-    shops->cbCurrency->setCurrentText("EUR");
-    shops->SelectCurrency();
+    Choose("EUR");
     EXPECT_EQ(ShopRows(), QStringList({"Leiden|7|8|" + ui::formatFloat(ui::OneDecimalFormat, 27) + "|" + ShopMoney(8.52) + "|"
                                            + ShopMoney(1.42) + "|" + ShopMoney(2) + "|" + ShopMoney(5.1),
                                        "Sofia|1|1|" + ui::formatFloat(ui::OneDecimalFormat, 1) + "|" + ShopMoney(1.2) + "|" + ShopMoney(0.2)
                                            + "|" + ShopMoney(0.5) + "|" + ShopMoney(0.5),
                                        "8|9|" + ui::formatFloat(ui::OneDecimalFormat, 28) + "|" + ShopMoney(9.72) + "|" + ShopMoney(1.62)
                                            + "|" + ShopMoney(2.5) + "|" + ShopMoney(5.6)}));
-    shops->cbCurrency->setCurrentText("RON");
-    shops->SelectCurrency();
+    Choose("RON");
     const QStringList ron = ShopRows();
     EXPECT_TRUE(ron[0].contains("|" + ShopMoney(17.04) + "|")) << ron[0].toStdString();
     EXPECT_TRUE(ron[1].contains("|" + ShopMoney(2.4) + "|")) << ron[1].toStdString();
@@ -126,6 +138,143 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const QString& expected : {QString("Shops report"), QString("Leiden"), QString("Varna"), ShopMoney(19.44)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+}
+
+// With other shops listed every summary sets them side by side: each shop's rows under
+// its name, amounts in the currency chosen (Sofia's euro figures at Leiden's 2 lei, the
+// counter's leva through Sofia's own rate), the sums over both; Varna is named, never
+// summed. Each shop's money as the counter took it: Leiden 1.32 EUR and 1.68 lei on the
+// 9th, Sofia 2.35 leva on the 10th and a deposit of 5 dollars on the 11th.
+TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
+{
+    const char* const payment =
+        "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE) values (%1);";
+    shop.database().isql(QString(payment).arg("1, 1, 2, '2026-03-09 09:41:00', 1.68, 0, 0, 1.68, 0, 2, 0.32, 0, 'RON'")
+                         + QString(payment).arg("2, 2, 2, '2026-03-09 14:31:00', 1.32, 0, 0, 1.32, 0, 1.32, 0, 0, 'EUR'")
+                         + "commit;");
+    sofia.isql(QString(payment).arg("1, 1, 1, '2026-03-10 10:11:00', 2.35, 0, 0, 2.35, 0, 2.35, 0, 0, 'BGN'")
+               + "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
+                 " values (1, 1, 1, '2026-03-11 10:11:00', 5, 'USD'); commit;");
+    Open("root");
+    reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
+    reports->ShopsSummary()->btnOtherShops->click();
+    ASSERT_TRUE(reports->AcrossShops());
+    Choose("RON");
+
+    // Leiden's booths in lei, Sofia's euro figures at 2 lei; shares of both shops' 19.44.
+    EXPECT_EQ(Rows(TSummaryKind::Booths),
+              QStringList({"Leiden|booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(9.84) + "|" + ShopMinutes(9.84 * 100 / 19.44),
+                           "Leiden|booth02|3|3|" + ShopMinutes(10) + "|" + ShopMoney(5.52) + "|" + ShopMinutes(5.52 * 100 / 19.44),
+                           "Leiden|booth01|2|2|" + ShopMinutes(3) + "|" + ShopMoney(1.68) + "|" + ShopMinutes(1.68 * 100 / 19.44),
+                           "Sofia|b1|1|1|" + ShopMinutes(1) + "|" + ShopMoney(2.4) + "|" + ShopMinutes(2.4 * 100 / 19.44)}));
+    EXPECT_EQ(Footer(TSummaryKind::Booths), "||8|9|" + ShopMinutes(28) + "|" + ShopMoney(19.44) + "|" + ShopMinutes(100));
+    for (TSummaryKind kind : {TSummaryKind::Shifts, TSummaryKind::Days, TSummaryKind::Destinations, TSummaryKind::Hours}) {
+        const QStringList rows = Rows(kind);
+        EXPECT_EQ(Captions(kind).value(0), "Shop") << SummaryCaption(kind).toStdString();
+        EXPECT_TRUE(rows.value(0).startsWith("Leiden|") && rows.last().startsWith("Sofia|"))
+            << SummaryCaption(kind).toStdString() << ": " << rows.join('\n').toStdString();
+        EXPECT_TRUE(Footer(kind).split('|').contains(ShopMoney(19.44)))
+            << SummaryCaption(kind).toStdString() << ": " << Footer(kind).toStdString();
+    }
+    EXPECT_FALSE(reports->chvChart->isVisibleTo(reports.get()));
+    EXPECT_TRUE(reports->lbShopsNotes->isVisibleTo(reports.get()));
+    EXPECT_TRUE(reports->lbShopsNotes->text().contains("Not reached, left out of the sums: Varna ("))
+        << reports->lbShopsNotes->text().toStdString();
+
+    // The counter's money, a row per shift: Leiden's euro at its own 2 lei beside its lei,
+    // Sofia's leva to euro at its 1.95583 and on to lei at Leiden's 2.
+    const QString day9 = ui::displayText(ui::Display::Text, QDate(2026, 3, 9));
+    const QString day10 = ui::displayText(ui::Display::Text, QDate(2026, 3, 10));
+    const QString day11 = ui::displayText(ui::Display::Text, QDate(2026, 3, 11));
+    const double sofiaCash = 2.35 / 1.95583 * 2;
+    const QString zero = ShopMoney(0);
+    EXPECT_EQ(Rows(TSummaryKind::Cash),
+              QStringList({"Leiden|ann|" + day9 + "|RON|2|" + ShopMoney(4.32) + "|" + zero + "|" + zero + "|" + zero + "|"
+                               + zero + "|" + ShopMoney(4.32),
+                           "Sofia||" + day10 + "|RON|1|" + ShopMoney(sofiaCash) + "|" + zero + "|" + zero + "|" + zero
+                               + "|" + zero + "|" + ShopMoney(sofiaCash),
+                           "Sofia||" + day11 + "|RON|0||||||"}))
+        << "dollars no shop's settings give a rate for stay blank";
+    EXPECT_TRUE(Footer(TSummaryKind::Cash).endsWith("|" + ShopMoney(4.32 + sofiaCash)))
+        << Footer(TSummaryKind::Cash).toStdString();
+
+    // In leva: Leiden's euro figures at Sofia's rate, Sofia's as it took them.
+    Choose("BGN");
+    EXPECT_TRUE(Footer(TSummaryKind::Days).split('|').contains(ShopMoney(8.52 * 1.95583 + 2.35)))
+        << Footer(TSummaryKind::Days).toStdString();
+
+    reports->aSaveAsPdf->trigger();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString& expected : {QString("Days report, shops side by side"), QString("Amounts in BGN; those of Leiden"),
+                                    QString("Not reached, left out of the sums: Varna"), ShopMoney(8.52 * 1.95583 + 2.35)})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+
+    // Without other shops each summary is this shop's alone again.
+    answer = [](QDialog& dialog) {
+        if (auto* others = dynamic_cast<TfOtherShops*>(&dialog)) {
+            while (others->grShops->rowCount() > 0) {
+                others->grShops->setCurrentCell(0, 0);
+                others->btnRemoveClick();
+            }
+            others->btnOkClick();
+            return others->result();
+        }
+        return int(QDialog::Rejected);
+    };
+    reports->grReports->setActiveLevel(reports->grReports->levelCount() - 1);
+    reports->ShopsSummary()->btnOtherShops->click();
+    EXPECT_FALSE(reports->AcrossShops());
+    EXPECT_FALSE(reports->lbShopsNotes->isVisibleTo(reports.get()));
+    EXPECT_EQ(Rows(TSummaryKind::Booths).value(0), "booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(4.92) + "|"
+                                                       + ShopMinutes(4.92 * 100 / 8.52));
+}
+
+// The list is taken only when each shop has a name of its own and a dbname, and a
+// password has the user it is for; a kept password that cannot be opened stays kept
+// while nobody types one, and its shop keeps it only under its own name.
+TEST_F(OwnerShopsTest, TheListOfOtherShopsIsTakenWhole)
+{
+    struct ListCase
+    {
+        const char* Name;
+        QList<TOtherShop> Rows;
+        const char* Refusal;   // nullptr: accepted
+    };
+    const ListCase cases[] = {
+        {"a shop with its own user", {{"Sofia", "sofia:/srv/s.fdb", "OWNER", "pw"}}, nullptr},
+        {"a shop read as this one", {{"Sofia", "sofia:/srv/s.fdb"}}, nullptr},
+        {"no dbname", {{"Sofia", ""}}, "Row 1: give the shop a name and the dbname"},
+        {"the same name twice", {{"Sofia", "a"}, {"sofia", "b"}}, "Row 2: another shop is called sofia"},
+        {"a password without its user", {{"Sofia", "a", "", "pw"}}, "Row 1: give the database user the password is for"},
+    };
+    for (const ListCase& c : cases) {
+        shop.boxes.boxes.clear();
+        TfOtherShops dialog(c.Rows);
+        dialog.btnOkClick();
+        EXPECT_EQ(dialog.result(), c.Refusal ? int(QDialog::Rejected) : int(QDialog::Accepted)) << c.Name;
+        if (c.Refusal)
+            EXPECT_TRUE(shop.boxes.texts().join(' ').contains(c.Refusal)) << c.Name << ": " << shop.boxes.texts().join(' ').toStdString();
+        else
+            EXPECT_EQ(dialog.Shops(), c.Rows) << c.Name;
+    }
+
+    TOtherShop unreadable{"Sofia", "a", "OWNER"};
+    unreadable.PasswordUnreadable = true;
+    TfOtherShops dialog({unreadable});
+    EXPECT_TRUE(dialog.Shops().value(0).PasswordUnreadable) << "kept while nobody types one";
+    const auto* dots = qobject_cast<const QStyledItemDelegate*>(dialog.grShops->itemDelegateForColumn(3));
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->displayText("pw", QLocale()), QString(2, QChar(0x2022))) << "never shown in the clear";
+    dialog.grShops->item(0, 0)->setText("Sofia Centre");
+    EXPECT_FALSE(dialog.Shops().value(0).PasswordUnreadable) << "not under another name";
+    dialog.grShops->item(0, 0)->setText("Sofia");
+    dialog.grShops->item(0, 3)->setText("new pw");
+    EXPECT_FALSE(dialog.Shops().value(0).PasswordUnreadable) << "typed again";
+    EXPECT_EQ(dialog.Shops().value(0).Password, "new pw");
 }
 
 TEST_F(OwnerShopsTest, AnOperatorHasNoViewAcrossShops)

@@ -1,9 +1,13 @@
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/settings/SecretBox.h"
 #include "reports/OtherShops.h"
 #include "reports/ShopTotals.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,8 +52,8 @@ TEST(ShopTotals, TwoShopsInTheirCurrenciesSumAsWorkedOutByHandAndAnUnreachedOneI
     FillLevaShop(leva);
     auto own = lei.openDatabase();
     QList<TShopTotals> shops = {ReadShopTotals("Leiden", *own, From, To),
-                                ReadOtherShopTotals("Sofia", leva.path(), *own, From, To),
-                                ReadOtherShopTotals("Varna", leva.path() + ".missing", *own, From, To)};
+                                ReadOtherShopTotals({"Sofia", leva.path()}, *own, From, To),
+                                ReadOtherShopTotals({"Varna", leva.path() + ".missing"}, *own, From, To)};
     EXPECT_EQ(shops[0].CurrencyCode, "RON");
     EXPECT_EQ(shops[1].CurrencyCode, "BGN");
     EXPECT_EQ(shops[0].Sessions, 7);
@@ -79,8 +83,58 @@ TEST(ShopTotals, TwoShopsInTheirCurrenciesSumAsWorkedOutByHandAndAnUnreachedOneI
               "Amounts in RON; those of Sofia converted from EUR at 2.0000 RON per EUR, the rate of Leiden's settings.");
     EXPECT_EQ(ShopsCurrencyNote(shops, "EUR"), "Amounts in EUR, as each shop took them.");
 
-    const QList<TOtherShop> others = {{"Sofia", leva.path()}, {"Varna", "varna:/srv/varna.fdb"}};
-    SaveOtherShops(*own, others);
-    SaveOtherShops(*own, others);
-    EXPECT_EQ(LoadOtherShops(*own), others);
+}
+
+// Each other shop is read with its own database user, its password kept sealed with
+// this shop's key; a password that key cannot open leaves the shop unread and named,
+// and stays kept until it is typed again.
+TEST(OtherShops, EachIsReadWithItsOwnUserAndItsPasswordIsKeptSealed)
+{
+    TempDatabase lei;
+    TempDatabase leva;
+    FillLevaShop(leva);
+    QTemporaryDir folder;
+    const QString key = folder.filePath("shop.key");
+    auto own = lei.openDatabase();
+    const QList<TOtherShop> others = {{"Sofia", leva.path(), "OWNER", "s3cret pw"},
+                                      {"Varna", "varna:/srv/varna.fdb"}};
+    SaveOtherShops(*own, others, key);
+    SaveOtherShops(*own, others, key);
+    EXPECT_EQ(LoadOtherShops(*own, key), others);
+    {
+        db::Transaction read(*own, {"read", "read_committed", "rec_version"});
+        db::Query kept(*own, read);
+        kept.setSql("select DB_PASSWORD from OWNER_SHOPS order by SHOP_NAME");
+        kept.exec();
+        ASSERT_TRUE(kept.next());
+        EXPECT_TRUE(settings::SecretBox::isSealed(kept.value(0).toString()));
+        EXPECT_FALSE(kept.value(0).toString().contains("s3cret")) << kept.value(0).toString().toStdString();
+        ASSERT_TRUE(kept.next());
+        EXPECT_TRUE(kept.value(0).isNull()) << "no password for a shop read with this shop's own";
+        kept.close();
+        read.commit();
+    }
+
+    db::Database sofia;
+    AttachOtherShop(others[0], *own, sofia);
+    db::Transaction read(sofia, {"read", "read_committed", "rec_version"});
+    db::Query user(sofia, read);
+    user.setSql("select current_user from RDB$DATABASE");
+    user.exec();
+    ASSERT_TRUE(user.next());
+    EXPECT_EQ(user.value(0).toString(), "OWNER");
+    user.close();
+    read.commit();
+    sofia.close();
+
+    const QString otherKey = folder.filePath("other.key");
+    QList<TOtherShop> unreadable = LoadOtherShops(*own, otherKey);
+    ASSERT_EQ(unreadable.size(), 2);
+    EXPECT_TRUE(unreadable[0].PasswordUnreadable);
+    EXPECT_TRUE(unreadable[0].Password.isEmpty());
+    const TShopTotals sofiaTotals = ReadOtherShopTotals(unreadable[0], *own, From, To);
+    EXPECT_FALSE(sofiaTotals.Reached());
+    EXPECT_TRUE(sofiaTotals.Failure.contains("password")) << sofiaTotals.Failure.toStdString();
+    SaveOtherShops(*own, unreadable, otherKey);
+    EXPECT_EQ(LoadOtherShops(*own, key), others) << "kept as it was, not cleared";
 }

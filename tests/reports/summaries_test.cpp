@@ -251,7 +251,7 @@ TEST_F(ReportsTest, ColumnsFitTheirCaptionsAndFiguresInALargeFont)
         const QTableView& table = *view.tableView();
         const QFontMetrics cells(table.font());
         const QFontMetrics captions(table.horizontalHeader()->font());
-        for (int column = 0; column < view.columnCount(); ++column) {
+        for (int column : view.shownColumns()) {
             int widest = captions.horizontalAdvance(view.column(column).caption);
             for (int row = 0; row < view.model()->rowCount(); ++row)
                 widest = std::max(widest, cells.horizontalAdvance(view.model()->index(row, column).data().toString()));

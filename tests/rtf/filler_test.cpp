@@ -1,3 +1,4 @@
+#include "history/callDestinations.h"
 #include "platform/rtf/Reader.h"
 #include "platform/rtf/TemplateError.h"
 #include "platform/rtf/TemplateFiller.h"
@@ -95,7 +96,9 @@ TEST_F(TemplateFillerTest, TheBulgarianAndRussianSampleInvoicesFillAndReadBackIn
         {"Payment", QString()}};
     for (auto value = values.cbegin(); value != values.cend(); ++value)
         filler.addValue(value.key(), value.value());
-    filler.addDataSet("dsetCalls", calls);
+    // The samples print each number's destination, which the invoice adds to its calls.
+    const TCallDestinations withDestinations(calls);
+    filler.addDataSet("dsetCalls", withDestinations);
     for (const Case& c : cases) {
         QFile file(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/templates/" + c.file);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;

@@ -119,6 +119,14 @@ std::unique_ptr<unsigned char[]> PackedRows::pack(const QVector<QVariant>& value
     return build(texts, nulls, [&](int i, unsigned char* to) { encodeFixed(m_fields[i], values[i], to); });
 }
 
+void PackedRows::append(PackedRows&& more)
+{
+    m_rows.reserve(m_rows.size() + more.m_rows.size());
+    for (auto& row : more.m_rows)
+        m_rows.push_back(std::move(row));
+    more.m_rows.clear();
+}
+
 void PackedRows::insert(int row, const QVector<QVariant>& values)
 {
     m_rows.insert(m_rows.begin() + row, pack(values));

@@ -26,6 +26,8 @@ public:
 
     // Appends the row held in a fetched output message laid out as fields().
     void appendMessage(const unsigned char* message);
+    // Takes the rows of another set of the same fields, after these.
+    void append(PackedRows&& more);
     void insert(int row, const QVector<QVariant>& values);
     void replace(int row, const QVector<QVariant>& values);
     void remove(int row);
