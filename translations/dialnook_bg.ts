@@ -1365,6 +1365,101 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TfCashUp</name>
+    <message>
+        <location filename="../history/CashUp.cpp" line="+27"/>
+        <source>Close shift</source>
+        <translation>Приключване на смяната</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count the cash in the drawer and type what it holds.</source>
+        <translation>Пребройте парите в касата и въведете колко има в нея.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cash counted</source>
+        <translation>Преброени пари</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash &amp;counted, %1:</source>
+        <translation>&amp;Преброени пари, %1:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nobody is signed in: a shift is closed by the operator whose shift it is.</source>
+        <translation>Никой не е влязъл: смяната се приключва от оператора, чиято е тя.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cash counted must be 0 or a positive amount of %1.</source>
+        <translation>Преброените пари трябва да са 0 или положителна сума в %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The count was not stored: %1<byte value="xd"/>
+The shift stays open; count again.</source>
+        <translation>Преброяването не е записано: %1<byte value="xd"/>
+Смяната остава отворена; пребройте отново.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Shift %1 of %2</source>
+        <translation>Смяна %1 на %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From %1 to %2</source>
+        <translation>От %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to %1</source>
+        <translation>До %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payments: %1, paid less change: %2</source>
+        <translation>Плащания: %1, платено без рестото: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discounts given: %1</source>
+        <translation>Дадени отстъпки: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding: %1</source>
+        <translation>Закръгляне: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits taken: %1</source>
+        <translation>Взети депозити: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits given back: %1</source>
+        <translation>Върнати депозити: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expected in the drawer: %1</source>
+        <translation>Очаквано в касата: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted: %1</source>
+        <translation>Преброено: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference: %1</source>
+        <translation>Разлика: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfCheckout</name>
     <message>
         <location filename="../history/Checkout.cpp" line="+64"/>
@@ -1924,7 +2019,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+123"/>
+        <location filename="../app/main.cpp" line="+124"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -1974,7 +2069,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1984,28 +2079,33 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-44"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+327"/>
+        <location line="+332"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-331"/>
+        <source>Close &amp;shift...</source>
+        <translation>Приключване на &amp;смяната...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -2090,12 +2190,12 @@ The session stays stored and unpaid.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
@@ -2115,7 +2215,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-447"/>
+        <location line="-468"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -4171,6 +4271,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Cash expected</source>
         <translation>Очаквано в касата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted</source>
+        <translation>Преброено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference</source>
+        <translation>Разлика</translation>
     </message>
     <message>
         <location line="+7"/>

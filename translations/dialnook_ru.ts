@@ -1368,6 +1368,101 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TfCashUp</name>
+    <message>
+        <location filename="../history/CashUp.cpp" line="+27"/>
+        <source>Close shift</source>
+        <translation>Закрытие смены</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count the cash in the drawer and type what it holds.</source>
+        <translation>Пересчитайте наличные в кассе и введите, сколько в ней.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cash counted</source>
+        <translation>Пересчитанные наличные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash &amp;counted, %1:</source>
+        <translation>&amp;Пересчитано наличных, %1:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nobody is signed in: a shift is closed by the operator whose shift it is.</source>
+        <translation>Никто не вошёл в систему: смену закрывает оператор, чья это смена.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cash counted must be 0 or a positive amount of %1.</source>
+        <translation>Пересчитанная сумма должна быть 0 или положительной суммой в %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The count was not stored: %1<byte value="xd"/>
+The shift stays open; count again.</source>
+        <translation>Пересчёт не сохранён: %1<byte value="xd"/>
+Смена остаётся открытой; пересчитайте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Shift %1 of %2</source>
+        <translation>Смена %1, оператор %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From %1 to %2</source>
+        <translation>С %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to %1</source>
+        <translation>До %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payments: %1, paid less change: %2</source>
+        <translation>Платежей: %1, оплачено за вычетом сдачи: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discounts given: %1</source>
+        <translation>Предоставлено скидок: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding: %1</source>
+        <translation>Округление: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits taken: %1</source>
+        <translation>Принято залогов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits given back: %1</source>
+        <translation>Возвращено залогов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expected in the drawer: %1</source>
+        <translation>Ожидается в кассе: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted: %1</source>
+        <translation>Пересчитано: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference: %1</source>
+        <translation>Разница: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfCheckout</name>
     <message>
         <location filename="../history/Checkout.cpp" line="+64"/>
@@ -1927,7 +2022,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+123"/>
+        <location filename="../app/main.cpp" line="+124"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -1977,7 +2072,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -1987,28 +2082,33 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-44"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+327"/>
+        <location line="+332"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-324"/>
+        <location line="-331"/>
+        <source>Close &amp;shift...</source>
+        <translation>Закрыть с&amp;мену...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -2093,12 +2193,12 @@ The session stays stored and unpaid.</source>
         <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
@@ -2118,7 +2218,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-447"/>
+        <location line="-468"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -4175,6 +4275,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Cash expected</source>
         <translation>Ожидается в кассе</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted</source>
+        <translation>Пересчитано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference</source>
+        <translation>Разница</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -3,6 +3,7 @@
 #include "booths/depositDialog.h"
 #include "booths/liveTiles.h"
 #include "history/Calls.h"
+#include "history/CashUp.h"
 #include "history/Checkout.h"
 #include "platform/ui/MoneyEdit.h"
 #include "service/BoothsStatesList.h"
@@ -446,6 +447,60 @@ TEST_F(Counter, TheCreditLeftWarnsOnceAndADepositItCannotCoverIsSaidBeforeTheSta
     Click(1);
     EXPECT_EQ(Tile(1).State(), TBoothState::InUse);
     EXPECT_TRUE(boxes.texts().isEmpty()) << "a deposit the credit covers asks nothing: " << Texts().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A payment of 3.12 (5.00 handed over, 1.88 change) in ann's shift; the drawer is then
+// counted at Close shift 0.12 short, and again as the operator signs out.
+TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutCountsAgain)
+{
+    QList<double> counts = {3.00, 0};
+    bool expectedShown = false;
+    ui::ModalDialogs::setRunner([&](QDialog& dialog) {
+        if (auto* checkout = dynamic_cast<TfCheckout*>(&dialog)) {
+            checkout->edPaid->setValue(5.00);
+            checkout->accept();
+            return checkout->result();
+        }
+        if (auto* cashUp = dynamic_cast<TfCashUp*>(&dialog)) {
+            for (const QLabel* label : cashUp->findChildren<QLabel*>())
+                expectedShown = expectedShown || label->text().contains("3.12");
+            cashUp->edCounted->setValue(counts.takeFirst());
+            cashUp->accept();
+            return cashUp->result();
+        }
+        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
+            login->edUsername->setText("root");
+            login->edPassword->setText("pw");
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    TfMain& main = StartShop([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });
+    main.aDialnookBooths->trigger();
+    ASSERT_TRUE(fBooths);
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    ASSERT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"1"})) << Texts().toStdString();
+    boxes.boxes.clear();
+
+    main.aDialnookCloseShift->trigger();
+    EXPECT_FALSE(expectedShown) << "the count is blind";
+    ASSERT_EQ(boxes.texts().size(), 1);
+    for (const char* line : {"Shift 1 of root", "Payments: 1, paid less change: 3.12 \u20AC",
+                             "Expected in the drawer: 3.12 \u20AC", "Counted: 3.00 \u20AC", "Difference: -0.12 \u20AC"})
+        EXPECT_TRUE(boxes.texts()[0].contains(QString::fromUtf8(line))) << line << "\n" << Texts().toStdString();
+
+    main.aDialnookSignOut->trigger();
+    EXPECT_EQ(Rows("select SHIFT_NO, SHIFT_START is not null, EXPECTED_LOCAL, COUNTED_LOCAL, DIFFERENCE_LOCAL"
+                   " from CASH_UPS order by SHIFT_NO"),
+              QStringList({"1|false|3.12|3|-0.12", "2|true|0|0|0"}))
+        << "the second shift starts at the first count";
+    EXPECT_TRUE(counts.isEmpty());
 }
 
 } // namespace
