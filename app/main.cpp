@@ -710,6 +710,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    FShop.NeedDialogs();
     if (fOptions)
         fOptions->Execute();
 }

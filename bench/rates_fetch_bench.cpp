@@ -158,12 +158,10 @@ void FetchIntoFullGroup(benchmark::State& state)
         {
             db::Transaction fresh(shop.database, {"read", "nowait", "read_committed", "rec_version"});
             db::Query visit(shop.database, fresh);
-            for (const char* table : {"RATES", "RATES_SNAPSHOT_ROWS"}) {
-                visit.setSql(QStringLiteral("select count(*) from %1 where RATES_GROUP_ID = 1").arg(table));
-                visit.exec();
-                visit.next();
-                visit.close();
-            }
+            visit.setSql(QStringLiteral("select count(*) from RATES where RATES_GROUP_ID = 1"));
+            visit.exec();
+            visit.next();
+            visit.close();
             fresh.commit();
         }
         left += Milliseconds(timer);

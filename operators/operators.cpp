@@ -24,6 +24,7 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
     : QWidget(parent), dsetOperators(shop.dbDialnook), dsourceOperators(&dsetOperators), FShop(shop)
 {
     fOperators = this;
+    FShop.NeedDialogs();
     setObjectName(QStringLiteral("TfOperators"));
     setWindowTitle(tr("Operators"));
     setFont(QFont(QStringLiteral("Arial")));

@@ -52,6 +52,7 @@ TfRates::TfRates(TShop& shop, QWidget* parent)
       dsourceRatesGroups(&dsetRatesGroups), dsourceRates(&dsetRates), FShop(shop)
 {
     fRates = this;
+    FShop.NeedDialogs();
     setObjectName(QStringLiteral("TfRates"));
     setWindowTitle(tr("Rates"));
     setFont(QFont(QStringLiteral("Arial")));

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>DecodeSnapshotRates</name>
+    <message>
+        <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
+        <source>The kept rates of the group are damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The kept rates of the group are of an unknown form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <location filename="../service/ReplyValues.cpp" line="+20"/>
@@ -1002,12 +1015,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+533"/>
+        <location filename="../booths/booths.cpp" line="+534"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-482"/>
         <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1074,7 +1087,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+173"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1099,7 +1112,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-401"/>
+        <location filename="../booths/booths.cpp" line="-402"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
@@ -1268,12 +1281,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+275"/>
+        <location line="+276"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-276"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
@@ -1333,7 +1346,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1343,7 +1356,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-451"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
@@ -1354,7 +1367,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+245"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
@@ -1968,17 +1981,18 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+17"/>
+        <location line="+42"/>
         <source>Wait...</source>
         <translation>Изчакайте...</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-41"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Заявка към услугата. Моля, изчакайте.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Грешка при прекъсване на връзката %1: %2</translation>
     </message>
@@ -2014,7 +2028,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+40"/>
+        <location filename="../app/dialnook.cpp" line="+39"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
@@ -2311,7 +2325,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+28"/>
+        <location filename="../operators/operators.cpp" line="+29"/>
         <location line="+51"/>
         <location line="+6"/>
         <source>Operators</source>
@@ -3136,7 +3150,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+56"/>
+        <location filename="../rates/rates.cpp" line="+57"/>
         <location line="+82"/>
         <location line="+90"/>
         <source>Rates</source>
