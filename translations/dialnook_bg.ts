@@ -6,12 +6,12 @@
     <message>
         <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
         <source>The kept rates of the group are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазените тарифи на групата са повредени.</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The kept rates of the group are of an unknown form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазените тарифи на групата са в непознат вид.</translation>
     </message>
 </context>
 <context>
@@ -159,22 +159,22 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вече не е свободна при услугата. Тук нищо не е стартирано.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 е стартирана на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не е стартирано.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Депозитът от %1 за %2 не е взет: върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 има отворена сесия на друга каса: плочката ѝ вече показва нея.</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -184,13 +184,14 @@
     <message>
         <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Междувременно сесията на %1 е спряна: депозитът от %2 не е взет. Върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Депозитът от %1 за %2 не е записан: %3<byte value="xd"/>
+Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -227,12 +228,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Междувременно %1 е спряна на друга каса. Тук нищо не е спряно; плочката показва какво има кабината сега.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 се спира на друга каса. Тук нищо не е спряно.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -266,7 +267,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 е спряна, докато никой не е бил влязъл. Разплащането ѝ чака в прозореца „Разговори“: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -1597,7 +1598,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+6"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1612,7 +1613,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2111,7 +2112,7 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="-331"/>
         <source>Close &amp;shift...</source>
-        <translation>Приключване на &amp;смяната...</translation>
+        <translation>Приключване на см&amp;яната...</translation>
     </message>
     <message>
         <location line="+5"/>

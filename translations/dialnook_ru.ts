@@ -6,12 +6,12 @@
     <message>
         <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
         <source>The kept rates of the group are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые тарифы группы повреждены.</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The kept rates of the group are of an unknown form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённые тарифы группы имеют неизвестный формат.</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше не свободна в сервисе. Здесь ничего не запущено.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сессию того клиента. Здесь ничего не запущено.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Залог %1 за %2 не принят: верните его клиенту.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 открыта сессия на другой кассе: её плитка теперь показывает её.</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -185,13 +185,14 @@
     <message>
         <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем сессия %1 остановлена: залог %2 не принят. Верните его клиенту.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Залог %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать ещё раз? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -228,12 +229,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем %1 остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 останавливается на другой кассе. Здесь ничего не остановлено.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -267,7 +268,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 остановлена, когда никто не был в системе. Её расчёт ждёт в окне «Звонки»: войдите и примите оплату там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -442,7 +443,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+5"/>
         <source>Largest &amp;discount:</source>
-        <translation>Наибольшая &amp;скидка:</translation>
+        <translation>Наибольшая ск&amp;идка:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1600,7 +1601,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+6"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1615,7 +1616,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем сессия %1 оплачена на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
     <message>
         <location line="+5"/>
