@@ -182,7 +182,8 @@ void TfCheckout::Recalculate()
                              TypedDiscount());
     lbCalls->setText(Money(FTotals.CallsLocal));
     lbExtras->setText(Money(FTotals.ExtrasLocal));
-    lbDiscount->setText(Money(-FTotals.DiscountLocal));
+    // Taken off: shown negative, and no discount as 0.00, not -0.00.
+    lbDiscount->setText(Money(FTotals.DiscountLocal > 0 ? -FTotals.DiscountLocal : 0.0));
     lbRounding->setText(Money(FTotals.RoundingLocal));
     lbDue->setText(Money(FTotals.DueLocal));
     lbDeposit->setText(Money(FTotals.DepositLocal));
