@@ -1,5 +1,6 @@
 #include "rates/ratesReplacement.h"
 
+#include "journal/Journal.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "rates/keptMargins.h"
@@ -7,6 +8,7 @@
 #include "rates/ratesSnapshotRows.h"
 #include "rates/ratesSweep.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <vector>
@@ -58,7 +60,7 @@ void BindItem(db::Query& AStatement, const TRateItem& AItem, double AExchangeRat
 } // namespace
 
 TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
-                            bool AKeepMargins)
+                            const TJournalEntry& AEntry, bool AKeepMargins)
 {
     // Declared first, ended last: the statements are freed before it rolls back what
     // a failure left uncommitted.
@@ -188,6 +190,15 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     qInsertRate.close();
     if (AKeepMargins)
         KeepMargins(ADatabase, trFetch, ARatesGroupID);
+    TJournalEntry entry = AEntry;
+    // Counted as the rates window counts routes.
+    entry.Before = QCoreApplication::translate("TfRates", "%Ln route(s)", "", int(rows.size()));
+    entry.After = QCoreApplication::translate("ReplaceRates", "%1 kept, %2 changed, %3 new, %4 removed")
+                      .arg(replaced.Kept)
+                      .arg(replaced.Updated)
+                      .arg(replaced.Inserted)
+                      .arg(replaced.Deleted);
+    Journal::Append(trFetch, entry);
     trFetch.commit();
     // Old versions of rows rewritten in place are left to Firebird's own collector, which
     // clears 50,000 of them in the background faster than a reader here would; deleted

@@ -1,5 +1,6 @@
 #include "rates/ratesSnapshot.h"
 
+#include "journal/Journal.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "rates/ratesSnapshotRows.h"
@@ -130,7 +131,7 @@ std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::T
     return info;
 }
 
-void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID)
+void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID, const TJournalEntry& AEntry)
 {
     db::Transaction trRestore(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
     const QVariantMap group{{QStringLiteral("RATES_GROUP_ID"), ARatesGroupID}};
@@ -160,6 +161,7 @@ void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID)
     }
     insert.close();
     Run(ADatabase, trRestore, QStringLiteral("DELETE FROM RATES_SNAPSHOTS WHERE RATES_GROUP_ID = :RATES_GROUP_ID"), group);
+    Journal::Append(trRestore, AEntry);
     trRestore.commit();
     SweepRatesGroup(ADatabase, ARatesGroupID);
 }

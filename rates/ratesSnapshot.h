@@ -7,6 +7,8 @@
 
 struct TSnapshotRate;
 
+struct TJournalEntry;
+
 namespace db {
 class Database;
 class Transaction;
@@ -53,7 +55,7 @@ std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::T
 // group's row when it was deleted, every rate with its own key, and the snapshot
 // dropped, then sweeps the group (SweepRatesGroup). Throws DatabaseError; on failure
 // nothing changes.
-void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID);
+void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID, const TJournalEntry& AEntry);
 
 // The number of rates a group holds now.
 int RatesCount(db::Database& ADatabase, db::Transaction& ARead, int ARatesGroupID);

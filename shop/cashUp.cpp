@@ -1,5 +1,7 @@
 #include "shop/cashUp.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shop/checkoutTotals.h"
@@ -97,6 +99,12 @@ TCashUp CloseShift(db::Database& ADatabase, int AOperatorID, const QString& ACur
     insert.setParam(QStringLiteral("COUNTED_LOCAL"), cashUp.CountedLocal);
     insert.setParam(QStringLiteral("DIFFERENCE_LOCAL"), cashUp.DifferenceLocal);
     insert.exec();
+    const auto amount = [](double AValue) { return QString::number(AValue, 'f', 2); };
+    Journal::Append(write, {QString::fromLatin1(JournalKind::CashUp), AOperatorID,
+                            QStringLiteral("OPERATOR_ID=%1; SHIFT_NO=%2").arg(AOperatorID).arg(cashUp.Shift.ShiftNo),
+                            QStringLiteral("EXPECTED_LOCAL=%1").arg(amount(cashUp.Shift.ExpectedLocal)),
+                            QStringLiteral("COUNTED_LOCAL=%1; DIFFERENCE_LOCAL=%2; CURRENCY_CODE=%3")
+                                .arg(amount(cashUp.CountedLocal), amount(cashUp.DifferenceLocal), ACurrencyCode)});
     write.commit();
     return cashUp;
 }

@@ -37,8 +37,8 @@ namespace CashUp {
 
 // The shift the operator has open now, up to AUntil.
 TShiftCash OpenShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, const QDateTime& AUntil);
-// Closes the operator's open shift with what was counted, reading its cash and storing the
-// count in one transaction. The same shift closed at another counter meanwhile is refused
+// Closes the operator's open shift with what was counted, reading its cash, storing the
+// count and journaling it in one transaction. The same shift closed at another counter meanwhile is refused
 // by the database: that throws, and nothing is stored here.
 TCashUp CloseShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, double ACountedLocal,
                    const QDateTime& AClosedAt);

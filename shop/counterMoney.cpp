@@ -1,5 +1,7 @@
 #include "shop/counterMoney.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -14,6 +16,11 @@ db::Transaction OwnRead(db::Database& ADatabase)
 {
     return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
                                        QStringLiteral("rec_version")});
+}
+
+QString Amount(double AValue)
+{
+    return QString::number(AValue, 'f', 2);
 }
 
 } // namespace
@@ -68,6 +75,24 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
         extra.setParam(QStringLiteral("TOTAL_LOCAL"), line.TotalLocal());
         extra.exec();
     }
+    const QString subject = QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
+    // A discount is an entry of its own, by the operator who gave it: the bill before it and after.
+    if (totals.DiscountLocal > 0)
+        Journal::Append(write, {QString::fromLatin1(JournalKind::Discount), APayment.OperatorID, subject,
+                                QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2")
+                                    .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal)),
+                                QStringLiteral("DISCOUNT_LOCAL=%1; DISCOUNT_PERCENT=%2; CURRENCY_CODE=%3")
+                                    .arg(Amount(totals.DiscountLocal),
+                                         APayment.DiscountPercent ? Amount(*APayment.DiscountPercent) : QString(),
+                                         APayment.CurrencyCode)});
+    Journal::Append(write, {QString::fromLatin1(JournalKind::Payment), APayment.OperatorID, subject,
+                            QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
+                            QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2; DISCOUNT_LOCAL=%3; ROUNDING_LOCAL=%4;"
+                                           " DUE_LOCAL=%5; PAID_LOCAL=%6; CHANGE_LOCAL=%7; REFUND_LOCAL=%8;"
+                                           " CURRENCY_CODE=%9")
+                                .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal), Amount(totals.DiscountLocal),
+                                     Amount(totals.RoundingLocal), Amount(totals.DueLocal), Amount(APayment.PaidLocal),
+                                     Amount(APayment.ChangeLocal), Amount(totals.RefundLocal), APayment.CurrencyCode)});
     write.commit();
     return paymentID;
 }
@@ -89,6 +114,10 @@ bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, doub
     insert.setParam(QStringLiteral("CURRENCY_CODE"), ACurrencyCode);
     insert.exec();
     const bool stored = insert.rowsAffected() > 0;
+    if (stored)
+        Journal::Append(write, {QString::fromLatin1(JournalKind::Deposit), AOperatorID,
+                                QStringLiteral("SESSION_ID=%1").arg(ASessionID), QString(),
+                                QStringLiteral("AMOUNT_LOCAL=%1; CURRENCY_CODE=%2").arg(Amount(AAmountLocal), ACurrencyCode)});
     write.commit();
     return stored;
 }

@@ -28,6 +28,132 @@
     </message>
 </context>
 <context>
+    <name>JournalKind</name>
+    <message>
+        <location filename="../journal/JournalKinds.cpp" line="+16"/>
+        <source>Sign-in</source>
+        <translation>Влизане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign-out</source>
+        <translation>Излизане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup</source>
+        <translation>Резервно копие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade</source>
+        <translation>Обновяване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates fetched</source>
+        <translation>Изтеглени тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All rates changed</source>
+        <translation>Променени всички тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates change undone</source>
+        <translation>Отменена промяна на тарифите</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates recalculated</source>
+        <translation>Преизчислени тарифи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate edited</source>
+        <translation>Редактирана тарифа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group added</source>
+        <translation>Добавена група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group changed</source>
+        <translation>Променена група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group deleted</source>
+        <translation>Изтрита група</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator added</source>
+        <translation>Добавен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator changed</source>
+        <translation>Променен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator made inactive</source>
+        <translation>Операторът е направен неактивен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator deleted</source>
+        <translation>Изтрит оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options saved</source>
+        <translation>Запазени настройки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit or top-up</source>
+        <translation>Депозит или доплащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment</source>
+        <translation>Плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount</source>
+        <translation>Отстъпка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift closed with a count</source>
+        <translation>Смяна, приключена с преброяване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call billed</source>
+        <translation>Задържан разговор таксуван</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call dismissed</source>
+        <translation>Задържан разговор отхвърлен</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceRates</name>
+    <message>
+        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
+        <source>%1 kept, %2 changed, %3 new, %4 removed</source>
+        <translation>%1 запазени, %2 променени, %3 нови, %4 премахнати</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+47"/>
@@ -58,12 +184,12 @@
         <translation>Създаване на резервно копие на базата данни…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
         <translation>Не е създадено резервно копие на базата данни и не е записан файл. Проверете дали папката съществува и има място, след това опитайте отново.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>The database was backed up to %1</source>
         <translation>Резервното копие на базата данни е записано в %1</translation>
     </message>
@@ -159,22 +285,22 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation>%1 вече не е свободна при услугата. Тук нищо не е стартирано.</translation>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не беше стартирано.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation>%1 е стартирана на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не е стартирано.</translation>
+        <translation>%1 беше стартирана на друга каса: плочката ѝ сега показва сесията на онзи клиент. Тук нищо не беше стартирано.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation>Депозитът от %1 за %2 не е взет: върнете го на клиента.</translation>
+        <translation>Депозитът от %1 за %2 не беше приет: върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation>%1 има отворена сесия на друга каса: плочката ѝ вече показва нея.</translation>
+        <translation>%1 има сесия, отворена на друга каса: плочката ѝ сега показва нея.</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -184,13 +310,13 @@
     <message>
         <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Междувременно сесията на %1 е спряна: депозитът от %2 не е взет. Върнете го на клиента.</translation>
+        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше приет. Върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation>Депозитът от %1 за %2 не е записан: %3<byte value="xd"/>
+        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
 Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
     </message>
     <message>
@@ -228,12 +354,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>Междувременно %1 е спряна на друга каса. Тук нищо не е спряно; плочката показва какво има кабината сега.</translation>
+        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation>%1 се спира на друга каса. Тук нищо не е спряно.</translation>
+        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -267,7 +393,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 е спряна, докато никой не е бил влязъл. Разплащането ѝ чака в прозореца „Разговори“: влезте и приемете плащането там.</translation>
+        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -610,9 +736,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>session %1, call to %2 at %3, %4 EUR if billed</source>
+        <translation>сесия %1, разговор с %2 в %3, %4 EUR при таксуване</translation>
     </message>
 </context>
 <context>
@@ -926,7 +1057,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+20"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Версията на базата данни на магазина не може да бъде прочетена, затова Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -956,7 +1087,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Обновяването на базата данни до версия %1 не успя и нищо от тази стъпка не е запазено: базата данни е на версия %2. Резервното копие отпреди обновяването е %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <source>The upgrade was not written into the journal.</source>
+        <translation>Обновяването не беше записано в дневника.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>Базата данни е обновена до версия %1. Резервното копие отпреди обновяването е %2.</translation>
     </message>
@@ -1586,7 +1722,7 @@ The shift stays open; count again.</source>
         <translation>Отстъпка: магазинът разрешава най-много %1 % от разговорите и допълнителните артикули, %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Give back %1 of the deposit</source>
         <translation>Върнете %1 от депозита</translation>
     </message>
@@ -1613,7 +1749,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
+        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1792,7 +1928,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRates</name>
     <message>
-        <location filename="../rates/editRates.cpp" line="+42"/>
+        <location filename="../rates/editRates.cpp" line="+45"/>
         <source>Change all rates</source>
         <translation>Промяна на всички тарифи</translation>
     </message>
@@ -1867,12 +2003,12 @@ The session stays stored and unpaid.</source>
         <translation>Надценка (%): въведете процент от -100 до 1000.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Changing all rates of %1…</source>
         <translation>Промяна на всички тарифи на %1…</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
         <translation>Тарифите не са променени: базата данни отказа. Всички тарифи остават каквито бяха.</translation>
     </message>
@@ -1999,6 +2135,191 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfJournal</name>
+    <message>
+        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+202"/>
+        <source>Journal</source>
+        <translation>Дневник</translation>
+    </message>
+    <message>
+        <location line="-170"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Опресни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Запиши като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Експорт към Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Затвори</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All kinds</source>
+        <translation>Всички видове</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>When</source>
+        <translation>Кога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What</source>
+        <translation>Какво</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>Преди</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After</source>
+        <translation>След</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Journal entries</source>
+        <translation>Записи в дневника</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>All operators</source>
+        <translation>Всички оператори</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The journal could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Дневникът не можа да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи и отворете прозореца отново.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
+        <translation>Това не беше записано в дневника: %1. Проверете дали сървърът на базата данни работи; администратор може да провери дневника.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The journal could not be read, so it was not verified.</source>
+        <translation>Дневникът не можа да бъде прочетен, затова не беше проверен.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal holds: it has no entries yet.</source>
+        <translation>Дневникът е цял: все още няма записи.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The journal holds: entries 1 to %1 are as they were written.</source>
+        <translation>Дневникът е цял: записи от 1 до %1 са такива, каквито са записани.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The journal does not hold: entry %1 was changed after it was written. The entries before it are as they were written.</source>
+        <translation>Дневникът не е цял: запис %1 е променен след записването му. Записите преди него са такива, каквито са записани.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal does not hold: entry %1 was removed. The entries before it are as they were written.</source>
+        <translation>Дневникът не е цял: запис %1 е премахнат. Записите преди него са такива, каквито са записани.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal does not hold: its last entries, from entry %1 on, were removed.</source>
+        <translation>Дневникът не е цял: последните му записи, от запис %1 нататък, са премахнати.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: от %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operator: %1; kind: %2</source>
+        <translation>Оператор: %1; вид: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save as PDF</source>
+        <translation>Запиши като PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Експорт към Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлове на Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Exporting to %1…</source>
+        <translation>Експортиране в %1…</translation>
+    </message>
+</context>
+<context>
     <name>TfLogin</name>
     <message>
         <location filename="../app/login.cpp" line="+29"/>
@@ -2034,7 +2355,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+124"/>
+        <location filename="../app/main.cpp" line="+127"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2084,7 +2405,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -2094,23 +2415,33 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-46"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
     <message>
+        <location line="-8"/>
+        <source>&amp;Journal</source>
+        <translation>Дне&amp;вник</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <location line="+332"/>
+        <source>&amp;Verify journal</source>
+        <translation>&amp;Провери дневника</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+337"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-336"/>
         <source>Close &amp;shift...</source>
         <translation>Приключване на см&amp;яната...</translation>
     </message>
@@ -2120,7 +2451,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -2160,7 +2491,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -2205,17 +2536,17 @@ The session stays stored and unpaid.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -2230,7 +2561,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-468"/>
+        <location line="-484"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -2326,8 +2657,8 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+29"/>
-        <location line="+51"/>
+        <location filename="../operators/operators.cpp" line="+32"/>
+        <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
         <translation>Оператори</translation>
@@ -2406,7 +2737,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+110"/>
+        <location filename="../options/options.cpp" line="+113"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2655,17 +2986,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+180"/>
+        <location line="+200"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-179"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+49"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -3151,8 +3482,8 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+57"/>
-        <location line="+82"/>
+        <location filename="../rates/rates.cpp" line="+60"/>
+        <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифи</translation>
@@ -3298,17 +3629,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Да се изтрие ли групата %1 и тарифите ѝ (%2)?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Deleting the group %1…</source>
         <translation>Изтриване на групата %1…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Групата не е изтрита: базата данни отказа.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
+        <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln маршрут</numerusform>
@@ -3356,7 +3688,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Записване на тарифите на %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
@@ -3415,7 +3747,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Да се отмени ли %1 на група %2 (%3)? Групата си връща предишните тарифи (%4).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Bringing back the rates of %1…</source>
         <translation>Връщане на тарифите на %1…</translation>
     </message>
@@ -3481,7 +3813,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>TfRecalculateRates</name>
     <message>
-        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <location filename="../rates/RecalculateRates.cpp" line="+27"/>
         <source>Recalculation needed!</source>
         <translation>Нужно е преизчисляване!</translation>
     </message>
@@ -3506,7 +3838,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Преизчисли</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
+        <source>Every rate, euro prices kept</source>
+        <translation>Всички тарифи, цените в евро запазени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every rate, local prices kept</source>
+        <translation>Всички тарифи, местните цени запазени</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>

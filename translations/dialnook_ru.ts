@@ -28,6 +28,132 @@
     </message>
 </context>
 <context>
+    <name>JournalKind</name>
+    <message>
+        <location filename="../journal/JournalKinds.cpp" line="+16"/>
+        <source>Sign-in</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign-out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates fetched</source>
+        <translation>Загружены тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All rates changed</source>
+        <translation>Изменены все тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates change undone</source>
+        <translation>Отменено изменение тарифов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rates recalculated</source>
+        <translation>Пересчитаны тарифы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate edited</source>
+        <translation>Изменён тариф</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group added</source>
+        <translation>Добавлена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group changed</source>
+        <translation>Изменена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group deleted</source>
+        <translation>Удалена группа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator added</source>
+        <translation>Добавлен оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator changed</source>
+        <translation>Изменён оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator made inactive</source>
+        <translation>Оператор сделан неактивным</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator deleted</source>
+        <translation>Удалён оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options saved</source>
+        <translation>Сохранены настройки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit or top-up</source>
+        <translation>Депозит или пополнение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount</source>
+        <translation>Скидка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift closed with a count</source>
+        <translation>Смена закрыта с пересчётом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call billed</source>
+        <translation>Задержанный звонок оплачен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Held call dismissed</source>
+        <translation>Задержанный звонок отклонён</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceRates</name>
+    <message>
+        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
+        <source>%1 kept, %2 changed, %3 new, %4 removed</source>
+        <translation>%1 без изменений, %2 изменено, %3 новых, %4 удалено</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../app/SingleInstance.cpp" line="+47"/>
@@ -58,12 +184,12 @@
         <translation>Создание резервной копии базы данных…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The database was not backed up, and no backup file was written. Check that the folder exists and has room, then back up again.</source>
         <translation>Резервная копия базы данных не создана, файл не записан. Проверьте, что папка существует и в ней есть место, затем повторите.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>The database was backed up to %1</source>
         <translation>Резервная копия базы данных сохранена в %1</translation>
     </message>
@@ -165,17 +291,17 @@
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation>%1 запущена на другой кассе: её плитка теперь показывает сессию того клиента. Здесь ничего не запущено.</translation>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation>Залог %1 за %2 не принят: верните его клиенту.</translation>
+        <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation>У %1 открыта сессия на другой кассе: её плитка теперь показывает её.</translation>
+        <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -185,14 +311,14 @@
     <message>
         <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Тем временем сессия %1 остановлена: залог %2 не принят. Верните его клиенту.</translation>
+        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation>Залог %1 за %2 не сохранён: %3<byte value="xd"/>
-Попробовать ещё раз? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+        <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать снова? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -229,7 +355,7 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>Тем временем %1 остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -268,7 +394,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 остановлена, когда никто не был в системе. Её расчёт ждёт в окне «Звонки»: войдите и примите оплату там.</translation>
+        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -612,9 +738,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+32"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>session %1, call to %2 at %3, %4 EUR if billed</source>
+        <translation>сеанс %1, звонок на %2 в %3, %4 EUR при оплате</translation>
     </message>
 </context>
 <context>
@@ -929,7 +1060,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TUpgradeAtStart</name>
     <message>
-        <location filename="../app/upgradeAtStart.cpp" line="+18"/>
+        <location filename="../app/upgradeAtStart.cpp" line="+20"/>
         <source>The version of the shop&apos;s database cannot be read, so Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Не удаётся прочитать версию базы данных салона, поэтому Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
@@ -959,7 +1090,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Обновление базы данных до версии %1 не удалось, и ничего из этого шага не сохранено: база данных осталась версии %2. Резервная копия, сделанная перед обновлением: %3.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
+        <source>The upgrade was not written into the journal.</source>
+        <translation>Обновление не было записано в журнал.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The database was upgraded to version %1. The backup taken before the upgrade is %2.</source>
         <translation>База данных обновлена до версии %1. Резервная копия, сделанная перед обновлением: %2.</translation>
     </message>
@@ -1589,7 +1725,7 @@ The shift stays open; count again.</source>
         <translation>Скидка: магазин разрешает не более %1 % от звонков и дополнительных товаров, %2.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1616,7 +1752,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Тем временем сессия %1 оплачена на другой кассе. Здесь ничего не сохранено.</translation>
+        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1795,7 +1931,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfEditRates</name>
     <message>
-        <location filename="../rates/editRates.cpp" line="+42"/>
+        <location filename="../rates/editRates.cpp" line="+45"/>
         <source>Change all rates</source>
         <translation>Изменение всех тарифов</translation>
     </message>
@@ -1870,12 +2006,12 @@ The session stays stored and unpaid.</source>
         <translation>Наценка (%): введите процент от -100 до 1000.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Changing all rates of %1…</source>
         <translation>Изменение всех тарифов %1…</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>The rates were not changed: the database refused it. Every rate stays as it was.</source>
         <translation>Тарифы не изменены: база данных отказала. Все тарифы остались прежними.</translation>
     </message>
@@ -2002,6 +2138,191 @@ The session stays stored and unpaid.</source>
     </message>
 </context>
 <context>
+    <name>TfJournal</name>
+    <message>
+        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location line="+4"/>
+        <location line="+202"/>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <location line="-170"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Печать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as P&amp;DF</source>
+        <translation>Сохранить как P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export to Excel</source>
+        <translation>&amp;Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Operator:</source>
+        <translation>Оператор:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All kinds</source>
+        <translation>Все виды</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>When</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What</source>
+        <translation>Что</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Journal entries</source>
+        <translation>Записи журнала</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>All operators</source>
+        <translation>Все операторы</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The journal could not be read from the database. Check that the database server is running, then open the window again.</source>
+        <translation>Не удалось прочитать журнал из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
+        <translation>Это не было записано в журнал: %1. Проверьте, что сервер базы данных работает; администратор может проверить журнал.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The journal could not be read, so it was not verified.</source>
+        <translation>Не удалось прочитать журнал, поэтому он не проверен.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal holds: it has no entries yet.</source>
+        <translation>Журнал цел: записей в нём пока нет.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The journal holds: entries 1 to %1 are as they were written.</source>
+        <translation>Журнал цел: записи с 1 по %1 такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The journal does not hold: entry %1 was changed after it was written. The entries before it are as they were written.</source>
+        <translation>Журнал нарушен: запись %1 изменена после того, как была записана. Записи до неё такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The journal does not hold: entry %1 was removed. The entries before it are as they were written.</source>
+        <translation>Журнал нарушен: запись %1 удалена. Записи до неё такие, какими были записаны.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The journal does not hold: its last entries, from entry %1 on, were removed.</source>
+        <translation>Журнал нарушен: последние записи, начиная с записи %1, удалены.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Operator: %1; kind: %2</source>
+        <translation>Оператор: %1; вид: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Excel 2007 workbook (*.xlsx)</source>
+        <translation>Книга Excel 2007 (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Excel files (*.xls)</source>
+        <translation>Файлы Excel (*.xls)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Exporting to %1…</source>
+        <translation>Экспорт в %1…</translation>
+    </message>
+</context>
+<context>
     <name>TfLogin</name>
     <message>
         <location filename="../app/login.cpp" line="+29"/>
@@ -2037,7 +2358,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+124"/>
+        <location filename="../app/main.cpp" line="+127"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2087,7 +2408,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -2097,23 +2418,33 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-46"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
     <message>
+        <location line="-8"/>
+        <source>&amp;Journal</source>
+        <translation>&amp;Журнал</translation>
+    </message>
+    <message>
         <location line="+3"/>
-        <location line="+332"/>
+        <source>&amp;Verify journal</source>
+        <translation>Про&amp;верить журнал</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+337"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-336"/>
         <source>Close &amp;shift...</source>
         <translation>Закрыть с&amp;мену...</translation>
     </message>
@@ -2123,7 +2454,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -2163,7 +2494,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -2208,17 +2539,17 @@ The session stays stored and unpaid.</source>
         <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -2233,7 +2564,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-468"/>
+        <location line="-484"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -2329,8 +2660,8 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+29"/>
-        <location line="+51"/>
+        <location filename="../operators/operators.cpp" line="+32"/>
+        <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
         <translation>Операторы</translation>
@@ -2409,7 +2740,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+110"/>
+        <location filename="../options/options.cpp" line="+113"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2658,17 +2989,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+180"/>
+        <location line="+200"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-179"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+49"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -3154,8 +3485,8 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+57"/>
-        <location line="+82"/>
+        <location filename="../rates/rates.cpp" line="+60"/>
+        <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
         <translation>Тарифы</translation>
@@ -3301,17 +3632,18 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Удалить группу %1 и её тарифы (%2)?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Deleting the group %1…</source>
         <translation>Удаление группы %1…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The group was not deleted: the database refused it.</source>
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
     <message numerus="yes">
         <location line="+21"/>
+        <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln маршрут</numerusform>
@@ -3360,7 +3692,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
@@ -3419,7 +3751,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отменить %1 группы %2 (%3)? Группа получит обратно прежние тарифы (%4).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Bringing back the rates of %1…</source>
         <translation>Возврат тарифов группы %1…</translation>
     </message>
@@ -3485,7 +3817,7 @@ At cost: every route sells at its purchasing price, without margin or connection
 <context>
     <name>TfRecalculateRates</name>
     <message>
-        <location filename="../rates/RecalculateRates.cpp" line="+24"/>
+        <location filename="../rates/RecalculateRates.cpp" line="+27"/>
         <source>Recalculation needed!</source>
         <translation>Требуется пересчёт!</translation>
     </message>
@@ -3510,7 +3842,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Пересчитать</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
+        <source>Every rate, euro prices kept</source>
+        <translation>Все тарифы, цены в евро сохранены</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every rate, local prices kept</source>
+        <translation>Все тарифы, местные цены сохранены</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>

@@ -194,6 +194,11 @@ TEST_F(Counter, ADiscountUpToTheShopsLimitIsStoredWithThePaymentAndPrintedAsItsO
     EXPECT_EQ(Rows("select CALLS_LOCAL, EXTRAS_LOCAL, DISCOUNT_LOCAL, DISCOUNT_PERCENT, ROUNDING_LOCAL, DUE_LOCAL,"
                    " CHANGE_LOCAL, OPERATOR_ID from PAYMENTS"),
               QStringList({"3.12|1.2|0.43|10|0.01|3.9|1.1|1"}));
+    EXPECT_EQ(Rows("select OPERATOR_ID, AFTER_VALUE from JOURNAL where KIND = 'discount'"),
+              QStringList({"1|DISCOUNT_LOCAL=0.43; DISCOUNT_PERCENT=10.00; CURRENCY_CODE=EUR"}))
+        << "journaled with the operator who gave it";
+    EXPECT_EQ(Rows("select count(*) from JOURNAL where KIND = 'payment' and AFTER_VALUE containing 'DISCOUNT_LOCAL=0.43'"),
+              QStringList({"1"}));
     ASSERT_EQ(invoices.size(), 1);
     for (const char* line : {"Calls: 3.12", "Coffee: 1.20", "Discount: -0.43", "Rounding: 0.01", "Total due: 3.90"})
         EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
@@ -270,6 +275,12 @@ TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
     EXPECT_EQ(Rows("select DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL from PAYMENTS"),
               QStringList({"3.15|10|0|0|6.85"}));
     ASSERT_EQ(invoices.size(), 1);
+    // The deposit taken and the money given back are journaled with their session.
+    EXPECT_EQ(Rows("select J.KIND, J.SUBJECT starting with 'SESSION_ID=' || S.SESSION_ID, J.AFTER_VALUE from JOURNAL J,"
+                   " SESSIONS S where J.KIND in ('deposit', 'payment') order by J.ENTRY_NO"),
+              QStringList({"deposit|true|AMOUNT_LOCAL=10.00; CURRENCY_CODE=EUR",
+                           "payment|true|CALLS_LOCAL=3.12; EXTRAS_LOCAL=0.00; DISCOUNT_LOCAL=0.00; ROUNDING_LOCAL=0.03; DUE_LOCAL=3.15;"
+                           " PAID_LOCAL=0.00; CHANGE_LOCAL=0.00; REFUND_LOCAL=6.85; CURRENCY_CODE=EUR"}));
 }
 
 TEST_F(Counter, ADepositOfABoothStoppedWithoutCallsIsGivenBackAtTheCounter)
@@ -500,6 +511,11 @@ TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutC
                    " from CASH_UPS order by SHIFT_NO"),
               QStringList({"1|false|3.12|3|-0.12", "2|true|0|0|0"}))
         << "the second shift starts at the first count";
+    EXPECT_EQ(Rows("select SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL where KIND = 'cash-up' order by ENTRY_NO"),
+              QStringList({"OPERATOR_ID=1; SHIFT_NO=1|EXPECTED_LOCAL=3.12|COUNTED_LOCAL=3.00; DIFFERENCE_LOCAL=-0.12;"
+                           " CURRENCY_CODE=EUR",
+                           "OPERATOR_ID=1; SHIFT_NO=2|EXPECTED_LOCAL=0.00|COUNTED_LOCAL=0.00; DIFFERENCE_LOCAL=0.00;"
+                           " CURRENCY_CODE=EUR"}));
     EXPECT_TRUE(counts.isEmpty());
 }
 

@@ -60,7 +60,7 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
 
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS"
                               " WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1"),
-              QStringList({"CALLS", "CASH_UPS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "HELD_CALLS", "OPERATORS", "OWNER_SHOPS", "PAYMENTS", "PAYMENT_EXTRAS",
+              QStringList({"CALLS", "CASH_UPS", "CONFIG", "CURRENCIES", "EXTRA_ITEMS", "HELD_CALLS", "JOURNAL", "JOURNAL_HEAD", "OPERATORS", "OWNER_SHOPS", "PAYMENTS", "PAYMENT_EXTRAS",
                            "PROVIDER_IMPORTS", "PROVIDER_LINES", "PROVIDER_MAPPING", "RATES", "RATES_GROUPS", "RATES_SNAPSHOTS", "REPORT_DAY_BOOTHS",
                            "REPORT_DAY_HOURS", "REPORT_DAY_ROUTES", "REPORT_ROUTES", "SCHEMA_VERSION", "SESSIONS",
                            "SESSION_DEPOSITS"}));
@@ -78,7 +78,7 @@ TEST_F(CreateDatabaseScript, BuildsEveryObjectAndTheFirstAdministrator)
                            "RATES_GROUPS_AUD_CHANGED", "SESSIONS_AIUD_REPORTS", "SESSIONS_BD_REPORTS"}));
     EXPECT_EQ(isqlLines(file, "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
                               " WHERE RDB$INDEX_NAME STARTING WITH 'IX_' ORDER BY 1"),
-              QStringList({"IX_CALLS_CONNECT_TIME", "IX_PAYMENTS_PAID_AT", "IX_RATES_GROUP_ROUTE",
+              QStringList({"IX_CALLS_CONNECT_TIME", "IX_JOURNAL_ENTERED_AT", "IX_PAYMENTS_PAID_AT", "IX_RATES_GROUP_ROUTE",
                            "IX_REPORT_DAY_BOOTHS", "IX_REPORT_ROUTES_NAME",
                            "IX_SESSIONS_OPERATOR", "IX_SESSIONS_START_DATE", "IX_SESSIONS_STOP_DATE",
                            "IX_SESSION_DEPOSITS_SESSION", "IX_SESSION_DEPOSITS_TAKEN_AT"}));
