@@ -536,7 +536,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
             {QStringLiteral("allow_calls_on_close"), ConfigBooleanText(cbAllowCallsOnClose->isChecked())},
             {QStringLiteral("confirm_booth_actions"), ConfigBooleanText(cbConfirmBoothActions->isChecked())},
             {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
-            + gbCounter->Values(),
+            + gbCounter->Values() + gbCreditWarning->Values(),
         SignedInOperatorID(FShop));
     // The extra items' prices keep their worth in the counter's new currency.
     const TCounterCurrencyChange change =
