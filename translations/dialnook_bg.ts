@@ -197,7 +197,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+63"/>
+        <location filename="../booths/booth.cpp" line="+61"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -222,7 +222,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+52"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -285,22 +285,22 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation>%1 вече не е свободна в услугата. Тук нищо не беше стартирано.</translation>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не е пуснато.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation>%1 беше стартирана на друга каса: плочката ѝ сега показва сесията на онзи клиент. Тук нищо не беше стартирано.</translation>
+        <translation>%1 е пусната на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не е пуснато.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation>Депозитът от %1 за %2 не беше приет: върнете го на клиента.</translation>
+        <translation>Депозитът от %1 за %2 не е взет: върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation>%1 има сесия, отворена на друга каса: плочката ѝ сега показва нея.</translation>
+        <translation>%1 има сесия, отворена на друга каса: плочката ѝ вече показва нея.</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -310,13 +310,13 @@
     <message>
         <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше приет. Върнете го на клиента.</translation>
+        <translation>Междувременно сесията на %1 е спряна: депозитът от %2 не е взет. Върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
+        <translation>Депозитът от %1 за %2 не е записан: %3<byte value="xd"/>
 Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
     </message>
     <message>
@@ -354,12 +354,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
+        <translation>Междувременно %1 е спряна на друга каса. Тук нищо не е спряно; плочката показва какво има сега в кабината.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
+        <translation>%1 се спира на друга каса. Тук нищо не е спряно.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -393,7 +393,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
+        <translation>%1 е спряна, докато никой не е бил влязъл. Разплащането ѝ чака в прозореца Разговори: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -749,7 +749,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCallsView</name>
     <message>
-        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <location filename="../history/HeldCallsView.cpp" line="+50"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
@@ -780,16 +780,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+82"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-80"/>
+        <location line="+82"/>
         <source>Total if billed</source>
         <translation>Сума при таксуване</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -804,7 +806,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кога</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>billed</source>
         <translation>таксуван</translation>
     </message>
@@ -824,7 +826,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отхвърляне на задържан разговор</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+40"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Разговорът до %1 от %2 (%3)</translation>
     </message>
@@ -865,6 +872,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>negative service cost</source>
         <translation>отрицателна цена от услугата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>цена, която не е крайна сума</translation>
     </message>
 </context>
 <context>
@@ -1302,7 +1314,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+112"/>
+        <location filename="../history/Calls.cpp" line="+113"/>
         <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1327,13 +1339,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+120"/>
-        <location line="+116"/>
+        <location line="+140"/>
+        <location line="+119"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-258"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -1397,7 +1409,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+79"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печат на фактура</translation>
     </message>
@@ -1417,18 +1434,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+276"/>
+        <location line="+5"/>
+        <location line="+281"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>From:</source>
         <translation>От:</translation>
     </message>
@@ -1483,33 +1500,38 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 вече съществува. Да бъде ли заменен?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-451"/>
+        <location line="-478"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+159"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+249"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -1749,7 +1771,7 @@ The shift stays open; count again.</source>
     <message>
         <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
+        <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2080,12 +2102,17 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfHelpContents</name>
     <message>
-        <location filename="../app/helpContents.cpp" line="+14"/>
+        <location filename="../app/helpContents.cpp" line="+38"/>
         <source>Dialnook user guide</source>
         <translation>Ръководство за Dialnook</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Contents</source>
+        <translation>Съдържание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>User guide</source>
         <translation>Ръководство</translation>
     </message>
@@ -2355,7 +2382,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+127"/>
+        <location filename="../app/main.cpp" line="+130"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2737,7 +2764,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+113"/>
+        <location filename="../options/options.cpp" line="+115"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2799,12 +2826,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>seconds</source>
         <translation>секунди</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-68"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Стъпка на таксуване:</translation>
     </message>
@@ -2834,7 +2861,12 @@ The session stays stored and unpaid.</source>
         <translation>Валути</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1 EUR =</source>
         <translation>1 EUR =</translation>
     </message>
@@ -4417,7 +4449,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+56"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -4432,8 +4469,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+176"/>
+        <location line="-180"/>
+        <location line="+183"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
