@@ -2,6 +2,7 @@
 #include "journal/Journal.h"
 
 #include "options/counterOptions.h"
+#include "options/creditWarningOptions.h"
 #include "options/customerDisplayChoice.h"
 #include "options/extraItems.h"
 #include "options/languageChoice.h"
@@ -155,8 +156,11 @@ void TfOptions::CreateControls()
         gbCustomerDisplay->setFont(bold);
         return static_cast<QGroupBox*>(gbCustomerDisplay);
     };
-    QGroupBox* const groups[] = {CreateBillingParameters(), CreateAccount(),         CreateCurrency(), CreateMisc(),
-                                 createCounter(),           createCustomerDisplay(), CreateInvoice()};
+    QGroupBox* const account = CreateAccount();
+    gbCreditWarning = new TCreditWarningOptions(this);
+    gbCreditWarning->setFont(account->font());
+    QGroupBox* const groups[] = {CreateBillingParameters(), account,         gbCreditWarning,         CreateCurrency(),
+                                 CreateMisc(),              createCounter(), createCustomerDisplay(), CreateInvoice()};
     for (QGroupBox* group : groups)
         PlainContents(group, font());
     // One page a subject: the dialog stays low enough for a small laptop's screen with its
@@ -170,7 +174,7 @@ void TfOptions::CreateControls()
         pgOptions->addTab(page, caption);
     };
     page(tr("Billing"), {gbBillingParameters});
-    page(tr("Account"), {gbAccount});
+    page(tr("Account"), {gbAccount, gbCreditWarning});
     page(tr("Currency"), {gbCurrency});
     page(tr("Counter"), {gbMisc, gbCounter, gbCustomerDisplay});
     page(tr("Invoice"), {gbInvoice});
@@ -396,6 +400,7 @@ bool TfOptions::FormShow()
     cbConfirmBoothActions->setChecked(store.ConfirmBoothActions);
     (store.ShowCreditInEuro ? rbCreditCurrencyEuro : rbCreditCurrencyLocal)->setChecked(true);
     gbCounter->Load(store);
+    gbCreditWarning->Load(store);
     FOldExchangeRate = store.ExchangeRate;
     FOldCurrencyCode = store.CurrencyCode;
     FOldShowCreditInEuro = store.ShowCreditInEuro;
@@ -426,7 +431,7 @@ void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
+        if (!CheckEntry(entry) || !gbCounter->Check() || !gbCreditWarning->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
             || !CounterMoneyAllowsCurrency(entry)) {
             ShowFocusedPage();
             return;
@@ -549,7 +554,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
             {QStringLiteral("allow_calls_on_close"), ConfigBooleanText(cbAllowCallsOnClose->isChecked())},
             {QStringLiteral("confirm_booth_actions"), ConfigBooleanText(cbConfirmBoothActions->isChecked())},
             {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
-            + gbCounter->Values(),
+            + gbCounter->Values() + gbCreditWarning->Values(),
         SignedInOperatorID(FShop));
     // The extra items' prices keep their worth in the counter's new currency.
     const TCounterCurrencyChange change =
@@ -586,8 +591,9 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
     }
 
     // The counter's settings are written now: a booth started after OK already asks a deposit.
-    store.WriteValues(gbCounter->Values());
+    store.WriteValues(gbCounter->Values() + gbCreditWarning->Values());
     gbCounter->Apply(store);
+    gbCreditWarning->Apply(store);
     store.GraceTime = AEntry.GraceTime;
     store.BillingStep1 = AEntry.BillingStep1;
     store.BillingStep2 = AEntry.BillingStep2;

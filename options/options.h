@@ -17,6 +17,7 @@ class QTabWidget;
 class TLanguageChoice;
 class TShop;
 class TCounterOptions;
+class TCreditWarningOptions;
 class TCustomerDisplayChoice;
 class TTemplateChoice;
 struct TCurrencySettings;
@@ -84,6 +85,7 @@ public:
     TTemplateChoice* ctEuroTemplate = nullptr;
     TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
+    TCreditWarningOptions* gbCreditWarning = nullptr;
     TCustomerDisplayChoice* gbCustomerDisplay = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
