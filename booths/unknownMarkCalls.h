@@ -14,7 +14,7 @@ class Database;
 // booth ever made. Of those, the session bills only the calls that connected from the moment
 // the booth's previous session stopped (its STOP_DATE, the service's own time) and that are
 // not stored yet. Without a previous session the click that started the booth is the
-// moment, taken to the service's clock. Every moment is compared as an instant, never as a
+// moment, taken to the service's clock (less the second its measure may be off). Every moment is compared as an instant, never as a
 // wall time: the service's clock may run apart from the PC's, and the night the clocks go
 // back a later call can have an earlier wall time.
 //
