@@ -206,15 +206,20 @@ TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfT
 
 TEST_F(BillingIntegrity, LostStopAnswerOfABoothStartedElsewhereBeforeItsFirstSessionIsFinishedByTheNextClick)
 {
-    TfBooths& window = Open();
+    Open();
     TXMLRPC other(nullptr, sim.url());
     other.Authorize(sim.login, sim.password);
     TBoothItem item = *Tile(0).BoothItem;
     other.BoothStart(item);
     Call(101, "4989123", 60);
-    window.UpdateStates();
+    Reopen();
     ASSERT_EQ(Tile(0).State(), TBoothState::InUse);
     // Neither a mark, a start nor an earlier stop of ours: the stop asked is still on record.
+    sim.control("fault", {{"kind", "http"}, {"action", "stop"}});
+    Click(0);
+    TfBooths& window = Reopen();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << "the service did not stop the booth";
+    EXPECT_EQ(Tile(0).lbStarted->text(), "") << "the session's start is not known";
     sim.control("fault", {{"kind", "http"}, {"action", "stop"}, {"applied", "1"}});
     Click(0);
     window.UpdateStates();
