@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bg_BG">
 <context>
+    <name>DecodeSnapshotRates</name>
+    <message>
+        <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
+        <source>The kept rates of the group are damaged.</source>
+        <translation>Запазените тарифи на групата са повредени.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The kept rates of the group are of an unknown form.</source>
+        <translation>Запазените тарифи на групата са в непознат вид.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <location filename="../service/ReplyValues.cpp" line="+20"/>
@@ -125,7 +138,7 @@
 <context>
     <name>ReplaceRates</name>
     <message>
-        <location filename="../rates/ratesReplacement.cpp" line="+189"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
         <source>%1 kept, %2 changed, %3 new, %4 removed</source>
         <translation>%1 запазени, %2 променени, %3 нови, %4 премахнати</translation>
     </message>
@@ -262,33 +275,33 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation>%1 вече не е свободна в услугата. Тук нищо не беше стартирано.</translation>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не е пуснато.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation>%1 беше стартирана на друга каса: плочката ѝ сега показва сесията на онзи клиент. Тук нищо не беше стартирано.</translation>
+        <translation>%1 е пусната на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не е пуснато.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation>Депозитът от %1 за %2 не беше приет: върнете го на клиента.</translation>
+        <translation>Депозитът от %1 за %2 не е взет: върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation>%1 има сесия, отворена на друга каса: плочката ѝ сега показва нея.</translation>
+        <translation>%1 има сесия, отворена на друга каса: плочката ѝ вече показва нея.</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше приет. Върнете го на клиента.</translation>
+        <translation>Междувременно сесията на %1 е спряна: депозитът от %2 не е взет. Върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
+        <translation>Депозитът от %1 за %2 не е записан: %3<byte value="xd"/>
 Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
     </message>
     <message>
@@ -326,12 +339,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
+        <translation>Междувременно %1 е спряна на друга каса. Тук нищо не е спряно; плочката показва какво има сега в кабината.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
+        <translation>%1 се спира на друга каса. Тук нищо не е спряно.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -365,7 +378,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
+        <translation>%1 е спряна, докато никой не е бил влязъл. Разплащането ѝ чака в прозореца Разговори: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -704,16 +717,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+81"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-79"/>
+        <location line="+81"/>
         <source>Total if billed</source>
         <translation>Сума при таксуване</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-80"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -748,7 +763,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отхвърляне на задържан разговор</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+40"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Разговорът до %1 от %2 (%3)</translation>
     </message>
@@ -789,6 +809,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>negative service cost</source>
         <translation>отрицателна цена от услугата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>цена, която не е крайна сума</translation>
     </message>
 </context>
 <context>
@@ -1076,12 +1101,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+517"/>
+        <location filename="../booths/booths.cpp" line="+518"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-467"/>
+        <location line="-468"/>
         <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1143,7 +1168,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1168,7 +1193,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-387"/>
+        <location filename="../booths/booths.cpp" line="-388"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
@@ -1201,7 +1226,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+112"/>
+        <location filename="../history/Calls.cpp" line="+113"/>
         <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1226,13 +1251,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+120"/>
-        <location line="+116"/>
+        <location line="+140"/>
+        <location line="+119"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-258"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -1296,7 +1321,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+79"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печат на фактура</translation>
     </message>
@@ -1316,18 +1346,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+275"/>
+        <location line="+5"/>
+        <location line="+281"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-281"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>From:</source>
         <translation>От:</translation>
     </message>
@@ -1382,33 +1412,38 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 вече съществува. Да бъде ли заменен?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-478"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+159"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -1513,7 +1548,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+15"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
+        <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1844,12 +1879,17 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfHelpContents</name>
     <message>
-        <location filename="../app/helpContents.cpp" line="+14"/>
+        <location filename="../app/helpContents.cpp" line="+38"/>
         <source>Dialnook user guide</source>
         <translation>Ръководство за Dialnook</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Contents</source>
+        <translation>Съдържание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>User guide</source>
         <translation>Ръководство</translation>
     </message>
@@ -1882,17 +1922,18 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+17"/>
+        <location line="+42"/>
         <source>Wait...</source>
         <translation>Изчакайте...</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-41"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Заявка към услугата. Моля, изчакайте.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Грешка при прекъсване на връзката %1: %2</translation>
     </message>
@@ -2113,12 +2154,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+40"/>
+        <location filename="../app/dialnook.cpp" line="+39"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+126"/>
+        <location filename="../app/main.cpp" line="+129"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2415,7 +2456,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+31"/>
+        <location filename="../operators/operators.cpp" line="+32"/>
         <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
@@ -2495,7 +2536,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+112"/>
+        <location filename="../options/options.cpp" line="+114"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2557,12 +2598,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>seconds</source>
         <translation>секунди</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-68"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Стъпка на таксуване:</translation>
     </message>
@@ -2592,7 +2633,12 @@ The session stays stored and unpaid.</source>
         <translation>Валути</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1 EUR =</source>
         <translation>1 EUR =</translation>
     </message>
@@ -3230,7 +3276,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+59"/>
+        <location filename="../rates/rates.cpp" line="+60"/>
         <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
@@ -4165,7 +4211,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+56"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -4180,8 +4231,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+176"/>
+        <location line="-180"/>
+        <location line="+183"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DecodeSnapshotRates</name>
+    <message>
+        <location filename="../rates/ratesSnapshotRows.cpp" line="+39"/>
+        <source>The kept rates of the group are damaged.</source>
+        <translation>Сохранённые тарифы группы повреждены.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The kept rates of the group are of an unknown form.</source>
+        <translation>Сохранённые тарифы группы имеют неизвестный формат.</translation>
+    </message>
+</context>
+<context>
     <name>EConvertError</name>
     <message>
         <location filename="../service/ReplyValues.cpp" line="+20"/>
@@ -125,7 +138,7 @@
 <context>
     <name>ReplaceRates</name>
     <message>
-        <location filename="../rates/ratesReplacement.cpp" line="+189"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
         <source>%1 kept, %2 changed, %3 new, %4 removed</source>
         <translation>%1 без изменений, %2 изменено, %3 новых, %4 удалено</translation>
     </message>
@@ -283,14 +296,14 @@
     <message>
         <location line="+106"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
+        <translation>Тем временем сеанс %1 был остановлен: депозит %2 не принят. Верните его клиенту.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
         <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
-Попробовать снова? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+Попробовать ещё раз? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -327,7 +340,7 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+        <translation>Тем временем %1 остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -366,7 +379,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
+        <translation>%1 остановлена, когда никто не был в системе. Её расчёт ждёт в окне Звонки: войдите и примите оплату там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -706,16 +719,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+81"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-79"/>
+        <location line="+81"/>
         <source>Total if billed</source>
         <translation>Сумма при включении в счёт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-80"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -750,7 +765,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отклонить задержанный звонок</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+40"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Звонок на %1 из %2 (%3)</translation>
     </message>
@@ -791,6 +811,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>negative service cost</source>
         <translation>отрицательная стоимость у сервиса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>стоимость, не являющаяся конечной суммой</translation>
     </message>
 </context>
 <context>
@@ -1079,12 +1104,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+517"/>
+        <location filename="../booths/booths.cpp" line="+518"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-467"/>
+        <location line="-468"/>
         <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1146,7 +1171,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1171,7 +1196,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-387"/>
+        <location filename="../booths/booths.cpp" line="-388"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
@@ -1204,7 +1229,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+112"/>
+        <location filename="../history/Calls.cpp" line="+113"/>
         <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1229,13 +1254,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+120"/>
-        <location line="+116"/>
+        <location line="+140"/>
+        <location line="+119"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-258"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
@@ -1299,7 +1324,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+79"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
@@ -1319,18 +1349,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+275"/>
+        <location line="+5"/>
+        <location line="+281"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-281"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>From:</source>
         <translation>С:</translation>
     </message>
@@ -1385,33 +1415,38 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-478"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+159"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+249"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -1501,7 +1536,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+6"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
-        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
+        <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1516,7 +1551,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+15"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
+        <translation>Тем временем сеанс %1 оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1847,12 +1882,17 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfHelpContents</name>
     <message>
-        <location filename="../app/helpContents.cpp" line="+14"/>
+        <location filename="../app/helpContents.cpp" line="+38"/>
         <source>Dialnook user guide</source>
         <translation>Руководство по Dialnook</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>User guide</source>
         <translation>Руководство</translation>
     </message>
@@ -1885,17 +1925,18 @@ The session stays stored and unpaid.</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+17"/>
+        <location line="+42"/>
         <source>Wait...</source>
         <translation>Подождите...</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-41"/>
         <source>Executing RPC. Please wait.</source>
         <translation>Выполняется запрос к сервису. Подождите.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+69"/>
         <source>onDisconnected error %1: %2</source>
         <translation>Ошибка разрыва соединения %1: %2</translation>
     </message>
@@ -2116,12 +2157,12 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+40"/>
+        <location filename="../app/dialnook.cpp" line="+39"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+126"/>
+        <location filename="../app/main.cpp" line="+129"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2418,7 +2459,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOperators</name>
     <message>
-        <location filename="../operators/operators.cpp" line="+31"/>
+        <location filename="../operators/operators.cpp" line="+32"/>
         <location line="+68"/>
         <location line="+6"/>
         <source>Operators</source>
@@ -2498,7 +2539,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+112"/>
+        <location filename="../options/options.cpp" line="+114"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2560,12 +2601,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>seconds</source>
         <translation>секунд</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-68"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Шаг тарификации:</translation>
     </message>
@@ -2595,7 +2636,12 @@ The session stays stored and unpaid.</source>
         <translation>Валюты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1 EUR =</source>
         <translation>1 EUR =</translation>
     </message>
@@ -3233,7 +3279,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfRates</name>
     <message>
-        <location filename="../rates/rates.cpp" line="+59"/>
+        <location filename="../rates/rates.cpp" line="+60"/>
         <location line="+101"/>
         <location line="+90"/>
         <source>Rates</source>
@@ -4169,7 +4215,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+56"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -4184,8 +4235,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+176"/>
+        <location line="-180"/>
+        <location line="+183"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
