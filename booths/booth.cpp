@@ -3,6 +3,7 @@
 #include "booths/boothButton.h"
 #include "booths/boothHost.h"
 #include "booths/boothLive.h"
+#include "shop/sessionLedger.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -211,7 +212,8 @@ void TBooth::SetRentalTime(qint64 ASeconds)
 // A rental of today shows its start without the date, so its time so far fits beside it.
 void TBooth::ShowStarted()
 {
-    if (!FStarted.isValid()) {
+    // A session opened for the stop of a booth found running has no start to show.
+    if (!FStarted.isValid() || FStarted == UnknownSessionStart()) {
         ShowTicking(lbStarted, FStartedLength, QString());
         return;
     }

@@ -11,7 +11,7 @@
 struct TBoothLive
 {
     QString BoothNum;
-    qint64 RentalSeconds = 0;      // since the service started the booth
+    qint64 RentalSeconds = 0;      // since the service started the booth; -1 when that is not known
     bool InCall = false;
     int CallSeconds = 0;
     QString Number;

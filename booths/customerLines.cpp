@@ -31,7 +31,7 @@ TCustomerRow CustomerRow(const TBoothLive& ABooth)
 {
     TCustomerRow row;
     row.Booth = ABooth.BoothNum;
-    row.Time = ElapsedText(ABooth.RentalSeconds);
+    row.Time = ABooth.RentalSeconds < 0 ? QString() : ElapsedText(ABooth.RentalSeconds);
     if (ABooth.InCall) {
         // Where the plans know nothing the number itself tells the customer which call it is.
         row.Destination = ABooth.Destination.isEmpty() ? ABooth.Number : ABooth.Destination;

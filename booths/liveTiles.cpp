@@ -9,6 +9,7 @@
 #include "service/tools.h"
 #include "shop/counterCurrency.h"
 #include "shop/optionsContainer.h"
+#include "shop/sessionLedger.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -63,8 +64,8 @@ bool TLiveTiles::InUse(const TBooth& ABooth)
 qint64 TLiveTiles::RentalSeconds(const TBooth& ABooth) const
 {
     const QDateTime& started = ABooth.BoothItem->StartDate;
-    if (!started.isValid())
-        return 0;
+    if (!started.isValid() || started == UnknownSessionStart())
+        return -1;
     // Compared as instants, on the service's clock: the start is its time. Its instant is
     // worked out once a start: the time zone's rules are slow to ask every second.
     if (ABooth.StartInstant.first != started)

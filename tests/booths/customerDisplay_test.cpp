@@ -30,12 +30,16 @@ TEST(CustomerLines, ARowSaysWhatTheBoothCostsSoFar)
     TBoothLive between{"booth02", 59, false, 0, {}, {}, std::nullopt, 0.5, 9.5, "BGN"};
     TBoothLive spent = between;
     spent.DepositLeft = -1.25;
+    TBoothLive foundRunning = between;   // a session opened for the stop of a booth found running
+    foundRunning.RentalSeconds = -1;
+    foundRunning.DepositLeft.reset();
     const Case cases[] = {
         {"in a call", inCall, {"booth01", "1:02:05", "Germany, Berlin", "2.88 \u20AC/min", "1.68 \u20AC", ""}},
         {"a number the plans do not place", unknownPlace, {"booth01", "1:02:05", "4930123", "2.88 \u20AC/min", "1.68 \u20AC", ""}},
         {"no rate for the number", noRate, {"booth01", "1:02:05", "Germany, Berlin", "", "1.68 \u20AC", ""}},
         {"prepaid, between calls", between, {"booth02", "0:00:59", "", "", "0.50 BGN", "9.50 BGN"}},
         {"prepaid, deposit used up", spent, {"booth02", "0:00:59", "", "", "0.50 BGN", "0.00 BGN"}},
+        {"its start not known", foundRunning, {"booth02", "", "", "", "0.50 BGN", ""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CustomerRow(c.booth), c.row) << c.name << ": " << CustomerRow(c.booth).Destination.toStdString() << " | "
