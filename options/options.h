@@ -17,6 +17,7 @@ class QTabWidget;
 class TLanguageChoice;
 class TShop;
 class TCounterOptions;
+class TCreditWarningOptions;
 class TTemplateChoice;
 struct TCurrencySettings;
 struct TOptionsEntry;
@@ -83,6 +84,7 @@ public:
     TTemplateChoice* ctEuroTemplate = nullptr;
     TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
+    TCreditWarningOptions* gbCreditWarning = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
