@@ -7,6 +7,8 @@
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
+#include "booths/customerDisplay.h"
+#include "history/Checkout.h"
 #include "history/Calls.h"
 #include "history/CashUp.h"
 #include "history/Payments.h"
@@ -14,6 +16,7 @@
 #include "reports/journalWindow.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
+#include "options/customerDisplayChoice.h"
 #include "options/options.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DatabaseError.h"
@@ -316,6 +319,7 @@ void TfMain::FormShow()
     TfJournal::Record(FShop, JournalKind::SignIn, FShop.CurrentOperator->Username);
     SignInAndEnableCommands();
     FStarted = true;
+    ShowCustomerDisplay();
     OpenBoothsAtSignIn();
     emit Idle();
 }
@@ -574,6 +578,25 @@ void TfMain::OpenBoothsAtSignIn()
         ui::guarded([this] { aDialnookBoothsExecute(); });
 }
 
+void TfMain::ShowCustomerDisplay()
+{
+    const TCustomerDisplayChoice::TSetting setting = TCustomerDisplayChoice::Stored(FShop.ShopFile(QStringLiteral(".ini")));
+    if (setting.Mode == TCustomerDisplayChoice::TMode::Off) {
+        TfCheckout::Watched = {};
+        FCustomerDisplay.reset();
+        return;
+    }
+    if (!FCustomerDisplay) {
+        // It reads the board's tiles each second and follows the checkout; it keeps nothing of its own.
+        FCustomerDisplay = std::make_unique<TfCustomerDisplay>([] { return fBooths ? fBooths->LiveBooths() : QList<TBoothLive>(); });
+        TfCheckout::Watched = [](const std::optional<TCheckoutLive>& ACheckout) {
+            if (fCustomerDisplay)
+                fCustomerDisplay->CheckoutChanged(ACheckout);
+        };
+    }
+    FCustomerDisplay->Place(setting.Mode == TCustomerDisplayChoice::TMode::FullScreen, setting.Screen);
+}
+
 void TfMain::EndProgram()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -601,6 +624,8 @@ void TfMain::closeEvent(QCloseEvent* event)
 
 void TfMain::FormClose()
 {
+    TfCheckout::Watched = {};
+    FCustomerDisplay.reset();
     // Ending the program signs the operator out.
     if (FStarted && !FSignedOut)
         TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
@@ -733,8 +758,8 @@ void TfMain::aDialnookAdminOperatorsExecute()
 void TfMain::aDialnookAdminOptionsExecute()
 {
     FShop.NeedDialogs();
-    if (fOptions)
-        fOptions->Execute();
+    if (fOptions && fOptions->Execute() == QDialog::Accepted)
+        ShowCustomerDisplay();
 }
 
 void TfMain::aDialnookExitExecute()

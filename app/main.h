@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class TfCustomerDisplay;
 class TfHelpContents;
 
 namespace db {
@@ -102,6 +103,8 @@ private:
     void EnableCommands();
     void SignInAgain();
     void OpenBoothsAtSignIn();
+    // Opens, moves or closes the customer display as this counter's settings file says.
+    void ShowCustomerDisplay();
     void EndProgram();
 
     template <class TForm>
@@ -134,7 +137,8 @@ private:
     bool FStarted = false;
     bool FServiceSignedIn = false;
     bool FSignedOut = false;
-    QList<QAction*> FWindowEntries;   // the Window menu's entries of the open windows
+    QList<QAction*> FWindowEntries;
+    std::unique_ptr<TfCustomerDisplay> FCustomerDisplay;   // the Window menu's entries of the open windows
 };
 
 extern TfMain* fMain;

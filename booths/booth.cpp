@@ -2,6 +2,7 @@
 
 #include "booths/boothButton.h"
 #include "booths/boothHost.h"
+#include "booths/boothLive.h"
 #include "shop/sessionLedger.h"
 
 #include <QAction>
@@ -140,6 +141,8 @@ void TBooth::SetState(TBoothState AState)
         SetNumber(QString());
         SetCountry(QString());
         FCallFlag.clear();
+        FPricePerMinute.clear();
+        ShownPrice = {};
         SetSessionTime(-1);
     }
     switch (AState) {
@@ -194,11 +197,32 @@ void TBooth::actionEvent(QActionEvent* AEvent)
 void TBooth::SetStarted(const QDateTime& AStarted)
 {
     FStarted = AStarted;
+    FRentalSeconds = -1;
+    ShowStarted();
+}
+
+void TBooth::SetRentalTime(qint64 ASeconds)
+{
+    if (ASeconds == FRentalSeconds)
+        return;
+    FRentalSeconds = ASeconds;
+    ShowStarted();
+}
+
+// A rental of today shows its start without the date, so its time so far fits beside it.
+void TBooth::ShowStarted()
+{
     // A session opened for the stop of a booth found running has no start to show.
-    const bool known = AStarted.isValid() && AStarted != UnknownSessionStart();
-    ShowFitted(lbStarted, known ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                      + QLocale().toString(AStarted.time(), LongTimeFormat())
-                                : QString());
+    if (!FStarted.isValid() || FStarted == UnknownSessionStart()) {
+        ShowTicking(lbStarted, FStartedLength, QString());
+        return;
+    }
+    QString text = QLocale().toString(FStarted.time(), LongTimeFormat());
+    if (FStarted.date() != QDate::currentDate())
+        text = QLocale().toString(FStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ') + text;
+    if (FRentalSeconds >= 0)
+        text += QStringLiteral(" \u00B7 ") + ElapsedText(FRentalSeconds);
+    ShowTicking(lbStarted, FStartedLength, text);
 }
 
 void TBooth::SetNumber(const QString& ANumber)
@@ -222,9 +246,37 @@ void TBooth::SetCallFlag(const QString& AFlag)
 
 void TBooth::SetSessionTime(int ASeconds)
 {
-    lbSessionTime->setText(ASeconds < 0 ? QString()
-                                        : QLocale().toString(QTime(0, 0).addSecs(ASeconds), LongTimeFormat()));
+    FSessionTime = ASeconds < 0 ? QString() : QLocale().toString(QTime(0, 0).addSecs(ASeconds), LongTimeFormat());
+    ShowSessionTime();
     UpdateAccessibleName();
+}
+
+void TBooth::SetPricePerMinute(const QString& AText)
+{
+    if (AText == FPricePerMinute)
+        return;
+    FPricePerMinute = AText;
+    ShowSessionTime();
+}
+
+void TBooth::ShowSessionTime()
+{
+    ShowTicking(lbSessionTime, FSessionTimeLength,
+                FSessionTime.isEmpty() || FPricePerMinute.isEmpty() ? FSessionTime
+                                                                    : FSessionTime + QStringLiteral(" \u00B7 ") + FPricePerMinute);
+}
+
+// A line that changes every second keeps its length while its digits move on, and the
+// tile's digits are all of one width: its fitted size is measured again only when its
+// length changes or it was shortened.
+void TBooth::ShowTicking(TTileLabel& ALabel, qsizetype& ALength, const QString& AText)
+{
+    if (AText.size() == ALength && ALabel.toolTip().isEmpty()) {
+        ALabel.setText(AText);
+        return;
+    }
+    ALength = AText.size();
+    ShowFitted(ALabel, AText);
 }
 
 void TBooth::ButtonClick()
@@ -277,7 +329,7 @@ void TBooth::UpdateAccessibleName()
     // A screen reader says what the tile shows: in a call, the number and the running time too.
     QStringList parts{StateName(FState)};
     if (FState == TBoothState::InCall)
-        parts << FNumber << lbSessionTime->text();
+        parts << FNumber << FSessionTime;
     parts << lbNotice->text();
     parts.removeAll(QString());
     const QString name = FBoothNum + QStringLiteral(": ") + parts.join(QStringLiteral(", "));

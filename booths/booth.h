@@ -35,11 +35,16 @@ public:
     // Why the running call may cost far more than it seems; empty for none.
     void SetCallFlag(const QString& AFlag);
     void SetSessionTime(int ASeconds);
+    // The rental's time so far, beside its start; -1 shows none.
+    void SetRentalTime(qint64 ASeconds);
+    // What a minute of the running call costs, beside its time; empty for none.
+    void SetPricePerMinute(const QString& AText);
     void ButtonClick();
 
     int BoothIndex() const { return FBoothIndex; }
     QString BoothNum() const { return FBoothNum; }
     QString Number() const { return FNumber; }
+    QString Country() const { return FCountry; }
     TBoothState State() const { return FState; }
 
     // Bound by the booths window right after the tile is made; kept for the tile's life.
@@ -87,6 +92,10 @@ public:
         bool operator==(const TShownOwed&) const = default;
     };
     TShownOwed ShownOwed;
+    // The rental's start as an instant (seconds since the epoch), for the start it was worked
+    // out from; and the price per minute and currency the tile last showed.
+    mutable std::pair<QDateTime, qint64> StartInstant;
+    std::pair<std::optional<double>, QString> ShownPrice;
 
     QToolButton* btnBooth = nullptr;
     TTileLabel lbIndex;
@@ -109,6 +118,9 @@ private:
     static QString StateName(TBoothState AState);
     static void ShowFitted(TTileLabel& ALabel, const QString& AText);
     void UpdateAccessibleName();
+    void ShowStarted();
+    void ShowSessionTime();
+    static void ShowTicking(TTileLabel& ALabel, qsizetype& ALength, const QString& AText);
 
     TBoothHost* FHost;
     QList<QIcon> FPictures;
@@ -119,6 +131,11 @@ private:
     QString FNumber;
     QString FCountry;
     QString FCallFlag;
+    qint64 FRentalSeconds = -1;
+    QString FSessionTime;
+    QString FPricePerMinute;
+    qsizetype FStartedLength = -1;
+    qsizetype FSessionTimeLength = -1;
     QString FSpokenName;   // the button's accessible name, kept to compare without asking Qt
     bool FWarning = false;
 };

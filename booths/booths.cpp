@@ -74,6 +74,7 @@ TfBooths::TfBooths(TShop& AShop, QWidget* AParent)
 
     FLiveTiles = std::make_unique<TLiveTiles>(*AShop.OptionsContainer, [this]() -> TRateLookup& { return RateLookup(); });
     FLiveTiles->DepositUsedUp = [this](TBooth& ABooth) { DepositUsedUp(ABooth); };
+    FLiveTiles->ServiceClockAhead = [this] { return FShop.XMLRPC ? FShop.XMLRPC->ServiceClockAhead() : 0; };
     ilBoothStates = BoothStatePictures();
     UpdateTimer.setInterval(1000);
     connect(&UpdateTimer, &QTimer::timeout, this, [this] { OnUpdateTimer(); });
@@ -337,6 +338,15 @@ void TfBooths::SetActiveBoothsCount(int ACount)
 void TfBooths::ActiveBoothsChange(int ADelta)
 {
     SetActiveBoothsCount(FActiveBoothsCount + ADelta);
+}
+
+QList<TBoothLive> TfBooths::LiveBooths() const
+{
+    QList<TBoothLive> live;
+    for (int i = 0; i < Board->Count(); ++i)
+        if (const TBooth& booth = *Board->Booths(i); TLiveTiles::InUse(booth))
+            live.append(FLiveTiles->Live(booth));
+    return live;
 }
 
 void TfBooths::BoothPolled(TBooth& ABooth, const TBoothStateItem& AEntry)

@@ -2,6 +2,7 @@
 
 #include "booths/boothFlowsHost.h"
 #include "booths/boothHost.h"
+#include "booths/boothLive.h"
 #include "booths/closeQuestion.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/MessageBoxes.h"
@@ -83,6 +84,8 @@ public:
     QAction* aPriceCheck = nullptr;
     QAction* aClose = nullptr;
     TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
+    // The booths in use as their tiles show them this second, in board order.
+    QList<TBoothLive> LiveBooths() const;
     QLabel* stCredit = nullptr;
     QLabel* stCreditLimit = nullptr;
     QLabel* stCreditAhead = nullptr;

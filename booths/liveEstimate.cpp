@@ -25,7 +25,9 @@ void TLiveEstimate::Seen(const QString& ANumber, int ASeconds, TRateLookup& ALoo
     TRunning call;
     call.Number = ANumber;
     call.Seconds = ASeconds;
-    call.Rate = ALookup.Find(QStringLiteral("00") + ANumber).value_or(TRateValues{});
+    const std::optional<TRateValues> rate = ALookup.Find(QStringLiteral("00") + ANumber);
+    call.Rate = rate.value_or(TRateValues{});
+    call.Priced = rate.has_value();
     FRunning = std::move(call);
 }
 
@@ -57,4 +59,11 @@ std::optional<int> TLiveEstimate::StopSecond(double ADeposit) const
     if (!FStop || FStop->Deposit != ADeposit)
         FStop = TStopSecond{ADeposit, TPrepaidWatch::StopSecond(ADeposit, FEndedLocal, FRunning->Rate, FSettings, FExchangeRate)};
     return FStop->Second;
+}
+
+std::optional<double> TLiveEstimate::PricePerMinuteLocal() const
+{
+    if (!FRunning || !FRunning->Priced)
+        return std::nullopt;
+    return FRunning->Rate.SellingPriceLocal * (1 + FRunning->Rate.Vat / 100);
 }

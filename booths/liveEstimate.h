@@ -32,6 +32,9 @@ public:
     // The running call's length at which ADeposit is used up (TPrepaidWatch::StopSecond);
     // nothing when no call runs or when it never is. Worked out once a call and deposit.
     std::optional<int> StopSecond(double ADeposit) const;
+    // What a minute of the running call costs the customer, VAT included, as the stop
+    // bills it; nothing when no call runs or no route of the working rates prices it.
+    std::optional<double> PricePerMinuteLocal() const;
 
 private:
     struct TRunning
@@ -39,6 +42,7 @@ private:
         QString Number;
         int Seconds = 0;
         TRateValues Rate;
+        bool Priced = false;
     };
     double PriceLocal(const TRunning& ACall, int ASeconds) const;
 

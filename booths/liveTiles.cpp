@@ -6,8 +6,10 @@
 #include "booths/prepaidWatch.h"
 #include "platform/ui/NumberFormat.h"
 #include "service/BoothsStatesList.h"
+#include "service/tools.h"
 #include "shop/counterCurrency.h"
 #include "shop/optionsContainer.h"
+#include "shop/sessionLedger.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,11 +19,6 @@ namespace {
 
 // The tiles are looked at every second: a stop due later than this is timed at a later look.
 constexpr qint64 NextLookMs = 1500;
-
-bool InUse(const TBooth& ABooth)
-{
-    return ABooth.State() == TBoothState::InUse || ABooth.State() == TBoothState::InCall;
-}
 
 QString Amount(double AValue)
 {
@@ -59,16 +56,70 @@ int TLiveTiles::RunningSeconds(const TBooth& ABooth) const
     return int(std::min<qint64>(ABooth.Estimate.PolledSeconds() + since, std::numeric_limits<int>::max()));
 }
 
+bool TLiveTiles::InUse(const TBooth& ABooth)
+{
+    return ABooth.State() == TBoothState::InUse || ABooth.State() == TBoothState::InCall;
+}
+
+qint64 TLiveTiles::RentalSeconds(const TBooth& ABooth) const
+{
+    const QDateTime& started = ABooth.BoothItem->StartDate;
+    if (!started.isValid() || started == UnknownSessionStart())
+        return -1;
+    // Compared as instants, on the service's clock: the start is its time. Its instant is
+    // worked out once a start: the time zone's rules are slow to ask every second.
+    if (ABooth.StartInstant.first != started)
+        ABooth.StartInstant = {started, WallTimeInstant(started).toSecsSinceEpoch()};
+    const qint64 now = QDateTime::currentSecsSinceEpoch() + (ServiceClockAhead ? ServiceClockAhead() : 0);
+    return std::max<qint64>(0, now - ABooth.StartInstant.second);
+}
+
+void TLiveTiles::ShowTimes(TBooth& ABooth)
+{
+    ABooth.SetRentalTime(RentalSeconds(ABooth));
+    const std::optional<double> price = ABooth.State() == TBoothState::InCall ? ABooth.Estimate.PricePerMinuteLocal()
+                                                                              : std::nullopt;
+    // The text is made when the price or the currency changes, not every second.
+    const QString unit = price ? CounterCurrency(FOptions) : QString();
+    if (price != ABooth.ShownPrice.first || unit != ABooth.ShownPrice.second) {
+        ABooth.ShownPrice = {price, unit};
+        ABooth.SetPricePerMinute(price ? PerMinuteText(*price, unit) : QString());
+    }
+}
+
 void TLiveTiles::Tick(const TBoothsContainer& ABoard)
 {
     for (int i = 0; i < ABoard.Count(); ++i) {
         TBooth& booth = *ABoard.Booths(i);
-        if (booth.State() != TBoothState::InCall || !booth.Estimate.InCall())
+        if (!InUse(booth))
             continue;
-        booth.SetSessionTime(RunningSeconds(booth));
+        const bool ticking = booth.State() == TBoothState::InCall && booth.Estimate.InCall();
+        if (ticking)
+            booth.SetSessionTime(RunningSeconds(booth));
         Show(booth);
-        Watch(booth);
+        if (ticking)
+            Watch(booth);
     }
+}
+
+TBoothLive TLiveTiles::Live(const TBooth& ABooth) const
+{
+    TBoothLive live;
+    live.BoothNum = ABooth.BoothNum();
+    live.RentalSeconds = RentalSeconds(ABooth);
+    live.InCall = ABooth.State() == TBoothState::InCall && ABooth.Estimate.InCall();
+    const int running = RunningSeconds(ABooth);
+    if (live.InCall) {
+        live.CallSeconds = running;
+        live.Number = ABooth.Number();
+        live.Destination = ABooth.Country();
+        live.PricePerMinute = ABooth.Estimate.PricePerMinuteLocal();
+    }
+    live.Owed = ABooth.Estimate.OwedLocal(running);
+    if (FOptions.PrepaidBooths && ABooth.Deposit > 0)
+        live.DepositLeft = ABooth.Deposit - live.Owed;
+    live.Unit = CounterCurrency(FOptions);
+    return live;
 }
 
 bool TLiveTiles::Watched(const TBoothsContainer& ABoard) const
@@ -139,6 +190,8 @@ void TLiveTiles::TimedWatch()
 
 void TLiveTiles::Show(TBooth& ABooth)
 {
+    if (InUse(ABooth))
+        ShowTimes(ABooth);
     const double owed = ABooth.Estimate.OwedLocal(RunningSeconds(ABooth));
     const bool prepaid = FOptions.PrepaidBooths && ABooth.Deposit > 0;
     ShowLines(ABooth, owed, prepaid);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "booths/boothLive.h"
+
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -26,9 +28,17 @@ public:
     TLiveTiles(const TOptionsContainer& AOptions, std::function<TRateLookup&()> ALookup);
 
     void Polled(TBooth& ABooth, const TBoothStateItem& AEntry);
-    // One second went by: the tiles in a call show their ticking time and amount.
+    // One second went by: the tiles in use show the rental's time, those in a call their
+    // ticking call time and amount.
     void Tick(const TBoothsContainer& ABoard);
     void Show(TBooth& ABooth);
+    // What a tile in use shows this second (see TBoothLive).
+    TBoothLive Live(const TBooth& ABooth) const;
+    static bool InUse(const TBooth& ABooth);
+
+    // Seconds the service's clock runs ahead of the PC's: a rental's start is the service's
+    // time. None: the clocks are taken as one.
+    std::function<qint64()> ServiceClockAhead;
 
     // Some prepaid booth in use has money on it: the board polls the states every second
     // between its own polls, so that no call of it goes unseen.
@@ -42,6 +52,8 @@ public:
 
 private:
     int RunningSeconds(const TBooth& ABooth) const;
+    qint64 RentalSeconds(const TBooth& ABooth) const;
+    void ShowTimes(TBooth& ABooth);
     void ShowLines(TBooth& ABooth, double AOwed, bool APrepaid);
     // Until the booth's deposit is used up; nothing when it is not watched or never is.
     std::optional<qint64> MsToStop(const TBooth& ABooth) const;

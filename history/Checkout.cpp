@@ -192,6 +192,36 @@ void TfCheckout::Recalculate()
     const QVariant paid = edPaid->value();
     const double change = paid.isNull() ? 0 : ChangeFor(FTotals, paid.toDouble());
     lbChange->setText(change < 0 ? tr("%1 missing").arg(Money(-change)) : Money(change));
+    Tell(false);
+}
+
+TfCheckout::~TfCheckout()
+{
+    if (Watched)
+        Watched(std::nullopt);
+}
+
+TCheckoutLive TfCheckout::Live() const
+{
+    TCheckoutLive live;
+    live.BoothNum = FBoothNum;
+    live.Totals = FTotals;
+    const QVariant paid = edPaid->value();
+    if (!paid.isNull()) {
+        live.Paid = paid.toDouble();
+        live.Change = ChangeFor(FTotals, paid.toDouble());
+    }
+    live.Unit = FCurrency;
+    return live;
+}
+
+void TfCheckout::Tell(bool ADone) const
+{
+    if (!Watched)
+        return;
+    TCheckoutLive live = Live();
+    live.Done = ADone;
+    Watched(live);
 }
 
 void TfCheckout::accept()
@@ -240,5 +270,6 @@ void TfCheckout::accept()
                                     .arg(failure.message()));
         return;
     }
+    Tell(true);
     QDialog::accept();
 }

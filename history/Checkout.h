@@ -1,9 +1,11 @@
 #pragma once
 
-#include "shop/checkoutTotals.h"
+#include "shop/checkoutLive.h"
 
 #include <QDialog>
 #include <QList>
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -30,6 +32,12 @@ class TfCheckout : public QDialog
 public:
     // Reads the session, its deposits and the extra items; throws db::DatabaseError.
     TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent = nullptr);
+    ~TfCheckout() override;
+
+    // Told every change of what the customer is asked for, the stored payment (Done), and
+    // nothing when the checkout closes: the customer display follows it.
+    static inline std::function<void(const std::optional<TCheckoutLive>&)> Watched;
+    TCheckoutLive Live() const;
 
     const TCheckoutTotals& Totals() const { return FTotals; }
     void accept() override;
@@ -54,6 +62,7 @@ private:
     // Says what is wrong with the discount typed and puts the focus on it; true when all is well.
     bool DiscountAllowed();
     void Recalculate();
+    void Tell(bool ADone) const;
     QString Money(double AValue) const;
 
     TShop& FShop;

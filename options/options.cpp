@@ -3,6 +3,7 @@
 
 #include "options/counterOptions.h"
 #include "options/creditWarningOptions.h"
+#include "options/customerDisplayChoice.h"
 #include "options/extraItems.h"
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
@@ -148,11 +149,18 @@ void TfOptions::CreateControls()
     // First in the focus chain: Tab goes from the pages' tabs into the page in front.
     pgOptions = new QTabWidget(this);
     pgOptions->setAccessibleName(tr("Options pages"));
+    const auto createCustomerDisplay = [this] {
+        gbCustomerDisplay = new TCustomerDisplayChoice(this);
+        QFont bold = font();
+        bold.setBold(true);
+        gbCustomerDisplay->setFont(bold);
+        return static_cast<QGroupBox*>(gbCustomerDisplay);
+    };
     QGroupBox* const account = CreateAccount();
     gbCreditWarning = new TCreditWarningOptions(this);
     gbCreditWarning->setFont(account->font());
-    QGroupBox* const groups[] = {CreateBillingParameters(), account, gbCreditWarning, CreateCurrency(), CreateMisc(),
-                                 createCounter(),           CreateInvoice()};
+    QGroupBox* const groups[] = {CreateBillingParameters(), account,         gbCreditWarning,         CreateCurrency(),
+                                 CreateMisc(),              createCounter(), createCustomerDisplay(), CreateInvoice()};
     for (QGroupBox* group : groups)
         PlainContents(group, font());
     // One page a subject: the dialog stays low enough for a small laptop's screen with its
@@ -168,7 +176,7 @@ void TfOptions::CreateControls()
     page(tr("Billing"), {gbBillingParameters});
     page(tr("Account"), {gbAccount, gbCreditWarning});
     page(tr("Currency"), {gbCurrency});
-    page(tr("Counter"), {gbMisc, gbCounter});
+    page(tr("Counter"), {gbMisc, gbCounter, gbCustomerDisplay});
     page(tr("Invoice"), {gbInvoice});
     layout->addWidget(pgOptions);
     btnOk = new QPushButton(tr("OK"), this);
@@ -411,6 +419,7 @@ void TfOptions::LoadInvoiceSettings()
     edCompanyName->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyName")));
     edCompanyAddress->setText(ini.readString(InvoiceSection, QStringLiteral("CompanyAddress")));
     cbLanguage->Load(FShop.ShopFile(QStringLiteral(".ini")));
+    gbCustomerDisplay->Load(FShop.ShopFile(QStringLiteral(".ini")));
     edDisclaimer->setPlainText(settings::decodeList(ini.readString(InvoiceSection, QStringLiteral("Disclaimer")))
                                    .join(QLatin1Char('\n')));
     const QString folder = QFileInfo(FShop.ShopFile(QStringLiteral(".ini"))).absolutePath();
@@ -433,6 +442,7 @@ void TfOptions::btnOkClick()
         const TOptionsNotices notices =
             TOptionsNotices::Of(before, {store.ExchangeRate, store.CurrencyCode, store.ShowCreditInEuro});
         const bool languageChanged = cbLanguage->Save(FShop.ShopFile(QStringLiteral(".ini")));
+        gbCustomerDisplay->Save(FShop.ShopFile(QStringLiteral(".ini")));
         accept();
         if (convertedExtras > 0)
             ui::MessageBoxes::information(

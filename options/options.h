@@ -18,6 +18,7 @@ class TLanguageChoice;
 class TShop;
 class TCounterOptions;
 class TCreditWarningOptions;
+class TCustomerDisplayChoice;
 class TTemplateChoice;
 struct TCurrencySettings;
 struct TOptionsEntry;
@@ -85,6 +86,7 @@ public:
     TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
     TCreditWarningOptions* gbCreditWarning = nullptr;
+    TCustomerDisplayChoice* gbCustomerDisplay = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 

@@ -2,7 +2,9 @@
 # Sets a demo shop's counter up as a shop that takes its money at the counter would:
 # checkout after every stop with the total rounded up to 0.10, prepaid booths that ask a
 # deposit at every start (0 leaves a booth post-paid) and stop on their own when it is
-# used up, the booths window opened at every sign-in, two extra items (a coffee and a printed page), and today's stopped sessions of
+# used up, the booths window opened at every sign-in, the customer display in a second
+# window (in the settings file beside the database: each counter PC has its own screens),
+# two extra items (a coffee and a printed page), and today's stopped sessions of
 # the demo history paid at the counter, the first of them against a deposit of 10, so
 # that the Payments list and the Cash summary are filled at once. Only the demo runs this,
 # after scripts/demo-history.sh.
@@ -55,3 +57,11 @@ commit;
 drop view COUNTER_CURRENCY;
 commit;
 SQL
+
+# The customer display opens in a window of its own beside the counter's.
+ini="${db%.*}.ini"
+if [ -f "$ini" ] && grep -q '^\[config\]' "$ini"; then
+  sed -i '/^customer_display=/d; /^\[config\]/a customer_display=window' "$ini"
+else
+  printf '[config]\ncustomer_display=window\n' >>"$ini"
+fi

@@ -197,7 +197,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+61"/>
+        <location filename="../booths/booth.cpp" line="+62"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+169"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -402,6 +402,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n разговор на %1 е задържан и не е таксуван: %2. Администратор го таксува или отхвърля в прозореца „Разговори“.</numerusform>
             <numerusform>%n разговора на %1 са задържани и не са таксувани: %2. Администратор ги таксува или отхвърля в прозореца „Разговори“.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TBoothLive</name>
+    <message>
+        <location filename="../booths/boothLive.cpp" line="+20"/>
+        <source>%1 %2/min</source>
+        <translation>%1 %2/мин</translation>
     </message>
 </context>
 <context>
@@ -621,6 +629,44 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+20"/>
         <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
         <translation>Предупреждение, когато оставащият кредит падне до: въведете 0 или положителна сума в евро.</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerDisplayChoice</name>
+    <message>
+        <location filename="../options/customerDisplayChoice.cpp" line="+21"/>
+        <source> Customer display </source>
+        <translation> Дисплей за клиента </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Без</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In a window</source>
+        <translation>В прозорец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full screen</source>
+        <translation>На цял екран</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A screen beside the counter&apos;s</source>
+        <translation>Екран до този на касата</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sh&amp;ow:</source>
+        <translation>Диспле&amp;й:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on &amp;screen:</source>
+        <translation>Екран&amp;ът:</translation>
     </message>
 </context>
 <context>
@@ -903,7 +949,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+157"/>
+        <location filename="../booths/liveTiles.cpp" line="+209"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -1164,13 +1210,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+534"/>
+        <location filename="../booths/booths.cpp" line="+544"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-482"/>
-        <location line="+54"/>
+        <location line="-492"/>
+        <location line="+55"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
@@ -1236,7 +1282,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1261,12 +1307,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-402"/>
+        <location filename="../booths/booths.cpp" line="-411"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+295"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -1754,7 +1800,7 @@ The shift stays open; count again.</source>
         <translation>Не достигат %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
         <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
     </message>
@@ -1779,6 +1825,85 @@ The shift stays open; count again.</source>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
 Сесията остава записана и неплатена.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCustomerDisplay</name>
+    <message>
+        <location filename="../booths/customerDisplay.cpp" line="+40"/>
+        <location line="+110"/>
+        <source>Customer display</source>
+        <translation>Дисплей за клиента</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Welcome</source>
+        <translation>Добре дошли</translation>
+    </message>
+    <message>
+        <location filename="../booths/customerLines.cpp" line="+22"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Време</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Разговор с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per minute</source>
+        <translation>На минута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>So far</source>
+        <translation>Досега</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit left</source>
+        <translation>Остатък от депозита</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Amount due</source>
+        <translation>Дължима сума</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deposit</source>
+        <translation>Депозит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deposit back</source>
+        <translation>Връщане от депозита</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>To pay</source>
+        <translation>За плащане</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paid</source>
+        <translation>Платено</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing</source>
+        <translation>Не достигат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Ресто</translation>
     </message>
 </context>
 <context>
@@ -2382,7 +2507,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+130"/>
+        <location filename="../app/main.cpp" line="+133"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2463,12 +2588,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+337"/>
+        <location line="+338"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-336"/>
+        <location line="-337"/>
         <source>Close &amp;shift...</source>
         <translation>Приключване на см&amp;яната...</translation>
     </message>
@@ -2518,7 +2643,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Базата данни на магазина не може да бъде отворена, затова Dialnook се затваря. Проверете дали файлът или сървърът на базата данни са достъпни и дали потребителят и паролата на базата данни във файла с настройки са верни, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -2573,7 +2698,7 @@ The session stays stored and unpaid.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+115"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -2588,7 +2713,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-506"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -2764,7 +2889,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+115"/>
+        <location filename="../options/options.cpp" line="+116"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2774,7 +2899,7 @@ The session stays stored and unpaid.</source>
         <translation>Страници с настройки</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>Billing</source>
         <translation>Таксуване</translation>
     </message>
@@ -3003,7 +3128,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
     </message>

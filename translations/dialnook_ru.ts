@@ -197,7 +197,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+61"/>
+        <location filename="../booths/booth.cpp" line="+62"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+169"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -404,6 +404,14 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
             <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TBoothLive</name>
+    <message>
+        <location filename="../booths/boothLive.cpp" line="+20"/>
+        <source>%1 %2/min</source>
+        <translation>%1 %2/мин</translation>
     </message>
 </context>
 <context>
@@ -623,6 +631,44 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+20"/>
         <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
         <translation>Предупреждать, когда оставшийся кредит упадёт до: введите 0 или положительную сумму в евро.</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomerDisplayChoice</name>
+    <message>
+        <location filename="../options/customerDisplayChoice.cpp" line="+21"/>
+        <source> Customer display </source>
+        <translation> Дисплей для клиента </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In a window</source>
+        <translation>В окне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A screen beside the counter&apos;s</source>
+        <translation>Экран рядом с экраном кассы</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Sh&amp;ow:</source>
+        <translation>Диспле&amp;й:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>on &amp;screen:</source>
+        <translation>на &amp;экране:</translation>
     </message>
 </context>
 <context>
@@ -905,7 +951,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+157"/>
+        <location filename="../booths/liveTiles.cpp" line="+209"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -1167,13 +1213,13 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+534"/>
+        <location filename="../booths/booths.cpp" line="+544"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-482"/>
-        <location line="+54"/>
+        <location line="-492"/>
+        <location line="+55"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
@@ -1239,7 +1285,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1264,12 +1310,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-402"/>
+        <location filename="../booths/booths.cpp" line="-411"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+295"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -1757,7 +1803,7 @@ The shift stays open; count again.</source>
         <translation>Не хватает %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
         <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
     </message>
@@ -1782,6 +1828,85 @@ The shift stays open; count again.</source>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
 Сеанс остаётся сохранённым и неоплаченным.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCustomerDisplay</name>
+    <message>
+        <location filename="../booths/customerDisplay.cpp" line="+40"/>
+        <location line="+110"/>
+        <source>Customer display</source>
+        <translation>Дисплей для клиента</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <location filename="../booths/customerLines.cpp" line="+22"/>
+        <source>Booth</source>
+        <translation>Кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calling</source>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Per minute</source>
+        <translation>За минуту</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>So far</source>
+        <translation>Пока</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposit left</source>
+        <translation>Остаток депозита</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Amount due</source>
+        <translation>К оплате</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deposit</source>
+        <translation>Депозит</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deposit back</source>
+        <translation>Возврат депозита</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>To pay</source>
+        <translation>Осталось оплатить</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paid</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing</source>
+        <translation>Не хватает</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change</source>
+        <translation>Сдача</translation>
     </message>
 </context>
 <context>
@@ -2385,7 +2510,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+130"/>
+        <location filename="../app/main.cpp" line="+133"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2466,12 +2591,12 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+337"/>
+        <location line="+338"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-336"/>
+        <location line="-337"/>
         <source>Close &amp;shift...</source>
         <translation>Закрыть с&amp;мену...</translation>
     </message>
@@ -2521,7 +2646,7 @@ The session stays stored and unpaid.</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>The shop&apos;s database could not be opened, so Dialnook closes. Check that the database file or the database server can be reached and that the database user and password in the settings file are right, then start Dialnook again.</source>
         <translation>Не удалось открыть базу данных салона, поэтому Dialnook закрывается. Проверьте, что файл или сервер базы данных доступен и что пользователь и пароль базы данных в файле настроек указаны верно, затем запустите Dialnook снова.</translation>
     </message>
@@ -2576,7 +2701,7 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+115"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -2591,7 +2716,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-484"/>
+        <location line="-506"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -2767,7 +2892,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+115"/>
+        <location filename="../options/options.cpp" line="+116"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2777,7 +2902,7 @@ The session stays stored and unpaid.</source>
         <translation>Страницы настроек</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>Billing</source>
         <translation>Тарификация</translation>
     </message>
@@ -3006,7 +3131,7 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
     </message>

@@ -1,9 +1,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "options/customerDisplayChoice.h"
 #include "shop/optionsContainer.h"
 #include "support/TempDatabase.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -62,6 +64,9 @@ TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
                                      " from PAYMENTS order by SESSION_ID"),
               QStringList({"1.00|3.20|10.00|0.00|0.00|6.80", "2.00|12.40|0.00|13.00|0.60|0.00"}));
     EXPECT_EQ(CounterRows(*database, "select SESSION_ID, AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"1.00|10.00"}));
+    EXPECT_EQ(TCustomerDisplayChoice::Stored(QFileInfo(temp.path()).path() + "/" + QFileInfo(temp.path()).completeBaseName() + ".ini").Mode,
+              TCustomerDisplayChoice::TMode::Window)
+        << "the demo shows the customer display in a second window";
 }
 
 } // namespace
