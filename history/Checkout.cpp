@@ -1,5 +1,6 @@
 #include "history/Checkout.h"
 
+#include "history/cashDrawer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -178,5 +179,6 @@ void TfCheckout::accept()
                                     .arg(failure.message()));
         return;
     }
+    OpenCashDrawer(FShop);
     QDialog::accept();
 }
