@@ -5,6 +5,7 @@
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
 #include "options/optionsNotices.h"
+#include "options/receiptPrinterOptions.h"
 #include "options/templateChoice.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Transaction.h"
@@ -25,6 +26,7 @@
 #include "shop/invoiceTemplate.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
+#include "shop/receiptPrinter.h"
 #include "shop/shop.h"
 
 #include <QCheckBox>
@@ -142,8 +144,15 @@ void TfOptions::CreateControls()
     // First in the focus chain: Tab goes from the pages' tabs into the page in front.
     pgOptions = new QTabWidget(this);
     pgOptions->setAccessibleName(tr("Options pages"));
+    const auto createReceiptPrinter = [this] {
+        gbReceiptPrinter = new TReceiptPrinterOptions(this);
+        QFont bold = font();
+        bold.setBold(true);
+        gbReceiptPrinter->setFont(bold);
+        return static_cast<QGroupBox*>(gbReceiptPrinter);
+    };
     QGroupBox* const groups[] = {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
-                                 createCounter(),           CreateInvoice()};
+                                 createCounter(),           CreateInvoice(), createReceiptPrinter()};
     for (QGroupBox* group : groups)
         PlainContents(group, font());
     // One page a subject: the dialog stays low enough for a small laptop's screen with its
@@ -160,7 +169,7 @@ void TfOptions::CreateControls()
     page(tr("Account"), {gbAccount});
     page(tr("Currency"), {gbCurrency});
     page(tr("Counter"), {gbMisc, gbCounter});
-    page(tr("Invoice"), {gbInvoice});
+    page(tr("Invoice"), {gbInvoice, gbReceiptPrinter});
     layout->addWidget(pgOptions);
     btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
@@ -400,6 +409,7 @@ void TfOptions::LoadInvoiceSettings()
     const QString folder = QFileInfo(FShop.ShopFile(QStringLiteral(".ini"))).absolutePath();
     ctEuroTemplate->Load(folder, ini.readString(InvoiceSection, QStringLiteral("EuroTemplate")));
     ctLocalTemplate->Load(folder, ini.readString(InvoiceSection, QStringLiteral("LocalTemplate")));
+    gbReceiptPrinter->Load(TReceiptPrinter::Read(ini));
 }
 
 void TfOptions::btnOkClick()
@@ -407,7 +417,7 @@ void TfOptions::btnOkClick()
     ui::guarded([this] {
         TOptionsEntry entry;
         if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
-            || !CounterMoneyAllowsCurrency(entry)) {
+            || !gbReceiptPrinter->Check() || !CounterMoneyAllowsCurrency(entry)) {
             ShowFocusedPage();
             return;
         }
@@ -501,6 +511,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
                           {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))},
                           {QStringLiteral("EuroTemplate"), ctEuroTemplate->Value()},
                           {QStringLiteral("LocalTemplate"), ctLocalTemplate->Value()}});
+        gbReceiptPrinter->Value().Write(ini);
     } catch (const std::exception& failure) {
         throw ui::PlainFailure(tr("The options were not saved: the settings file cannot be written. Check that the"
                                   " shop's folder can be written, then press OK again."),

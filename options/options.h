@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TLanguageChoice;
+class TReceiptPrinterOptions;
 class TShop;
 class TCounterOptions;
 class TTemplateChoice;
@@ -83,6 +84,7 @@ public:
     TTemplateChoice* ctEuroTemplate = nullptr;
     TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
+    TReceiptPrinterOptions* gbReceiptPrinter = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
