@@ -108,7 +108,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+117"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -140,17 +140,44 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+98"/>
+        <location filename="../booths/boothFlows.cpp" line="+114"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>The deposit of %1 was not stored: %2</source>
-        <translation>Депозит %1 не сохранён: %2</translation>
+        <location line="-16"/>
+        <source>%1 is no longer free at the service. Nothing was started here.</source>
+        <translation>%1 больше не свободна в сервисе. Здесь ничего не запущено.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
+        <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
+        <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>%1 has a session open at another counter: its tile now shows that one.</source>
+        <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
+        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
+Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
+        <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
+Попробовать снова? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Only a prepaid booth in use can be topped up.</source>
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
@@ -170,19 +197,29 @@
         <translation>Остановить кабину %1?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The calls of %1 could not be sorted out: %2<byte value="xd"/>
 Click the booth again to finish its stop.</source>
         <translation>Не удалось разобрать звонки %1: %2<byte value="xd"/>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
+        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
+        <translation>%1 останавливается на другой кассе. Здесь ничего не остановлено.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>The calls of %1 could not be priced: %2<byte value="xd"/>
 Click the booth again to store them.</source>
         <translation>Не удалось рассчитать стоимость звонков %1: %2<byte value="xd"/>
@@ -196,7 +233,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 Ничего из этой остановки не сохранено. Нажмите на кабину ещё раз, чтобы сохранить их.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Deleted session: unknown SessionID!</source>
         <translation>Сеанс удалён: неизвестный SessionID!</translation>
     </message>
@@ -210,6 +247,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <source>%1 had no open session of its own: its calls are stored in a new session.</source>
         <translation>У %1 не было своего открытого сеанса: её звонки сохранены в новом сеансе.</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
+        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
+    </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
         <source>%n call(s) of %1 are held and not billed: %2. An administrator bills or dismisses them in the Calls window.</source>
@@ -218,6 +260,114 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
             <numerusform>%n звонка %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
             <numerusform>%n звонков %1 задержаны и не включены в счёт: %2. Администратор включает их в счёт или отклоняет в окне «Звонки».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCallDetail</name>
+    <message>
+        <location filename="../history/callDetail.cpp" line="+53"/>
+        <source>The call is no longer in the database.</source>
+        <translation>Звонка больше нет в базе данных.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
+        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Within the grace time: not billed by length (%1).</source>
+        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Billed with other settings than today&apos;s (%1).</source>
+        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
+        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
+        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Call detail</source>
+        <translation>Подробности звонка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth:</source>
+        <translation>Кабина:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected:</source>
+        <translation>Соединён:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Billed length:</source>
+        <translation>Оплачиваемая длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How:</source>
+        <translation>Как:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate:</source>
+        <translation>Тариф:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 a minute</source>
+        <translation>%1 за минуту</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charge for the billed length:</source>
+        <translation>Плата за оплачиваемую длительность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAT:</source>
+        <translation>НДС:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total:</source>
+        <translation>Итого:</translation>
     </message>
 </context>
 <context>
@@ -258,7 +408,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;xtra items...</source>
         <translation>Дополнительные товар&amp;ы...</translation>
     </message>
@@ -268,7 +418,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
     </message>
@@ -278,8 +428,88 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
     <message>
+        <location line="-50"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
+</context>
+<context>
+    <name>TDestination</name>
+    <message>
+        <location filename="../shop/destination.cpp" line="+24"/>
+        <source>fixed line</source>
+        <translation>стационарный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mobile</source>
+        <translation>мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fixed line or mobile</source>
+        <translation>стационарный или мобильный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>toll free</source>
+        <translation>бесплатный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>premium rate</source>
+        <translation>платный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared cost</source>
+        <translation>с разделённой оплатой</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>internet telephony</source>
+        <translation>интернет-телефония</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pager</source>
+        <translation>пейджер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>company number</source>
+        <translation>номер компании</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>voicemail</source>
+        <translation>голосовая почта</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Premium rate</source>
+        <translation>Платный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared cost</source>
+        <translation>Разделённая оплата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+41"/>
+        <source>Satellite</source>
+        <translation>Спутниковый</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>+1, not US/Canada</source>
+        <translation>+1, не США/Канада</translation>
     </message>
 </context>
 <context>
@@ -481,6 +711,129 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TReceiptPrinter</name>
+    <message>
+        <location filename="../shop/receiptPrinter.cpp" line="+73"/>
+        <source>The receipt printer &quot;%1&quot; did not take the receipt: %2.<byte value="xd"/>
+Check that it is on, has paper and is connected, or choose it again in Options, Invoice.</source>
+        <translation>Чековый принтер «%1» не принял чек: %2.<byte value="xd"/>
+Проверьте, что он включён, в нём есть бумага и он подключён, или выберите его заново в Настройках, Счёт.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The payment is stored, but the cash drawer did not open: the receipt printer &quot;%1&quot; did not answer (%2). Open the drawer with its key.</source>
+        <translation>Оплата записана, но денежный ящик не открылся: чековый принтер «%1» не ответил (%2). Откройте ящик ключом.</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptPrinterOptions</name>
+    <message>
+        <location filename="../options/receiptPrinterOptions.cpp" line="+30"/>
+        <source> Receipt printer </source>
+        <translation> Чековый принтер </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None: print through the preview</source>
+        <translation>Нет: печать через предпросмотр</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CUPS queue, raw</source>
+        <translation>Очередь CUPS, без обработки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network printer, port 9100</source>
+        <translation>Сетевой принтер, порт 9100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device file</source>
+        <translation>Файл устройства</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Address:</source>
+        <translation>&amp;Адрес:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>80 mm</source>
+        <translation>80 мм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>58 mm</source>
+        <translation>58 мм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll width</source>
+        <translation>Ширина ленты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the cash dra&amp;wer at each payment</source>
+        <translation>Открывать денежный &amp;ящик при каждой оплате</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pin 2</source>
+        <translation>контакт 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pin 5</source>
+        <translation>контакт 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawer pin</source>
+        <translation>Контакт ящика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawer pulse</source>
+        <translation>Импульс на ящик</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause after the pulse</source>
+        <translation>Пауза после импульса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;rinter:</source>
+        <translation>П&amp;ринтер:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>pulse</source>
+        <translation>импульс</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pause</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>the queue&apos;s name, for example receipts</source>
+        <translation>имя очереди, например receipts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host or host:port, for example 192.168.1.50</source>
+        <translation>хост или хост:порт, например 192.168.1.50</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Type the receipt printer&apos;s address: %1.</source>
+        <translation>Введите адрес чекового принтера: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TReplyDocument</name>
     <message>
         <location filename="../service/ReplyDocument.cpp" line="+65"/>
@@ -631,6 +984,69 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TThermalReceipt</name>
+    <message>
+        <location filename="../history/thermalReceipt.cpp" line="+56"/>
+        <source>RECEIPT COPY</source>
+        <translation>ЧЕК КОПИЯ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RECEIPT</source>
+        <translation>ЧЕК</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Booth: %1</source>
+        <translation>Кабина: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator: %1</source>
+        <translation>Оператор: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop: %1</source>
+        <translation>Конец: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number, destination</source>
+        <translation>Номер, направление</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Calls: %1</source>
+        <translation>Звонков: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>TOTAL: %1</source>
+        <translation>ИТОГО: %1</translation>
+    </message>
+</context>
+<context>
     <name>TUpgradeAtStart</name>
     <message>
         <location filename="../app/upgradeAtStart.cpp" line="+18"/>
@@ -723,19 +1139,19 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+448"/>
+        <location filename="../booths/booths.cpp" line="+517"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+73"/>
-        <location filename="../booths/boothsContainer.cpp" line="+25"/>
+        <location line="-467"/>
+        <location line="+54"/>
+        <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -745,7 +1161,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -770,17 +1186,17 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не подготовил свободные кабины. Они показаны; если какая-то не запускается, откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The booths&apos; open sessions could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать открытые сеансы кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Booth not found, session deleted.</source>
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -790,7 +1206,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+195"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -815,10 +1231,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
+        <location filename="../booths/booths.cpp" line="-387"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
+        <location line="+272"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -846,107 +1264,107 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+109"/>
-        <location line="+23"/>
+        <location filename="../history/Calls.cpp" line="+112"/>
+        <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+23"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
     <message>
-        <location line="-22"/>
-        <location line="+10"/>
-        <location line="+15"/>
+        <location line="-23"/>
+        <location line="+11"/>
+        <location line="+16"/>
         <source>Start</source>
         <translation>Начало</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Stop</source>
         <translation>Конец</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
-        <location line="+114"/>
+        <location line="+120"/>
+        <location line="+116"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+29"/>
+        <location line="-235"/>
+        <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Paid</source>
         <translation>Оплачено</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Called number</source>
         <translation>Набранный номер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Destination</source>
         <translation>Направление</translation>
     </message>
     <message>
         <location line="-13"/>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Length</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Bill length</source>
         <translation>Оплачиваемое время</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Selling price</source>
         <translation>Цена продажи</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Connection fee</source>
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>VAT</source>
         <translation>НДС</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Total</source>
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+145"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Take payment</source>
         <translation>Принять &amp;оплату</translation>
     </message>
@@ -962,12 +1380,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+275"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-275"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
@@ -1027,7 +1445,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+111"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -1037,19 +1455,23 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
+        <location line="-450"/>
+        <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
     </message>
     <message>
+        <location line="+139"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
+        <location line="+244"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+66"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -1057,7 +1479,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+62"/>
+        <location filename="../history/Checkout.cpp" line="+63"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1127,7 +1549,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1137,7 +1559,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Не хватает %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -1148,6 +1575,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+15"/>
+        <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
+        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The payment was not stored: %1<byte value="xd"/>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
@@ -1735,7 +2167,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
@@ -1755,7 +2187,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-445"/>
+        <location line="-447"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -1931,7 +2363,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+109"/>
+        <location filename="../options/options.cpp" line="+111"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -1941,7 +2373,7 @@ The session stays stored and unpaid.</source>
         <translation>Страницы настроек</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>Billing</source>
         <translation>Тарификация</translation>
     </message>
@@ -2165,7 +2597,7 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
     </message>
@@ -2180,7 +2612,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
@@ -2396,9 +2828,72 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPriceCheck</name>
+    <message>
+        <location filename="../booths/priceCheck.cpp" line="+17"/>
+        <source>Price of a call</source>
+        <translation>Цена звонка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>for example +44 20 7946 0000</source>
+        <translation>например +44 20 7946 0000</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Number:</source>
+        <translation>&amp;Номер:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination:</source>
+        <translation>Направление:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Route:</source>
+        <translation>Маршрут:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Price per minute:</source>
+        <translation>Цена за минуту:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection fee:</source>
+        <translation>Плата за соединение:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Type the number with its country code.</source>
+        <translation>Введите номер с кодом страны.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not known</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No rate of the working rates for this number</source>
+        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, VAT included</source>
+        <translation>, с НДС</translation>
+    </message>
+</context>
+<context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+127"/>
+        <location filename="../history/PrintPreview.cpp" line="+138"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -2413,7 +2908,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+66"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -3406,7 +3901,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+69"/>
+        <location filename="../reports/reports.cpp" line="+70"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -4088,207 +4583,6 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location filename="../platform/ui/UnsavedChanges.cpp" line="+72"/>
         <source>Save changes?</source>
         <translation>Сохранить изменения?</translation>
-    </message>
-</context>
-<context>
-    <name>TCallDetail</name>
-    <message>
-        <source>The call is no longer in the database.</source>
-        <translation>Звонка больше нет в базе данных.</translation>
-    </message>
-    <message>
-        <source>grace time %1 s, first step %2 s, further steps %3 s</source>
-        <translation>льготное время %1 с, первый шаг %2 с, следующие шаги %3 с</translation>
-    </message>
-    <message>
-        <source>Within the grace time: not billed by length (%1).</source>
-        <translation>В пределах льготного времени: длительность не оплачивается (%1).</translation>
-    </message>
-    <message>
-        <source>Billed with other settings than today&apos;s (%1).</source>
-        <translation>Тарифицирован с другими настройками, чем сегодняшние (%1).</translation>
-    </message>
-    <message>
-        <source>Special billing, every started minute in full: %1 × 60 s (%2).</source>
-        <translation>Особая тарификация, каждая начатая минута полностью: %1 × 60 с (%2).</translation>
-    </message>
-    <message>
-        <source>Past the grace time, the first step and every started further step in full: %1 s + %2 × %3 s (%4).</source>
-        <translation>После льготного времени первый шаг и каждый начатый следующий шаг полностью: %1 с + %2 × %3 с (%4).</translation>
-    </message>
-    <message>
-        <source>Call detail</source>
-        <translation>Подробности звонка</translation>
-    </message>
-    <message>
-        <source>Booth:</source>
-        <translation>Кабина:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Connected:</source>
-        <translation>Соединён:</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <translation>Длительность:</translation>
-    </message>
-    <message>
-        <source>Billed length:</source>
-        <translation>Оплачиваемая длительность:</translation>
-    </message>
-    <message>
-        <source>How:</source>
-        <translation>Как:</translation>
-    </message>
-    <message>
-        <source>Rate:</source>
-        <translation>Тариф:</translation>
-    </message>
-    <message>
-        <source>%1 a minute</source>
-        <translation>%1 за минуту</translation>
-    </message>
-    <message>
-        <source>Charge for the billed length:</source>
-        <translation>Плата за оплачиваемую длительность:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Плата за соединение:</translation>
-    </message>
-    <message>
-        <source>VAT:</source>
-        <translation>НДС:</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Итого:</translation>
-    </message>
-</context>
-<context>
-    <name>TDestination</name>
-    <message>
-        <source>fixed line</source>
-        <translation>стационарный</translation>
-    </message>
-    <message>
-        <source>mobile</source>
-        <translation>мобильный</translation>
-    </message>
-    <message>
-        <source>fixed line or mobile</source>
-        <translation>стационарный или мобильный</translation>
-    </message>
-    <message>
-        <source>toll free</source>
-        <translation>бесплатный</translation>
-    </message>
-    <message>
-        <source>premium rate</source>
-        <translation>платный</translation>
-    </message>
-    <message>
-        <source>shared cost</source>
-        <translation>с разделённой оплатой</translation>
-    </message>
-    <message>
-        <source>internet telephony</source>
-        <translation>интернет-телефония</translation>
-    </message>
-    <message>
-        <source>personal number</source>
-        <translation>личный номер</translation>
-    </message>
-    <message>
-        <source>pager</source>
-        <translation>пейджер</translation>
-    </message>
-    <message>
-        <source>company number</source>
-        <translation>номер компании</translation>
-    </message>
-    <message>
-        <source>voicemail</source>
-        <translation>голосовая почта</translation>
-    </message>
-    <message>
-        <source>Premium rate</source>
-        <translation>Платный номер</translation>
-    </message>
-    <message>
-        <source>Shared cost</source>
-        <translation>Разделённая оплата</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Спутниковый</translation>
-    </message>
-    <message>
-        <source>+1, not US/Canada</source>
-        <translation>+1, не США/Канада</translation>
-    </message>
-</context>
-<context>
-    <name>TfPriceCheck</name>
-    <message>
-        <source>Price of a call</source>
-        <translation>Цена звонка</translation>
-    </message>
-    <message>
-        <source>for example +44 20 7946 0000</source>
-        <translation>например +44 20 7946 0000</translation>
-    </message>
-    <message>
-        <source>&amp;Number:</source>
-        <translation>&amp;Номер:</translation>
-    </message>
-    <message>
-        <source>Destination:</source>
-        <translation>Направление:</translation>
-    </message>
-    <message>
-        <source>Route:</source>
-        <translation>Маршрут:</translation>
-    </message>
-    <message>
-        <source>Price per minute:</source>
-        <translation>Цена за минуту:</translation>
-    </message>
-    <message>
-        <source>Connection fee:</source>
-        <translation>Плата за соединение:</translation>
-    </message>
-    <message>
-        <source>Type the number with its country code.</source>
-        <translation>Введите номер с кодом страны.</translation>
-    </message>
-    <message>
-        <source>Not known</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>No rate of the working rates for this number</source>
-        <translation>В рабочих тарифах нет тарифа для этого номера</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>, VAT included</source>
-        <translation>, с НДС</translation>
     </message>
 </context>
 </TS>
