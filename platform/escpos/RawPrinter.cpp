@@ -69,9 +69,10 @@ QString sendToQueue(const QString& queue, const QByteArray& bytes)
         lp.waitForFinished(connectMs);
         return QStringLiteral("lp did not finish");
     }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-        return QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-    return {};
+    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+        return {};
+    const QString said = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    return said.isEmpty() ? QStringLiteral("lp ended with code %1").arg(lp.exitCode()) : said;
 }
 
 } // namespace
