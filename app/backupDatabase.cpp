@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 
-void TBackupDatabase::Execute(QWidget* parent, const db::Database& database, const QString& shopFolder)
+QString TBackupDatabase::Execute(QWidget* parent, const db::Database& database, const QString& shopFolder)
 {
     const QString folder = shopFolder + QStringLiteral("/backups");
     QDir().mkpath(folder);
@@ -22,7 +22,7 @@ void TBackupDatabase::Execute(QWidget* parent, const db::Database& database, con
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setDefaultSuffix(QStringLiteral("fbk"));
     if (ui::ModalDialogs::exec(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-        return;
+        return {};
     const QString file = chooser.selectedFiles().constFirst();
 
     // Busy, not measured: gbak tells what it is doing, not how far it is. No Cancel: a
@@ -38,10 +38,12 @@ void TBackupDatabase::Execute(QWidget* parent, const db::Database& database, con
     } catch (const db::DatabaseError& error) {
         failure = error.message();
     }
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
         ui::MessageBoxes::information(tr("The database was backed up to %1").arg(QDir::toNativeSeparators(file)));
-    else
-        ui::MessageBoxes::error(tr("The database was not backed up, and no backup file was written. Check that the"
-                                   " folder exists and has room, then back up again."),
-                                failure);
+        return file;
+    }
+    ui::MessageBoxes::error(tr("The database was not backed up, and no backup file was written. Check that the"
+                               " folder exists and has room, then back up again."),
+                            failure);
+    return {};
 }

@@ -16,5 +16,6 @@ class TBackupDatabase
 {
     Q_DECLARE_TR_FUNCTIONS(TBackupDatabase)
 public:
-    static void Execute(QWidget* parent, const db::Database& database, const QString& shopFolder);
+    // The backup file written; empty when none was.
+    static QString Execute(QWidget* parent, const db::Database& database, const QString& shopFolder);
 };

@@ -22,7 +22,6 @@
 #include "service/indicator.h"
 
 #include <QStyle>
-#include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -60,7 +59,8 @@ int main(int argc, char** argv)
         // created hidden and reused all run long.
         auto main = std::make_unique<TfMain>(shop.ExecutablePath());
         // The login and the request progress window serve the first screen; the other
-        // dialogs are built once it is shown, so the counter sees the program sooner.
+        // dialogs are built when a window first needs one (TShop::NeedDialogs), so
+        // start-up does not pay for them.
         auto login = std::make_unique<TfLogin>();
         fLogin = login.get();
         ui::WindowRegistry::add(fLogin);
@@ -100,9 +100,8 @@ int main(int argc, char** argv)
         InstallScriptedRun(main.get());
         // Closing every window also ends a login or a box that is waiting for an answer.
         QObject::connect(&terminationSignals, &TerminationSignals::Received, main.get(), &QApplication::closeAllWindows);
+        main->Shop().BuildDialogs = createDialogs;
         main->show();
-        // Queued behind the main window's own start-up, which its showing has queued.
-        QTimer::singleShot(0, main.get(), [&] { ui::guarded(createDialogs); });
         result = QApplication::exec();
         fLogin = nullptr;
         fOperatorAddEdit = nullptr;

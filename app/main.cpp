@@ -9,6 +9,8 @@
 #include "booths/boothsContainer.h"
 #include "history/Calls.h"
 #include "history/Payments.h"
+#include "journal/JournalKinds.h"
+#include "reports/journalWindow.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
 #include "options/options.h"
@@ -37,6 +39,7 @@
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 
+#include <QDir>
 #include <QAction>
 #include <QCloseEvent>
 #include <QPointer>
@@ -142,6 +145,12 @@ void TfMain::CreateActions()
     action(aDialnookAdminReconcile, QT_TR_NOOP("&Provider's calls"), "Dialnook", "edit-find", QStyle::SP_FileDialogContentsView,
            &TfMain::aDialnookAdminReconcileExecute);
     aDialnookAdminReconcile->setEnabled(false);
+    action(aDialnookAdminJournal, QT_TR_NOOP("&Journal"), "Dialnook", "text-x-generic", QStyle::SP_FileDialogListView,
+           &TfMain::aDialnookAdminJournalExecute);
+    aDialnookAdminJournal->setEnabled(false);
+    action(aDialnookAdminVerifyJournal, QT_TR_NOOP("&Verify journal"), "Dialnook", "emblem-default",
+           QStyle::SP_DialogApplyButton, &TfMain::aDialnookAdminVerifyJournalExecute);
+    aDialnookAdminVerifyJournal->setEnabled(false);
     action(aHistoryPayments, "&Payments", "History", "emblem-documents", QStyle::SP_FileDialogListView,
            &TfMain::aHistoryPaymentsExecute);
     aHistoryPayments->setText(tr("&Payments"));
@@ -178,6 +187,8 @@ void TfMain::CreateMenus()
     administrator->addAction(aDialnookAdminRates);
     administrator->addAction(aDialnookAdminOptions);
     administrator->addAction(aDialnookAdminReconcile);
+    administrator->addAction(aDialnookAdminJournal);
+    administrator->addAction(aDialnookAdminVerifyJournal);
     dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookConnect);
@@ -294,6 +305,7 @@ void TfMain::FormShow()
         return;
     }
     ShowOperator();
+    TfJournal::Record(FShop, JournalKind::SignIn, FShop.CurrentOperator->Username);
     SignInAndEnableCommands();
     FStarted = true;
     OpenBoothsAtSignIn();
@@ -472,6 +484,8 @@ void TfMain::EnableCommands()
     aDialnookBackup->setEnabled(admin);
     // The provider's records are set against the database only: no service needed.
     aDialnookAdminReconcile->setEnabled(admin);
+    aDialnookAdminJournal->setEnabled(admin);
+    aDialnookAdminVerifyJournal->setEnabled(admin);
     aDialnookConnect->setEnabled(!FServiceSignedIn && !FSignedOut);
     aDialnookSignOut->setEnabled(true);
     aDialnookSignOut->setText(FSignedOut ? tr("Sign &in") : tr("Sign &out"));
@@ -490,6 +504,7 @@ void TfMain::aDialnookConnectExecute()
 void TfMain::aDialnookSignOutExecute()
 {
     if (!FSignedOut) {
+        TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
         for (QMdiSubWindow* child : MdiArea->subWindowList())
             if (child->widget() != fBooths)
                 child->close();
@@ -523,6 +538,7 @@ void TfMain::SignInAgain()
     FSignedOut = false;
     MdiArea->setEnabled(true);
     ShowOperator();
+    TfJournal::Record(FShop, JournalKind::SignIn, FShop.CurrentOperator->Username);
     EnableCommands();
     OpenBoothsAtSignIn();
 }
@@ -560,6 +576,9 @@ void TfMain::closeEvent(QCloseEvent* event)
 
 void TfMain::FormClose()
 {
+    // Ending the program signs the operator out.
+    if (FStarted && !FSignedOut)
+        TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
     if (FShop.OptionsContainer)
         FShop.OptionsContainer->Save();
 }
@@ -688,6 +707,7 @@ void TfMain::aDialnookAdminOperatorsExecute()
 
 void TfMain::aDialnookAdminOptionsExecute()
 {
+    FShop.NeedDialogs();
     if (fOptions)
         fOptions->Execute();
 }
@@ -699,7 +719,19 @@ void TfMain::aDialnookExitExecute()
 
 void TfMain::aDialnookBackupExecute()
 {
-    TBackupDatabase::Execute(this, FShop.dbDialnook, QFileInfo(FExecutablePath).absolutePath());
+    const QString file = TBackupDatabase::Execute(this, FShop.dbDialnook, QFileInfo(FExecutablePath).absolutePath());
+    if (!file.isEmpty())
+        TfJournal::Record(FShop, JournalKind::Backup, QDir::toNativeSeparators(file));
+}
+
+void TfMain::aDialnookAdminJournalExecute()
+{
+    ShowChild(fJournal, QSize(1000, 600), QStringLiteral("TfJournal"));
+}
+
+void TfMain::aDialnookAdminVerifyJournalExecute()
+{
+    TfJournal::VerifyJournal(FShop);
 }
 
 void TfMain::aDialnookAdminReconcileExecute()

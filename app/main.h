@@ -54,6 +54,8 @@ public:
     QAction* aDialnookExit = nullptr;
     QAction* aDialnookBackup = nullptr;
     QAction* aDialnookAdminReconcile = nullptr;   // the provider's calls against ours
+    QAction* aDialnookAdminJournal = nullptr;
+    QAction* aDialnookAdminVerifyJournal = nullptr;
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
     QAction* aHistoryPayments = nullptr;
@@ -109,6 +111,8 @@ private:
     void aDialnookExitExecute();
     void aDialnookBackupExecute();
     void aDialnookAdminReconcileExecute();
+    void aDialnookAdminJournalExecute();
+    void aDialnookAdminVerifyJournalExecute();
     void aHistoryCallsExecute();
     void aHistoryReportsExecute();
     void aHistoryPaymentsExecute();

@@ -94,33 +94,19 @@ CREATE TABLE RATES (
    a change of all rates, a recalculation, the group's deletion), written in
    the change's own transaction so that the change can be undone. One per
    group; no foreign key to RATES_GROUPS, so that a deleted group can come
-   back. CHANGE_KIND: 1 fetch, 2 change all, 3 recalculate, 4 delete. */
+   back. CHANGE_KIND: 1 fetch, 2 change all, 3 recalculate, 4 delete.
+   RATES_DATA holds the group's RATES_COUNT rates in one blob (see
+   rates/ratesSnapshotRows.h): a change of 50,000 rates writes it in one
+   piece, where a row per rate cost as much again as the change itself. */
 CREATE TABLE RATES_SNAPSHOTS (
     RATES_GROUP_ID  INTEGER NOT NULL,
     GROUP_NAME      VARCHAR(100),
     VAT             DOUBLE PRECISION,
     CHANGE_KIND     SMALLINT NOT NULL,
     TAKEN_AT        TIMESTAMP NOT NULL,
+    RATES_COUNT     INTEGER NOT NULL,
+    RATES_DATA      BLOB SUB_TYPE BINARY NOT NULL,
     CONSTRAINT PK_RATES_SNAPSHOTS PRIMARY KEY (RATES_GROUP_ID)
-);
-
-CREATE TABLE RATES_SNAPSHOT_ROWS (
-    RATES_GROUP_ID          INTEGER NOT NULL,
-    RATE_ID                 INTEGER NOT NULL,
-    ROUTE                   VARCHAR(40) NOT NULL,
-    ROUTE_NAME              VARCHAR(150),
-    PURCHASING_PRICE_EURO   DOUBLE PRECISION NOT NULL,
-    PURCHASING_PRICE_LOCAL  DOUBLE PRECISION NOT NULL,
-    SELLING_PRICE_EURO      DOUBLE PRECISION NOT NULL,
-    SELLING_PRICE_LOCAL     DOUBLE PRECISION NOT NULL,
-    MARGIN_EURO             DOUBLE PRECISION NOT NULL,
-    MARGIN_LOCAL            DOUBLE PRECISION NOT NULL,
-    CONNECTION_FEE_EURO     DOUBLE PRECISION NOT NULL,
-    CONNECTION_FEE_LOCAL    DOUBLE PRECISION NOT NULL,
-    MARGIN_PERCENT          DOUBLE PRECISION NOT NULL,
-    CONSTRAINT PK_RATES_SNAPSHOT_ROWS PRIMARY KEY (RATES_GROUP_ID, RATE_ID),
-    CONSTRAINT FK_RATES_SNAPSHOT_ROWS FOREIGN KEY (RATES_GROUP_ID)
-        REFERENCES RATES_SNAPSHOTS (RATES_GROUP_ID) ON DELETE CASCADE
 );
 
 /* An open session has no STOP_DATE; NUM_CALLS and the totals are written
@@ -364,9 +350,37 @@ CREATE TABLE OWNER_SHOPS (
     CONSTRAINT PK_OWNER_SHOPS PRIMARY KEY (SHOP_NAME)
 );
 
+/* The journal: every action on money, prices, operators and options, one entry
+   each, written in the transaction of the action it records. Each entry's
+   hash covers its content and the hash of the entry before it, so an entry
+   changed or removed afterwards breaks the chain from there on. Entries are
+   numbered 1, 2, 3, ... without a gap; JOURNAL_HEAD holds the last number and
+   hash, and the update of its one row orders the entries of every counter; the
+   first entry makes the row. */
+
+CREATE TABLE JOURNAL (
+    ENTRY_NO       INTEGER NOT NULL,
+    ENTERED_AT     TIMESTAMP NOT NULL,
+    OPERATOR_ID    INTEGER NOT NULL,
+    KIND           VARCHAR(30) NOT NULL,
+    SUBJECT        VARCHAR(200) NOT NULL,
+    BEFORE_VALUE   VARCHAR(2000) NOT NULL,
+    AFTER_VALUE    VARCHAR(2000) NOT NULL,
+    ENTRY_HASH     CHAR(64) NOT NULL,
+    CONSTRAINT PK_JOURNAL PRIMARY KEY (ENTRY_NO)
+);
+
+CREATE TABLE JOURNAL_HEAD (
+    HEAD_ID        SMALLINT DEFAULT 1 NOT NULL,
+    LAST_ENTRY_NO  INTEGER NOT NULL,
+    LAST_HASH      CHAR(64) NOT NULL,
+    CONSTRAINT PK_JOURNAL_HEAD PRIMARY KEY (HEAD_ID),
+    CONSTRAINT CK_JOURNAL_HEAD_ONE CHECK (HEAD_ID = 1)
+);
+
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 16 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 17 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 
@@ -379,12 +393,12 @@ CREATE INDEX IX_SESSIONS_OPERATOR ON SESSIONS (OPERATOR_ID);
 CREATE INDEX IX_CALLS_CONNECT_TIME ON CALLS (CONNECT_TIME);
 /* the call pricing looks each prefix of a number up within one group */
 CREATE INDEX IX_RATES_GROUP_ROUTE ON RATES (RATES_GROUP_ID, ROUTE);
-/* a fetch that keeps margins looks each new route up in the group's snapshot */
-CREATE INDEX IX_RATES_SNAPSHOT_ROUTE ON RATES_SNAPSHOT_ROWS (RATES_GROUP_ID, ROUTE);
 /* the checkout finds a session's deposits, the cash-up the deposits and payments of a period */
 CREATE INDEX IX_SESSION_DEPOSITS_SESSION ON SESSION_DEPOSITS (SESSION_ID);
 CREATE INDEX IX_SESSION_DEPOSITS_TAKEN_AT ON SESSION_DEPOSITS (TAKEN_AT);
 CREATE INDEX IX_PAYMENTS_PAID_AT ON PAYMENTS (PAID_AT);
+/* the journal window lists a period's entries */
+CREATE INDEX IX_JOURNAL_ENTERED_AT ON JOURNAL (ENTERED_AT);
 
 /* ------------------------------------------------------------ triggers */
 

@@ -2,6 +2,8 @@
 
 #include "shop/Operator.h"
 #include "app/schemaUpgrade.h"
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ProgressWindow.h"
@@ -68,6 +70,13 @@ bool TUpgradeAtStart::Run(db::Database& database, int databaseVersion, const TOp
                                     .arg(backup),
                                 failure.Message());
         return false;
+    }
+    try {
+        // The backup taken before it is named, to be found again.
+        Journal::Record(database, {QString::fromLatin1(JournalKind::Upgrade), signedIn.OperatorId, backup,
+                                   QString::number(from), QString::number(to)});
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(tr("The upgrade was not written into the journal."), failure.message());
     }
     ui::MessageBoxes::information(
         tr("The database was upgraded to version %1. The backup taken before the upgrade is %2.").arg(to).arg(backup));

@@ -8,6 +8,7 @@
 // reads the group as every later reload does, through what the store left behind; a
 // read in a fresh transaction after that (left_to_collect_ms, not timed) shows what
 // was still left for a reader that can collect it.
+#include "journal/Journal.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -83,7 +84,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     Shop& shop = Shared();
     TRatesList first;
     shop.client.GetRates(first);
-    ReplaceRates(shop.database, kGroup, first, kExchangeRate);   // the group already holds 50,000
+    ReplaceRates(shop.database, kGroup, first, kExchangeRate, {});   // the group already holds 50,000
 
     db::DataSet rates(shop.database);
     rates.setSelectSql(QStringLiteral("SELECT * FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID"));
@@ -129,7 +130,7 @@ void FetchIntoFullGroup(benchmark::State& state)
         shop.client.GetRates(list);   // transfer again, then the client's parse and list
         parse += Milliseconds(timer);
         const double storeCpu = ProcessCpuMs();
-        const TRatesReplaced replaced = ReplaceRates(shop.database, kGroup, list, kExchangeRate);
+        const TRatesReplaced replaced = ReplaceRates(shop.database, kGroup, list, kExchangeRate, {});
         store += Milliseconds(timer);
         storeCpuMs += ProcessCpuMs() - storeCpu;
         RefreshRatesStatistics(shop.database);
@@ -158,12 +159,10 @@ void FetchIntoFullGroup(benchmark::State& state)
         {
             db::Transaction fresh(shop.database, {"read", "nowait", "read_committed", "rec_version"});
             db::Query visit(shop.database, fresh);
-            for (const char* table : {"RATES", "RATES_SNAPSHOT_ROWS"}) {
-                visit.setSql(QStringLiteral("select count(*) from %1 where RATES_GROUP_ID = 1").arg(table));
-                visit.exec();
-                visit.next();
-                visit.close();
-            }
+            visit.setSql(QStringLiteral("select count(*) from RATES where RATES_GROUP_ID = 1"));
+            visit.exec();
+            visit.next();
+            visit.close();
             fresh.commit();
         }
         left += Milliseconds(timer);

@@ -422,6 +422,7 @@ void TfBooths::PrintInvoice(int ASessionID)
         dsetCalls.setParam(QStringLiteral("ASessionID"), ASessionID);
         dsetCalls.close();
         dsetCalls.open();
+        FShop.NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(dsetCalls);
     } catch (const db::DatabaseError& failure) {

@@ -498,6 +498,7 @@ void TfCalls::aPrintInvoiceExecute()
     dsetCalls.setFiltered(true);
     const FilterOff off(dsetCalls);
     try {
+        FShop.NeedDialogs();
         fPrintPreview->PrintInvoice(dsetCalls);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));

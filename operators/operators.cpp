@@ -1,4 +1,6 @@
 #include "operators/operators.h"
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 
 #include "operators/operatorAddEdit.h"
 #include "platform/db/DatabaseError.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
 #include "service/tools.h"
+#include "shop/Operator.h"
 #include "shop/shop.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
     : QWidget(parent), dsetOperators(shop.dbDialnook), dsourceOperators(&dsetOperators), FShop(shop)
 {
     fOperators = this;
+    FShop.NeedDialogs();
     setObjectName(QStringLiteral("TfOperators"));
     setWindowTitle(tr("Operators"));
     setFont(QFont(QStringLiteral("Arial")));
@@ -44,6 +48,23 @@ TfOperators::TfOperators(TShop& shop, QWidget* parent)
         " WHERE  OPERATORS.OPERATOR_ID = :OLD_OPERATOR_ID"));
     dsetOperators.setKeyField(QStringLiteral("OPERATOR_ID"));
     dsetOperators.setGeneratorName(QStringLiteral("GEN_OPERATOR_ID"));
+    // Who may sign in, and with which rights, is journaled in the commit that stores it.
+    dsetOperators.setBeforeCommit([this](db::Transaction& ATransaction, const QVariantMap& ABefore,
+                                         const QVariantMap& AAfter) {
+        const char* kind = ABefore.isEmpty()  ? JournalKind::OperatorAdd
+                           : AAfter.isEmpty() ? JournalKind::OperatorDelete
+                           : AAfter.value(QStringLiteral("ACTIVE")).toInt() == 0
+                                   && ABefore.value(QStringLiteral("ACTIVE")).toInt() != 0
+                               ? JournalKind::OperatorInactive
+                               : JournalKind::OperatorEdit;
+        TJournalEntry entry{QString::fromLatin1(kind), SignedInOperatorID(FShop),
+                            (AAfter.isEmpty() ? ABefore : AAfter).value(QStringLiteral("USERNAME")).toString()};
+        Journal::DescribeChange(entry, ABefore, AAfter,
+                                {QStringLiteral("USERNAME"), QStringLiteral("USERPASS"), QStringLiteral("FIRSTNAME"),
+                                 QStringLiteral("LASTNAME"), QStringLiteral("IS_ADMIN"), QStringLiteral("ACTIVE")},
+                                {QStringLiteral("USERPASS")});
+        Journal::Append(ATransaction, entry);
+    });
 
     CreateActions();
     CreateGrid();

@@ -1,9 +1,11 @@
 #include "options/options.h"
+#include "journal/Journal.h"
 
 #include "options/counterOptions.h"
 #include "options/extraItems.h"
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
+#include "options/optionsJournal.h"
 #include "options/optionsNotices.h"
 #include "options/receiptPrinterOptions.h"
 #include "options/templateChoice.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/PlainFailure.h"
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
+#include "shop/Operator.h"
 #include "shop/configText.h"
 #include "shop/counterCurrency.h"
 #include "shop/counterCurrencyChange.h"
@@ -523,6 +526,24 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
     // prices made for it, and the dialog open with nothing in memory changed.
     const TOptionsNotices notices = TOptionsNotices::Of(ABefore, {AEntry.ExchangeRate, newCurrencyCode, showCreditInEuro});
     const bool recalculate = notices.Recalculate;
+    const TJournalEntry saved = OptionsSaved(
+        store,
+        QList<QPair<QString, QString>>{
+            {QStringLiteral("grace_time"), ConfigIntegerText(AEntry.GraceTime)},
+            {QStringLiteral("billing_step_1"), ConfigIntegerText(AEntry.BillingStep1)},
+            {QStringLiteral("billing_step_2"), ConfigIntegerText(AEntry.BillingStep2)},
+            {QStringLiteral("username"), edUsername->text()},
+            {QStringLiteral("password"), edPassword->text()},
+            {QStringLiteral("currency_code"), newCurrencyCode},
+            {QStringLiteral("exchange_rate"), ConfigDoubleText(AEntry.ExchangeRate)},
+            {QStringLiteral("default_rates_group_id"),
+             ConfigIntegerText(ratesGroupId.isNull() ? store.DefaultRatesGroupId : ratesGroupId.toInt())},
+            {QStringLiteral("booths_refresh_period"), ConfigIntegerText(refreshPeriod)},
+            {QStringLiteral("allow_calls_on_close"), ConfigBooleanText(cbAllowCallsOnClose->isChecked())},
+            {QStringLiteral("confirm_booth_actions"), ConfigBooleanText(cbConfirmBoothActions->isChecked())},
+            {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
+            + gbCounter->Values(),
+        SignedInOperatorID(FShop));
     // The extra items' prices keep their worth in the counter's new currency.
     const TCounterCurrencyChange change =
         TCounterCurrencyChange::Of(ABefore.ExchangeRate, ABefore.CurrencyCode, AEntry.ExchangeRate, newCurrencyCode);
@@ -537,6 +558,8 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
                           trCurrency);
         if (change.Changes())
             convertedExtras = ConvertExtraItemPrices(FShop.dbDialnook, trCurrency, change.Factor);
+        if (!saved.Before.isEmpty() || !saved.After.isEmpty())
+            Journal::Append(trCurrency, saved);
         if (!recalculate)
             trCurrency.commit();
         else if (RecalculateRates)

@@ -1,5 +1,7 @@
 #include "rates/RecalculateRates.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBoxes.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/DialogPlacement.h"
 #include "rates/ratesSnapshot.h"
+#include "shop/Operator.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 
@@ -75,6 +78,10 @@ void TfRecalculateRates::Recalculate(bool AAsk, double AExchangeRate, db::Transa
         method = Method();
     }
     RunProcedure(method, AExchangeRate, ATransaction);
+    Journal::Append(ATransaction, {QString::fromLatin1(JournalKind::RatesRecalculate), SignedInOperatorID(FShop),
+                                   method == MethodKeepEuro ? tr("Every rate, euro prices kept")
+                                                            : tr("Every rate, local prices kept"),
+                                   QString(), QStringLiteral("exchange_rate=%1").arg(AExchangeRate, 0, 'g', 15)});
     ATransaction.commit();
     if (AAsk)
         ui::MessageBoxes::information(tr("Done.") + QLatin1Char(' ') + tr("Every rate's prices now follow the new exchange rate."));

@@ -1,5 +1,7 @@
 #include "rates/editRates.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/ProgressWindow.h"
 #include "rates/rates.h"
 #include "rates/ratesSnapshot.h"
+#include "shop/Operator.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 
@@ -221,6 +224,10 @@ void TfEditRates::RunChange()
     const double value = Value();
     const double connectionFee = ConnectionFee();
     db::Database& database = FShop.dbDialnook;
+    // The change as it was asked, without the question's mark and the note on Undo.
+    const TJournalEntry changed{QString::fromLatin1(JournalKind::RatesChangeAll), SignedInOperatorID(FShop),
+                                fRates->GroupName(), TfRates::RoutesText(fRates->StoredRatesCount()),
+                                Summary().section(QStringLiteral("\n\n"), 0, 0)};
     try {
         ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()), false, fRates);
         progress.run([&] {
@@ -240,6 +247,7 @@ void TfEditRates::RunChange()
             spChangeAllRates.setParam(QStringLiteral("CONNECTION_FEE"), connectionFee);
             spChangeAllRates.exec();
             spChangeAllRates.close();
+            Journal::Append(trChangeAll, changed);
             trChangeAll.commit();
         });
         done = true;

@@ -1,4 +1,6 @@
 #include "rates/rates.h"
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -21,6 +23,7 @@
 #include "rates/ratesReplacement.h"
 #include "rates/ratesSnapshot.h"
 #include "service/XMLRPC.h"
+#include "shop/Operator.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
@@ -52,6 +55,7 @@ TfRates::TfRates(TShop& shop, QWidget* parent)
       dsourceRatesGroups(&dsetRatesGroups), dsourceRates(&dsetRates), FShop(shop)
 {
     fRates = this;
+    FShop.NeedDialogs();
     setObjectName(QStringLiteral("TfRates"));
     setWindowTitle(tr("Rates"));
     setFont(QFont(QStringLiteral("Arial")));
@@ -83,6 +87,14 @@ void TfRates::CreateDataSets()
         "SELECT RATES_GROUP_ID, GROUP_NAME, VAT FROM RATES_GROUPS WHERE RATES_GROUP_ID = :OLD_RATES_GROUP_ID"));
     dsetRatesGroups.setKeyField(RatesGroupId);
     dsetRatesGroups.setGeneratorName(QStringLiteral("GEN_RATES_GROUP_ID"));
+    // A group added or changed, and a rate edited, are journaled in the commit that stores them.
+    dsetRatesGroups.setBeforeCommit([this](db::Transaction& ATransaction, const QVariantMap& ABefore,
+                                           const QVariantMap& AAfter) {
+        TJournalEntry entry{QString::fromLatin1(ABefore.isEmpty() ? JournalKind::GroupAdd : JournalKind::GroupEdit),
+                            SignedInOperatorID(FShop), AAfter.value(QStringLiteral("GROUP_NAME")).toString()};
+        Journal::DescribeChange(entry, ABefore, AAfter, {QStringLiteral("GROUP_NAME"), QStringLiteral("VAT")});
+        Journal::Append(ATransaction, entry);
+    });
 
     const QString columns = QStringLiteral(
         "RATE_ID, RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, SELLING_PRICE_EURO, MARGIN_EURO,"
@@ -103,6 +115,17 @@ void TfRates::CreateDataSets()
     dsetRates.setRefreshSql(QStringLiteral("SELECT ") + columns
                             + QStringLiteral(" FROM RATES WHERE RATES_GROUP_ID = :ARatesGroupID AND RATE_ID = :OLD_RATE_ID"));
     dsetRates.setKeyField(RateId);
+    dsetRates.setBeforeCommit([this](db::Transaction& ATransaction, const QVariantMap& ABefore, const QVariantMap& AAfter) {
+        TJournalEntry entry{QString::fromLatin1(JournalKind::RateEdit), SignedInOperatorID(FShop),
+                            GroupName() + QStringLiteral(": ") + AAfter.value(QStringLiteral("ROUTE")).toString()
+                                + QLatin1Char(' ') + AAfter.value(QStringLiteral("ROUTE_NAME")).toString()};
+        Journal::DescribeChange(entry, ABefore, AAfter,
+                                {QStringLiteral("SELLING_PRICE_EURO"), QStringLiteral("MARGIN_EURO"),
+                                 QStringLiteral("CONNECTION_FEE_EURO"), QStringLiteral("SELLING_PRICE_LOCAL"),
+                                 QStringLiteral("MARGIN_LOCAL"), QStringLiteral("CONNECTION_FEE_LOCAL"),
+                                 QStringLiteral("MARGIN_PERCENT")});
+        Journal::Append(ATransaction, entry);
+    });
 }
 
 void TfRates::CreateActions()
@@ -385,11 +408,13 @@ void TfRates::aRatesGroupDeleteExecute()
     const QString summary = tr("Delete the group %1 with its %2?").arg(GroupName(), RoutesText(StoredRatesCount()));
     if (fRatesGroupAddEdit->Execute(TfRatesGroupAddEdit::ModeDelete, &dsourceRatesGroups, summary) != QDialog::Accepted)
         return;
+    const TJournalEntry deleted{QString::fromLatin1(JournalKind::GroupDelete), SignedInOperatorID(FShop), GroupName(),
+                                RoutesText(StoredRatesCount()), QString()};
     try {
         // The group's rates are kept in the same transaction that deletes them.
         ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), false, this);
         db::Database& database = FShop.dbDialnook;
-        progress.run([&database, group] {
+        progress.run([&database, group, &deleted] {
             db::Transaction trDelete(database, {QStringLiteral("write"), QStringLiteral("nowait"),
                                                 QStringLiteral("concurrency")});
             TakeRatesSnapshot(database, trDelete, group, TRatesChange::DeleteGroup);
@@ -398,6 +423,7 @@ void TfRates::aRatesGroupDeleteExecute()
             deleteGroup.setParam(QStringLiteral("RATES_GROUP_ID"), group);
             deleteGroup.exec();
             deleteGroup.close();
+            Journal::Append(trDelete, deleted);
             trDelete.commit();
         });
     } catch (const db::DatabaseError& failure) {
@@ -478,7 +504,8 @@ void TfRates::FetchRates(bool AKeepMargins)
     ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
     TRatesReplaced replaced;
     try {
-        progress.run([&] { replaced = ReplaceRates(database, group, list, exchangeRate, AKeepMargins); });
+        const TJournalEntry fetched{QString::fromLatin1(JournalKind::RatesFetch), SignedInOperatorID(FShop), GroupName()};
+        progress.run([&] { replaced = ReplaceRates(database, group, list, exchangeRate, fetched, AKeepMargins); });
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The fetched rates were not stored: the database refused them. The group keeps its "
                                    "rates."),
@@ -591,10 +618,13 @@ void TfRates::aRatesUndoExecute()
         return;
     db::Database& database = FShop.dbDialnook;
     const int group = last->RatesGroupID;
+    const TJournalEntry undone{QString::fromLatin1(JournalKind::RatesUndo), SignedInOperatorID(FShop), last->GroupName,
+                               change + QLatin1Char(' ') + QLocale().toString(last->TakenAt, QLocale::ShortFormat),
+                               RoutesText(last->RatesCount)};
     try {
         ui::ProgressWindow progress(tr("Bringing back the rates of %1…").arg(last->GroupName), false, this);
-        progress.run([&database, group] {
-            RestoreRatesSnapshot(database, group);
+        progress.run([&database, group, &undone] {
+            RestoreRatesSnapshot(database, group, undone);
             RefreshRatesStatistics(database);
         });
     } catch (const db::DatabaseError& failure) {

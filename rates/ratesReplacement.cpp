@@ -1,11 +1,14 @@
 #include "rates/ratesReplacement.h"
 
+#include "journal/Journal.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "rates/keptMargins.h"
 #include "rates/ratesSnapshot.h"
+#include "rates/ratesSnapshotRows.h"
 #include "rates/ratesSweep.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <vector>
@@ -16,25 +19,35 @@ const QStringList UpdateParameters{QStringLiteral("write"), QStringLiteral("nowa
 
 // A stored row whose selling side is what a fetch writes for any route: selling price
 // equal to the purchasing price in both currencies, margins, fees and percent 0.
-const QString LevelWithPurchase = QStringLiteral(
+const QString LevelWithPurchaseSql = QStringLiteral(
     "SELLING_PRICE_EURO = PURCHASING_PRICE_EURO AND SELLING_PRICE_LOCAL = PURCHASING_PRICE_LOCAL"
     " AND MARGIN_EURO = 0 AND CONNECTION_FEE_EURO = 0 AND MARGIN_LOCAL = 0 AND CONNECTION_FEE_LOCAL = 0"
     " AND MARGIN_PERCENT = 0");
 
 struct TStoredRate
 {
-    int RateID = 0;
-    QString Route;
     bool AsFetched = false;           // equal to what the fetch would write for its route
     bool PurchaseAsFetched = false;   // name and purchasing prices so, the selling side not
 };
 
-// The name and purchasing prices of a stored row equal what the fetch writes for the
+// The figures of TSnapshotRate::FigureColumns, by name.
+enum TFigure { PurchaseEuro, PurchaseLocal, SellingEuro, SellingLocal, MarginEuro, MarginLocal, FeeEuro, FeeLocal,
+               Percent };
+
+// The name and purchasing prices of a stored rate equal what the fetch writes for the
 // item, compared exactly: both come from the same doubles.
-bool PurchaseAsFetched(const db::Query& ARow, const TRateItem& AItem, double AExchangeRate)
+bool PurchaseAsFetched(const TSnapshotRate& ARate, const TRateItem& AItem, double AExchangeRate)
 {
-    return ARow.value(2).toString() == AItem.Name && ARow.value(3).toDouble() == AItem.Price
-           && ARow.value(4).toDouble() == AItem.Price * AExchangeRate;
+    return ARate.RouteName == AItem.Name && ARate.Figures[PurchaseEuro] == AItem.Price
+           && ARate.Figures[PurchaseLocal] == AItem.Price * AExchangeRate;
+}
+
+// What LevelWithPurchase says of a stored rate.
+bool LevelWithPurchase(const TSnapshotRate& ARate)
+{
+    const auto& f = ARate.Figures;
+    return f[SellingEuro] == f[PurchaseEuro] && f[SellingLocal] == f[PurchaseLocal] && f[MarginEuro] == 0
+           && f[FeeEuro] == 0 && f[MarginLocal] == 0 && f[FeeLocal] == 0 && f[Percent] == 0;
 }
 
 void BindItem(db::Query& AStatement, const TRateItem& AItem, double AExchangeRate)
@@ -47,7 +60,7 @@ void BindItem(db::Query& AStatement, const TRateItem& AItem, double AExchangeRat
 } // namespace
 
 TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
-                            bool AKeepMargins)
+                            const TJournalEntry& AEntry, bool AKeepMargins)
 {
     // Declared first, ended last: the statements are freed before it rolls back what
     // a failure left uncommitted.
@@ -59,25 +72,22 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     for (int i = AList.Count() - 1; i >= 0; --i)
         unmatched[AList.Items(i)->Route].append(i);   // taken from the back: list order
 
-    db::Query stored(ADatabase, trFetch);
-    stored.setSql(QStringLiteral("select RATE_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL,"
-                                 " IIF(%1, 1, 0) from RATES where RATES_GROUP_ID = :ARatesGroupID")
-                      .arg(LevelWithPurchase));
-    stored.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
-    stored.exec();
-    std::vector<TStoredRate> rows;
+    // Read once, for the matching and as the snapshot: the rates as they are.
+    const std::vector<TSnapshotRate> stored = GroupRates(ADatabase, trFetch, ARatesGroupID);
+    std::vector<TStoredRate> rows(stored.size());
     TRatesReplaced replaced;
     int stillFetched = 0;   // stored rows whose route the service still lists
     int sellingOnly = 0;    // rows of a fetched route whose selling side alone differs
-    while (stored.next()) {
-        TStoredRate row{stored.value(0).toInt(), stored.value(1).toString()};
-        auto items = unmatched.find(row.Route);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const TSnapshotRate& rate = stored[i];
+        TStoredRate& row = rows[i];
+        auto items = unmatched.find(rate.Route);
         if (items != unmatched.end())
             ++stillFetched;
         if (items != unmatched.end() && !items->isEmpty()
-            && PurchaseAsFetched(stored, *AList.Items(items->constLast()), AExchangeRate)) {
+            && PurchaseAsFetched(rate, *AList.Items(items->constLast()), AExchangeRate)) {
             items->removeLast();
-            if (stored.value(5).toInt() == 1) {
+            if (LevelWithPurchase(rate)) {
                 row.AsFetched = true;
                 ++replaced.Kept;
             } else {
@@ -85,9 +95,7 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
                 ++sellingOnly;
             }
         }
-        rows.push_back(row);
     }
-    stored.close();
 
     // A fetch that changes nothing writes nothing: no snapshot of 50,000 rows, and the
     // group's last real change stays the one Undo takes back.
@@ -98,7 +106,7 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
         return replaced;
     }
     // Before the first write, so that it holds the group as it was.
-    TakeRatesSnapshot(ADatabase, trFetch, ARatesGroupID, TRatesChange::Fetch);
+    WriteRatesSnapshot(ADatabase, trFetch, ARatesGroupID, TRatesChange::Fetch, stored);
 
     db::Query qInsertRate(ADatabase, trFetch);
     qInsertRate.setSql(QStringLiteral(
@@ -139,17 +147,18 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
             " MARGIN_LOCAL = 0, CONNECTION_FEE_LOCAL = 0, MARGIN_PERCENT = 0 where RATE_ID = :ARateID"));
         db::Query remove(ADatabase, trFetch);
         remove.setSql(QStringLiteral("delete from RATES where RATE_ID = :ARateID"));
-        for (const TStoredRate& row : rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const TStoredRate& row = rows[i];
             if (row.AsFetched || row.PurchaseAsFetched)
                 continue;
-            auto items = unmatched.find(row.Route);
+            auto items = unmatched.find(stored[i].Route);
             if (items != unmatched.end() && !items->isEmpty()) {
                 BindItem(update, *AList.Items(items->takeLast()), AExchangeRate);
-                update.setParam(QStringLiteral("ARateID"), row.RateID);
+                update.setParam(QStringLiteral("ARateID"), stored[i].RateID);
                 update.exec();
                 ++replaced.Updated;
             } else {
-                remove.setParam(QStringLiteral("ARateID"), row.RateID);
+                remove.setParam(QStringLiteral("ARateID"), stored[i].RateID);
                 remove.exec();
                 ++replaced.Deleted;
             }
@@ -164,7 +173,7 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
                 "update RATES set SELLING_PRICE_EURO = PURCHASING_PRICE_EURO, MARGIN_EURO = 0, CONNECTION_FEE_EURO = 0,"
                 " SELLING_PRICE_LOCAL = PURCHASING_PRICE_LOCAL, MARGIN_LOCAL = 0, CONNECTION_FEE_LOCAL = 0,"
                 " MARGIN_PERCENT = 0 where RATES_GROUP_ID = :ARatesGroupID and not (%1)")
-                             .arg(LevelWithPurchase));
+                             .arg(LevelWithPurchaseSql));
             level.setParam(QStringLiteral("ARatesGroupID"), ARatesGroupID);
             level.exec();
             level.close();
@@ -181,6 +190,15 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
     qInsertRate.close();
     if (AKeepMargins)
         KeepMargins(ADatabase, trFetch, ARatesGroupID);
+    TJournalEntry entry = AEntry;
+    // Counted as the rates window counts routes.
+    entry.Before = QCoreApplication::translate("TfRates", "%Ln route(s)", "", int(rows.size()));
+    entry.After = QCoreApplication::translate("ReplaceRates", "%1 kept, %2 changed, %3 new, %4 removed")
+                      .arg(replaced.Kept)
+                      .arg(replaced.Updated)
+                      .arg(replaced.Inserted)
+                      .arg(replaced.Deleted);
+    Journal::Append(trFetch, entry);
     trFetch.commit();
     // Old versions of rows rewritten in place are left to Firebird's own collector, which
     // clears 50,000 of them in the background faster than a reader here would; deleted

@@ -2,6 +2,8 @@
 
 #include "service/RatesList.h"
 
+struct TJournalEntry;
+
 namespace db {
 class Database;
 }
@@ -32,7 +34,7 @@ struct TRatesReplaced
 // After a commit that deleted the group's rows they are swept (SweepRatesGroup) on the
 // caller's thread.
 TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TRatesList& AList, double AExchangeRate,
-                            bool AKeepMargins = false);
+                            const TJournalEntry& AEntry, bool AKeepMargins = false);
 
 // Recomputes the selectivity of the RATES indexes, so that lookups by group and route
 // keep using the index after a bulk load.

@@ -3,6 +3,11 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
+
+struct TSnapshotRate;
+
+struct TJournalEntry;
 
 namespace db {
 class Database;
@@ -29,8 +34,18 @@ struct TRatesSnapshotInfo
 // The group's earlier snapshot goes: only the last change of each group is kept.
 void TakeRatesSnapshot(db::Database& ADatabase, db::Transaction& ATransaction, int ARatesGroupID,
                        TRatesChange AChange);
+// The two halves of TakeRatesSnapshot, for a change that reads the group's rates
+// itself before changing them: the group's rates as a snapshot keeps them, and the
+// snapshot of these rates written as the group's.
+std::vector<TSnapshotRate> GroupRates(db::Database& ADatabase, db::Transaction& ATransaction, int ARatesGroupID);
+void WriteRatesSnapshot(db::Database& ADatabase, db::Transaction& ATransaction, int ARatesGroupID,
+                        TRatesChange AChange, const std::vector<TSnapshotRate>& ARates);
 // The same for every group, before a change that touches all of them.
 void TakeAllRatesSnapshots(db::Database& ADatabase, db::Transaction& ATransaction, TRatesChange AChange);
+
+// The rates the group's snapshot holds (none when it has no snapshot), in the
+// transaction that took it or any later one. Throws DatabaseError.
+std::vector<TSnapshotRate> SnapshotRates(db::Database& ADatabase, db::Transaction& ATransaction, int ARatesGroupID);
 
 // The newest snapshot of the group, or of a group deleted since, whichever is newer.
 std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::Transaction& ARead,
@@ -40,7 +55,7 @@ std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::T
 // group's row when it was deleted, every rate with its own key, and the snapshot
 // dropped, then sweeps the group (SweepRatesGroup). Throws DatabaseError; on failure
 // nothing changes.
-void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID);
+void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID, const TJournalEntry& AEntry);
 
 // The number of rates a group holds now.
 int RatesCount(db::Database& ADatabase, db::Transaction& ARead, int ARatesGroupID);

@@ -12,14 +12,11 @@ void VisitGroupRows(db::Database& ADatabase, int ARatesGroupID)
                                         QStringLiteral("read_committed"), QStringLiteral("rec_version")});
     db::Query visit(ADatabase, trSweep);
     // A count visits every version of every row the index names for the group.
-    for (const char* table : {"RATES", "RATES_SNAPSHOT_ROWS"}) {
-        visit.setSql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE RATES_GROUP_ID = :RATES_GROUP_ID")
-                         .arg(QLatin1String(table)));
-        visit.setParam(QStringLiteral("RATES_GROUP_ID"), ARatesGroupID);
-        visit.exec();
-        visit.next();
-        visit.close();
-    }
+    visit.setSql(QStringLiteral("SELECT COUNT(*) FROM RATES WHERE RATES_GROUP_ID = :RATES_GROUP_ID"));
+    visit.setParam(QStringLiteral("RATES_GROUP_ID"), ARatesGroupID);
+    visit.exec();
+    visit.next();
+    visit.close();
     trSweep.commit();
 }
 

@@ -4,7 +4,7 @@ namespace db {
 class Database;
 }
 
-// Reads a group's rates and its snapshot rows in a transaction of its own, started
+// Reads a group's rates in a transaction of its own, started
 // after a change that deleted the group's rows has committed, so that Firebird clears
 // the deleted rows and their index entries here, on the worker thread of the change.
 // Otherwise the next reader whose transaction is newer than the change pays for them

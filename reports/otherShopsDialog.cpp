@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int ColName = 0;
+constexpr int ColShopName = 0;
 constexpr int ColDbName = 1;
 constexpr int ColUser = 2;
 constexpr int ColPassword = 3;
@@ -37,18 +37,18 @@ TfOtherShops::TfOtherShops(const QList<TOtherShop>& AShops, QWidget* AParent) : 
     grShops->setHorizontalHeaderLabels({tr("Shop"), tr("Dbname"), tr("Database user"), tr("Password")});
     grShops->horizontalHeader()->setSectionResizeMode(ColDbName, QHeaderView::Stretch);
     grShops->setItemDelegateForColumn(ColPassword, new ui::PasswordDelegate(grShops));
-    grShops->setColumnWidth(ColName, 140);
+    grShops->setColumnWidth(ColShopName, 140);
     grShops->setColumnWidth(ColUser, 110);
     grShops->setColumnWidth(ColPassword, 110);
     for (const TOtherShop& shop : AShops) {
         const int row = grShops->rowCount();
         grShops->insertRow(row);
-        grShops->setItem(row, ColName, new QTableWidgetItem(shop.Name));
+        grShops->setItem(row, ColShopName, new QTableWidgetItem(shop.Name));
         grShops->setItem(row, ColDbName, new QTableWidgetItem(shop.DbName));
         grShops->setItem(row, ColUser, new QTableWidgetItem(shop.User));
         grShops->setItem(row, ColPassword, new QTableWidgetItem(shop.Password));
         // The row remembers which kept shop it shows, however rows are removed.
-        grShops->item(row, ColName)->setData(Qt::UserRole, row);
+        grShops->item(row, ColShopName)->setData(Qt::UserRole, row);
         if (shop.PasswordUnreadable)
             grShops->item(row, ColPassword)
                 ->setToolTip(tr("The kept password could not be opened with this shop's key file: type it again."));
@@ -84,12 +84,12 @@ QList<TOtherShop> TfOtherShops::Shops() const
         return item ? item->text().trimmed() : QString();
     };
     for (int row = 0; row < grShops->rowCount(); ++row) {
-        TOtherShop shop{text(row, ColName), text(row, ColDbName), text(row, ColUser)};
+        TOtherShop shop{text(row, ColShopName), text(row, ColDbName), text(row, ColUser)};
         // A password may begin or end with a blank: it is taken as typed.
         if (const QTableWidgetItem* password = grShops->item(row, ColPassword))
             shop.Password = password->text();
         bool given = false;
-        const int index = grShops->item(row, ColName) ? grShops->item(row, ColName)->data(Qt::UserRole).toInt(&given) : 0;
+        const int index = grShops->item(row, ColShopName) ? grShops->item(row, ColShopName)->data(Qt::UserRole).toInt(&given) : 0;
         // Unreadable stays kept only for the shop it was kept for, under its kept name.
         if (given && index < FGiven.size() && FGiven[index].Name == shop.Name)
             shop.PasswordUnreadable = FGiven[index].PasswordUnreadable && shop.Password.isEmpty();
@@ -102,10 +102,10 @@ void TfOtherShops::btnAddClick()
 {
     const int row = grShops->rowCount();
     grShops->insertRow(row);
-    for (int column : {ColName, ColDbName, ColUser, ColPassword})
+    for (int column : {ColShopName, ColDbName, ColUser, ColPassword})
         grShops->setItem(row, column, new QTableWidgetItem);
-    grShops->setCurrentCell(row, ColName);
-    grShops->editItem(grShops->item(row, ColName));
+    grShops->setCurrentCell(row, ColShopName);
+    grShops->editItem(grShops->item(row, ColShopName));
 }
 
 void TfOtherShops::btnRemoveClick()
@@ -131,7 +131,7 @@ void TfOtherShops::btnOkClick()
                           .arg(row + 1);
         if (!problem.isEmpty()) {
             ui::MessageBoxes::warning(problem);
-            const int column = shop.Name.isEmpty() || names.contains(shop.Name.toCaseFolded()) ? ColName
+            const int column = shop.Name.isEmpty() || names.contains(shop.Name.toCaseFolded()) ? ColShopName
                                : shop.DbName.isEmpty()                                          ? ColDbName
                                                                                                 : ColUser;
             grShops->setCurrentCell(row, column);

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Bottom to top.
-floors='platform=0 service=1 shop=2 booths=3 rates=3 history=3 reports=3 reconcile=3 operators=3 options=3 app=4'
+floors='platform=0 service=1 journal=2 shop=2 booths=3 rates=3 history=3 reports=3 reconcile=3 operators=3 options=3 app=4'
 folders=$(printf '%s\n' $floors | cut -d= -f1)
 
 # "from-folder to-folder file header" for every quoted include of another folder.

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
-sources=(app booths history operators options rates reports reconcile service shop platform/ui platform/rtf)
+sources=(app booths history journal operators options rates reports reconcile service shop platform/ui platform/rtf)
 "$lupdate" -no-obsolete -locations relative -I . "${sources[@]}" \
   -ts translations/dialnook_bg.ts translations/dialnook_ru.ts
 # English needs only the plural forms of its own texts ("%n route(s)": "1 route", "2 routes").

@@ -24,28 +24,15 @@ TfIndicator::TfIndicator(QWidget* AMainWindow)
     setObjectName(QStringLiteral("TfIndicator"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
 
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FPanel = new QFrame(this);
+    FPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    auto* picture = new QLabel(panel);
+    auto* picture = new QLabel(FPanel);
     picture->setGeometry(16, 8, 48, 48);
     picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48));
 
-    lbIndicator = new QLabel(panel);
-    lbInfo = new QLabel(tr("Executing RPC. Please wait."), panel);
-    // 254 × 65 holds the English texts; a longer translation widens the window rather
-    // than cutting its words.
-    int textWidth = std::max(170, lbInfo->minimumSizeHint().width());
-    for (const char* stage : StageTexts) {
-        lbIndicator->setText(tr(stage));
-        textWidth = std::max(textWidth, lbIndicator->minimumSizeHint().width());
-    }
-    lbIndicator->setText(tr("Wait..."));
-    textWidth = std::max(textWidth, lbIndicator->minimumSizeHint().width());
-    lbIndicator->setGeometry(76, 12, textWidth, 16);
-    lbInfo->setGeometry(76, 36, textWidth, 16);
-    setFixedSize(76 + textWidth + 8, 65);
-    panel->setGeometry(rect());
+    lbIndicator = new QLabel(tr("Wait..."), FPanel);
+    lbInfo = new QLabel(tr("Executing RPC. Please wait."), FPanel);
 
     ShowTimer.setInterval(500);
     connect(&ShowTimer, &QTimer::timeout, this, &TfIndicator::ShowIndicator);
@@ -71,11 +58,36 @@ void TfIndicator::StartShowTimer()
     ShowTimer.start();
 }
 
+// Measured when first shown, not at start-up: the first text measured in the window's
+// font costs as much as building the rest of the program's main window.
+void TfIndicator::FitTexts()
+{
+    if (FFitted)
+        return;
+    FFitted = true;
+    // 254 × 65 holds the English texts; a longer translation widens the window rather
+    // than cutting its words.
+    const QString shown = lbIndicator->text();
+    int textWidth = std::max(170, lbInfo->minimumSizeHint().width());
+    for (const char* stage : StageTexts) {
+        lbIndicator->setText(tr(stage));
+        textWidth = std::max(textWidth, lbIndicator->minimumSizeHint().width());
+    }
+    lbIndicator->setText(tr("Wait..."));
+    textWidth = std::max(textWidth, lbIndicator->minimumSizeHint().width());
+    lbIndicator->setText(shown);
+    lbIndicator->setGeometry(76, 12, textWidth, 16);
+    lbInfo->setGeometry(76, 36, textWidth, 16);
+    setFixedSize(76 + textWidth + 8, 65);
+    FPanel->setGeometry(rect());
+}
+
 void TfIndicator::ShowIndicator()
 {
     if (!ShowTimer.isActive())
         return;
     ShowTimer.stop();
+    FitTexts();
     CenterOverMainWindow();
     show();
 }

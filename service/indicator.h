@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 
 // The small borderless "Executing RPC" window over the main window. It appears only for
@@ -27,11 +28,14 @@ public:
 
 private:
     void ShowIndicator();   // ShowTimer's tick
+    void FitTexts();
     void CenterOverMainWindow();
 
     QTimer ShowTimer;
     QLabel* lbIndicator = nullptr;
     QLabel* lbInfo = nullptr;
+    QFrame* FPanel = nullptr;
+    bool FFitted = false;
     QWidget* FMainWindow = nullptr;
     int FStage = 0;
 };

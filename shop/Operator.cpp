@@ -1,6 +1,7 @@
 #include "shop/Operator.h"
 
 #include "platform/db/DataSet.h"
+#include "shop/shop.h"
 
 #include <stdexcept>
 
@@ -22,4 +23,9 @@ QString TOperator::FullName() const
     if (FirstName.isEmpty() || LastName.isEmpty())
         return QString();
     return FirstName + QLatin1Char(' ') + LastName;
+}
+
+int SignedInOperatorID(const TShop& AShop)
+{
+    return AShop.CurrentOperator ? AShop.CurrentOperator->OperatorId : 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TShop;
+
 namespace db {
 class DataSet;
 }
@@ -23,3 +25,6 @@ public:
     QString LastName;
     bool IsAdmin = false;
 };
+
+// The operator signed in to the shop, who the journal names: 0 while nobody is.
+int SignedInOperatorID(const TShop& AShop);

@@ -1,5 +1,7 @@
 #include "shop/counterMoney.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -14,6 +16,11 @@ db::Transaction OwnRead(db::Database& ADatabase)
 {
     return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
                                        QStringLiteral("rec_version")});
+}
+
+QString Amount(double AValue)
+{
+    return QString::number(AValue, 'f', 2);
 }
 
 } // namespace
@@ -64,6 +71,14 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
         extra.setParam(QStringLiteral("TOTAL_LOCAL"), line.TotalLocal());
         extra.exec();
     }
+    Journal::Append(write, {QString::fromLatin1(JournalKind::Payment), APayment.OperatorID,
+                            QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID),
+                            QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
+                            QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2; ROUNDING_LOCAL=%3; DUE_LOCAL=%4;"
+                                           " PAID_LOCAL=%5; CHANGE_LOCAL=%6; REFUND_LOCAL=%7; CURRENCY_CODE=%8")
+                                .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal), Amount(totals.RoundingLocal),
+                                     Amount(totals.DueLocal), Amount(APayment.PaidLocal), Amount(APayment.ChangeLocal),
+                                     Amount(totals.RefundLocal), APayment.CurrencyCode)});
     write.commit();
     return paymentID;
 }
@@ -85,6 +100,10 @@ bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, doub
     insert.setParam(QStringLiteral("CURRENCY_CODE"), ACurrencyCode);
     insert.exec();
     const bool stored = insert.rowsAffected() > 0;
+    if (stored)
+        Journal::Append(write, {QString::fromLatin1(JournalKind::Deposit), AOperatorID,
+                                QStringLiteral("SESSION_ID=%1").arg(ASessionID), QString(),
+                                QStringLiteral("AMOUNT_LOCAL=%1; CURRENCY_CODE=%2").arg(Amount(AAmountLocal), ACurrencyCode)});
     write.commit();
     return stored;
 }

@@ -1,9 +1,12 @@
 #include "shop/heldCallDecisions.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QStringList>
 #include <QVariant>
 
@@ -33,6 +36,42 @@ void TakeDecision(db::Database& ADatabase, db::Transaction& ATransaction, int AH
                 .toStdString());
 }
 
+// The decision in the journal, in the decision's transaction: the session, the call, what it
+// costs if billed, and the session's total before and after.
+void JournalDecision(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID, const char* AKind,
+                     int AOperatorID, const QString& ATotalBefore)
+{
+    db::Query held(ADatabase, ATransaction);
+    held.setSql(QStringLiteral(
+        "SELECT H.SESSION_ID, H.CALLED_NUM, H.CONNECT_TIME, H.SELLING_PRICE_EURO + H.CONNECTION_FEE_EURO + H.VAT_EURO,"
+        " S.TOTAL_COST_EURO FROM HELD_CALLS H LEFT JOIN SESSIONS S ON S.SESSION_ID = H.SESSION_ID"
+        " WHERE H.HELD_CALL_ID = :AHeldCallID"));
+    held.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
+    held.exec();
+    held.next();
+    TJournalEntry entry{QString::fromLatin1(AKind), AOperatorID,
+                        QCoreApplication::translate("THeldCalls", "session %1, call to %2 at %3, %4 EUR if billed")
+                            .arg(held.value(0).toInt())
+                            .arg(held.value(1).toString(), held.value(2).toDateTime().toString(Qt::ISODate))
+                            .arg(held.value(3).toDouble(), 0, 'f', 4),
+                        ATotalBefore, QStringLiteral("TOTAL_COST_EURO=%1").arg(held.value(4).toDouble(), 0, 'f', 4)};
+    held.close();
+    Journal::Append(ATransaction, entry);
+}
+
+QString SessionTotal(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID)
+{
+    db::Query total(ADatabase, ATransaction);
+    total.setSql(QStringLiteral("SELECT S.TOTAL_COST_EURO FROM HELD_CALLS H JOIN SESSIONS S ON S.SESSION_ID = H.SESSION_ID"
+                                " WHERE H.HELD_CALL_ID = :AHeldCallID"));
+    total.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
+    total.exec();
+    const QString text =
+        QStringLiteral("TOTAL_COST_EURO=%1").arg(total.next() ? total.value(0).toDouble() : 0.0, 0, 'f', 4);
+    total.close();
+    return text;
+}
+
 int NextHeldCallID(db::Database& ADatabase, db::Transaction& ATransaction)
 {
     db::Query next(ADatabase, ATransaction);
@@ -51,6 +90,7 @@ void BillHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
     db::Transaction transaction(ADatabase, DecisionTransaction);
     const int callID = NextHeldCallID(ADatabase, transaction);
     TakeDecision(ADatabase, transaction, AHeldCallID, DecisionBilled, AOperatorID, callID);
+    const QString totalBefore = SessionTotal(ADatabase, transaction, AHeldCallID);
     // The _R columns are times of day: a length outside a day has none.
     db::Query bill(ADatabase, transaction);
     bill.setSql(QStringLiteral(
@@ -78,6 +118,7 @@ void BillHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
         " WHERE SESSION_ID = (SELECT SESSION_ID FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID)"));
     session.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
     session.exec();
+    JournalDecision(ADatabase, transaction, AHeldCallID, JournalKind::HeldBilled, AOperatorID, totalBefore);
     transaction.commit();
 }
 
@@ -85,5 +126,7 @@ void DismissHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
 {
     db::Transaction transaction(ADatabase, DecisionTransaction);
     TakeDecision(ADatabase, transaction, AHeldCallID, DecisionDismissed, AOperatorID, QVariant());
+    JournalDecision(ADatabase, transaction, AHeldCallID, JournalKind::HeldDismissed, AOperatorID,
+                    SessionTotal(ADatabase, transaction, AHeldCallID));
     transaction.commit();
 }

@@ -23,6 +23,15 @@ QString TShop::ShopFile(const QString& extension) const
     return executable.absolutePath() + QLatin1Char('/') + executable.completeBaseName() + extension;
 }
 
+void TShop::NeedDialogs()
+{
+    if (!BuildDialogs)
+        return;
+    const std::function<void()> build = std::move(BuildDialogs);
+    BuildDialogs = nullptr;
+    build();
+}
+
 db::Transaction& TShop::trDefault()
 {
     return dbDialnook.defaultTransaction();

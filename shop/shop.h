@@ -4,6 +4,7 @@
 #include "shop/notices.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -30,6 +31,12 @@ public:
     QString ShopFile(const QString& extension) const;
     db::Transaction& trDefault();
     db::Transaction& trDefaultUpdate();
+    // The dialogs the windows share (fOptions, fEditRate, fPrintPreview, …) are built on
+    // their first need, not at start-up: a window calls this before it reaches one. The
+    // program sets BuildDialogs; a test that builds a window sets the dialogs' pointers
+    // itself and leaves it empty.
+    void NeedDialogs();
+    std::function<void()> BuildDialogs;
 
     db::Database dbDialnook;
     std::unique_ptr<TOptionsContainer> OptionsContainer;

@@ -44,6 +44,7 @@ struct DataSet::Private
     std::vector<int> visible;             // stored rows shown while the filter applies
 
     Callback beforeScroll, afterScroll, beforePost;
+    WriteCallback beforeCommit;
 
     bool filtering() const { return filtered && !filter.isEmpty(); }
     int rowCount() const { return filtering() ? int(visible.size()) : rows.size(); }
@@ -67,6 +68,7 @@ struct DataSet::Private
     void insertStored(int row, const QVector<QVariant>& values);
     void removeRow(int row);
     QVector<QVariant> storedValues(int row) const;
+    QVariantMap valueMap(const QVector<QVariant>& values) const;
     void write(const QString& sql, const QVector<QVariant>& values, const QVector<QVariant>& old);
     void reread(QVector<QVariant>& values);
 };
@@ -227,6 +229,15 @@ void DataSet::Private::insertAt(int row)
 QVector<QVariant> DataSet::Private::storedValues(int row) const
 {
     return rows.values(stored(row));
+}
+
+QVariantMap DataSet::Private::valueMap(const QVector<QVariant>& values) const
+{
+    QVariantMap map;
+    const auto& fields = rows.fields();
+    for (int i = 0; i < int(fields.size()) && i < values.size(); ++i)
+        map.insert(fields[i].name, values[i]);
+    return map;
 }
 
 void DataSet::Private::write(const QString& sql, const QVector<QVariant>& values, const QVector<QVariant>& old)
@@ -549,6 +560,8 @@ void DataSet::post()
             values[keyIndex] = gen.value(0);
         }
         d->write(inserting ? d->insertSql : d->updateSql, values, inserting ? values : old);
+        if (d->beforeCommit)
+            d->beforeCommit(tr, inserting ? QVariantMap() : d->valueMap(old), d->valueMap(values));
         tr.commit();
     } catch (const DatabaseError&) {
         if (tr.isActive())
@@ -596,6 +609,8 @@ void DataSet::remove()
     Transaction& tr = *d->updateTransaction;
     try {
         d->write(d->deleteSql, old, old);
+        if (d->beforeCommit)
+            d->beforeCommit(tr, d->valueMap(old), QVariantMap());
         tr.commit();
     } catch (const DatabaseError&) {
         if (tr.isActive())
@@ -638,5 +653,6 @@ bool DataSet::isFiltered() const { return d->filtered; }
 void DataSet::setBeforeScroll(Callback callback) { d->beforeScroll = std::move(callback); }
 void DataSet::setAfterScroll(Callback callback) { d->afterScroll = std::move(callback); }
 void DataSet::setBeforePost(Callback callback) { d->beforePost = std::move(callback); }
+void DataSet::setBeforeCommit(WriteCallback callback) { d->beforeCommit = std::move(callback); }
 
 } // namespace db

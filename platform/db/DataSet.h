@@ -39,6 +39,9 @@ public:
     Q_ENUM(State)
 
     using Callback = std::function<void(DataSet&)>;
+    // The row's values by field name before a write (empty for a new row) and after it
+    // (empty for a removed row), with the update transaction that has not yet committed.
+    using WriteCallback = std::function<void(Transaction&, const QVariantMap& before, const QVariantMap& after)>;
 
     explicit DataSet(Database& database, QObject* parent = nullptr);
     ~DataSet() override;
@@ -149,6 +152,9 @@ public:
     void setBeforeScroll(Callback callback);
     void setAfterScroll(Callback callback);
     void setBeforePost(Callback callback);   // may throw to refuse the post
+    // Runs after a posted or removed row was written and before its commit, so that what it
+    // writes is committed with the row or not at all; may throw to roll the change back.
+    void setBeforeCommit(WriteCallback callback);
 
 signals:
     void rowsInserted(int first, int last);

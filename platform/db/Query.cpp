@@ -13,6 +13,7 @@ using detail::FieldInfo;
 namespace {
 
 constexpr unsigned kMaxVarcharBytes = 32765;
+constexpr unsigned kBlobSegmentBytes = 65535;   // the most one segment holds
 
 QVector<FieldInfo> describe(Firebird::IMessageMetadata* meta, detail::Status& status)
 {
@@ -96,7 +97,7 @@ void Query::Private::setOutputMetadata(Firebird::IMessageMetadata* meta)
         fieldIndexByName.insert(outFields[i].name.toUpper(), i);
 }
 
-void Query::Private::bindParams()
+void Query::Private::bindParams(Firebird::IAttachment* attachment, Firebird::ITransaction* tr)
 {
     QVector<unsigned> lengths(inFields.size());
     bool widen = false;
@@ -130,6 +131,16 @@ void Query::Private::bindParams()
             const auto size = ISC_USHORT(bytes.size());
             std::memcpy(buffer + f.offset, &size, sizeof size);
             std::memcpy(buffer + f.offset + sizeof size, bytes.constData(), size);
+        } else if (f.type == SQL_BLOB) {
+            const QByteArray bytes = detail::textOf(v);
+            ISC_QUAD id{};
+            detail::Handle<Firebird::IBlob> blob(attachment->createBlob(&status, tr, &id, 0, nullptr));
+            for (qsizetype at = 0; at < bytes.size(); at += kBlobSegmentBytes)
+                blob->putSegment(&status, unsigned(qMin<qsizetype>(kBlobSegmentBytes, bytes.size() - at)),
+                                 bytes.constData() + at);
+            blob->close(&status);
+            blob.forget();
+            std::memcpy(buffer + f.offset, &id, sizeof id);
         } else {
             detail::encodeFixed(f, v, buffer + f.offset);
         }
@@ -144,6 +155,29 @@ const unsigned char* Query::Private::fieldData(int index) const
     short isNull;
     std::memcpy(&isNull, outBuffer.data() + f.nullOffset, sizeof isNull);
     return isNull ? nullptr : outBuffer.data() + f.offset;
+}
+
+QByteArray Query::Private::readBlob(const unsigned char* data)
+{
+    ISC_QUAD id;
+    std::memcpy(&id, data, sizeof id);
+    Firebird::IAttachment* attachment = database->d_func()->checkedAttachment();
+    Firebird::ITransaction* tr = transaction->d_func()->active(*transaction);
+    return detail::guarded([&] {
+        detail::Handle<Firebird::IBlob> blob(attachment->openBlob(&status, tr, &id, 0, nullptr));
+        QByteArray bytes;
+        char segment[kBlobSegmentBytes];
+        unsigned length = 0;
+        for (;;) {
+            const int result = blob->getSegment(&status, sizeof segment, segment, &length);
+            if (result != Firebird::IStatus::RESULT_OK && result != Firebird::IStatus::RESULT_SEGMENT)
+                break;
+            bytes.append(segment, length);
+        }
+        blob->close(&status);
+        blob.forget();
+        return bytes;
+    });
 }
 
 int Query::Private::checkedFieldIndex(const QString& name) const
@@ -255,7 +289,7 @@ void Query::exec()
     close();
     Firebird::ITransaction* tr = d->transaction->d_func()->active(*d->transaction);
     detail::guarded([&] {
-        d->bindParams();
+        d->bindParams(d->database->d_func()->checkedAttachment(), tr);
         if (isSelect()) {
             d->cursor.handle.reset(d->statement->openCursor(&d->status, tr, d->inMeta.get(), d->inBuffer.data(),
                                                              d->outMeta.get(), 0));
@@ -322,7 +356,9 @@ QVariant Query::value(int index) const
         throw DatabaseError(QStringLiteral("Field index %1 out of range").arg(index));
     const unsigned char* data = d->fieldData(index);
     const FieldInfo& f = d->outFields[index];
-    return data ? detail::decodeField(f, data) : QVariant(f.metaType());
+    if (!data)
+        return QVariant(f.metaType());
+    return f.type == SQL_BLOB ? QVariant(d->readBlob(data)) : detail::decodeField(f, data);
 }
 
 bool Query::isNull(const QString& name) const { return isNull(d->checkedFieldIndex(name)); }

@@ -18,8 +18,9 @@ class Transaction;
 // Values come back as QVariant: SMALLINT/INTEGER as int, BIGINT as qlonglong,
 // FLOAT/DOUBLE PRECISION and NUMERIC/DECIMAL as double, CHAR/VARCHAR as QString
 // (CHAR with its trailing blanks removed), TIMESTAMP as QDateTime (local, no
-// zone), DATE as QDate, TIME as QTime, BOOLEAN as bool, and SQL NULL as a null
-// QVariant of the field's type. A null QVariant bound to a parameter is NULL.
+// zone), DATE as QDate, TIME as QTime, BOOLEAN as bool, BLOB as QByteArray (its
+// bytes, read when the value is asked for), and SQL NULL as a null QVariant of the
+// field's type. A null QVariant bound to a parameter is NULL.
 class Query
 {
 public:

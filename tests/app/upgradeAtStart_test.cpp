@@ -73,6 +73,15 @@ TEST(UpgradeAtStart, AnAdministratorsSignInUpgradesAfterABackup)
         << older.shop.boxes.texts().join("; ").toStdString();
     older.shop.stop();
     EXPECT_EQ(older.version(), QString::number(TSchemaUpgrade::ProgramVersion()));
+    // The upgrade is the journal's first entry, by the administrator, naming the backup; then the sign-in.
+    EXPECT_EQ(older.shop.database()
+                  .isql("set list on; select J.KIND || '|' || O.USERNAME || '|' || J.SUBJECT || '|' || J.BEFORE_VALUE"
+                        " || '|' || J.AFTER_VALUE as R from JOURNAL J join OPERATORS O on O.OPERATOR_ID = J.OPERATOR_ID"
+                        " order by J.ENTRY_NO;")
+                  .simplified(),
+              QStringLiteral("R upgrade|boss|%1|%2|%3 R sign-in|boss|boss|| R sign-out|boss|boss||")
+                  .arg(older.backups() + "/" + backups[0], "1")   // a first-release shop
+                  .arg(TSchemaUpgrade::ProgramVersion()));
 }
 
 TEST(UpgradeAtStart, AnOperatorIsSentToAnAdministratorAndNothingIsTouched)

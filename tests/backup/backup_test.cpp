@@ -139,6 +139,8 @@ TEST(BackupCommand, AnAdministratorBacksUpTheRunningShop)
     ASSERT_TRUE(main.aDialnookBackup->isEnabled());
     EXPECT_EQ(main.aDialnookBackup->text(), "Back &up database…");
     shop.boxes.boxes.clear();
+    // The backup's own journal entry is written after it.
+    const auto backedUp = everyTable(main.Shop().dbDialnook);
     main.aDialnookBackup->trigger();
 
     EXPECT_TRUE(counter.proposed.startsWith(QFileInfo(shop.executablePath()).absolutePath() + "/backups/dialnook-"))
@@ -147,7 +149,7 @@ TEST(BackupCommand, AnAdministratorBacksUpTheRunningShop)
     const QString restored = folder.filePath("restored.fdb");
     restore(counter.file, restored);
     auto copy = open(restored);
-    EXPECT_EQ(everyTable(*copy), everyTable(main.Shop().dbDialnook));
+    EXPECT_EQ(everyTable(*copy), backedUp);
 }
 
 TEST(BackupCommand, IsForAdministratorsOnly)

@@ -211,6 +211,12 @@ TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
     EXPECT_EQ(Rows("select DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL from PAYMENTS"),
               QStringList({"3.15|10|0|0|6.85"}));
     ASSERT_EQ(invoices.size(), 1);
+    // The deposit taken and the money given back are journaled with their session.
+    EXPECT_EQ(Rows("select J.KIND, J.SUBJECT starting with 'SESSION_ID=' || S.SESSION_ID, J.AFTER_VALUE from JOURNAL J,"
+                   " SESSIONS S where J.KIND in ('deposit', 'payment') order by J.ENTRY_NO"),
+              QStringList({"deposit|true|AMOUNT_LOCAL=10.00; CURRENCY_CODE=EUR",
+                           "payment|true|CALLS_LOCAL=3.12; EXTRAS_LOCAL=0.00; ROUNDING_LOCAL=0.03; DUE_LOCAL=3.15;"
+                           " PAID_LOCAL=0.00; CHANGE_LOCAL=0.00; REFUND_LOCAL=6.85; CURRENCY_CODE=EUR"}));
 }
 
 TEST_F(Counter, ADepositOfABoothStoppedWithoutCallsIsGivenBackAtTheCounter)

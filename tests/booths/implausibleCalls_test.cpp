@@ -97,6 +97,13 @@ TEST_F(ImplausibleCalls, AnAdministratorBillsOrDismissesEachInTheCallsWindowOnce
     const int billed = Rows("select HELD_CALL_ID from HELD_CALLS where DECISION = 1").value(0).toInt();
     EXPECT_THROW(DismissHeldCall(shop.context()->dbDialnook, billed, 1), EHeldCallDecided);
     EXPECT_EQ(Rows("select count(*) from CALLS"), QStringList({"2"}));
+
+    // Each decision is journaled with the session's total before and after; the refused one is not.
+    EXPECT_EQ(Rows("select o.USERNAME, j.KIND, j.BEFORE_VALUE, j.AFTER_VALUE from JOURNAL j"
+                   " join OPERATORS o on o.OPERATOR_ID = j.OPERATOR_ID"
+                   " where j.KIND starting with 'held' order by j.ENTRY_NO"),
+              QStringList({"root|held-billed|TOTAL_COST_EURO=0.4800|TOTAL_COST_EURO=0.6000",
+                           "root|held-dismissed|TOTAL_COST_EURO=0.6000|TOTAL_COST_EURO=0.6000"}));
 }
 
 TEST_F(ImplausibleCalls, AStopWhoseEveryCallIsHeldKeepsItsSessionClosedAndInvoicesNothing)

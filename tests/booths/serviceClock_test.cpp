@@ -48,7 +48,8 @@ TEST_F(ServiceClock, BoothWithAnUnknownMarkBillsTheCallsFromTheClickInTheService
         EXPECT_EQ(Tile(tile).State(), TBoothState::Free) << c.name << ": " << Texts().toStdString();
         EXPECT_EQ(Rows("select count(*) from CALLS where SESSION_ID = " + session), QStringList({c.billed ? "1" : "0"}))
             << c.name;
-        EXPECT_EQ(shop.context()->XMLRPC->ServiceClockAhead(), c.serviceAhead) << c.name;
+        // The service tells whole seconds: a reply that crosses one is a second off either way.
+        EXPECT_NEAR(shop.context()->XMLRPC->ServiceClockAhead(), c.serviceAhead, 1) << c.name;
         ++tile;
     }
 }

@@ -145,6 +145,37 @@ TEST_F(DataSetTest, FailedPostKeepsTheEditAndCommitsNothing)
     EXPECT_EQ(committedNames(), (QStringList{"Shop"}));
 }
 
+// What the hook writes goes with the row: it sees the row before and after, in the
+// uncommitted transaction, and a hook that throws takes the row's change back with it.
+TEST_F(DataSetTest, TheHookBeforeCommitWritesWithTheRowOrUndoesIt)
+{
+    groups.open();
+    QList<QPair<QVariantMap, QVariantMap>> seen;
+    bool refuse = false;
+    groups.setBeforeCommit([&](db::Transaction& ATransaction, const QVariantMap& ABefore, const QVariantMap& AAfter) {
+        EXPECT_TRUE(ATransaction.isActive());
+        seen.append({ABefore, AAfter});
+        if (refuse)
+            throw DatabaseError("refused");
+    });
+    addGroup("Retail", 20);
+    groups.setValue("VAT", 9);
+    groups.post();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].first.isEmpty()) << "a new row has no before";
+    EXPECT_EQ(seen[0].second.value("GROUP_NAME"), QVariant("Retail"));
+    EXPECT_FALSE(seen[0].second.value("RATES_GROUP_ID").isNull()) << "the drawn key is in the after";
+    EXPECT_EQ(seen[1].first.value("VAT").toDouble(), 20);
+    EXPECT_EQ(seen[1].second.value("VAT").toDouble(), 9);
+
+    refuse = true;
+    groups.setValue("GROUP_NAME", "Shop");
+    EXPECT_THROW(groups.post(), DatabaseError);
+    EXPECT_THROW(groups.remove(), DatabaseError);
+    EXPECT_EQ(seen.last().second, QVariantMap()) << "a removed row has no after";
+    EXPECT_EQ(committedNames(), (QStringList{"Retail"}));
+}
+
 TEST_F(DataSetTest, CursorRefreshAndFilter)
 {
     groups.open();

@@ -42,7 +42,8 @@ protected:
 TEST_F(QueryTest, EveryTypeRoundTripsItsValueAndItsNull)
 {
     commitSql("create table SCRATCH (N integer, S smallint, B bigint, D double precision, F float,"
-              " NUM numeric(15,2), V varchar(20), C char(5), TS timestamp, DT date, TM time, BO boolean)");
+              " NUM numeric(15,2), V varchar(20), C char(5), TS timestamp, DT date, TM time, BO boolean,"
+              " BL blob sub_type binary)");
     struct Case { const char* field; QVariant value; };
     const Case cases[] = {
         {"N", 2147483647},
@@ -57,10 +58,11 @@ TEST_F(QueryTest, EveryTypeRoundTripsItsValueAndItsNull)
         {"DT", QDate(1858, 11, 16)},
         {"TM", QTime(23, 59, 59, 999)},
         {"BO", true},
+        {"BL", QByteArray(200000, '\0') + QByteArray("end")},   // more than one segment, zero bytes kept
     };
     Query insert(db, db.defaultUpdateTransaction());
-    insert.setSql("insert into SCRATCH (N, S, B, D, F, NUM, V, C, TS, DT, TM, BO)"
-                  " values (:N, :S, :B, :D, :F, :NUM, :V, :C, :TS, :DT, :TM, :BO)");
+    insert.setSql("insert into SCRATCH (N, S, B, D, F, NUM, V, C, TS, DT, TM, BO, BL)"
+                  " values (:N, :S, :B, :D, :F, :NUM, :V, :C, :TS, :DT, :TM, :BO, :BL)");
     for (const Case& c : cases)
         insert.setParam(c.field, c.value);
     insert.exec();

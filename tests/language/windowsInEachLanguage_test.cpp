@@ -387,7 +387,8 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
 
     for (QAction* command : {main.aDialnookBooths, main.aDialnookAdminRates, main.aDialnookAdminOperators,
-                             main.aHistoryCalls, main.aHistoryReports, main.aHistoryPayments, main.aDialnookAdminOptions, main.aHelpAbout,
+                             main.aHistoryCalls, main.aHistoryReports, main.aHistoryPayments, main.aDialnookAdminOptions,
+                             main.aDialnookAdminJournal, main.aHelpAbout,
                              main.aHelpContents})
         command->trigger();
     QApplication::processEvents();
@@ -461,7 +462,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
         inspect(*dialog);
         dialog->hide();
     }
-    EXPECT_EQ(seen.size(), 22) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 23) << seen.join(", ").toStdString();
     for (QStringList* found : {&cut, &unnamed, &english, &accelerators, &tabJumps})
         found->removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();

@@ -189,6 +189,34 @@ TEST_F(OperatorsTest, AddedOperatorWithEmptyPasswordLogsInWithAnEmptyPassword)
     EXPECT_FALSE(main.Shop().CurrentOperator->IsAdmin);
 }
 
+// Who may sign in is journaled with each change, by the administrator signed in, with
+// what changed; a password only as changed, never its digest. Sign-in and sign-out too.
+TEST_F(OperatorsTest, EachChangeOfAnOperatorIsJournaledAndThePasswordOnlyAsChanged)
+{
+    TfOperators& form = Open();
+    fillers = {Typing("carl", "pw1"), Typing(QString(), "pw2", false, "Brown"), Accept};
+    form.aOperatorsAdd->trigger();
+    form.aOperatorsEdit->trigger();
+    form.aOperatorsDelete->trigger();
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString();
+    fMain->aDialnookSignOut->trigger();   // and root signs in again
+    shop.stop();
+    const QString rows = shop.database().isql(
+        "set list on; select O.USERNAME || '|' || J.KIND || '|' || J.SUBJECT || '|' || J.BEFORE_VALUE || '|'"
+        " || J.AFTER_VALUE as R from JOURNAL J join OPERATORS O on O.OPERATOR_ID = J.OPERATOR_ID order by J.ENTRY_NO;");
+    QStringList entries;
+    for (const QString& line : rows.split('\n'))
+        if (line.startsWith("R "))
+            entries.append(line.mid(1).trimmed());
+    EXPECT_EQ(entries, QStringList({"root|sign-in|root||",
+                                    "root|operator-add|carl||USERNAME=carl; FIRSTNAME=; LASTNAME=; IS_ADMIN=0; ACTIVE=1",
+                                    "root|operator-edit|carl|LASTNAME=|USERPASS changed; LASTNAME=Brown",
+                                    "root|operator-delete|carl|USERNAME=carl; FIRSTNAME=; LASTNAME=Brown; IS_ADMIN=0; ACTIVE=1|",
+                                    "root|sign-out|root||", "root|sign-in|root||", "root|sign-out|root||"}))
+        << "the end of the program signs out too";
+    EXPECT_FALSE(rows.contains(PasswordDigest("pw1"))) << rows.toStdString();
+}
+
 TEST_F(OperatorsTest, UntouchedUserNameIsStoredEmpty)
 {
     TfOperators& form = Open();

@@ -1,6 +1,10 @@
 #include "options/OptionsFixture.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "shop/messages.h"
+#include "shop/shop.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +37,22 @@ protected:
     }
 
     QString ConfigRow(const char* key) { return Store().ReadValue(key); }
+
+    // The journal's entries as "kind|before|after".
+    QStringList Journaled()
+    {
+        db::Database& database = shop.context()->dbDialnook;
+        db::Query query(database, database.defaultTransaction());
+        query.setSql("select KIND, BEFORE_VALUE, AFTER_VALUE from JOURNAL order by ENTRY_NO");
+        query.exec();
+        QStringList entries;
+        while (query.next())
+            entries.append(QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}
+                               .join('|'));
+        query.close();
+        database.defaultTransaction().commit();
+        return entries;
+    }
 };
 
 TEST_F(OptionsSavingTest, CurrencyChangesSetOffTheRecalculationAndTheNoticesTheyCall)
@@ -105,6 +125,34 @@ TEST_F(OptionsSavingTest, AFailedRecalculationStoresNoCurrencySettingAndSaysSo)
     EXPECT_TRUE(probe.messages.isEmpty());
     EXPECT_EQ(ConfigRow("exchange_rate"), "1.085");
     EXPECT_DOUBLE_EQ(Store().ExchangeRate, 1.085);
+}
+
+// OK journals what it changed, in the transaction of the exchange rate: a refused one
+// leaves no entry, and an OK that changes nothing none either.
+TEST_F(OptionsSavingTest, OkJournalsWhatChangedAndARefusedOkNothing)
+{
+    Start();
+    options->RecalculateRates = [](bool, double, db::Transaction&) {
+        throw std::runtime_error("lock conflict on no wait transaction");
+    };
+    Open([](TfOptions& d) {
+        Retype(d.edExchangeRate, "2");
+        return Ok(d);
+    });
+    EXPECT_EQ(Journaled(), QStringList());
+
+    options->RecalculateRates = [](bool, double, db::Transaction& transaction) { transaction.commit(); };
+    for (int run = 0; run < 2; ++run)
+        Open([](TfOptions& d) {
+            Retype(d.edGraceTime, "3");
+            Retype(d.edExchangeRate, "2");
+            Retype(d.edPassword, "s3cret");
+            return Ok(d);
+        });
+    EXPECT_EQ(Journaled(), QStringList({"options-save|grace_time=5; exchange_rate=1.085|grace_time=3; password changed;"
+                                        " exchange_rate=2"}))
+        << "the second OK changed nothing";
+    EXPECT_FALSE(Journaled().join(' ').contains("s3cret"));
 }
 
 TEST_F(OptionsSavingTest, EveryFieldGoesWhereItBelongs)

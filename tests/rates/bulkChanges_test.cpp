@@ -1,3 +1,4 @@
+#include "journal/Journal.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -7,6 +8,7 @@
 #include "rates/editRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
+#include "shop/Operator.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
 #include "support/QtPrinters.h"
@@ -131,6 +133,55 @@ TEST_F(BulkChangesTest, UndoPutsTheGroupBackExactlyAfterEachBulkChange)
             EXPECT_EQ(Group(2), other) << c.name;
         }
     }
+}
+
+// Every change of prices is journaled, by the administrator, with its group and what it
+// changed, and the chain holds after them all.
+TEST_F(BulkChangesTest, EachChangeOfPricesIsJournaledWithItsGroup)
+{
+    TfRates& rates = OpenPriced();
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    rates.aRatesChangeFetch->trigger();
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesUndo->trigger();
+    answers = {[](QDialog& dialog) {
+        auto& d = static_cast<TfEditRates&>(dialog);
+        d.rbMarginPercent->click();
+        d.edMarginPercent->selectAll();
+        QTest::keyClicks(d.edMarginPercent, "5");
+        d.btnOk->click();
+        return d.result();
+    }};
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    rates.aRatesChangeAll->trigger();
+    answers = {[](QDialog&) { return int(QDialog::Accepted); }};
+    rates.aRatesGroupDelete->trigger();
+    shop.context()->OptionsContainer->ExchangeRate = 3;
+    answers = {[](QDialog&) { return int(QDialog::Accepted); }};
+    rates.aRatesRecalculate->trigger();
+
+    const QList<QVariantMap> entries =
+        Rows("select OPERATOR_ID, KIND, SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL order by ENTRY_NO");
+    QStringList kinds;
+    for (const QVariantMap& entry : entries) {
+        kinds.append(entry.value("KIND").toString());
+        EXPECT_EQ(entry.value("OPERATOR_ID").toInt(), shop.context()->CurrentOperator->OperatorId);
+    }
+    EXPECT_EQ(kinds, QStringList({"rate-edit", "rate-edit", "rate-edit", "rates-fetch", "rates-undo", "rates-change-all",
+                                  "group-delete", "rates-recalculate"}));
+    ASSERT_EQ(entries.size(), 8);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(entries[i].value("SUBJECT").toString().startsWith("Standard")) << i;
+    EXPECT_EQ(entries[7].value("AFTER_VALUE"), QVariant("exchange_rate=3"));
+    EXPECT_EQ(entries[0].value("SUBJECT"), QVariant("Standard: 0049 Germany"));
+    EXPECT_TRUE(entries[0].value("BEFORE_VALUE").toString().contains("MARGIN_PERCENT=0")) << entries[0].value("BEFORE_VALUE").toString().toStdString();
+    EXPECT_TRUE(entries[0].value("AFTER_VALUE").toString().contains("MARGIN_PERCENT=20"))
+        << entries[0].value("AFTER_VALUE").toString().toStdString();
+    EXPECT_EQ(entries[3].value("BEFORE_VALUE"), QVariant("3 routes"));
+    EXPECT_TRUE(entries[5].value("AFTER_VALUE").toString().startsWith("Set a margin of 5 % on 3 routes of Standard"))
+        << entries[5].value("AFTER_VALUE").toString().toStdString();
+    EXPECT_EQ(entries[6].value("BEFORE_VALUE"), QVariant("3 routes"));
+    EXPECT_EQ(Journal::Verify(shop.context()->dbDialnook).Result, TJournalCheck::Holds);
 }
 
 TEST_F(BulkChangesTest, NoToTheQuestionChangesNothingAndLeavesTheDialogAsTyped)

@@ -293,13 +293,12 @@ TEST_F(FetchRatesRefusedTest, DatabaseFailureAfterRowsRewrittenInPlaceKeepsTheGr
         earlier.commit();
     }
     PriceGermany(rates);
-    const QStringList tables{"select * from RATES order by RATE_ID", "select * from RATES_SNAPSHOTS",
-                             "select * from RATES_SNAPSHOT_ROWS order by RATE_ID"};
+    const QStringList tables{"select * from RATES order by RATE_ID", "select * from RATES_SNAPSHOTS"};
     QList<QList<QVariantMap>> before;
     for (const QString& table : tables)
         before.append(Rows(table));
     ASSERT_EQ(before[0].size(), 5);
-    ASSERT_EQ(before[2].size(), 5);
+    ASSERT_EQ(before[1].value(0).value("RATES_COUNT"), 5);
 
     boxes.answers = {ui::MessageBoxes::Answer::No};
     rates.aRatesChangeFetch->trigger();

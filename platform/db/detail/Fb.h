@@ -92,6 +92,17 @@ struct Ending<Firebird::IResultSet>
     }
 };
 
+// A blob left open is one whose writing or reading failed half-way: cancelled, so a
+// half-written blob is not kept.
+template <>
+struct Ending<Firebird::IBlob>
+{
+    static void end(Firebird::IBlob* p)
+    {
+        closeOrRelease(p, [](auto* b, auto* s) { b->cancel(s); });
+    }
+};
+
 template <>
 struct Ending<Firebird::IEvents>
 {

@@ -154,6 +154,8 @@ QMetaType FieldInfo::metaType() const
         return QMetaType(QMetaType::QTime);
     case SQL_BOOLEAN:
         return QMetaType(QMetaType::Bool);
+    case SQL_BLOB:
+        return QMetaType(QMetaType::QByteArray);
     case SQL_TEXT:
     case SQL_VARYING:
         return QMetaType(charSet == FieldInfo::kOctets ? QMetaType::QByteArray : QMetaType::QString);

@@ -49,7 +49,8 @@ struct Query::Private : detail::Resource
     void setInputMetadata(Firebird::IMessageMetadata* meta);
     void widenTextParams(const QVector<unsigned>& lengths);
     void setOutputMetadata(Firebird::IMessageMetadata* meta);
-    void bindParams();
+    void bindParams(Firebird::IAttachment* attachment, Firebird::ITransaction* tr);
+    QByteArray readBlob(const unsigned char* data);   // the field's blob id
     const unsigned char* fieldData(int index) const;   // nullptr when NULL or no row
     int checkedFieldIndex(const QString& name) const;
 };
