@@ -20,6 +20,30 @@ QString FitLine(const QString& AText, int AColumns)
     return AText.size() <= AColumns ? AText : AText.left(AColumns);
 }
 
+// AText in lines of AColumns at most, broken between words; a word longer than a line is
+// broken where the line ends.
+QStringList Wrapped(const QString& AText, int AColumns)
+{
+    QStringList lines;
+    QString line;
+    for (QString word : AText.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > AColumns) {
+            lines.append(line);
+            line.clear();
+        }
+        if (!line.isEmpty())
+            line += QLatin1Char(' ');
+        line += word;
+        while (line.size() > AColumns) {
+            lines.append(line.left(AColumns));
+            line.remove(0, AColumns);
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
 // ALeft and ARight on one line, the right one against the edge; on two lines when both
 // do not fit.
 QStringList ReceiptRow(const QString& ALeft, const QString& ARight, int AColumns)
@@ -48,18 +72,17 @@ QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) cons
             out.line(line);
     };
 
-    out.align(Align::Centre);
-    if (!CompanyName.isEmpty())
-        out.bold(true).line(FitLine(CompanyName, AColumns)).bold(false);
-    if (!CompanyAddress.isEmpty())
-        out.line(FitLine(CompanyAddress, AColumns));
+    out.align(Align::Centre).bold(true);
+    rows(Wrapped(CompanyName, AColumns));
+    out.bold(false);
+    rows(Wrapped(CompanyAddress, AColumns));
     out.line().bold(true).line(Session.Copy ? tr("RECEIPT COPY") : tr("RECEIPT")).bold(false);
     if (Session.InvoiceNo > 0)
         out.line(tr("No. %1").arg(Session.InvoiceNo));
     out.align(Align::Left).line();
     const QString stamp = QStringLiteral("dd.MM.yyyy hh:mm");
-    out.line(FitLine(tr("Booth: %1").arg(Session.BoothNum), AColumns));
-    out.line(FitLine(tr("Operator: %1").arg(Session.Operator), AColumns));
+    rows(Wrapped(tr("Booth: %1").arg(Session.BoothNum), AColumns));
+    rows(Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
     out.line(tr("Start: %1").arg(Session.StartDate.toString(stamp)));
     out.line(tr("Stop: %1").arg(Session.StopDate.toString(stamp)));
 
@@ -88,7 +111,7 @@ QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) cons
     if (!Disclaimer.isEmpty()) {
         out.line().align(Align::Centre);
         for (const QString& line : Disclaimer)
-            out.line(FitLine(line, AColumns));
+            rows(Wrapped(line, AColumns));
     }
     out.align(Align::Left).line().line().cut();
     return out.bytes();

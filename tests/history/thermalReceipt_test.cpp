@@ -9,7 +9,7 @@
 namespace {
 
 // A reprint in euro of two calls, one to a place with a Cyrillic name, in a shop whose
-// company name is longer than the roll.
+// company name and disclaimer are longer than the roll.
 TThermalReceipt Reprint()
 {
     TThermalReceipt receipt;
@@ -22,7 +22,7 @@ TThermalReceipt Reprint()
                      {QStringLiteral("0049301000003"), QStringLiteral("Germany - Berlin"), 3600, 1.2}};
     receipt.CallsTotal = 1.80;
     receipt.TotalDue = 1.80;
-    receipt.Disclaimer = {QStringLiteral("Come again")};
+    receipt.Disclaimer = {QStringLiteral("Come again, and thank you for calling with us today at the counter")};
     return receipt;
 }
 
@@ -61,8 +61,10 @@ TEST(ThermalReceipt, PrintsInTheShopsLanguageAndItsCodePage)
         }
         for (const PrintedLine& line : printout.lines)
             EXPECT_LE(line.text.size(), line.large ? 24 : 48) << c.language << ": " << line.text.toStdString();
-        // Each call's amount is its own total in cents.
+        // Each call's amount is its own total in cents; long texts go on between words.
         const QString flowing = texts.join(' ').simplified();
+        EXPECT_TRUE(flowing.contains("Come again, and thank you for calling with us today at the counter")) << c.language;
+        EXPECT_TRUE(texts.contains(QString(48, 'C')) && texts.contains(QString(12, 'C'))) << c.language << ": a word longer than the roll";
         for (const char* amount : {"0:01:15 0.60 \u20AC", "1:00:00 1.20 \u20AC", "1:01:15 1.80 \u20AC"})
             EXPECT_TRUE(flowing.contains(QString::fromUtf8(amount).replace('.', point)))
                 << c.language << ": " << amount << "\n" << flowing.toStdString();
