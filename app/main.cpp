@@ -22,6 +22,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/AccessibleNames.h"
 #include "platform/ui/DatabaseTrouble.h"
+#include "platform/ui/HelpKey.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -41,6 +42,7 @@
 
 #include <QDir>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScopeGuard>
@@ -96,6 +98,7 @@ TfMain::TfMain(const QString& executablePath) : FExecutablePath(executablePath),
     CreateToolBar();
     CreateStatusBar();
     ui::WindowRegistry::add(this);
+    new ui::HelpKey([this](QWidget* AContext) { ui::guarded([this, AContext] { ShowHelpFor(AContext); }); }, this);
     FormCreate();
 }
 
@@ -756,8 +759,25 @@ void TfMain::aHistoryPaymentsExecute()
 
 void TfMain::aHelpContentsExecute()
 {
+    QWidget* context = QApplication::focusWidget();
+    if (!context && MdiArea->activeSubWindow())
+        context = MdiArea->activeSubWindow()->widget();
+    ShowHelpFor(context ? context : this);
+}
+
+void TfMain::ShowHelpFor(QWidget* AContext)
+{
+    // A modal dialog blocks every window but its own children: the guide opened from one
+    // is its child while it is open, so it can be read and scrolled.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner || owner == HelpContents)
+        owner = this;
     if (!HelpContents)
-        HelpContents = new TfHelpContents(this);
+        HelpContents = new TfHelpContents(owner);
+    else if (HelpContents->parentWidget() != owner)
+        HelpContents->setParent(owner, HelpContents->windowFlags());
+    if (!AContext || AContext->window() != HelpContents)
+        HelpContents->ShowPageFor(AContext);
     HelpContents->show();
     HelpContents->raise();
     HelpContents->activateWindow();

@@ -64,6 +64,8 @@ public:
     QAction* aHelpContents = nullptr;
     QAction* aHelpAbout = nullptr;
     QPointer<TfHelpContents> HelpContents;
+    // Opens the guide at the page of the window AContext is in (F1 there, or Help > Contents).
+    void ShowHelpFor(QWidget* AContext);
     QAction* aWindowTabbed = nullptr;
     QMenu* mnWindow = nullptr;
 

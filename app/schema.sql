@@ -172,9 +172,9 @@ CREATE TABLE CALLS (
 /* Calls a stop reported that make no sense for their rental: a negative length,
    a length longer than the rental, a connect time outside it, a negative cost.
    Each is kept aside with its REASON (1 negative length, 2 longer than its
-   rental, 3 connected outside its rental, 4 negative cost), priced as it would
-   have been billed, and left out of its session's calls and totals until an
-   administrator bills it to that session (a CALLS row, CALL_ID) or dismisses it;
+   rental, 3 connected outside its rental, 4 negative cost, 5 a cost that is
+   no finite amount), priced as it would have been billed, and left out of its
+   session's calls and totals until an administrator bills it to that session (a CALLS row, CALL_ID) or dismisses it;
    DECIDED_BY and DECIDED_AT say who and when. CALL_KEY is the call's key
    (booths/callKey.h): a retried stop holds a call once. A session that holds
    such calls is never deleted. */
@@ -205,7 +205,7 @@ CREATE TABLE HELD_CALLS (
     CONSTRAINT UQ_HELD_CALLS_CALL_KEY UNIQUE (CALL_KEY),
     CONSTRAINT FK_HELD_CALLS_SESSION FOREIGN KEY (SESSION_ID)
         REFERENCES SESSIONS (SESSION_ID),
-    CONSTRAINT CK_HELD_CALLS_REASON CHECK (REASON BETWEEN 1 AND 4),
+    CONSTRAINT CK_HELD_CALLS_REASON CHECK (REASON BETWEEN 1 AND 5),
     CONSTRAINT CK_HELD_CALLS_DECISION CHECK (
         (DECISION IS NULL AND DECIDED_BY IS NULL AND DECIDED_AT IS NULL AND CALL_ID IS NULL)
         OR (DECISION = 1 AND DECIDED_BY IS NOT NULL AND DECIDED_AT IS NOT NULL AND CALL_ID IS NOT NULL)
@@ -380,7 +380,7 @@ CREATE TABLE JOURNAL_HEAD (
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 17 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 18 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

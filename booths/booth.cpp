@@ -1,13 +1,11 @@
 #include "booths/booth.h"
 
+#include "booths/boothButton.h"
 #include "booths/boothHost.h"
-#include "platform/ui/FocusFrame.h"
 
 #include <QAction>
 #include <QActionEvent>
 #include <QCoreApplication>
-#include <QHash>
-#include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QTime>
@@ -28,21 +26,24 @@ QString LongTimeFormat()
     return format;
 }
 
-QFont TileFont(int APointSize, bool ABold)
-{
-    QFont font(QStringLiteral("Verdana"), APointSize, ABold ? QFont::Bold : QFont::Normal);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-// The property that keeps a label's own point size, the one a fitted text starts from.
-const char* const TilePointSize = "tilePointSize";
+// The smallest a fitted text is written, still read at a glance.
 constexpr int MinTilePointSize = 7;
 
 } // namespace
 
 TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHost)
-    : QFrame(AOwner), FHost(AHost)
+    : QFrame(AOwner),
+      lbIndex(this, 160, 10, 40, 13, true),
+      lbBoothNum(this, 200, 10, 105, 13, false),
+      lbState(this, 150, 40, 155, 11, true),
+      lbStarted(this, 150, 70, 155, 10, false),
+      lbNumber(this, 150, 95, 155, 10, false),
+      lbCountry(this, 150, 120, 155, 10, false),
+      lbSessionTime(this, 150, 145, 155, 10, false),
+      lbNotice(this, 7, 150, 140, 8, true),
+      lbOwed(this, 150, 170, 155, 9, true),
+      lbDeposit(this, 7, 172, 140, 9, false),
+      FHost(AHost)
 {
     for (const QPixmap& picture : APictures)
         FPictures.append(QIcon(picture));
@@ -50,70 +51,42 @@ TBooth::TBooth(QWidget* AOwner, const QList<QPixmap>& APictures, TBoothHost* AHo
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
 
-    btnBooth = new QToolButton(this);
+    btnBooth = new TBoothButton(this, 3);
     btnBooth->setFixedSize(140, 140);
     btnBooth->move(7, 7);
     btnBooth->setAutoRaise(true);
     btnBooth->setIconSize(QSize(128, 128));
     connect(btnBooth, &QToolButton::clicked, this, [this] { ButtonClick(); });
-    ui::showFocusFrame(btnBooth, 3);
 
-    lbIndex = AddLabel(160, 10, 40, 13, true, QString());
-    lbBoothNum = AddLabel(200, 10, 105, 13, false, QString());
-    lbState = AddLabel(150, 40, 155, 11, true, QCoreApplication::translate("TBooth", "State:"));
-    lbStarted = AddLabel(150, 70, 155, 10, false, QCoreApplication::translate("TBooth", "Started:"));
-    lbNumber = AddLabel(150, 95, 155, 10, false, QCoreApplication::translate("TBooth", "Number:"));
-    lbCountry = AddLabel(150, 120, 155, 10, false, QCoreApplication::translate("TBooth", "Country:"));
-    lbSessionTime = AddLabel(150, 145, 155, 10, false, QCoreApplication::translate("TBooth", "Session time:"));
-    lbNotice = AddLabel(7, 150, 140, 8, true, QString());
+    lbState->setCaption(QCoreApplication::translate("TBooth", "State:"));
+    lbStarted->setCaption(QCoreApplication::translate("TBooth", "Started:"));
+    lbNumber->setCaption(QCoreApplication::translate("TBooth", "Number:"));
+    lbCountry->setCaption(QCoreApplication::translate("TBooth", "Country:"));
+    lbSessionTime->setCaption(QCoreApplication::translate("TBooth", "Session time:"));
     lbNotice->setAlignment(Qt::AlignCenter);
     // A palette, not a style sheet: a style sheet gives each tile a style of its own, and a
     // board of thousands of tiles opened for seconds.
-    QPalette red = lbNotice->palette();
-    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
-    lbNotice->setPalette(red);
+    lbNotice->setTextColor(QColor(0xb0, 0x00, 0x00));
     lbNotice->hide();
-    lbOwed = AddLabel(150, 170, 155, 9, true, QString());
-    lbDeposit = AddLabel(7, 172, 140, 9, false, QString());
     lbDeposit->setAlignment(Qt::AlignCenter);
     UpdateAccessibleName();
 }
 
-QLabel* TBooth::AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText)
+void TBooth::showEvent(QShowEvent* AEvent)
 {
-    // Every tile uses the same few fonts: each is made and measured once, not per label.
-    struct Measured
-    {
-        QFont Font;
-        int Height;
-    };
-    static QHash<int, Measured> fonts;
-    const int key = APointSize * 2 + (ABold ? 1 : 0);
-    auto found = fonts.find(key);
-    if (found == fonts.end()) {
-        const QFont font = TileFont(APointSize, ABold);
-        found = fonts.insert(key, {font, QFontMetrics(font).height()});
-    }
-    auto* label = new QLabel(AText, this);
-    label->setFont(found->Font);
-    // A fixed size keeps a text change from asking the tile for a new layout: with a
-    // board of hundreds of tiles those requests made a poll crawl.
-    label->setFixedSize(AWidth, found->Height + 4);
-    label->move(ALeft, ATop);
-    label->setProperty(TilePointSize, APointSize);
-    if (!AText.isEmpty())
-        ShowFitted(label, AText);
-    return label;
+    QFrame::showEvent(AEvent);
+    for (TTileLabel* line : {&lbState, &lbStarted, &lbNumber, &lbCountry, &lbSessionTime})
+        line->TileShown();
 }
 
 // A text longer than its label at the tile's size is written smaller, down to a size still
 // read at a glance; only past that is it shortened, whole in its tooltip. The label keeps
 // its size, so no text change asks the board for a new layout.
-void TBooth::ShowFitted(QLabel* ALabel, const QString& AText)
+void TBooth::ShowFitted(TTileLabel& ALabel, const QString& AText)
 {
     QFont font = ALabel->font();
-    const int room = ALabel->width() - 2 * ALabel->margin() - 2;
-    int size = ALabel->property(TilePointSize).toInt();
+    const int room = ALabel->width() - 2;
+    int size = ALabel->pointSize();
     font.setPointSize(size);
     while (size > MinTilePointSize && QFontMetrics(font).horizontalAdvance(AText) > room)
         font.setPointSize(--size);

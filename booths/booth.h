@@ -3,6 +3,7 @@
 #include "booths/boothState.h"
 #include "booths/liveEstimate.h"
 #include "booths/pendingStop.h"
+#include "booths/tileLabel.h"
 #include "service/BoothsList.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QToolButton;
 class TBoothHost;
 
@@ -89,25 +89,25 @@ public:
     TShownOwed ShownOwed;
 
     QToolButton* btnBooth = nullptr;
-    QLabel* lbIndex = nullptr;
-    QLabel* lbBoothNum = nullptr;
-    QLabel* lbState = nullptr;
-    QLabel* lbStarted = nullptr;
-    QLabel* lbNumber = nullptr;
-    QLabel* lbCountry = nullptr;
-    QLabel* lbSessionTime = nullptr;
-    QLabel* lbNotice = nullptr;
-    QLabel* lbOwed = nullptr;
-    QLabel* lbDeposit = nullptr;
+    TTileLabel lbIndex;
+    TTileLabel lbBoothNum;
+    TTileLabel lbState;
+    TTileLabel lbStarted;
+    TTileLabel lbNumber;
+    TTileLabel lbCountry;
+    TTileLabel lbSessionTime;
+    TTileLabel lbNotice;
+    TTileLabel lbOwed;
+    TTileLabel lbDeposit;
 
 protected:
+    void showEvent(QShowEvent* AEvent) override;
     void actionEvent(QActionEvent* AEvent) override;
 
 private:
     bool Rented() const;
-    QLabel* AddLabel(int ALeft, int ATop, int AWidth, int APointSize, bool ABold, const QString& AText);
     static QString StateName(TBoothState AState);
-    static void ShowFitted(QLabel* ALabel, const QString& AText);
+    static void ShowFitted(TTileLabel& ALabel, const QString& AText);
     void UpdateAccessibleName();
 
     TBoothHost* FHost;

@@ -3,6 +3,19 @@
 #include "booths/callPricing.h"
 #include "booths/columnWidths.h"
 
+#include <cmath>
+
+namespace {
+
+// The database refuses an infinity: a cost held as no finite amount keeps 0 in its place, and
+// its reason says why (the euro figure the service sent is kept whenever it is finite).
+double Storable(double AAmount)
+{
+    return std::isfinite(AAmount) ? AAmount : 0;
+}
+
+} // namespace
+
 THeldCalls::THeldCalls(db::Database& ADatabase, db::Transaction& ATransaction)
     : FFind(ADatabase, ATransaction), FHold(ADatabase, ATransaction)
 {
@@ -37,8 +50,8 @@ void THeldCalls::Hold(const TCallRow& ACall, const QString& AKey, THeldReason AR
     FHold.setParam(QStringLiteral("CALL_LENGTH_S"), ACall.CallLengthS);
     FHold.setParam(QStringLiteral("BILL_LENGTH_S"), ACall.BillLengthS);
     FHold.setParam(QStringLiteral("ROUTE_NAME"), ColumnWidth::Fit(ACall.RouteName, ColumnWidth::RouteName));
-    FHold.setParam(QStringLiteral("PURCHASING_PRICE_EURO"), ACall.PurchasingPriceEuro);
-    FHold.setParam(QStringLiteral("PURCHASING_PRICE_LOCAL"), ACall.PurchasingPriceLocal);
+    FHold.setParam(QStringLiteral("PURCHASING_PRICE_EURO"), Storable(ACall.PurchasingPriceEuro));
+    FHold.setParam(QStringLiteral("PURCHASING_PRICE_LOCAL"), Storable(ACall.PurchasingPriceLocal));
     FHold.setParam(QStringLiteral("SELLING_PRICE_EURO"), ACall.SellingPriceEuro);
     FHold.setParam(QStringLiteral("SELLING_PRICE_LOCAL"), ACall.SellingPriceLocal);
     FHold.setParam(QStringLiteral("CONNECTION_FEE_EURO"), ACall.ConnectionFeeEuro);

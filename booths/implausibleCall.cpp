@@ -2,6 +2,7 @@
 
 #include "booths/callPricing.h"
 
+#include <cmath>
 #include <cstdlib>
 
 THeldReason ImplausibleCall(const TCallRow& ACall, const TRental& ARental)
@@ -17,6 +18,10 @@ THeldReason ImplausibleCall(const TCallRow& ACall, const TRental& ARental)
     const QDateTime from = ARental.From.isValid() && ARental.From < connect ? ARental.From : connect;
     if (ARental.To.isValid() && from.isValid() && ACall.CallLengthS > from.secsTo(ARental.To) + slack)
         return THeldReason::LongerThanRental;
+    // A cost the service sent near the largest double is infinite at the exchange rate:
+    // no amount, and one the database refuses to store.
+    if (!std::isfinite(ACall.PurchasingPriceEuro) || !std::isfinite(ACall.PurchasingPriceLocal))
+        return THeldReason::NotFiniteCost;
     if (ACall.PurchasingPriceEuro < 0)
         return THeldReason::NegativeCost;
     return THeldReason::None;

@@ -18,7 +18,8 @@ struct TRental
 };
 
 // A call makes no sense when its length is negative or longer than its rental, when it
-// connected outside the rental, or when it cost the shop less than nothing. Bounds are
+// connected outside the rental, or when it cost the shop less than nothing or no finite
+// amount (in euro or at the exchange rate). Bounds are
 // compared as instants and given the measured clock difference and a minute, as a bound
 // taken from the PC's clock (a click) or a second's rounding may be that far off. Without
 // a start, the rental is taken to begin no later than the call.

@@ -23,6 +23,7 @@
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
 #include "shop/Operator.h"
+#include "shop/counterCurrency.h"
 #include "shop/destination.h"
 #include "shop/displayCurrency.h"
 #include "shop/messages.h"
@@ -194,12 +195,32 @@ void AddColumns(View* view, const TColumn (&columns)[N])
                          c.Kind, c.Footer, c.DestinationOfNumber ? DestinationText : std::function<QVariant(const QVariant&)>()});
 }
 
-template <class View, std::size_t N>
-void Bind(View* view, const TMoneyBinding (&bindings)[N], bool local)
+// A money column's caption with the currency it shows.
+QString MoneyCaption(const char* AColumn, const QString& ACurrency)
 {
-    for (const TMoneyBinding& b : bindings)
-        view->setColumnField(view->columnIndex(QString::fromLatin1(b.Column)),
-                             QString::fromLatin1(local ? b.Local : b.Euro));
+    const auto find = [AColumn](const auto& columns) -> const char* {
+        for (const TColumn& c : columns)
+            if (qstrcmp(c.Name, AColumn) == 0)
+                return c.Caption;
+        return nullptr;
+    };
+    const char* caption = find(SessionsColumns);
+    if (!caption)
+        caption = find(CallsColumns);
+    if (!caption)
+        caption = find(SessionsCallsColumns);
+    return QCoreApplication::translate("TfCalls", "%1, %2").arg(Translated(caption), ACurrency);
+}
+
+// Binds the money columns to the currency shown, their captions naming it ("Total, €").
+template <class View, std::size_t N>
+void Bind(View* view, const TMoneyBinding (&bindings)[N], bool local, const QString& currency)
+{
+    for (const TMoneyBinding& b : bindings) {
+        const int column = view->columnIndex(QString::fromLatin1(b.Column));
+        view->setColumnField(column, QString::fromLatin1(local ? b.Local : b.Euro));
+        view->setColumnCaption(column, MoneyCaption(b.Column, currency));
+    }
 }
 
 // Switches a data set's filter off again however the print ended.
@@ -287,8 +308,11 @@ void TfCalls::CreateActions()
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setDefaultSuffix(QStringLiteral("xlsx"));
     SaveDialog->setNameFilters({tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)")});
+    // No default suffix: the dialog would add the same one whichever type is chosen. The
+    // export names the file by the type and would be asked by the dialog about the name
+    // typed, which may not be the one written: it asks about the one it writes.
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 void TfCalls::CreateFilterPanel()
@@ -455,10 +479,11 @@ void TfCalls::LoadUngroupedWhenShown()
 void TfCalls::SelectCurrency()
 {
     const bool local = ShowLocalAmounts(FShop.OptionsContainer->ExchangeRate, rbLocal->isChecked());
-    Bind(grdbtvSessions, SessionsMoney, local);
-    Bind(grdbtvCalls, CallsMoney, local);
-    Bind(grdbtvSessionsCalls, SessionsCallsMoney, local);
-    HeldCalls->SelectCurrency(local);
+    const QString currency = CurrencyShown(local ? FShop.OptionsContainer->CurrencyCode : QStringLiteral("EUR"));
+    Bind(grdbtvSessions, SessionsMoney, local, currency);
+    Bind(grdbtvCalls, CallsMoney, local, currency);
+    Bind(grdbtvSessionsCalls, SessionsCallsMoney, local, currency);
+    HeldCalls->SelectCurrency(local, currency);
     if (QWidget* view = grSessions->activeView())
         view->setFocus();
 }
@@ -471,10 +496,10 @@ void TfCalls::WMSettingsChanged()
     lbCurrencyLegend->setVisible(offered);
     rbEuro->setVisible(offered);
     rbLocal->setVisible(offered);
-    if (!offered) {
+    if (!offered)
         rbEuro->setChecked(true);
-        SelectCurrency();
-    }
+    // The local currency's code is in the money captions.
+    SelectCurrency();
 }
 
 void TfCalls::WMDatabaseEvent(qintptr AParam)
@@ -566,6 +591,9 @@ void TfCalls::aExportToExcelExecute()
     const bool xlsx = typed == QLatin1String("xlsx")
                       || (typed != QLatin1String("xls") && SaveDialog->selectedNameFilter() == tr("Excel 2007 workbook (*.xlsx)"));
     const QString fileName = xls::withExtension(chosen, xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
+    if (QFileInfo::exists(fileName)
+        && !ui::MessageBoxes::confirm(tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(fileName))))
+        return;
     std::unique_ptr<xls::Workbook> book;
     if (xlsx)
         book = std::make_unique<xls::XlsxWorkbook>(fileName);

@@ -24,7 +24,8 @@ const QString HeldCallsSelect = QStringLiteral(
     "SELECT HELD_CALLS.HELD_CALL_ID, HELD_CALLS.SESSION_ID, SESSIONS.BOOTH_NUM, HELD_CALLS.CALLED_NUM,"
     " HELD_CALLS.ROUTE_NAME, HELD_CALLS.CONNECT_TIME, HELD_CALLS.CALL_LENGTH_S, HELD_CALLS.HELD_AT,"
     " CASE HELD_CALLS.REASON WHEN 1 THEN CAST(:AReason1 AS VARCHAR(80)) WHEN 2 THEN CAST(:AReason2 AS VARCHAR(80))"
-    " WHEN 3 THEN CAST(:AReason3 AS VARCHAR(80)) ELSE CAST(:AReason4 AS VARCHAR(80)) END AS REASON_TEXT,"
+    " WHEN 3 THEN CAST(:AReason3 AS VARCHAR(80)) WHEN 4 THEN CAST(:AReason4 AS VARCHAR(80))"
+    " ELSE CAST(:AReason5 AS VARCHAR(80)) END AS REASON_TEXT,"
     " HELD_CALLS.PURCHASING_PRICE_EURO, HELD_CALLS.PURCHASING_PRICE_LOCAL,"
     " (HELD_CALLS.SELLING_PRICE_EURO + HELD_CALLS.CONNECTION_FEE_EURO + HELD_CALLS.VAT_EURO) AS TOTAL_EURO,"
     " (HELD_CALLS.SELLING_PRICE_LOCAL + HELD_CALLS.CONNECTION_FEE_LOCAL + HELD_CALLS.VAT_LOCAL) AS TOTAL_LOCAL,"
@@ -78,7 +79,8 @@ THeldCallsView::THeldCallsView(TShop& AShop, QWidget* AParent)
     const std::pair<const char*, THeldReason> reasons[] = {{"AReason1", THeldReason::NegativeLength},
                                                            {"AReason2", THeldReason::LongerThanRental},
                                                            {"AReason3", THeldReason::OutsideRental},
-                                                           {"AReason4", THeldReason::NegativeCost}};
+                                                           {"AReason4", THeldReason::NegativeCost},
+                                                           {"AReason5", THeldReason::NotFiniteCost}};
     for (const auto& [name, reason] : reasons)
         dsetHeldCalls.setParam(QString::fromLatin1(name), HeldReasonText(reason));
     dsetHeldCalls.setParam(QStringLiteral("ABilled"), tr("billed"));
@@ -123,14 +125,24 @@ void THeldCallsView::Reload()
     UpdateActions();
 }
 
-void THeldCallsView::SelectCurrency(bool ALocal)
+void THeldCallsView::SelectCurrency(bool ALocal, const QString& ACurrency)
 {
-    const std::pair<const char*, std::pair<const char*, const char*>> money[] = {
-        {"colHeldCallsPurchasingPrice", {"purchasing_price_euro", "purchasing_price_local"}},
-        {"colHeldCallsCallTotal", {"total_euro", "total_local"}}};
-    for (const auto& [column, fields] : money)
-        grdbtvHeldCalls->setColumnField(grdbtvHeldCalls->columnIndex(QString::fromLatin1(column)),
-                                        QString::fromLatin1(ALocal ? fields.second : fields.first));
+    struct TMoney
+    {
+        const char* Column;
+        const char* Caption;
+        const char* Euro;
+        const char* Local;
+    };
+    const TMoney money[] = {
+        {"colHeldCallsPurchasingPrice", QT_TRANSLATE_NOOP("THeldCallsView", "Purchasing price"), "purchasing_price_euro",
+         "purchasing_price_local"},
+        {"colHeldCallsCallTotal", QT_TRANSLATE_NOOP("THeldCallsView", "Total if billed"), "total_euro", "total_local"}};
+    for (const TMoney& m : money) {
+        const int column = grdbtvHeldCalls->columnIndex(QString::fromLatin1(m.Column));
+        grdbtvHeldCalls->setColumnField(column, QString::fromLatin1(ALocal ? m.Local : m.Euro));
+        grdbtvHeldCalls->setColumnCaption(column, tr("%1, %2").arg(tr(m.Caption), ACurrency));
+    }
 }
 
 void THeldCallsView::SetAdministrator(bool AAdministrator)

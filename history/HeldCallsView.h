@@ -28,7 +28,8 @@ public:
     void Load(const QDateTime& AStartDate, const QDateTime& AStopDate);
     void Reload();
     // Money in the local currency or in euro, as the window shows it.
-    void SelectCurrency(bool ALocal);
+    // Binds the money columns to the euro or the local amounts, captioned with ACurrency.
+    void SelectCurrency(bool ALocal, const QString& ACurrency);
     // Only an administrator sees what a call cost the shop and decides on it.
     void SetAdministrator(bool AAdministrator);
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum { ColName, ColPrice, ColVat };
+enum { ItemNameColumn, ItemPriceColumn, ItemVatColumn };
 
 QString Number(double AValue)
 {
@@ -33,7 +33,7 @@ TfExtraItems::TfExtraItems(db::Database& ADatabase, QWidget* AParent) : QDialog(
     setWindowTitle(tr("Extra items"));
     grItems = new QTableWidget(0, 3, this);
     grItems->setHorizontalHeaderLabels({tr("Name"), tr("Price"), tr("VAT, %")});
-    grItems->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    grItems->horizontalHeader()->setSectionResizeMode(ItemNameColumn, QHeaderView::Stretch);
     grItems->setAccessibleName(tr("Extra items"));
     btnAdd = new QPushButton(tr("&Add"), this);
     btnDelete = new QPushButton(tr("&Delete"), this);
@@ -65,13 +65,13 @@ void TfExtraItems::AddRow(const QString& AName, const QString& APrice, const QSt
 {
     const int row = grItems->rowCount();
     grItems->insertRow(row);
-    grItems->setItem(row, ColName, new QTableWidgetItem(AName));
-    for (const auto& [column, text] : {std::pair{ColPrice, APrice}, std::pair{ColVat, AVat}}) {
+    grItems->setItem(row, ItemNameColumn, new QTableWidgetItem(AName));
+    for (const auto& [column, text] : {std::pair{ItemPriceColumn, APrice}, std::pair{ItemVatColumn, AVat}}) {
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grItems->setItem(row, column, item);
     }
-    grItems->setCurrentCell(row, ColName);
+    grItems->setCurrentCell(row, ItemNameColumn);
 }
 
 void TfExtraItems::reject()
@@ -89,15 +89,15 @@ bool TfExtraItems::CheckRow(int ARow, QString& AName, double& APrice, double& AV
     const auto text = [this, ARow](int AColumn) {
         return grItems->item(ARow, AColumn) ? grItems->item(ARow, AColumn)->text().trimmed() : QString();
     };
-    AName = text(ColName);
+    AName = text(ItemNameColumn);
     if (AName.isEmpty() || AName.size() > MaxName)
-        return refuse(ColName, tr("Row %1, Name: type a name of 1 to %2 characters.").arg(ARow + 1).arg(MaxName));
-    const QVariant price = ui::MoneyEdit::parse(text(ColPrice));
+        return refuse(ItemNameColumn, tr("Row %1, Name: type a name of 1 to %2 characters.").arg(ARow + 1).arg(MaxName));
+    const QVariant price = ui::MoneyEdit::parse(text(ItemPriceColumn));
     if (price.isNull() || price.toDouble() < 0 || price.toDouble() > MaxPrice)
-        return refuse(ColPrice, tr("Row %1, Price: type an amount from 0 to %2.").arg(ARow + 1).arg(Number(MaxPrice)));
-    const QVariant vat = text(ColVat).isEmpty() ? QVariant(0.0) : ui::MoneyEdit::parse(text(ColVat));
+        return refuse(ItemPriceColumn, tr("Row %1, Price: type an amount from 0 to %2.").arg(ARow + 1).arg(Number(MaxPrice)));
+    const QVariant vat = text(ItemVatColumn).isEmpty() ? QVariant(0.0) : ui::MoneyEdit::parse(text(ItemVatColumn));
     if (vat.isNull() || vat.toDouble() < 0 || vat.toDouble() > 100)
-        return refuse(ColVat, tr("Row %1, VAT: type a percentage from 0 to 100.").arg(ARow + 1));
+        return refuse(ItemVatColumn, tr("Row %1, VAT: type a percentage from 0 to 100.").arg(ARow + 1));
     APrice = price.toDouble();
     AVat = vat.toDouble();
     return true;

@@ -21,11 +21,13 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PlainFailure.h"
 #include "platform/ui/PropStorage.h"
+#include "platform/ui/Translations.h"
 #include "service/XMLRPC.h"
 #include "shop/Operator.h"
 #include "shop/configText.h"
 #include "shop/counterCurrency.h"
 #include "shop/counterCurrencyChange.h"
+#include "shop/currencyNames.h"
 #include "shop/invoiceTemplate.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -235,6 +237,12 @@ QGroupBox* TfOptions::CreateCurrency()
     lcbCurrency = new ui::DbLookupComboBox(gbCurrency);
     lcbCurrency->setListSource(dsourceCurrencies, QStringLiteral("CURRENCY_ID"), QStringLiteral("CURRENCY"),
                                tr("Currencies"));
+    lcbCurrency->setRowText([](const db::DataSet& ASet, int ARow) {
+        const QString code = ASet.value(ARow, QStringLiteral("CODE")).toString();
+        return tr("%1 (%2)").arg(CurrencyName(code, ASet.value(ARow, QStringLiteral("DESCRIPTION")).toString(),
+                                              ui::Translations::current()),
+                                 code);
+    });
     lbEUR = new QLabel(tr("1 EUR ="), gbCurrency);
     edExchangeRate = new QLineEdit(gbCurrency);
     lbEUR->setBuddy(edExchangeRate);

@@ -124,6 +124,10 @@ QChart* CreateReportChart(const TChartData& AData)
     auto* chart = new QChart;
     chart->setTitle(AData.Title);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Left to itself the chart writes its numbers the C way ("0.75") beside the figures the
+    // windows write in their language: the whole chart speaks the windows' locale.
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
     chart->legend()->setVisible(AData.Stacked || AData.Series.size() > 1);   // stacked bars name whose they are
     chart->legend()->setAlignment(Qt::AlignBottom);
 
@@ -158,7 +162,8 @@ QChart* CreateReportChart(const TChartData& AData)
     if (!AData.Horizontal && categories.size() > 10)
         categoryAxis->setLabelsAngle(-90);
     auto* valueAxis = new QValueAxis;
-    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    // A localized axis reads only a format with its precision given.
+    valueAxis->setLabelFormat(QStringLiteral("%.6g"));
     valueAxis->setMin(0);
     chart->addAxis(categoryAxis, AData.Horizontal ? Qt::AlignLeft : Qt::AlignBottom);
     chart->addAxis(valueAxis, AData.Horizontal ? Qt::AlignBottom : Qt::AlignLeft);

@@ -469,6 +469,10 @@ void TfReports::SelectCurrency()
 {
     const bool local = ShowsLocal();
     const bool across = AcrossShops();
+    // Across shops the money is summed in the currency chosen for the sums.
+    const QString currency = across ? cbShopsCurrency->currentText()
+                                    : CurrencyShown(local && FShop.OptionsContainer ? FShop.OptionsContainer->CurrencyCode
+                                                                                    : QStringLiteral("EUR"));
     for (TSummary& summary : FSummaries)
         for (int column = 0; column < summary.Columns.size(); ++column) {
             const TSummaryColumn& shown = summary.Columns[column];
@@ -480,6 +484,9 @@ void TfReports::SelectCurrency()
                 summary.View->setColumnField(column, shown.Column.field);
             else if (shown.Column.name == QLatin1String("colShop"))
                 summary.View->setColumnVisible(column, across);
+            // Money names the currency it is in where it is read (a share is no money).
+            if (!shown.Amount.isEmpty() && shown.Column.display == ui::Display::Money)
+                summary.View->setColumnCaption(column, tr("%1, %2").arg(shown.Column.caption, currency));
         }
     if (!across)
         DrawChart();

@@ -10,7 +10,7 @@ usage() {
 Usage: fuzz.sh TARGET SECONDS
 
 TARGET is one of: rtf_reader template_filler service_reply disclaimer settings_file
-sql_params booth_poll booth_stop sql_script sealed_password. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
+sql_params booth_poll booth_stop sql_script sealed_password xlsx_workbook xls_workbook. Builds it in build-fuzz/ (clang) and runs it for SECONDS. New inputs go to
 build-fuzz/fuzz-corpus/TARGET; an input that crashed, hung or used too much memory is
 written to build-fuzz/fuzz-artifacts/TARGET/: once the fault is fixed, add it to
 tests/fuzz/corpus/TARGET so every test run replays it.
@@ -35,6 +35,9 @@ mkdir -p "$work" "$artifacts"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
+# As in scripts/test-sanitized.sh: once the Firebird engine has unloaded its plugins, the
+# leak check would read freed thread-local records through __tls_get_addr and crash.
+export ASAN_OPTIONS=intercept_tls_get_addr=0
 # The tree's corpus is only read: what libFuzzer learns stays in the build folder. A target
 # with a dictionary of its format's words (tests/fuzz/TARGET.dict) gets it.
 dict=()

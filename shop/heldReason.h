@@ -10,6 +10,7 @@ enum class THeldReason {
     LongerThanRental = 2,
     OutsideRental = 3,
     NegativeCost = 4,
+    NotFiniteCost = 5,
 };
 
 // The reason as the Calls window and the booth's message say it.

@@ -9,6 +9,7 @@ set(DIALNOOK_TS_FILES
 qt_add_lrelease(dialnook_ui TS_FILES ${DIALNOOK_TS_FILES} QM_FILES_OUTPUT_VARIABLE dialnook_qm_files)
 qt_add_resources(dialnook_ui dialnook_translations PREFIX /translations
                  BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${dialnook_qm_files})
-file(GLOB dialnook_help_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/help/*.html)
+file(GLOB_RECURSE dialnook_help_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/help/*.html
+     ${CMAKE_SOURCE_DIR}/translations/help/contents.txt)
 qt_add_resources(dialnook_ui dialnook_help PREFIX / BASE ${CMAKE_SOURCE_DIR}/translations
                  FILES ${dialnook_help_files})

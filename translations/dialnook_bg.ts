@@ -187,7 +187,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+63"/>
+        <location filename="../booths/booth.cpp" line="+61"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -212,7 +212,7 @@
         <translation>Време на сесията:</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+52"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -275,33 +275,33 @@
     <message>
         <location line="-16"/>
         <source>%1 is no longer free at the service. Nothing was started here.</source>
-        <translation>%1 вече не е свободна в услугата. Тук нищо не беше стартирано.</translation>
+        <translation>%1 вече не е свободна в услугата. Тук нищо не е пуснато.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 was started at another counter: its tile now shows that customer&apos;s session. Nothing was started here.</source>
-        <translation>%1 беше стартирана на друга каса: плочката ѝ сега показва сесията на онзи клиент. Тук нищо не беше стартирано.</translation>
+        <translation>%1 е пусната на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не е пуснато.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
-        <translation>Депозитът от %1 за %2 не беше приет: върнете го на клиента.</translation>
+        <translation>Депозитът от %1 за %2 не е взет: върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>%1 has a session open at another counter: its tile now shows that one.</source>
-        <translation>%1 има сесия, отворена на друга каса: плочката ѝ сега показва нея.</translation>
+        <translation>%1 има сесия, отворена на друга каса: плочката ѝ вече показва нея.</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Сесията на %1 междувременно беше спряна: депозитът от %2 не беше приет. Върнете го на клиента.</translation>
+        <translation>Междувременно сесията на %1 е спряна: депозитът от %2 не е взет. Върнете го на клиента.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
-        <translation>Депозитът от %1 за %2 не беше записан: %3<byte value="xd"/>
+        <translation>Депозитът от %1 за %2 не е записан: %3<byte value="xd"/>
 Да се опита ли отново? Ако не, върнете парите на клиента: те не са записани никъде.</translation>
     </message>
     <message>
@@ -339,12 +339,12 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>%1 междувременно беше спряна на друга каса. Тук нищо не беше спряно; плочката показва какво има кабината сега.</translation>
+        <translation>Междувременно %1 е спряна на друга каса. Тук нищо не е спряно; плочката показва какво има сега в кабината.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is being stopped at another counter. Nothing was stopped here.</source>
-        <translation>%1 се спира на друга каса. Тук нищо не беше спряно.</translation>
+        <translation>%1 се спира на друга каса. Тук нищо не е спряно.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -378,7 +378,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 беше спряна, докато никой не беше влязъл. Плащането ѝ чака в прозореца с разговорите: влезте и приемете плащането там.</translation>
+        <translation>%1 е спряна, докато никой не е бил влязъл. Разплащането ѝ чака в прозореца Разговори: влезте и приемете плащането там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -686,7 +686,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCallsView</name>
     <message>
-        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <location filename="../history/HeldCallsView.cpp" line="+50"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
@@ -717,16 +717,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+82"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-80"/>
+        <location line="+82"/>
         <source>Total if billed</source>
         <translation>Сума при таксуване</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -741,7 +743,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Кога</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>billed</source>
         <translation>таксуван</translation>
     </message>
@@ -761,7 +763,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отхвърляне на задържан разговор</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+40"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Разговорът до %1 от %2 (%3)</translation>
     </message>
@@ -802,6 +809,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>negative service cost</source>
         <translation>отрицателна цена от услугата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>цена, която не е крайна сума</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1129,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+56"/>
+        <location filename="../history/thermalReceipt.cpp" line="+79"/>
         <source>RECEIPT COPY</source>
         <translation>БЕЛЕЖКА КОПИЕ</translation>
     </message>
@@ -1400,7 +1412,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+112"/>
+        <location filename="../history/Calls.cpp" line="+113"/>
         <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1425,13 +1437,13 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+120"/>
-        <location line="+116"/>
+        <location line="+140"/>
+        <location line="+119"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-258"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -1495,7 +1507,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+79"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печат на фактура</translation>
     </message>
@@ -1515,18 +1532,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+276"/>
+        <location line="+5"/>
+        <location line="+281"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>From:</source>
         <translation>От:</translation>
     </message>
@@ -1581,33 +1598,38 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 вече съществува. Да бъде ли заменен?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-451"/>
+        <location line="-478"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+159"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+249"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -1712,7 +1734,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     <message>
         <location line="+15"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Сесията на %1 междувременно беше платена на друга каса. Тук нищо не беше записано.</translation>
+        <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2043,12 +2065,17 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfHelpContents</name>
     <message>
-        <location filename="../app/helpContents.cpp" line="+14"/>
+        <location filename="../app/helpContents.cpp" line="+38"/>
         <source>Dialnook user guide</source>
         <translation>Ръководство за Dialnook</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Contents</source>
+        <translation>Съдържание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>User guide</source>
         <translation>Ръководство</translation>
     </message>
@@ -2318,7 +2345,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+126"/>
+        <location filename="../app/main.cpp" line="+129"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2695,7 +2722,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+114"/>
+        <location filename="../options/options.cpp" line="+116"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2757,12 +2784,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>seconds</source>
         <translation>секунди</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-68"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Стъпка на таксуване:</translation>
     </message>
@@ -2792,7 +2819,12 @@ The session stays stored and unpaid.</source>
         <translation>Валути</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1 EUR =</source>
         <translation>1 EUR =</translation>
     </message>
@@ -4365,7 +4397,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+56"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 report</source>
         <translation>Отчет „%1“</translation>
     </message>
@@ -4380,8 +4417,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+176"/>
+        <location line="-180"/>
+        <location line="+183"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>

@@ -11,7 +11,7 @@
     <message>
         <location line="+66"/>
         <source>The kept rates of the group are of an unknown form.</source>
-        <translation>Сохранённые тарифы группы в неизвестном виде.</translation>
+        <translation>Сохранённые тарифы группы имеют неизвестный формат.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +187,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+63"/>
+        <location filename="../booths/booth.cpp" line="+61"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -212,7 +212,7 @@
         <translation>Время сеанса:</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+52"/>
         <source>Free</source>
         <translation>Свободна</translation>
     </message>
@@ -296,14 +296,14 @@
     <message>
         <location line="+106"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
-        <translation>Сеанс %1 тем временем остановлен: депозит %2 не принят. Верните его клиенту.</translation>
+        <translation>Тем временем сеанс %1 был остановлен: депозит %2 не принят. Верните его клиенту.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The deposit of %1 for %2 was not stored: %3<byte value="xd"/>
 Try again? If not, give the money back to the customer: it is recorded nowhere.</source>
         <translation>Депозит %1 за %2 не сохранён: %3<byte value="xd"/>
-Попробовать снова? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
+Попробовать ещё раз? Если нет, верните деньги клиенту: они нигде не записаны.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -340,7 +340,7 @@ Click the booth again to finish its stop.</source>
     <message>
         <location line="+10"/>
         <source>%1 was stopped at another counter meanwhile. Nothing was stopped here; the tile shows what the booth holds now.</source>
-        <translation>%1 тем временем остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
+        <translation>Тем временем %1 остановлена на другой кассе. Здесь ничего не остановлено; плитка показывает, что сейчас в кабине.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -379,7 +379,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     <message>
         <location line="+13"/>
         <source>%1 was stopped while nobody was signed in. Its checkout waits in the calls window: sign in and take the payment there.</source>
-        <translation>%1 остановлена, когда никто не вошёл в систему. Её расчёт ждёт в окне звонков: войдите и примите оплату там.</translation>
+        <translation>%1 остановлена, когда никто не был в системе. Её расчёт ждёт в окне Звонки: войдите и примите оплату там.</translation>
     </message>
     <message numerus="yes">
         <location filename="../booths/heldCallsMessage.cpp" line="+12"/>
@@ -688,7 +688,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCallsView</name>
     <message>
-        <location filename="../history/HeldCallsView.cpp" line="+49"/>
+        <location filename="../history/HeldCallsView.cpp" line="+50"/>
         <source>Booth</source>
         <translation>Кабина</translation>
     </message>
@@ -719,16 +719,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+82"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-80"/>
+        <location line="+82"/>
         <source>Total if billed</source>
         <translation>Сумма при включении в счёт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-81"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -743,7 +745,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Когда</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>billed</source>
         <translation>в счёте</translation>
     </message>
@@ -763,7 +765,12 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отклонить задержанный звонок</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+40"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Звонок на %1 из %2 (%3)</translation>
     </message>
@@ -804,6 +811,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+1"/>
         <source>negative service cost</source>
         <translation>отрицательная стоимость у сервиса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a cost that is not a finite amount</source>
+        <translation>стоимость, не являющаяся конечной суммой</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1132,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+56"/>
+        <location filename="../history/thermalReceipt.cpp" line="+79"/>
         <source>RECEIPT COPY</source>
         <translation>ЧЕК КОПИЯ</translation>
     </message>
@@ -1403,7 +1415,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfCalls</name>
     <message>
-        <location filename="../history/Calls.cpp" line="+112"/>
+        <location filename="../history/Calls.cpp" line="+113"/>
         <location line="+24"/>
         <source>Operator</source>
         <translation>Оператор</translation>
@@ -1428,13 +1440,13 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+120"/>
-        <location line="+116"/>
+        <location line="+140"/>
+        <location line="+119"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-258"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
@@ -1498,7 +1510,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+79"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&amp;Print invoice</source>
         <translation>&amp;Печать счёта</translation>
     </message>
@@ -1518,18 +1535,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+276"/>
+        <location line="+5"/>
+        <location line="+281"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-281"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>From:</source>
         <translation>С:</translation>
     </message>
@@ -1584,33 +1601,38 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="-451"/>
+        <location line="-478"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+159"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+249"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -1700,7 +1722,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     <message>
         <location line="+6"/>
         <source>Nobody is signed in: sign in to take the payment.</source>
-        <translation>Никто не вошёл в систему: войдите, чтобы принять оплату.</translation>
+        <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1715,7 +1737,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     <message>
         <location line="+15"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
-        <translation>Сеанс %1 тем временем оплачен на другой кассе. Здесь ничего не сохранено.</translation>
+        <translation>Тем временем сеанс %1 оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2046,12 +2068,17 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfHelpContents</name>
     <message>
-        <location filename="../app/helpContents.cpp" line="+14"/>
+        <location filename="../app/helpContents.cpp" line="+38"/>
         <source>Dialnook user guide</source>
         <translation>Руководство по Dialnook</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>User guide</source>
         <translation>Руководство</translation>
     </message>
@@ -2321,7 +2348,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+126"/>
+        <location filename="../app/main.cpp" line="+129"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2698,7 +2725,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+114"/>
+        <location filename="../options/options.cpp" line="+116"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2760,12 +2787,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location line="+2"/>
         <location line="+5"/>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>seconds</source>
         <translation>секунд</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-68"/>
         <source>&amp;Billing step:</source>
         <translation>&amp;Шаг тарификации:</translation>
     </message>
@@ -2795,7 +2822,12 @@ The session stays stored and unpaid.</source>
         <translation>Валюты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1 EUR =</source>
         <translation>1 EUR =</translation>
     </message>
@@ -4369,7 +4401,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+56"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 report</source>
         <translation>Отчёт «%1»</translation>
     </message>
@@ -4384,8 +4421,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+176"/>
+        <location line="-180"/>
+        <location line="+183"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>

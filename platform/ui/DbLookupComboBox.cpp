@@ -2,6 +2,8 @@
 
 #include "platform/ui/DataSource.h"
 
+#include <QCollator>
+#include <algorithm>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -46,6 +48,12 @@ void DbLookupComboBox::setListSource(DataSource* listSource, const QString& key,
     rebuild();
 }
 
+void DbLookupComboBox::setRowText(RowText text)
+{
+    rowText = std::move(text);
+    rebuild();
+}
+
 void DbLookupComboBox::setValue(const QVariant& value)
 {
     if (value == current && value.isNull() == current.isNull()) {
@@ -62,15 +70,24 @@ void DbLookupComboBox::rebuild()
     items->removeRows(0, items->rowCount());
     const db::DataSet* set = source ? source->dataSet() : nullptr;
     if (set && set->isActive() && set->fieldIndex(keyField) >= 0 && set->fieldIndex(listField) >= 0) {
+        QList<QStandardItem*> rows;
         for (int row = 0; row < set->rowCount(); ++row) {
             const QVariant key = set->value(row, keyField);
             if (key.isNull())
                 continue;   // a row being added has no key yet
-            auto* item = new QStandardItem(set->value(row, listField).toString());
+            auto* item = new QStandardItem(rowText ? rowText(*set, row) : set->value(row, listField).toString());
             item->setData(key, Qt::UserRole);
             item->setEditable(false);
-            items->appendRow(item);
+            rows.append(item);
         }
+        if (rowText) {
+            const QCollator order(locale());
+            std::stable_sort(rows.begin(), rows.end(), [&order](const QStandardItem* a, const QStandardItem* b) {
+                return order.compare(a->text(), b->text()) < 0;
+            });
+        }
+        for (QStandardItem* item : rows)
+            items->appendRow(item);
     }
     showValue();
 }

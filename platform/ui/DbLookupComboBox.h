@@ -4,7 +4,13 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
+
 class QStandardItemModel;
+
+namespace db {
+class DataSet;
+}
 
 namespace ui {
 
@@ -23,6 +29,11 @@ public:
     void setListSource(DataSource* source, const QString& keyField, const QString& listField,
                        const QString& caption = QString());
 
+    // Shows each row by a text made from it instead of the list field (a stored name in
+    // the windows' language), the list in that language's order.
+    using RowText = std::function<QString(const db::DataSet& set, int row)>;
+    void setRowText(RowText text);
+
     QVariant value() const { return current; }
     // Emits valueChanged when the value differs from the one held.
     void setValue(const QVariant& value);
@@ -38,6 +49,7 @@ private:
     QPointer<DataSource> source;
     QString keyField;
     QString listField;
+    RowText rowText;
     QStandardItemModel* items;
     QVariant current;
 };

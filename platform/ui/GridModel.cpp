@@ -112,6 +112,12 @@ void GridModel::setColumnField(int index, const QString& field)
     emit footerChanged();
 }
 
+void GridModel::setColumnCaption(int index, const QString& caption)
+{
+    columns[index].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, index, index);
+}
+
 void GridModel::resolveField(int column)
 {
     const db::DataSet* set = attached;

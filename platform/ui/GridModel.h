@@ -31,6 +31,7 @@ public:
     int columnIndex(const QString& name) const;   // -1 when absent
     // Binds the column to another field (any case); its cells and footer follow at once.
     void setColumnField(int index, const QString& field);
+    void setColumnCaption(int index, const QString& caption);
 
     QString footerText(int column) const;
 

@@ -181,6 +181,12 @@ void GridView::setColumnField(int index, const QString& field)
     emit columnsChanged();
 }
 
+void GridView::setColumnCaption(int index, const QString& caption)
+{
+    rowsModel->setColumnCaption(index, caption);
+    emit columnsChanged();
+}
+
 void GridView::setColumnVisible(int index, bool visible)
 {
     table->setColumnHidden(index, !visible);

@@ -36,6 +36,7 @@ public:
     int columnIndex(const QString& name) const;   // -1 when absent
     // Binds a column to another field, named in any case; cells and footer follow at once.
     void setColumnField(int index, const QString& field);
+    void setColumnCaption(int index, const QString& caption);
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
     // The visible columns' indexes in the order they are shown.

@@ -200,6 +200,11 @@ void MasterDetailView::setColumnField(int index, const QString& field)
     masterModel->setColumnField(index, field);
 }
 
+void MasterDetailView::setColumnCaption(int index, const QString& caption)
+{
+    masterModel->setColumnCaption(index, caption);
+}
+
 void MasterDetailView::setColumnVisible(int index, bool visible)
 {
     tree->setColumnHidden(index, !visible);
@@ -369,6 +374,8 @@ void MasterDetailView::followDetailLevel()
         for (int i = 0; i < detailLevel->columnCount(); ++i) {
             if (view->column(i).field != detailLevel->column(i).field)
                 view->setColumnField(i, detailLevel->column(i).field);
+            if (view->column(i).caption != detailLevel->column(i).caption)
+                view->setColumnCaption(i, detailLevel->column(i).caption);
             view->setColumnVisible(i, detailLevel->isColumnVisible(i));
         }
     }

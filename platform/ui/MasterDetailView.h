@@ -44,6 +44,7 @@ public:
     const GridColumn& column(int index) const;
     int columnIndex(const QString& name) const;
     void setColumnField(int index, const QString& field);
+    void setColumnCaption(int index, const QString& caption);
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
 

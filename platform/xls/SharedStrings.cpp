@@ -11,6 +11,27 @@ constexpr int kMaxRecordData = 8224;
 constexpr int kStringsPerBucketStep = 8;
 constexpr int kMaxBuckets = 128;
 
+// What a cell keeps of a text: no more than a cell holds, never cut inside a character, and
+// a half of a surrogate pair without its other half as U+FFFD, since readers of the format
+// (xlrd, LibreOffice's filters) refuse or mangle a file that holds one.
+QString CellText(const QString& text)
+{
+    QString cell = text.size() <= kMaxCellText ? text
+                   : text[kMaxCellText - 1].isHighSurrogate() ? text.left(kMaxCellText - 1)
+                                                               : text.left(kMaxCellText);
+    const qsizetype size = cell.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar unit = cell.at(i);
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && i + 1 < size && cell.at(i + 1).isLowSurrogate())
+            ++i;
+        else
+            cell[i] = QChar::ReplacementCharacter;
+    }
+    return cell;
+}
+
 } // namespace
 
 SharedStrings::SharedStrings() : buckets(1 << 12)
@@ -47,7 +68,7 @@ void SharedStrings::grow()
 quint32 SharedStrings::add(const QString& text)
 {
     ++references;
-    const QString cell = text.left(kMaxCellText);
+    const QString cell = CellText(text);
     const quint64 hash = hashOf(cell);
     const std::size_t mask = buckets.size() - 1;
     std::size_t at = hash & mask;

@@ -1,7 +1,6 @@
 #include "platform/xls/ZipWriter.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -46,7 +45,8 @@ void ZipWriter::EndDeflate::operator()(z_stream_s* stream) const
 ZipWriter::ZipWriter(const QString& path) : file(path), stream(new z_stream_s()), output(new char[kChunk])
 {
     // Our own buffers are as large as QFile's would be useful.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    file.setDirectWriteFallback(true);   // a folder where no file can be made beside it
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         done = true;   // nothing of ours to remove: the file may be someone else's
         throw std::runtime_error(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()).toStdString());
     }
@@ -176,7 +176,8 @@ void ZipWriter::close()
     Put16(directory, 0);    // comment
     put(directory.constData(), directory.size());
     flushOutput();
-    file.close();
+    if (!file.commit())
+        fail(file.errorString());
     done = true;
 }
 
@@ -248,10 +249,9 @@ void ZipWriter::fail(const QString& cause)
 void ZipWriter::discard()
 {
     done = true;
-    file.close();
-    // Only a file of our own: a device named as the target (/dev/null) is not ours to remove.
-    if (QFileInfo(file.fileName()).isFile())
-        QFile::remove(file.fileName());
+    // The target stays as it was; only what was written beside it goes.
+    file.cancelWriting();
+    file.commit();
 }
 
 } // namespace xls

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -22,17 +22,18 @@ namespace xls {
 // known only after them. The head is kept as a stored deflate block and overwritten
 // in place.
 //
-// Every failure throws std::runtime_error naming the file and the cause, and removes
-// the file: a half-written archive is of no use to anyone.
+// Every failure throws std::runtime_error naming the file and the cause, and drops what
+// was written: a half-written archive is of no use to anyone, and a file it was to
+// replace stays as it was.
 class ZipWriter
 {
 public:
     // The largest head an entry can keep (one stored deflate block).
     static constexpr int kMaxHeadSize = 65535;
 
-    // Creates the file at once; throws when it cannot (and then removes nothing).
+    // Opens the file at once; throws when it cannot.
     explicit ZipWriter(const QString& path);
-    // An archive that was not closed is removed.
+    // An archive that was not closed is dropped, the target left as it was.
     ~ZipWriter();
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
@@ -65,7 +66,9 @@ private:
     [[noreturn]] void fail(const QString& cause);
     void discard();
 
-    QFile file;
+    // Written beside the target and put in its place when complete, so a file written
+    // over stays whole until the new one is.
+    QSaveFile file;
     struct EndDeflate
     {
         void operator()(z_stream_s* stream) const;

@@ -41,6 +41,9 @@ TEST(ImplausibleCall, AReportedCallIsHeldWhenItMakesNoSenseForItsRental)
         {"before the start by the clock difference", At(13, 57), 30, 0.1, start, -120, THeldReason::None},
         {"and a second more", At(13, 56, 59), 30, 0.1, start, -120, THeldReason::OutsideRental},
         {"negative cost", At(14, 10), 20, -5, start, 0, THeldReason::NegativeCost},
+        {"a cost that is infinite at the rate", At(14, 10), 20, 1e308, start, 0, THeldReason::NotFiniteCost},
+        {"and its negative", At(14, 10), 20, -1e308, start, 0, THeldReason::NotFiniteCost},
+        {"the largest cost finite at the rate", At(14, 10), 20, 1e307, start, 0, THeldReason::None},
         {"no start known: not longer than since it connected", At(14, 10), 1260, 0.1, QDateTime(), 0, THeldReason::None},
         {"no start known, ending after the stop", At(14, 10), 1261, 0.1, QDateTime(), 0, THeldReason::LongerThanRental},
         {"no start known, from long ago", At(9, 0), 60, 0.1, QDateTime(), 0, THeldReason::None},
@@ -50,6 +53,7 @@ TEST(ImplausibleCall, AReportedCallIsHeldWhenItMakesNoSenseForItsRental)
         call.ConnectTime = c.connect;
         call.CallLengthS = c.seconds;
         call.PurchasingPriceEuro = c.cost;
+        call.PurchasingPriceLocal = c.cost * 2.5;   // the local currency's exchange rate
         EXPECT_EQ(ImplausibleCall(call, {c.from, At(14, 30), c.serviceAhead}), c.reason) << c.name;
     }
 }

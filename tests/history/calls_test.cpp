@@ -18,7 +18,9 @@
 #include "support/SpreadsheetReader.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -293,6 +295,19 @@ TEST_F(CallsTest, CurrencyChoiceBindsEveryMoneyColumnAndRateOneForcesEuro)
     EXPECT_EQ(Column(calls.grdbtvSessionsCalls->model(), "colSessionsCallsPurchasingPrice"), QStringList{"1.5000"});
     const ui::GridView& ungrouped = *calls.grdbtvSessionsCalls;
     EXPECT_EQ(ungrouped.footerText(ungrouped.columnIndex("colSessionsCallsVAT")), "0.1000");
+    // Each money caption names the currency shown, an open session's calls too.
+    const auto caption = [](const ui::GridModel* model, const char* column) {
+        for (int i = 0; i < model->columnCount(); ++i)
+            if (model->column(i).name == QLatin1String(column))
+                return model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        return QString();
+    };
+    EXPECT_EQ(caption(calls.grdbtvSessions->model(), "colSessionsTotalCost"), "Total cost, MKD");
+    EXPECT_EQ(caption(detail, "colCallsCallTotal"), "Total, MKD");
+    EXPECT_EQ(caption(ungrouped.model(), "colSessionsCallsVAT"), "VAT, MKD");
+    calls.rbEuro->click();
+    EXPECT_EQ(caption(detail, "colCallsCallTotal"), QString::fromUtf8("Total, €"));
+    calls.rbLocal->click();
 
     const struct
     {
@@ -332,7 +347,7 @@ TEST_F(CallsTest, OperatorWithoutAdministratorRightsNeverSeesPurchasingPrices)
         calls.aExportToExcel->trigger();
         const QList<SpreadsheetSheet> sheets = readSpreadsheet(dir.filePath("calls.xls"));
         ASSERT_EQ(sheets.size(), 1);
-        EXPECT_EQ(sheets[0].rows[0].contains("Purchasing price"), admin);
+        EXPECT_EQ(sheets[0].rows[0].contains(QString::fromUtf8("Purchasing price, €")), admin);
         delete window;
         window = nullptr;
         shop.stop();
@@ -492,6 +507,69 @@ TEST_F(CallsPrintTest, EmptyListPrintsNothingAndAFailureIsShown)
     EXPECT_FALSE(calls.dsetCalls.isFiltered());
 }
 
+// The real save dialog, worked as a person works it: the type picked in its list, a name
+// typed, Save. The file written is the kind the name or the type says, and one that is
+// there already is replaced only when the export's own question is answered Yes.
+TEST_F(CallsTest, ExportWritesTheKindChosenAndAsksBeforeReplacingAFile)
+{
+    Insert(Session(1, 1, "2024-03-05 09:00:00", 1, 1.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5));
+    TfCalls& calls = Open();
+    QTemporaryDir dir;
+    const QByteArray biff("\xD0\xCF\x11\xE0", 4);
+    const QByteArray zip("PK\x03\x04", 4);
+    const QByteArray junk("kept as it was");
+    const struct
+    {
+        const char* name;
+        const char* filter;
+        const char* typed;
+        bool existing;
+        ui::MessageBoxes::Answer answer;
+        const char* written;
+        QByteArray starts;
+    } cases[] = {
+        {"xls chosen, no extension", "Excel files (*.xls)", "a", false, {}, "a.xls", biff},
+        {"xls chosen, typed .xlsx", "Excel files (*.xls)", "b.xlsx", false, {}, "b.xlsx", zip},
+        {"xlsx chosen, typed .xls", "Excel 2007 workbook (*.xlsx)", "c.xls", false, {}, "c.xls", biff},
+        {"over a file, replaced", "Excel 2007 workbook (*.xlsx)", "d.xlsx", true, ui::MessageBoxes::Answer::Yes, "d.xlsx", zip},
+        {"over a file, kept", "Excel files (*.xls)", "e.xls", true, ui::MessageBoxes::Answer::No, "e.xls", junk},
+    };
+    for (const auto& c : cases) {
+        const QString written = dir.filePath(c.written);
+        if (c.existing) {
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(junk);
+        }
+        answer = [&](QDialog& dialog) {
+            auto& save = dynamic_cast<QFileDialog&>(dialog);
+            auto* types = save.findChild<QComboBox*>("fileTypeCombo");
+            auto* name = save.findChild<QLineEdit*>("fileNameEdit");
+            if (!types || !name)
+                return int(QDialog::Rejected);
+            types->setCurrentIndex(types->findText(c.filter));
+            emit types->activated(types->currentIndex());
+            emit types->textActivated(types->currentText());
+            name->setText(dir.filePath(c.typed));
+            static_cast<QDialog&>(save).accept();   // the dialog's own Save
+            return save.result();
+        };
+        shop.boxes.boxes.clear();
+        shop.boxes.answers = {c.answer};
+        calls.grSessions->setActiveLevel(1);
+        calls.aExportToExcel->trigger();
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name << ": " << QDir(dir.path()).entryList(QDir::Files).join(", ").toStdString()
+                                                    << "; " << shop.boxes.texts().join("; ").toStdString();
+        EXPECT_TRUE(file.readAll().startsWith(c.starts)) << c.name;
+        const QString said = shop.boxes.texts().join("; ");
+        EXPECT_EQ(said.contains("already exists. Replace it?"), c.existing) << c.name << ": " << said.toStdString();
+        EXPECT_EQ(said.contains("The calls are saved in"), c.starts != junk) << c.name << ": " << said.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QString(c.written).section('.', 0, 0) + ".").size(), 1)
+            << c.name << ": one file, under the name written";
+    }
+}
+
 TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
 {
     Insert(Session(1, 1, "2024-03-05 09:00:00", 2, 3.5) + Call(1, 1, "2024-03-05 09:01:00", 1.5) +
@@ -526,7 +604,7 @@ TEST_F(CallsTest, ExportWritesTheActiveTabsTextsUnderTheChosenNameAsSpreadsheet)
     ASSERT_EQ(sheets.size(), 1);
     const QList<QStringList>& rows = sheets[0].rows;
     ASSERT_EQ(rows.size(), 6) << "and the totals";
-    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", "Total cost", "Paid"}));
+    EXPECT_EQ(rows[0], QStringList({"Operator", "Booth", "Start", "Stop", "Calls", QString::fromUtf8("Total cost, €"), "Paid"}));
     EXPECT_EQ(rows[1].value(1), "booth01");
     EXPECT_EQ(rows[2].value(1), "booth02");
     EXPECT_EQ(rows[3].mid(0, 3), QStringList({"", "Called number", "Destination"}));
@@ -577,7 +655,7 @@ TEST_F(CallsTest, XlsxExportIsTypedWithTotalsUnderTheSuggestedNameOfThePeriod)
     };
     ASSERT_EQ(cells.size(), 5) << "captions, three calls, totals";
     EXPECT_EQ(book["frozen"].toString(), "A2");
-    EXPECT_EQ(cell(0, "colSessionsCallsSellingPrice"), "str|Selling price|General|bold");
+    EXPECT_EQ(cell(0, "colSessionsCallsSellingPrice"), QString::fromUtf8("str|Selling price, €|General|bold"));
     EXPECT_EQ(cell(1, "colSessionsCallsUsername"), "str|root|General|");
     EXPECT_EQ(cell(1, "colSessionsCallsSellingPrice"), "float|1.5|#,##0.0000;-#,##0.0000|");
     EXPECT_EQ(cell(1, "colSessionsCallsConnectTime"), "datetime|2024-03-05 09:01:00|yyyy-mm-dd hh:mm:ss|");

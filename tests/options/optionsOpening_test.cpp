@@ -1,5 +1,6 @@
 #include "options/OptionsFixture.h"
 
+#include "platform/ui/Translations.h"
 #include "support/ServiceSim.h"
 
 #include <QCheckBox>
@@ -38,6 +39,26 @@ TEST_F(OptionsTest, OpeningFallsBackToEuroDecodesTheDisclaimerAndReadsAnOldEuroB
     EXPECT_TRUE(file.contains("UseEuro=0\n")) << file.toStdString();
     EXPECT_TRUE(file.contains("CurrencySign=\xe2\x82\xac\n")) << "the euro sign in UTF-8";
     EXPECT_FALSE(file.contains('\x88'));
+}
+
+// The database names its currencies in English; a Bulgarian or Russian counter reads
+// them in its own language, in its own order, and the stored euro is still found.
+TEST_F(OptionsTest, CurrencyNamesReadInTheWindowsLanguage)
+{
+    ui::Translations::install(QStringLiteral("bg"));
+    Config({{"currency_id", "15"}, {"currency_code", "BGN"}, {"exchange_rate", "1.95583"}});
+    shop.writeSettings(NoService);
+    Start();
+    Open([](TfOptions& d) {
+        EXPECT_EQ(d.lcbCurrency->currentText(), QStringLiteral("Български лев (BGN)"));
+        const int euro = d.lcbCurrency->findText(QStringLiteral("Евро (EUR)"));
+        const int lev = d.lcbCurrency->findText(QStringLiteral("Български лев (BGN)"));
+        EXPECT_GE(euro, 0);
+        EXPECT_LT(lev, euro) << "Б before Е, as Bulgarian sorts";
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.texts().join("; ").toStdString() << ": the euro is found by its stored name";
+    ui::Translations::install(QStringLiteral("en"));
 }
 
 TEST_F(OptionsTest, WithoutACurrencyNamedEuroEveryOpeningSaysSoAndEveryCurrencyIsLocal)

@@ -146,7 +146,10 @@ TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShow
     ASSERT_FALSE(window.rbLocal->isHidden());
     EXPECT_EQ(window.rbLocal->text(), "MAD");
 
+    EXPECT_EQ(Captions(TSummaryKind::Booths).mid(4),
+              QStringList({QString::fromUtf8("Takings, €"), "Share, %"})) << "a share is no money";
     window.rbLocal->click();
+    EXPECT_EQ(Captions(TSummaryKind::Days).mid(6), QStringList({"Takings, MAD", "VAT, MAD", "Purchasing cost, MAD", "Margin, MAD"}));
     EXPECT_EQ(Footer(TSummaryKind::Shifts), Row({"", "", "", "", "7", "8", Min(27), M(17.04), M(2.84), M(4.00), M(10.20)}));
     EXPECT_EQ(Rows(TSummaryKind::Destinations).value(0), Row({"Morocco", "2", Min(13), M(9.36), M(0.72)}));
     EXPECT_TRUE(window.ShownChart().Title.endsWith("MAD")) << window.ShownChart().Title.toStdString();

@@ -125,6 +125,7 @@ TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
         {"rate of an unknown group", "UPDATE RATES SET RATES_GROUP_ID = 99"},
         {"rate without a price", "UPDATE RATES SET SELLING_PRICE_LOCAL = NULL"},
         {"held call decided by nobody", "UPDATE HELD_CALLS SET DECISION = 2"},
+        {"held call of no known reason", "UPDATE HELD_CALLS SET REASON = 6"},
         {"held call billed without its call", "UPDATE HELD_CALLS SET DECISION = 1, DECIDED_BY = 1, DECIDED_AT = CURRENT_TIMESTAMP"},
         {"second hold of one call", "INSERT INTO HELD_CALLS SELECT 2, SESSION_ID, CALL_KEY, REASON, HELD_AT, CALLED_NUM,"
                                     " CONNECT_TIME, CALL_LENGTH_S, BILL_LENGTH_S, ROUTE_NAME, PURCHASING_PRICE_EURO,"
@@ -134,6 +135,7 @@ TEST_F(SchemaRules, RefusesRowsThatBreakTheTablesRules)
     };
     for (const auto& c : cases)
         EXPECT_THROW(run(c.sql), db::DatabaseError) << c.name;
+    EXPECT_NO_THROW(run("UPDATE HELD_CALLS SET REASON = 5")) << "a cost that is no finite amount";
 }
 
 TEST_F(SchemaRules, StoredCallsSignalChangedCallsOnCommit)

@@ -17,9 +17,11 @@ path = sys.argv[1]
 sheets = []
 if path.endswith('.xlsx'):
     import openpyxl
+    from openpyxl.utils.escape import unescape
     book = openpyxl.load_workbook(path, read_only=True)
+    show = lambda v: '' if v is None else unescape(v) if isinstance(v, str) else str(v)
     for ws in book.worksheets:
-        rows = [['' if v is None else str(v) for v in row] for row in ws.iter_rows(values_only=True)]
+        rows = [[show(v) for v in row] for row in ws.iter_rows(values_only=True)]
         sheets.append({'name': ws.title, 'rows': rows})
 else:
     import xlrd

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // A spreadsheet file read back by a reader nobody here wrote: python3-xlrd for .xls,
-// python3-openpyxl for .xlsx. Each sheet is its name and its rows of cell texts
-// (trailing empty cells dropped). Throws std::runtime_error with the reader's error.
+// python3-openpyxl for .xlsx (its texts' _xHHHH_ escapes decoded, as Excel does). Each
+// sheet is its name and its rows of cell texts (trailing empty cells dropped). Throws std::runtime_error with the reader's error.
 struct SpreadsheetSheet
 {
     QString name;

@@ -2,6 +2,8 @@
 #include "support/SpreadsheetReader.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +56,38 @@ TEST(ZipWriter, EntriesReadBackWithTheirCrcs)
     EXPECT_EQ(entries["with/head.xml"].toArray(), QJsonArray({deflated, Sha256(head + body)}));
     EXPECT_EQ(entries["empty"].toArray(), QJsonArray({deflated, Sha256({})}));
     EXPECT_EQ(entries["last.txt"].toArray(), QJsonArray({deflated, Sha256("the end")}));
+}
+
+// An archive left unfinished (a stopped export, a failure) over a file that was there
+// leaves that file as it was, and leaves nothing beside it; finished, it takes its place.
+TEST(ZipWriter, AFileWrittenOverStaysWholeUntilTheArchiveIsFinished)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calls.xlsx");
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("last month's export");
+    }
+    {
+        xls::ZipWriter zip(path);
+        zip.beginEntry("sheet.xml");
+        zip.write("half of it");
+        EXPECT_EQ(contents(), "last month's export") << "while it is written";
+    }
+    EXPECT_EQ(contents(), "last month's export");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"calls.xlsx"});
+
+    xls::ZipWriter zip(path);
+    zip.beginEntry("sheet.xml");
+    zip.write("all of it");
+    zip.endEntry();
+    zip.close();
+    EXPECT_TRUE(contents().startsWith("PK\x03\x04"));
 }
 
 } // namespace
