@@ -8,6 +8,7 @@
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
 #include "history/Calls.h"
+#include "history/CashUp.h"
 #include "history/Payments.h"
 #include "journal/JournalKinds.h"
 #include "reports/journalWindow.h"
@@ -160,6 +161,9 @@ void TfMain::CreateActions()
     action(aDialnookSignOut, "Sign &out", "Dialnook", "system-log-out", QStyle::SP_DialogResetButton,
            &TfMain::aDialnookSignOutExecute);
     aDialnookSignOut->setText(tr("Sign &out"));
+    aDialnookCloseShift = new QAction(tr("Close &shift..."), this);
+    connect(aDialnookCloseShift, &QAction::triggered, this, [this] { ui::guarded([this] { aDialnookCloseShiftExecute(); }); });
+    aDialnookCloseShift->setEnabled(false);
     action(aDialnookConnect, "Connect to the service", "Dialnook", "network-transmit-receive", QStyle::SP_BrowserReload,
            &TfMain::aDialnookConnectExecute);
     aDialnookConnect->setText(tr("&Connect to the service"));
@@ -195,6 +199,7 @@ void TfMain::CreateMenus()
     dialnook->addAction(aDialnookBackup);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookConnect);
+    dialnook->addAction(aDialnookCloseShift);
     dialnook->addAction(aDialnookSignOut);
     dialnook->addSeparator();
     dialnook->addAction(aDialnookExit);
@@ -490,6 +495,7 @@ void TfMain::EnableCommands()
     aDialnookAdminJournal->setEnabled(admin);
     aDialnookAdminVerifyJournal->setEnabled(admin);
     aDialnookConnect->setEnabled(!FServiceSignedIn && !FSignedOut);
+    aDialnookCloseShift->setEnabled(FShop.CurrentOperator && !FSignedOut);
     aDialnookSignOut->setEnabled(true);
     aDialnookSignOut->setText(FSignedOut ? tr("Sign &in") : tr("Sign &out"));
 }
@@ -504,8 +510,24 @@ void TfMain::aDialnookConnectExecute()
 // The operator hands the counter over: the booths keep running and the booths window
 // keeps polling, but nothing can be clicked until the next operator has signed in. The
 // other windows close, as they were opened with the previous operator's rights.
+bool TfMain::aDialnookCloseShiftExecute()
+{
+    if (!FShop.CurrentOperator)
+        return false;
+    TfCashUp dialog(FShop, this);
+    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
+        return false;
+    ui::MessageBoxes::information(dialog.Report());
+    return true;
+}
+
 void TfMain::aDialnookSignOutExecute()
 {
+    // A shop that takes money at the counter counts the drawer as the operator leaves; a
+    // count given up leaves the shift open, to be counted at the operator's next close.
+    const TOptionsContainer& options = *FShop.OptionsContainer;
+    if (!FSignedOut && FShop.CurrentOperator && (options.PrepaidBooths || options.Checkout))
+        aDialnookCloseShiftExecute();
     if (!FSignedOut) {
         TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);
         for (QMdiSubWindow* child : MdiArea->subWindowList())

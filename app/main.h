@@ -59,6 +59,7 @@ public:
     QAction* aHistoryCalls = nullptr;
     QAction* aHistoryReports = nullptr;
     QAction* aHistoryPayments = nullptr;
+    QAction* aDialnookCloseShift = nullptr;
     QAction* aDialnookSignOut = nullptr;      // "Sign in" again while nobody is signed in
     QAction* aDialnookConnect = nullptr;      // retries a failed sign-in to the service
     QAction* aHelpContents = nullptr;
@@ -119,6 +120,9 @@ private:
     void aHistoryReportsExecute();
     void aHistoryPaymentsExecute();
     void aDialnookSignOutExecute();
+    // The signed-in operator counts the drawer and the shift closes; false when cancelled
+    // or not stored.
+    bool aDialnookCloseShiftExecute();
     void aDialnookConnectExecute();
     void aHelpContentsExecute();
     void aHelpAboutExecute();

@@ -116,6 +116,8 @@ void TBoothFlows::Start(TBooth& ABooth)
     double deposit = 0;
     if (FHost.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, false, deposit))
         return;
+    if (!CreditCovers(ABooth, deposit))
+        return;
     TBoothItem& item = *ABooth.BoothItem;
     // Whole seconds, as the service counts: a call connecting in the second of the click
     // is this customer's.
@@ -253,6 +255,19 @@ void TBoothFlows::SettleUnconfirmedStart(TBooth& ABooth)
         return;
     ABooth.SetStarted(click);
     ABooth.UpdateNotice();
+}
+
+bool TBoothFlows::CreditCovers(const TBooth& ABooth, double ADeposit) const
+{
+    const std::optional<double> credit = FHost.CreditLeft();
+    const TOptionsContainer& options = *FHost.Shop().OptionsContainer;
+    // The deposit is counted in the counter's currency, the credit in euro.
+    if (!credit || ADeposit <= 0 || options.ExchangeRate <= 0 || ADeposit / options.ExchangeRate <= *credit)
+        return true;
+    return ui::MessageBoxes::confirm(
+        tr("The deposit of %1 is more than the provider's credit left (%2 €): the calls may be cut off before "
+           "the deposit is used up. Start booth %3 all the same?")
+            .arg(Amount(ADeposit), QLocale().toString(*credit, 'f', 2), ABooth.BoothNum()));
 }
 
 bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)

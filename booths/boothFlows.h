@@ -43,6 +43,9 @@ private:
     void BringUpToDate(TBooth& ABooth);
     void TakeUp(TBooth& ABooth, const TLedgerSession& ASession);
     void Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced = false, bool AWhenDepositUsedUp = true);
+    // A deposit the provider's credit left cannot cover is said before the start; false
+    // when the operator then gives up the start.
+    bool CreditCovers(const TBooth& ABooth, double ADeposit) const;
     bool AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount);
     void StoreDeposit(TBooth& ABooth, double AAmount);
     void Checkout(int ASessionID, bool APrint);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <optional>
+
 class QWidget;
 class TBooth;
 class TRateLookup;
@@ -39,4 +41,7 @@ public:
     virtual void PrintInvoice(int ASessionID) = 0;
     // The checkout of a stopped session; true when it was paid there. Throws db::DatabaseError.
     virtual bool Checkout(int ASessionID) = 0;
+    // The provider's credit left in euro (the credit and its limit) as the last refresh
+    // read it; nullopt before one.
+    virtual std::optional<double> CreditLeft() const = 0;
 };

@@ -1,5 +1,7 @@
 #include "booths/booths.h"
 
+#include "booths/creditAheadText.h"
+
 #include "booths/booth.h"
 #include "booths/boothFlows.h"
 #include "booths/boothStatePictures.h"
@@ -110,6 +112,7 @@ void TfBooths::CreateToolBar()
     };
     addStatic(stCredit, tr("Credit:"));
     addStatic(stCreditLimit, tr("Credit limit:"));
+    addStatic(stCreditAhead, QString());
     toolBar->addAtRightEnd({aClose});
 
     auto* layout = new QVBoxLayout(this);
@@ -270,6 +273,8 @@ void TfBooths::UpdateStates()
         const bool inEuro = FShop.OptionsContainer->ShowCreditInEuro;
         stCredit->setText(CreditText(tr("Credit: "), credit, inEuro));
         stCreditLimit->setText(CreditText(tr("Credit limit: "), creditLimit, inEuro));
+        // The calls go on until the credit and its limit are spent.
+        FollowCredit(credit + creditLimit);
         PollStates();
         stTrouble->clear();
         for (int i = 0; i < Board->Count(); ++i)
@@ -294,6 +299,17 @@ QString TfBooths::CreditText(const QString& ACaption, double AValue, bool AInEur
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return ACaption + locale.toString(AValue, 'g', 15) + QLatin1Char(' ') + unit;
+}
+
+void TfBooths::FollowCredit(double ACreditLeft)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    FCreditAhead.Add(now, ACreditLeft);
+    stCreditAhead->setText(CreditAheadText(FCreditAhead, now));
+    if (FCreditAhead.WarnNow(FShop.OptionsContainer->CreditWarning))
+        ShowBox(ui::MessageBoxes::Kind::Warning,
+                tr("The provider's credit left is down to %1. Top the account up before the booths' calls are cut off.")
+                    .arg(CreditText(QString(), ACreditLeft, FShop.OptionsContainer->ShowCreditInEuro)));
 }
 
 void TfBooths::PollStates()

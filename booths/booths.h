@@ -5,6 +5,7 @@
 #include "booths/closeQuestion.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/MessageBoxes.h"
+#include "shop/creditAhead.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -67,6 +68,7 @@ public:
     void ShowSessionCalls(int ASessionID) override;
     void PrintInvoice(int ASessionID) override;
     bool Checkout(int ASessionID) override;
+    std::optional<double> CreditLeft() const override { return FCreditAhead.Credit(); }
 
     void BoothClick(TBooth& ABooth) override;
     void ActiveBoothsChange(int ADelta) override;
@@ -83,6 +85,7 @@ public:
     TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
     QLabel* stCredit = nullptr;
     QLabel* stCreditLimit = nullptr;
+    QLabel* stCreditAhead = nullptr;
     ui::TroubleStrip* stTrouble = nullptr;   // the service's trouble while polling
 
     void OnUpdateTimer();
@@ -107,6 +110,9 @@ private:
     QString FreeBoothIDs(bool AClosing) const;
     void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
+    // Keeps the credit left (the credit and its limit) read, shows how long it lasts and
+    // warns once at the shop's threshold.
+    void FollowCredit(double ACreditLeft);
     void PollStates();
     // Runs a poll; its failure goes to the trouble strip, and false is returned.
     bool TroubleShown(const std::function<void()>& APoll);
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<TBoothFlows> FFlows;
     std::unique_ptr<TRateLookup> FRateLookup;
     std::unique_ptr<TLiveTiles> FLiveTiles;
+    TCreditAhead FCreditAhead;
     int FRatesGroupID = 0;
     int FCountdown = 0;
     QString FRefreshCaption;

@@ -14,8 +14,10 @@
 #include "shop/sessionLedger.h"
 #include "shop/shop.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -82,6 +84,24 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     lstExtras->setMaximumHeight(120);
     form->addRow(tr("Extra items:"), lstExtras);
     figure(lbExtras, tr("Extras:"));
+    edDiscount = new ui::MoneyEdit(this);
+    edDiscount->setDecimals(2);
+    edDiscount->setAccessibleName(tr("Discount"));
+    cbDiscountKind = new QComboBox(this);
+    cbDiscountKind->addItem(FCurrency, int(TDiscount::TKind::Amount));
+    cbDiscountKind->addItem(QStringLiteral("%"), int(TDiscount::TKind::Percent));
+    cbDiscountKind->setAccessibleName(tr("Discount as"));
+    // The shop allows none: the field stays, so the operator sees why.
+    const bool discounts = AShop.OptionsContainer->DiscountLimit > 0;
+    edDiscount->setEnabled(discounts);
+    cbDiscountKind->setEnabled(discounts);
+    if (!discounts)
+        edDiscount->setPlaceholderText(tr("none allowed"));
+    auto* discountRow = new QHBoxLayout;
+    discountRow->addWidget(edDiscount, 1);
+    discountRow->addWidget(cbDiscountKind);
+    form->addRow(tr("&Discount:"), discountRow);
+    figure(lbDiscount, tr("Discount given:"));
     figure(lbRounding, tr("Rounding:"));
     figure(lbDue, tr("Total due:"));
     figure(lbDeposit, tr("Deposit taken:"));
@@ -106,6 +126,8 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     edPaid->setFocus();
     connect(lstExtras, &QListWidget::itemChanged, this, [this] { Recalculate(); });
     connect(edPaid, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
+    connect(edDiscount, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
+    connect(cbDiscountKind, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
     Recalculate();
 }
 
@@ -123,11 +145,46 @@ QList<TExtraLine> TfCheckout::PickedExtras() const
     return picked;
 }
 
+TDiscount TfCheckout::TypedDiscount() const
+{
+    TDiscount discount;
+    discount.Kind = TDiscount::TKind(cbDiscountKind->currentData().toInt());
+    const QVariant value = edDiscount->value();
+    discount.Value = value.isNull() ? 0 : value.toDouble();
+    return discount;
+}
+
+bool TfCheckout::DiscountAllowed()
+{
+    const TDiscount discount = TypedDiscount();
+    if (edDiscount->text().trimmed().isEmpty() || discount.Value == 0)
+        return true;
+    const double limit = FShop.OptionsContainer->DiscountLimit;
+    const bool percent = discount.Kind == TDiscount::TKind::Percent;
+    if (!ui::numberInRange(edDiscount->value(), 0, percent ? 100 : MaxPaid)) {
+        ui::refuseInput(edDiscount, percent ? tr("Discount: type a percentage from 0 to 100.")
+                                            : tr("Discount: type 0 or a positive amount of %1.").arg(FCurrency));
+        return false;
+    }
+    const double sum = Cents(FTotals.CallsLocal + FTotals.ExtrasLocal);
+    const double largest = DiscountLimitAmount(limit, sum);
+    // The amount as the customer's bill takes it off, against the limit in cents.
+    if (DiscountAmount(discount, sum) > largest + 1e-9 || (percent && discount.Value > limit)) {
+        ui::refuseInput(edDiscount, tr("Discount: the shop allows at most %1 % of the calls and extras, %2.")
+                                        .arg(QLocale().toString(limit), Money(largest)));
+        return false;
+    }
+    return true;
+}
+
 void TfCheckout::Recalculate()
 {
-    FTotals = CheckoutTotals(FCallsLocal, PickedExtras(), FDepositLocal, FShop.OptionsContainer->RoundingStep);
+    FTotals = CheckoutTotals(FCallsLocal, PickedExtras(), FDepositLocal, FShop.OptionsContainer->RoundingStep,
+                             TypedDiscount());
     lbCalls->setText(Money(FTotals.CallsLocal));
     lbExtras->setText(Money(FTotals.ExtrasLocal));
+    // Taken off: shown negative, and no discount as 0.00, not -0.00.
+    lbDiscount->setText(Money(FTotals.DiscountLocal > 0 ? -FTotals.DiscountLocal : 0.0));
     lbRounding->setText(Money(FTotals.RoundingLocal));
     lbDue->setText(Money(FTotals.DueLocal));
     lbDeposit->setText(Money(FTotals.DepositLocal));
@@ -145,6 +202,8 @@ void TfCheckout::accept()
         return;
     }
     Recalculate();
+    if (!DiscountAllowed())
+        return;
     QVariant paid = edPaid->value();
     // Nothing to pay (the deposit covers it): an empty box means nothing paid.
     if (paid.isNull() && FTotals.ToPayLocal == 0)
@@ -163,6 +222,9 @@ void TfCheckout::accept()
     payment.OperatorID = FShop.CurrentOperator->OperatorId;
     payment.PaidAt = QDateTime::currentDateTime();
     payment.Totals = FTotals;
+    const TDiscount discount = TypedDiscount();
+    if (FTotals.DiscountLocal > 0 && discount.Kind == TDiscount::TKind::Percent)
+        payment.DiscountPercent = discount.Value;
     payment.Extras = PickedExtras();
     payment.PaidLocal = paid.toDouble();
     payment.ChangeLocal = change;

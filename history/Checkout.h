@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -16,7 +17,9 @@ class MoneyEdit;
 
 // The checkout of one stopped session: its calls as the stop billed them, the extra items
 // picked from the administrator's list, the total rounded up by the shop's step, the
-// deposit taken, the amount paid and the change or the deposit given back. Pay stores
+// deposit taken, the amount paid and the change or the deposit given back. A discount, an
+// amount or a percentage, goes up to the shop's limit (a percentage of the calls and
+// extras; 0: none), and is stored with the payment under the operator signed in. Pay stores
 // the payment in a transaction of its own (the session and its calls are stored already
 // and stay as they are); a refused write leaves the dialog open and the session unpaid.
 // Paid below what is to pay is refused: the customer pays in full or the session stays
@@ -35,6 +38,9 @@ public:
     ui::MoneyEdit* edPaid = nullptr;
     QLabel* lbCalls = nullptr;
     QLabel* lbExtras = nullptr;
+    ui::MoneyEdit* edDiscount = nullptr;   // empty: no discount
+    QComboBox* cbDiscountKind = nullptr;   // an amount or a percentage
+    QLabel* lbDiscount = nullptr;
     QLabel* lbRounding = nullptr;
     QLabel* lbDue = nullptr;
     QLabel* lbDeposit = nullptr;
@@ -44,6 +50,9 @@ public:
 
 private:
     QList<TExtraLine> PickedExtras() const;
+    TDiscount TypedDiscount() const;
+    // Says what is wrong with the discount typed and puts the focus on it; true when all is well.
+    bool DiscountAllowed();
     void Recalculate();
     QString Money(double AValue) const;
 

@@ -18,7 +18,7 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASe
 {
     db::Query payment(ADatabase, ATransaction);
     payment.setSql(QStringLiteral("select PAYMENT_ID, EXTRAS_LOCAL, ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL,"
-                                  " CHANGE_LOCAL + REFUND_LOCAL, CURRENCY_CODE, CALLS_LOCAL from PAYMENTS"
+                                  " CHANGE_LOCAL + REFUND_LOCAL, CURRENCY_CODE, CALLS_LOCAL, DISCOUNT_LOCAL from PAYMENTS"
                                   " where SESSION_ID = :SESSION_ID"));
     payment.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     payment.exec();
@@ -36,6 +36,7 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASe
     ASession.Change = payment.value(6).toDouble();
     ASession.CurrencyCode = payment.value(7).toString();
     ASession.CallsTotal = payment.value(8).toDouble();
+    ASession.Discount = payment.value(9).toDouble();
     payment.close();
 
     db::Query extras(ADatabase, ATransaction);

@@ -23,6 +23,7 @@ struct TInvoiceSession
     double CallsTotal = 0;
     QString Extras;        // one line per extra item: name and price with VAT
     double ExtrasTotal = 0;
+    double Discount = 0;   // taken off the calls and extras
     double Rounding = 0;
     double AmountDue = 0;
     double Deposit = 0;

@@ -26,8 +26,8 @@ namespace {
 // The operator who took the money by name; a payment keeps its operator id whatever
 // became of the operator's row.
 const QString PaymentsSql = QStringLiteral(
-    "select p.PAYMENT_ID, p.PAID_AT, s.BOOTH_NUM, o.USERNAME, p.CURRENCY_CODE, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.ROUNDING_LOCAL,"
-    " p.DUE_LOCAL, p.DEPOSIT_LOCAL, p.PAID_LOCAL, p.CHANGE_LOCAL, p.REFUND_LOCAL"
+    "select p.PAYMENT_ID, p.PAID_AT, s.BOOTH_NUM, o.USERNAME, p.CURRENCY_CODE, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.DISCOUNT_LOCAL,"
+    " p.ROUNDING_LOCAL, p.DUE_LOCAL, p.DEPOSIT_LOCAL, p.PAID_LOCAL, p.CHANGE_LOCAL, p.REFUND_LOCAL"
     " from PAYMENTS p left join SESSIONS s on s.SESSION_ID = p.SESSION_ID"
     " left join OPERATORS o on o.OPERATOR_ID = p.OPERATOR_ID"
     " where p.PAID_AT >= :AStartDate and p.PAID_AT <= :AStopDate order by p.PAID_AT");
@@ -102,6 +102,7 @@ void TfPayments::CreateGrid()
     column("colCurrency", tr("Currency"), "CURRENCY_CODE", false);
     column("colCalls", tr("Calls"), "CALLS_LOCAL", true);
     column("colExtras", tr("Extras"), "EXTRAS_LOCAL", true);
+    column("colDiscount", tr("Discount"), "DISCOUNT_LOCAL", true);
     column("colRounding", tr("Rounding"), "ROUNDING_LOCAL", true);
     column("colDue", tr("Due"), "DUE_LOCAL", true);
     column("colDeposit", tr("Deposit"), "DEPOSIT_LOCAL", true);

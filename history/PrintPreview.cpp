@@ -217,6 +217,7 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession, double AC
     const auto amount = [&ASession](double AValue) { return ASession.Paid ? QVariant(AValue) : QVariant(); };
     ekRTF.addValue(QStringLiteral("Extras"), ASession.Extras);
     ekRTF.addValue(QStringLiteral("ExtrasTotal"), amount(ASession.ExtrasTotal));
+    ekRTF.addValue(QStringLiteral("Discount"), amount(ASession.Discount));
     ekRTF.addValue(QStringLiteral("Rounding"), amount(ASession.Rounding));
     ekRTF.addValue(QStringLiteral("AmountDue"), amount(ASession.AmountDue));
     ekRTF.addValue(QStringLiteral("Deposit"), amount(ASession.Deposit));
@@ -226,8 +227,8 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession, double AC
 }
 
 // The checkout as lines for a template that prints it in one place, each with the
-// currency's sign: the calls, the extras and the rounding, which add up to the total
-// due, then the deposit, the amount paid and what was given back.
+// currency's sign: the calls, the extras, the discount and the rounding, which add up to
+// the total due, then the deposit, the amount paid and what was given back.
 QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession, const QString& ASign) const
 {
     if (!ASession.Paid)
@@ -241,6 +242,9 @@ QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession, const QStri
     for (const QString& extra : ASession.Extras.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         lines.append(extra.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(": ")
                      + money(extra.section(QLatin1Char('\t'), 1).toDouble()));
+    // Taken off as printed: the lines above the total due add up to it.
+    if (ASession.Discount != 0)
+        lines.append(tr("Discount: %1").arg(money(-ASession.Discount)));
     if (ASession.Rounding != 0)
         lines.append(tr("Rounding: %1").arg(money(ASession.Rounding)));
     lines.append(tr("Total due: %1").arg(money(ASession.AmountDue)));

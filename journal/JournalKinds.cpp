@@ -32,6 +32,8 @@ const TKindName Names[] = {
     {OptionsSave, QT_TRANSLATE_NOOP("JournalKind", "Options saved")},
     {Deposit, QT_TRANSLATE_NOOP("JournalKind", "Deposit or top-up")},
     {Payment, QT_TRANSLATE_NOOP("JournalKind", "Payment")},
+    {Discount, QT_TRANSLATE_NOOP("JournalKind", "Discount")},
+    {CashUp, QT_TRANSLATE_NOOP("JournalKind", "Shift closed with a count")},
     {HeldBilled, QT_TRANSLATE_NOOP("JournalKind", "Held call billed")},
     {HeldDismissed, QT_TRANSLATE_NOOP("JournalKind", "Held call dismissed")},
 };

@@ -26,6 +26,8 @@ inline constexpr char OperatorDelete[] = "operator-delete";
 inline constexpr char OptionsSave[] = "options-save";
 inline constexpr char Deposit[] = "deposit";
 inline constexpr char Payment[] = "payment";
+inline constexpr char Discount[] = "discount";
+inline constexpr char CashUp[] = "cash-up";
 inline constexpr char HeldBilled[] = "held-billed";
 inline constexpr char HeldDismissed[] = "held-dismissed";
 

@@ -1,6 +1,7 @@
 #include "options/counterOptions.h"
 
 #include "platform/ui/InputCheck.h"
+#include "platform/ui/MoneyEdit.h"
 #include "shop/checkoutTotals.h"
 #include "shop/configText.h"
 #include "shop/optionsContainer.h"
@@ -22,6 +23,9 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     for (const double step : RoundingSteps)
         cbRoundingStep->addItem(step == 0 ? tr("None") : QLocale().toString(step, 'f', 2), step);
     cbRoundingStep->setAccessibleName(tr("Round the total up to"));
+    edDiscountLimit = new ui::MoneyEdit(this);
+    edDiscountLimit->setDecimals(2);
+    edDiscountLimit->setAccessibleName(tr("Largest discount"));
     cbBoothsAtSignIn = new QCheckBox(tr("Open the booths &window after signing in"), this);
     cbStopFlaggedCalls = new QCheckBox(tr("Stop a booth at once that calls a premium-rate, shared-cost or satellite number"), this);
     btnExtraItems = new QPushButton(tr("E&xtra items..."), this);
@@ -37,10 +41,16 @@ TCounterOptions::TCounterOptions(QWidget* AParent) : QGroupBox(tr(" Counter "), 
     grid->addWidget(rounding, 3, 0);
     grid->addWidget(cbRoundingStep, 3, 1);
     grid->addWidget(btnExtraItems, 3, 2);
-    grid->addWidget(cbBoothsAtSignIn, 4, 0, 1, 4);
-    grid->addWidget(cbStopFlaggedCalls, 5, 0, 1, 4);
-    // Made before the row above it; Tab follows the rows.
-    setTabOrder(btnExtraItems, cbBoothsAtSignIn);
+    auto* discount = new QLabel(tr("Largest &discount:"), this);
+    discount->setBuddy(edDiscountLimit);
+    grid->addWidget(discount, 4, 0);
+    grid->addWidget(edDiscountLimit, 4, 1);
+    grid->addWidget(new QLabel(tr("% of the calls and extras (0: none)"), this), 4, 2, 1, 2);
+    grid->addWidget(cbBoothsAtSignIn, 5, 0, 1, 4);
+    grid->addWidget(cbStopFlaggedCalls, 6, 0, 1, 4);
+    // Made before the rows above it; Tab follows the rows.
+    setTabOrder(btnExtraItems, edDiscountLimit);
+    setTabOrder(edDiscountLimit, cbBoothsAtSignIn);
     setTabOrder(cbBoothsAtSignIn, cbStopFlaggedCalls);
     grid->setColumnStretch(3, 1);
 }
@@ -53,6 +63,7 @@ void TCounterOptions::Load(const TOptionsContainer& AOptions)
     cbCheckout->setChecked(AOptions.Checkout);
     cbBoothsAtSignIn->setChecked(AOptions.BoothsAtSignIn);
     cbStopFlaggedCalls->setChecked(AOptions.StopFlaggedCalls);
+    edDiscountLimit->setValue(AOptions.DiscountLimit);
     // A step typed into CONFIG by hand that is none of the offered ones shows as none.
     int index = 0;
     for (int i = 0; i < cbRoundingStep->count(); ++i)
@@ -66,8 +77,18 @@ double TCounterOptions::RoundingStep() const
     return cbRoundingStep->currentData().toDouble();
 }
 
+double TCounterOptions::DiscountLimit() const
+{
+    // An empty box allows none, as 0 does.
+    return edDiscountLimit->text().trimmed().isEmpty() ? 0 : edDiscountLimit->value().toDouble();
+}
+
 bool TCounterOptions::Check()
 {
+    if (!(edDiscountLimit->text().trimmed().isEmpty() || ui::numberInRange(edDiscountLimit->value(), 0, 100))) {
+        ui::refuseInput(edDiscountLimit, tr("Largest discount: type a percentage from 0 to 100."));
+        return false;
+    }
     if (!IsRoundingStep(RoundingStep())) {
         ui::refuseInput(cbRoundingStep, tr("Round the total up to: choose one of the steps offered."));
         return false;
@@ -86,7 +107,8 @@ QList<QPair<QString, QString>> TCounterOptions::Values() const
             {QStringLiteral("checkout"), ConfigBooleanText(cbCheckout->isChecked())},
             {QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep())},
             {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(cbBoothsAtSignIn->isChecked())},
-            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(cbStopFlaggedCalls->isChecked())}};
+            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(cbStopFlaggedCalls->isChecked())},
+            {QStringLiteral("discount_limit"), ConfigDoubleText(DiscountLimit())}};
 }
 
 void TCounterOptions::Apply(TOptionsContainer& AOptions) const
@@ -97,4 +119,5 @@ void TCounterOptions::Apply(TOptionsContainer& AOptions) const
     AOptions.RoundingStep = RoundingStep();
     AOptions.BoothsAtSignIn = cbBoothsAtSignIn->isChecked();
     AOptions.StopFlaggedCalls = cbStopFlaggedCalls->isChecked();
+    AOptions.DiscountLimit = DiscountLimit();
 }

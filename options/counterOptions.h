@@ -10,8 +10,13 @@ class QComboBox;
 class QPushButton;
 class TOptionsContainer;
 
+namespace ui {
+class MoneyEdit;
+}
+
 // The counter's part of the options dialog: prepaid booths and their auto-stop, the
-// checkout and its rounding step, the extra items, and the booths window at sign-in.
+// checkout with its rounding step and the largest discount it gives, the extra items, and
+// the booths window at sign-in.
 class TCounterOptions : public QGroupBox
 {
     Q_OBJECT
@@ -29,6 +34,7 @@ public:
     QCheckBox* cbPrepaidAutoStop = nullptr;
     QCheckBox* cbCheckout = nullptr;
     QComboBox* cbRoundingStep = nullptr;
+    ui::MoneyEdit* edDiscountLimit = nullptr;   // per cent of the calls and extras; 0: none
     QCheckBox* cbBoothsAtSignIn = nullptr;
     QCheckBox* cbStopFlaggedCalls = nullptr;
     QPushButton* btnExtraItems = nullptr;
@@ -38,4 +44,5 @@ signals:
 
 private:
     double RoundingStep() const;
+    double DiscountLimit() const;
 };

@@ -2,6 +2,7 @@
 #include "journal/Journal.h"
 
 #include "options/counterOptions.h"
+#include "options/creditWarningOptions.h"
 #include "options/extraItems.h"
 #include "options/languageChoice.h"
 #include "options/optionsEntry.h"
@@ -156,7 +157,10 @@ void TfOptions::CreateControls()
         gbReceiptPrinter->setFont(bold);
         return static_cast<QGroupBox*>(gbReceiptPrinter);
     };
-    QGroupBox* const groups[] = {CreateBillingParameters(), CreateAccount(), CreateCurrency(), CreateMisc(),
+    QGroupBox* const account = CreateAccount();
+    gbCreditWarning = new TCreditWarningOptions(this);
+    gbCreditWarning->setFont(account->font());
+    QGroupBox* const groups[] = {CreateBillingParameters(), account, gbCreditWarning, CreateCurrency(), CreateMisc(),
                                  createCounter(),           CreateInvoice(), createReceiptPrinter()};
     for (QGroupBox* group : groups)
         PlainContents(group, font());
@@ -171,7 +175,7 @@ void TfOptions::CreateControls()
         pgOptions->addTab(page, caption);
     };
     page(tr("Billing"), {gbBillingParameters});
-    page(tr("Account"), {gbAccount});
+    page(tr("Account"), {gbAccount, gbCreditWarning});
     page(tr("Currency"), {gbCurrency});
     page(tr("Counter"), {gbMisc, gbCounter});
     page(tr("Invoice"), {gbInvoice, gbReceiptPrinter});
@@ -397,6 +401,7 @@ bool TfOptions::FormShow()
     cbConfirmBoothActions->setChecked(store.ConfirmBoothActions);
     (store.ShowCreditInEuro ? rbCreditCurrencyEuro : rbCreditCurrencyLocal)->setChecked(true);
     gbCounter->Load(store);
+    gbCreditWarning->Load(store);
     FOldExchangeRate = store.ExchangeRate;
     FOldCurrencyCode = store.CurrencyCode;
     FOldShowCreditInEuro = store.ShowCreditInEuro;
@@ -427,7 +432,7 @@ void TfOptions::btnOkClick()
 {
     ui::guarded([this] {
         TOptionsEntry entry;
-        if (!CheckEntry(entry) || !gbCounter->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
+        if (!CheckEntry(entry) || !gbCounter->Check() || !gbCreditWarning->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
             || !gbReceiptPrinter->Check() || !CounterMoneyAllowsCurrency(entry)) {
             ShowFocusedPage();
             return;
@@ -550,7 +555,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
             {QStringLiteral("allow_calls_on_close"), ConfigBooleanText(cbAllowCallsOnClose->isChecked())},
             {QStringLiteral("confirm_booth_actions"), ConfigBooleanText(cbConfirmBoothActions->isChecked())},
             {QStringLiteral("show_credit_in_euro"), ConfigBooleanText(showCreditInEuro)}}
-            + gbCounter->Values(),
+            + gbCounter->Values() + gbCreditWarning->Values(),
         SignedInOperatorID(FShop));
     // The extra items' prices keep their worth in the counter's new currency.
     const TCounterCurrencyChange change =
@@ -587,8 +592,9 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
     }
 
     // The counter's settings are written now: a booth started after OK already asks a deposit.
-    store.WriteValues(gbCounter->Values());
+    store.WriteValues(gbCounter->Values() + gbCreditWarning->Values());
     gbCounter->Apply(store);
+    gbCreditWarning->Apply(store);
     store.GraceTime = AEntry.GraceTime;
     store.BillingStep1 = AEntry.BillingStep1;
     store.BillingStep2 = AEntry.BillingStep2;

@@ -18,6 +18,7 @@ class TLanguageChoice;
 class TReceiptPrinterOptions;
 class TShop;
 class TCounterOptions;
+class TCreditWarningOptions;
 class TTemplateChoice;
 struct TCurrencySettings;
 struct TOptionsEntry;
@@ -85,6 +86,7 @@ public:
     TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
     TReceiptPrinterOptions* gbReceiptPrinter = nullptr;
+    TCreditWarningOptions* gbCreditWarning = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 

@@ -30,7 +30,9 @@ QVariantMap Stored(const TOptionsContainer& AOptions)
             {QStringLiteral("checkout"), ConfigBooleanText(AOptions.Checkout)},
             {QStringLiteral("rounding_step"), ConfigDoubleText(AOptions.RoundingStep)},
             {QStringLiteral("booths_at_sign_in"), ConfigBooleanText(AOptions.BoothsAtSignIn)},
-            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(AOptions.StopFlaggedCalls)}};
+            {QStringLiteral("stop_flagged_calls"), ConfigBooleanText(AOptions.StopFlaggedCalls)},
+            {QStringLiteral("discount_limit"), ConfigDoubleText(AOptions.DiscountLimit)},
+            {QStringLiteral("credit_warning"), ConfigDoubleText(AOptions.CreditWarning)}};
 }
 
 } // namespace

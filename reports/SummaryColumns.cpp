@@ -99,7 +99,9 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
                 Cash("colRounding", QT_TRANSLATE_NOOP("TfReports", "Rounding"), "ROUNDING_LOCAL"),
                 Cash("colDepositsHeld", QT_TRANSLATE_NOOP("TfReports", "Deposits held"), "DEPOSITS_TAKEN_LOCAL"),
                 Cash("colDepositsRefunded", QT_TRANSLATE_NOOP("TfReports", "Deposits refunded"), "REFUND_LOCAL"),
-                Cash("colCashExpected", QT_TRANSLATE_NOOP("TfReports", "Cash expected"), "CASH_LOCAL")};
+                Cash("colCashExpected", QT_TRANSLATE_NOOP("TfReports", "Cash expected"), "CASH_LOCAL"),
+                Cash("colCashCounted", QT_TRANSLATE_NOOP("TfReports", "Counted"), "COUNTED_LOCAL"),
+                Cash("colCashDifference", QT_TRANSLATE_NOOP("TfReports", "Difference"), "DIFFERENCE_LOCAL")};
     }
     return {};
 }

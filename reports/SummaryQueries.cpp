@@ -137,6 +137,18 @@ QString CashMoves(const TSummaryScope& AScope)
            + own;
 }
 
+// The drawer counted at the shifts' ends, by operator, day and currency: blank where no
+// shift was closed with a count.
+QString CashUps(const TSummaryScope& AScope)
+{
+    return QStringLiteral(" left join (select OPERATOR_ID, cast(CLOSED_AT as date) as WORK_DAY, CURRENCY_CODE,"
+                          " sum(COUNTED_LOCAL) as COUNTED_LOCAL, sum(DIFFERENCE_LOCAL) as DIFFERENCE_LOCAL from CASH_UPS"
+                          " where CLOSED_AT >= :AStartDate and CLOSED_AT <= :AStopDate")
+           + Scope(QStringLiteral(" and OPERATOR_ID = :AOperatorID"), AScope)
+           + QStringLiteral(" group by 1, 2, 3) u on u.OPERATOR_ID = r.OPERATOR_ID and u.WORK_DAY = r.WORK_DAY"
+                            " and u.CURRENCY_CODE = r.CURRENCY_CODE");
+}
+
 } // namespace
 
 QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope)
@@ -176,15 +188,17 @@ QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope)
                + QStringLiteral(" union all ") + CallsSums(QStringLiteral("extract(hour from c.CONNECT_TIME)"), AScope)
                + QStringLiteral(") u group by 1) h order by h.HOUR_OF_DAY");
     case TSummaryKind::Cash:
-        return QStringLiteral("select r.*, o.USERNAME from (select OPERATOR_ID, WORK_DAY, CURRENCY_CODE,"
+        return QStringLiteral("select r.*, o.USERNAME, u.COUNTED_LOCAL, u.DIFFERENCE_LOCAL from (select OPERATOR_ID,"
+                              " WORK_DAY, CURRENCY_CODE,"
                               " sum(PAYMENTS_COUNT) as PAYMENTS_COUNT,"
                               " sum(CALLS_LOCAL) as CALLS_LOCAL, sum(EXTRAS_LOCAL) as EXTRAS_LOCAL,"
                               " sum(ROUNDING_LOCAL) as ROUNDING_LOCAL, sum(DEPOSITS_TAKEN_LOCAL) as DEPOSITS_TAKEN_LOCAL,"
                               " sum(REFUND_LOCAL) as REFUND_LOCAL, sum(CASH_LOCAL) as CASH_LOCAL from (")
                + CashMoves(AScope)
                + QStringLiteral(") m group by OPERATOR_ID, WORK_DAY, CURRENCY_CODE) r"
-                                " left join OPERATORS o on o.OPERATOR_ID = r.OPERATOR_ID"
-                                " order by r.WORK_DAY, o.USERNAME, r.OPERATOR_ID, r.CURRENCY_CODE");
+                                " left join OPERATORS o on o.OPERATOR_ID = r.OPERATOR_ID")
+               + CashUps(AScope)
+               + QStringLiteral(" order by r.WORK_DAY, o.USERNAME, r.OPERATOR_ID, r.CURRENCY_CODE");
     }
     return {};
 }
@@ -240,7 +254,7 @@ QString AcrossShopsSql(TSummaryKind AKind, const TSummaryScope& AScope)
                          QStringLiteral("cast(:ASUM_CURRENCY as varchar(10)) as CURRENCY_CODE"),
                          QStringLiteral("sum(r.PAYMENTS_COUNT) as PAYMENTS_COUNT")};
         for (const char* amount : {"CALLS_LOCAL", "EXTRAS_LOCAL", "ROUNDING_LOCAL", "DEPOSITS_TAKEN_LOCAL",
-                                   "REFUND_LOCAL", "CASH_LOCAL"})
+                                   "REFUND_LOCAL", "CASH_LOCAL", "COUNTED_LOCAL", "DIFFERENCE_LOCAL"})
             sums.append(QStringLiteral("case when count(*) = count(%2) then sum(r.%1 * %2) end as %1_SUMMED")
                             .arg(QLatin1String(amount), rate));
         return QStringLiteral("select cast(:ASHOP_NAME as varchar(60)) as SHOP_NAME, ") + sums.join(QStringLiteral(", "))

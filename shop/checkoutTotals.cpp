@@ -41,8 +41,22 @@ double RoundUpToStep(double AAmount, double AStep)
     return std::round(steps * AStep * 100) / 100;
 }
 
+double DiscountAmount(const TDiscount& ADiscount, double ASumLocal)
+{
+    if (ADiscount.Value <= 0 || ASumLocal <= 0)
+        return 0;
+    const double amount = ADiscount.Kind == TDiscount::TKind::Percent ? ASumLocal * ADiscount.Value / 100
+                                                                      : ADiscount.Value;
+    return std::min(Cents(amount), Cents(ASumLocal));
+}
+
+double DiscountLimitAmount(double ALimitPercent, double ASumLocal)
+{
+    return DiscountAmount({TDiscount::TKind::Percent, ALimitPercent}, ASumLocal);
+}
+
 TCheckoutTotals CheckoutTotals(double ACallsLocal, const QList<TExtraLine>& AExtras, double ADepositLocal,
-                               double ARoundingStep)
+                               double ARoundingStep, const TDiscount& ADiscount)
 {
     TCheckoutTotals totals;
     totals.CallsLocal = Cents(ACallsLocal);
@@ -50,8 +64,11 @@ TCheckoutTotals CheckoutTotals(double ACallsLocal, const QList<TExtraLine>& AExt
         totals.ExtrasLocal += extra.TotalLocal();
     totals.ExtrasLocal = Cents(totals.ExtrasLocal);
     const double sum = Cents(totals.CallsLocal + totals.ExtrasLocal);
-    totals.DueLocal = Cents(RoundUpToStep(sum, ARoundingStep));
-    totals.RoundingLocal = Cents(totals.DueLocal - sum);
+    totals.DiscountLocal = DiscountAmount(ADiscount, sum);
+    // The rounding goes up from what is left after the discount: it never takes back part of it.
+    const double discounted = Cents(sum - totals.DiscountLocal);
+    totals.DueLocal = Cents(RoundUpToStep(discounted, ARoundingStep));
+    totals.RoundingLocal = Cents(totals.DueLocal - discounted);
     totals.DepositLocal = Cents(ADepositLocal);
     totals.ToPayLocal = Cents(std::max(0.0, totals.DueLocal - totals.DepositLocal));
     totals.RefundLocal = Cents(std::max(0.0, totals.DepositLocal - totals.DueLocal));

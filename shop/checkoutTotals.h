@@ -31,12 +31,30 @@ double RoundUpToStep(double AAmount, double AStep);
 // prints it, added up.
 double CallsAmount(const QList<double>& ACallTotals);
 
-// What a checkout asks of the customer, in the local currency, in cents: the calls, the extras, the rounding up of their sum, what is due, the deposit taken
-// at the start, and what is left to pay or to give back of the deposit.
+// A discount the operator gives at the checkout: an amount of the counter's currency or a
+// percentage of the calls and extras. None by default.
+struct TDiscount
+{
+    enum class TKind { Amount, Percent };
+    TKind Kind = TKind::Amount;
+    double Value = 0;
+};
+
+// The discount in cents on ASumLocal (calls and extras): a percentage rounded once, half to
+// even on the decimal; never more than the sum.
+double DiscountAmount(const TDiscount& ADiscount, double ASumLocal);
+// The largest discount ALimitPercent (the shop's limit, 0: none) allows on ASumLocal, in cents.
+double DiscountLimitAmount(double ALimitPercent, double ASumLocal);
+
+// What a checkout asks of the customer, in the local currency, in cents: the calls, the
+// extras, the discount off their sum, the rounding up of what is left, what is due (the
+// calls and extras less the discount plus the rounding), the deposit taken at the start,
+// and what is left to pay or to give back of the deposit.
 struct TCheckoutTotals
 {
     double CallsLocal = 0;
     double ExtrasLocal = 0;
+    double DiscountLocal = 0;
     double RoundingLocal = 0;
     double DueLocal = 0;
     double DepositLocal = 0;
@@ -45,7 +63,7 @@ struct TCheckoutTotals
 };
 
 TCheckoutTotals CheckoutTotals(double ACallsLocal, const QList<TExtraLine>& AExtras, double ADepositLocal,
-                               double ARoundingStep);
+                               double ARoundingStep, const TDiscount& ADiscount = {});
 
 // The change for APaidLocal, or a negative number when it does not cover what is to pay.
 double ChangeFor(const TCheckoutTotals& ATotals, double APaidLocal);

@@ -40,9 +40,10 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
-        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE) values (:PAYMENT_ID,"
-        " :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL,"
-        " :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE)"));
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT)"
+        " values (:PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL,"
+        " :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE, :DISCOUNT_LOCAL,"
+        " :DISCOUNT_PERCENT)"));
     const TCheckoutTotals& totals = APayment.Totals;
     payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
@@ -57,6 +58,9 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("CHANGE_LOCAL"), APayment.ChangeLocal);
     payment.setParam(QStringLiteral("REFUND_LOCAL"), totals.RefundLocal);
     payment.setParam(QStringLiteral("CURRENCY_CODE"), APayment.CurrencyCode);
+    payment.setParam(QStringLiteral("DISCOUNT_LOCAL"), totals.DiscountLocal);
+    payment.setParam(QStringLiteral("DISCOUNT_PERCENT"),
+                     APayment.DiscountPercent ? QVariant(*APayment.DiscountPercent) : QVariant());
     payment.exec();
 
     db::Query extra(ADatabase, write);
@@ -71,14 +75,24 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
         extra.setParam(QStringLiteral("TOTAL_LOCAL"), line.TotalLocal());
         extra.exec();
     }
-    Journal::Append(write, {QString::fromLatin1(JournalKind::Payment), APayment.OperatorID,
-                            QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID),
+    const QString subject = QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
+    // A discount is an entry of its own, by the operator who gave it: the bill before it and after.
+    if (totals.DiscountLocal > 0)
+        Journal::Append(write, {QString::fromLatin1(JournalKind::Discount), APayment.OperatorID, subject,
+                                QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2")
+                                    .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal)),
+                                QStringLiteral("DISCOUNT_LOCAL=%1; DISCOUNT_PERCENT=%2; CURRENCY_CODE=%3")
+                                    .arg(Amount(totals.DiscountLocal),
+                                         APayment.DiscountPercent ? Amount(*APayment.DiscountPercent) : QString(),
+                                         APayment.CurrencyCode)});
+    Journal::Append(write, {QString::fromLatin1(JournalKind::Payment), APayment.OperatorID, subject,
                             QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
-                            QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2; ROUNDING_LOCAL=%3; DUE_LOCAL=%4;"
-                                           " PAID_LOCAL=%5; CHANGE_LOCAL=%6; REFUND_LOCAL=%7; CURRENCY_CODE=%8")
-                                .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal), Amount(totals.RoundingLocal),
-                                     Amount(totals.DueLocal), Amount(APayment.PaidLocal), Amount(APayment.ChangeLocal),
-                                     Amount(totals.RefundLocal), APayment.CurrencyCode)});
+                            QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2; DISCOUNT_LOCAL=%3; ROUNDING_LOCAL=%4;"
+                                           " DUE_LOCAL=%5; PAID_LOCAL=%6; CHANGE_LOCAL=%7; REFUND_LOCAL=%8;"
+                                           " CURRENCY_CODE=%9")
+                                .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal), Amount(totals.DiscountLocal),
+                                     Amount(totals.RoundingLocal), Amount(totals.DueLocal), Amount(APayment.PaidLocal),
+                                     Amount(APayment.ChangeLocal), Amount(totals.RefundLocal), APayment.CurrencyCode)});
     write.commit();
     return paymentID;
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <optional>
 
 namespace db {
 class Database;
@@ -17,6 +18,8 @@ struct TPayment
     int OperatorID = 0;
     QDateTime PaidAt;
     TCheckoutTotals Totals;
+    // The percentage typed for the discount of Totals; none for an amount or no discount.
+    std::optional<double> DiscountPercent;
     QList<TExtraLine> Extras;
     double PaidLocal = 0;
     double ChangeLocal = 0;

@@ -173,6 +173,11 @@ void TOptionsContainer::Load()
     if (!IsRoundingStep(RoundingStep))
         RoundingStep = 0;
     read("booths_at_sign_in", BoothsAtSignIn, ConfigTextToBoolean, false);
+    read("credit_warning", CreditWarning, ConfigTextToDouble, 0.0);
+    read("discount_limit", DiscountLimit, ConfigTextToDouble, 0.0);
+    // A limit typed into CONFIG by hand outside 0..100 per cent allows no discount.
+    if (!(DiscountLimit >= 0 && DiscountLimit <= 100))
+        DiscountLimit = 0;
     AfricaMode = 0;
 }
 
@@ -218,6 +223,8 @@ void TOptionsContainer::Save()
     write(QStringLiteral("checkout"), ConfigBooleanText(Checkout));
     write(QStringLiteral("rounding_step"), ConfigDoubleText(RoundingStep));
     write(QStringLiteral("booths_at_sign_in"), ConfigBooleanText(BoothsAtSignIn));
+    write(QStringLiteral("credit_warning"), ConfigDoubleText(CreditWarning));
+    write(QStringLiteral("discount_limit"), ConfigDoubleText(DiscountLimit));
     if (!sealFailure.isEmpty())
         throw std::runtime_error(("The account password was not saved. " + sealFailure).toStdString());
 }

@@ -62,6 +62,10 @@ public:
     // A booth whose call goes to a premium-rate, shared-cost or satellite number, or on the
     // North American plan outside the US and Canada, is stopped as the call starts.
     bool StopFlaggedCalls = false;
+    // The provider's credit, in euro, at which the booths window warns once (0: never).
+    double CreditWarning = 0;
+    // The largest discount the checkout gives, in per cent of what is due (0: none).
+    double DiscountLimit = 0;
 
 private:
     bool ReadRow(const QString& key, QString& value);

@@ -126,6 +126,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Discount</source>
+        <translation>Отстъпка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift closed with a count</source>
+        <translation>Смяна, приключена с преброяване</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Held call billed</source>
         <translation>Задържан разговор таксуван</translation>
     </message>
@@ -283,7 +293,7 @@
         <translation>%1 е пусната на друга каса: плочката ѝ вече показва сесията на онзи клиент. Тук нищо не е пуснато.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
         <translation>Депозитът от %1 за %2 не е взет: върнете го на клиента.</translation>
     </message>
@@ -293,7 +303,12 @@
         <translation>%1 има сесия, отворена на друга каса: плочката ѝ вече показва нея.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+90"/>
+        <source>The deposit of %1 is more than the provider&apos;s credit left (%2 €): the calls may be cut off before the deposit is used up. Start booth %3 all the same?</source>
+        <translation>Депозитът от %1 е по-голям от оставащия кредит при доставчика (%2 €): разговорите може да бъдат прекъснати, преди депозитът да се изчерпи. Да се стартира ли кабина %3 въпреки това?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
         <translation>Междувременно сесията на %1 е спряна: депозитът от %2 не е взет. Върнете го на клиента.</translation>
     </message>
@@ -500,7 +515,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCounterOptions</name>
     <message>
-        <location filename="../options/counterOptions.cpp" line="+16"/>
+        <location filename="../options/counterOptions.cpp" line="+17"/>
         <source> Counter </source>
         <translation> Каса </translation>
     </message>
@@ -530,6 +545,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закръгляне на сумата нагоре до</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Largest discount</source>
+        <translation>Най-голяма отстъпка</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Open the booths &amp;window after signing in</source>
         <translation>Отваряне на прозореца с каби&amp;ните след влизане</translation>
@@ -545,7 +565,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Закръ&amp;гляне на сумата нагоре до:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+5"/>
+        <source>Largest &amp;discount:</source>
+        <translation>Най-голяма &amp;отстъпка:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>% of the calls and extras (0: none)</source>
+        <translation>% от разговорите и допълнителните артикули (0: без)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Largest discount: type a percentage from 0 to 100.</source>
+        <translation>Най-голяма отстъпка: въведете процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Закръгляне на сумата нагоре до: изберете една от предложените стъпки.</translation>
     </message>
@@ -555,9 +590,37 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Спирането на кабина при изчерпан депозит изисква предплатени кабини.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-67"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Спиране на кабината веднага щом набере номер с добавена стойност, споделена цена или сателитен</translation>
+    </message>
+</context>
+<context>
+    <name>TCreditWarningOptions</name>
+    <message>
+        <location filename="../options/creditWarningOptions.cpp" line="+17"/>
+        <source> Provider&apos;s credit </source>
+        <translation> Кредит при доставчика </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Warn when the credit left falls to</source>
+        <translation>Предупреждение, когато оставащият кредит падне до</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Warn when the credit left falls to:</source>
+        <translation>&amp;Предупреждение, когато оставащият кредит падне до:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>€ (0: no warning)</source>
+        <translation>€ (0: без предупреждение)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
+        <translation>Предупреждение, когато оставащият кредит падне до: въведете 0 или положителна сума в евро.</translation>
     </message>
 </context>
 <context>
@@ -1287,12 +1350,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+518"/>
+        <location filename="../booths/booths.cpp" line="+534"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-468"/>
+        <location line="-482"/>
         <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1319,7 +1382,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кредитен лимит:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>The calls of the booths could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Разговорите на кабините не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -1354,7 +1417,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кредитен лимит: </translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+36"/>
+        <source>The provider&apos;s credit left is down to %1. Top the account up before the booths&apos; calls are cut off.</source>
+        <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1379,12 +1447,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-388"/>
+        <location filename="../booths/booths.cpp" line="-402"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+286"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -1407,6 +1475,26 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <location line="+3"/>
         <source>Close anyway?</source>
         <translation>Да се затвори ли въпреки това?</translation>
+    </message>
+    <message>
+        <location filename="../booths/creditAheadText.cpp" line="+21"/>
+        <source>Credit is used up</source>
+        <translation>Кредитът е изчерпан</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Credit lasts more than a week</source>
+        <translation>Кредитът стига за повече от седмица</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Credit lasts until about %1</source>
+        <translation>Кредитът стига до около %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit lasts until about %1 %2</source>
+        <translation>Кредитът стига до около %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1635,9 +1723,104 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
 </context>
 <context>
+    <name>TfCashUp</name>
+    <message>
+        <location filename="../history/CashUp.cpp" line="+27"/>
+        <source>Close shift</source>
+        <translation>Приключване на смяната</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count the cash in the drawer and type what it holds.</source>
+        <translation>Пребройте парите в касата и въведете колко има в нея.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cash counted</source>
+        <translation>Преброени пари</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash &amp;counted, %1:</source>
+        <translation>&amp;Преброени пари, %1:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nobody is signed in: a shift is closed by the operator whose shift it is.</source>
+        <translation>Никой не е влязъл: смяната се приключва от оператора, чиято е тя.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cash counted must be 0 or a positive amount of %1.</source>
+        <translation>Преброените пари трябва да са 0 или положителна сума в %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The count was not stored: %1<byte value="xd"/>
+The shift stays open; count again.</source>
+        <translation>Преброяването не е записано: %1<byte value="xd"/>
+Смяната остава отворена; пребройте отново.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Shift %1 of %2</source>
+        <translation>Смяна %1 на %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From %1 to %2</source>
+        <translation>От %1 до %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to %1</source>
+        <translation>До %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payments: %1, paid less change: %2</source>
+        <translation>Плащания: %1, платено без рестото: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discounts given: %1</source>
+        <translation>Дадени отстъпки: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding: %1</source>
+        <translation>Закръгляне: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits taken: %1</source>
+        <translation>Взети депозити: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits given back: %1</source>
+        <translation>Върнати депозити: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expected in the drawer: %1</source>
+        <translation>Очаквано в касата: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted: %1</source>
+        <translation>Преброено: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference: %1</source>
+        <translation>Разлика: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+63"/>
+        <location filename="../history/Checkout.cpp" line="+65"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -1665,6 +1848,31 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <location line="+1"/>
         <source>Extras:</source>
         <translation>Доп. артикули:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Discount</source>
+        <translation>Отстъпка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discount as</source>
+        <translation>Отстъпка като</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none allowed</source>
+        <translation>не се разрешава</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discount:</source>
+        <translation>&amp;Отстъпка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount given:</source>
+        <translation>Дадена отстъпка:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1707,7 +1915,22 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
+        <source>Discount: type a percentage from 0 to 100.</source>
+        <translation>Отстъпка: въведете процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount: type 0 or a positive amount of %1.</source>
+        <translation>Отстъпка: въведете 0 или положителна сума в %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discount: the shop allows at most %1 % of the calls and extras, %2.</source>
+        <translation>Отстъпка: магазинът разрешава най-много %1 % от разговорите и допълнителните артикули, %2.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Give back %1 of the deposit</source>
         <translation>Върнете %1 от депозита</translation>
     </message>
@@ -1722,7 +1945,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -1732,7 +1955,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
@@ -2345,7 +2568,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+129"/>
+        <location filename="../app/main.cpp" line="+130"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2395,7 +2618,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервно копие на базата…</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -2405,12 +2628,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-46"/>
         <source>&amp;Payments</source>
         <translation>&amp;Плащания</translation>
     </message>
@@ -2426,17 +2649,22 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+332"/>
+        <location line="+337"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-336"/>
+        <source>Close &amp;shift...</source>
+        <translation>Приключване на см&amp;яната...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Свързване с услугата</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>&amp;Window</source>
         <translation>&amp;Прозорец</translation>
     </message>
@@ -2521,12 +2749,12 @@ The session stays stored and unpaid.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+40"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
@@ -2546,7 +2774,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-463"/>
+        <location line="-484"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -2722,7 +2950,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+116"/>
+        <location filename="../options/options.cpp" line="+117"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2732,7 +2960,7 @@ The session stays stored and unpaid.</source>
         <translation>Страници с настройки</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Billing</source>
         <translation>Таксуване</translation>
     </message>
@@ -2961,7 +3189,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
     </message>
@@ -2976,12 +3204,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-179"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
@@ -3001,7 +3229,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Валутата и обменният курс не са записани. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонната услуга не изпрати обменния курс на %1; въведеният курс остава. Проверете връзката с услугата, след това натиснете „Обнови сега“ отново.</translation>
     </message>
@@ -3101,12 +3329,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -3154,6 +3382,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Extras</source>
         <translation>Доп. артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount</source>
+        <translation>Отстъпка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3277,12 +3510,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>КОПИЕ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Calls: %1</source>
         <translation>Разговори: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Discount: %1</source>
+        <translation>Отстъпка: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rounding: %1</source>
         <translation>Закръгляне: %1</translation>
     </message>
@@ -4613,6 +4851,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Cash expected</source>
         <translation>Очаквано в касата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted</source>
+        <translation>Преброено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference</source>
+        <translation>Разлика</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -126,6 +126,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Discount</source>
+        <translation>Скидка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift closed with a count</source>
+        <translation>Смена закрыта с пересчётом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Held call billed</source>
         <translation>Задержанный звонок оплачен</translation>
     </message>
@@ -284,7 +294,7 @@
         <translation>%1 запущена на другой кассе: её плитка теперь показывает сеанс того клиента. Здесь ничего не запущено.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>The deposit of %1 for %2 was not taken: give it back to the customer.</source>
         <translation>Депозит %1 за %2 не принят: верните его клиенту.</translation>
     </message>
@@ -294,7 +304,12 @@
         <translation>У %1 открыт сеанс на другой кассе: её плитка теперь показывает его.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+90"/>
+        <source>The deposit of %1 is more than the provider&apos;s credit left (%2 €): the calls may be cut off before the deposit is used up. Start booth %3 all the same?</source>
+        <translation>Залог %1 больше оставшегося кредита у провайдера (%2 €): звонки могут прерваться раньше, чем залог будет израсходован. Всё равно запустить кабину %3?</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The session of %1 was stopped meanwhile: the deposit of %2 was not taken. Give it back to the customer.</source>
         <translation>Тем временем сеанс %1 был остановлен: депозит %2 не принят. Верните его клиенту.</translation>
     </message>
@@ -502,7 +517,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCounterOptions</name>
     <message>
-        <location filename="../options/counterOptions.cpp" line="+16"/>
+        <location filename="../options/counterOptions.cpp" line="+17"/>
         <source> Counter </source>
         <translation> Касса </translation>
     </message>
@@ -532,6 +547,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Округлять сумму в большую сторону до</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Largest discount</source>
+        <translation>Наибольшая скидка</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Open the booths &amp;window after signing in</source>
         <translation>Открывать окно «&amp;Кабины» после входа</translation>
@@ -547,7 +567,22 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Окр&amp;углять сумму в большую сторону до:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+5"/>
+        <source>Largest &amp;discount:</source>
+        <translation>Наибольшая ск&amp;идка:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>% of the calls and extras (0: none)</source>
+        <translation>% от звонков и дополнительных товаров (0: нет)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Largest discount: type a percentage from 0 to 100.</source>
+        <translation>Наибольшая скидка: введите процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Round the total up to: choose one of the steps offered.</source>
         <translation>Округлять сумму в большую сторону до: выберите один из предложенных шагов.</translation>
     </message>
@@ -557,9 +592,37 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>Для остановки кабины при исчерпании депозита нужны кабины с предоплатой.</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-67"/>
         <source>Stop a booth at once that calls a premium-rate, shared-cost or satellite number</source>
         <translation>Сразу останавливать кабину, звонящую на платный, с разделённой оплатой или спутниковый номер</translation>
+    </message>
+</context>
+<context>
+    <name>TCreditWarningOptions</name>
+    <message>
+        <location filename="../options/creditWarningOptions.cpp" line="+17"/>
+        <source> Provider&apos;s credit </source>
+        <translation> Кредит у провайдера </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Warn when the credit left falls to</source>
+        <translation>Предупреждать, когда оставшийся кредит упадёт до</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Warn when the credit left falls to:</source>
+        <translation>&amp;Предупреждать, когда оставшийся кредит упадёт до:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>€ (0: no warning)</source>
+        <translation>€ (0: без предупреждения)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Warn when the credit left falls to: type 0 or a positive amount in euro.</source>
+        <translation>Предупреждать, когда оставшийся кредит упадёт до: введите 0 или положительную сумму в евро.</translation>
     </message>
 </context>
 <context>
@@ -1290,12 +1353,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+518"/>
+        <location filename="../booths/booths.cpp" line="+534"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-468"/>
+        <location line="-482"/>
         <location line="+54"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1322,7 +1385,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кредитный лимит:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>The calls of the booths could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать звонки кабин из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -1357,7 +1420,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кредитный лимит: </translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+36"/>
+        <source>The provider&apos;s credit left is down to %1. Top the account up before the booths&apos; calls are cut off.</source>
+        <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1382,12 +1450,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-388"/>
+        <location filename="../booths/booths.cpp" line="-402"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+286"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -1410,6 +1478,26 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <location line="+3"/>
         <source>Close anyway?</source>
         <translation>Всё равно закрыть?</translation>
+    </message>
+    <message>
+        <location filename="../booths/creditAheadText.cpp" line="+21"/>
+        <source>Credit is used up</source>
+        <translation>Кредит исчерпан</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Credit lasts more than a week</source>
+        <translation>Кредита хватит больше чем на неделю</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Credit lasts until about %1</source>
+        <translation>Кредита хватит примерно до %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Credit lasts until about %1 %2</source>
+        <translation>Кредита хватит примерно до %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1638,9 +1726,104 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
 </context>
 <context>
+    <name>TfCashUp</name>
+    <message>
+        <location filename="../history/CashUp.cpp" line="+27"/>
+        <source>Close shift</source>
+        <translation>Закрытие смены</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Count the cash in the drawer and type what it holds.</source>
+        <translation>Пересчитайте наличные в кассе и введите, сколько в ней.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cash counted</source>
+        <translation>Пересчитанные наличные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cash &amp;counted, %1:</source>
+        <translation>&amp;Пересчитано наличных, %1:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Nobody is signed in: a shift is closed by the operator whose shift it is.</source>
+        <translation>Никто не вошёл в систему: смену закрывает оператор, чья это смена.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cash counted must be 0 or a positive amount of %1.</source>
+        <translation>Пересчитанная сумма должна быть 0 или положительной суммой в %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The count was not stored: %1<byte value="xd"/>
+The shift stays open; count again.</source>
+        <translation>Пересчёт не сохранён: %1<byte value="xd"/>
+Смена остаётся открытой; пересчитайте ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Shift %1 of %2</source>
+        <translation>Смена %1, оператор %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From %1 to %2</source>
+        <translation>С %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up to %1</source>
+        <translation>До %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payments: %1, paid less change: %2</source>
+        <translation>Платежей: %1, оплачено за вычетом сдачи: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discounts given: %1</source>
+        <translation>Предоставлено скидок: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding: %1</source>
+        <translation>Округление: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits taken: %1</source>
+        <translation>Принято залогов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits given back: %1</source>
+        <translation>Возвращено залогов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expected in the drawer: %1</source>
+        <translation>Ожидается в кассе: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted: %1</source>
+        <translation>Пересчитано: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference: %1</source>
+        <translation>Разница: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+63"/>
+        <location filename="../history/Checkout.cpp" line="+65"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1668,6 +1851,31 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <location line="+1"/>
         <source>Extras:</source>
         <translation>Доп. товары:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Discount</source>
+        <translation>Скидка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discount as</source>
+        <translation>Скидка в виде</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none allowed</source>
+        <translation>не разрешена</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discount:</source>
+        <translation>&amp;Скидка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount given:</source>
+        <translation>Предоставленная скидка:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1710,7 +1918,22 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+48"/>
+        <source>Discount: type a percentage from 0 to 100.</source>
+        <translation>Скидка: введите процент от 0 до 100.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount: type 0 or a positive amount of %1.</source>
+        <translation>Скидка: введите 0 или положительную сумму в %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Discount: the shop allows at most %1 % of the calls and extras, %2.</source>
+        <translation>Скидка: магазин разрешает не более %1 % от звонков и дополнительных товаров, %2.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Give back %1 of the deposit</source>
         <translation>Вернуть %1 из депозита</translation>
     </message>
@@ -1725,7 +1948,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -1735,7 +1958,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation>Тем временем сеанс %1 оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
@@ -2348,7 +2571,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+129"/>
+        <location filename="../app/main.cpp" line="+130"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2398,7 +2621,7 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Резервная копия базы…</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>&amp;Dialnook</source>
         <translation>&amp;Dialnook</translation>
     </message>
@@ -2408,12 +2631,12 @@ The session stays stored and unpaid.</source>
         <translation>&amp;Администратор</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>H&amp;istory</source>
         <translation>&amp;История</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-46"/>
         <source>&amp;Payments</source>
         <translation>&amp;Платежи</translation>
     </message>
@@ -2429,17 +2652,22 @@ The session stays stored and unpaid.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+332"/>
+        <location line="+337"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-329"/>
+        <location line="-336"/>
+        <source>Close &amp;shift...</source>
+        <translation>Закрыть с&amp;мену...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Connect to the service</source>
         <translation>&amp;Подключиться к сервису</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>&amp;Window</source>
         <translation>&amp;Окно</translation>
     </message>
@@ -2524,12 +2752,12 @@ The session stays stored and unpaid.</source>
         <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+40"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
@@ -2549,7 +2777,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-463"/>
+        <location line="-484"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -2725,7 +2953,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+116"/>
+        <location filename="../options/options.cpp" line="+117"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2735,7 +2963,7 @@ The session stays stored and unpaid.</source>
         <translation>Страницы настроек</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Billing</source>
         <translation>Тарификация</translation>
     </message>
@@ -2964,7 +3192,7 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
     </message>
@@ -2979,12 +3207,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-179"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
@@ -3004,7 +3232,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Валюта и курс не сохранены. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>The telephony service did not send the exchange rate of %1; the rate typed stays. Check the connection to the service, then press Update now again.</source>
         <translation>Телефонный сервис не прислал курс %1; введённый курс остаётся. Проверьте связь с сервисом, затем снова нажмите «Обновить сейчас».</translation>
     </message>
@@ -3104,12 +3332,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+42"/>
         <location line="+23"/>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -3157,6 +3385,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Extras</source>
         <translation>Доп. товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discount</source>
+        <translation>Скидка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3280,12 +3513,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>КОПИЯ</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Calls: %1</source>
         <translation>Звонки: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Discount: %1</source>
+        <translation>Скидка: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Rounding: %1</source>
         <translation>Округление: %1</translation>
     </message>
@@ -4617,6 +4855,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Cash expected</source>
         <translation>Ожидается в кассе</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted</source>
+        <translation>Пересчитано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference</source>
+        <translation>Разница</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -133,7 +133,7 @@ TEST(StartUp, MissingRpcUrlEndsTheProgramAfterSavingTheStore)
     EXPECT_EQ(shop.boxes.boxes.value(0).kind, ui::MessageBoxes::Kind::Error);
     shop.stop();
     const QString rows = shop.database().isql("select count(*) from CONFIG;");
-    EXPECT_TRUE(rows.contains("20")) << rows.toStdString();
+    EXPECT_TRUE(rows.contains("22")) << rows.toStdString();
 }
 
 TEST(StartUp, UnopenableDatabaseShowsTheServerMessageAndSavesNothing)

@@ -35,7 +35,7 @@ TEST(Termination, SignalAtTheIdleMainWindowEndsTheProgramCleanly)
         EXPECT_TRUE(ReadFile(run.file(".ini")).contains("[TfMain]"))
             << "window position kept";
         run.returnDatabase();
-        EXPECT_TRUE(shop.database().isql("select count(*) from CONFIG;").contains("20")) << "store saved";
+        EXPECT_TRUE(shop.database().isql("select count(*) from CONFIG;").contains("22")) << "store saved";
     }
 }
 

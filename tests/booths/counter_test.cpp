@@ -3,11 +3,13 @@
 #include "booths/depositDialog.h"
 #include "booths/liveTiles.h"
 #include "history/Calls.h"
+#include "history/CashUp.h"
 #include "history/Checkout.h"
 #include "platform/ui/MoneyEdit.h"
 #include "service/BoothsStatesList.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -154,6 +156,68 @@ TEST_F(Counter, CheckoutRoundsAddsAnExtraRefusesTooLittleAndStoresThePayment)
         EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
 }
 
+// 3.12 of calls and a coffee of 1.20: the shop's limit of 10 % allows 0.43 off.
+TEST_F(Counter, ADiscountUpToTheShopsLimitIsStoredWithThePaymentAndPrintedAsItsOwnLine)
+{
+    shop.database().isql("insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT) values (1, 'Coffee', 1.00, 20);"
+                         "commit;");
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.Checkout = true;
+        AOptions.RoundingStep = 0.10;
+        AOptions.DiscountLimit = 10;
+    });
+    AnswerDialogs(0, [](TfCheckout& ACheckout) {
+        ACheckout.lstExtras->item(0)->setCheckState(Qt::Checked);
+        ACheckout.edPaid->setValue(5.00);
+        const int percent = ACheckout.cbDiscountKind->findText("%");
+        const struct
+        {
+            int kind;
+            double value;
+        } refused[] = {{percent, 15}, {0, 0.50}, {percent, -1}};
+        for (const auto& c : refused) {
+            ACheckout.cbDiscountKind->setCurrentIndex(c.kind);
+            ACheckout.edDiscount->setValue(c.value);
+            ACheckout.accept();
+            EXPECT_EQ(ACheckout.result(), int(QDialog::Rejected)) << c.value;
+        }
+        ACheckout.cbDiscountKind->setCurrentIndex(percent);
+        ACheckout.edDiscount->setValue(10);
+        ACheckout.accept();
+        return ACheckout.result();
+    });
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    const QString over = QString::fromUtf8("Discount: the shop allows at most 10 % of the calls and extras, 0.43 \u20AC.");
+    EXPECT_EQ(boxes.texts(), QStringList({over, over, "Discount: type a percentage from 0 to 100."}));
+    EXPECT_EQ(Rows("select CALLS_LOCAL, EXTRAS_LOCAL, DISCOUNT_LOCAL, DISCOUNT_PERCENT, ROUNDING_LOCAL, DUE_LOCAL,"
+                   " CHANGE_LOCAL, OPERATOR_ID from PAYMENTS"),
+              QStringList({"3.12|1.2|0.43|10|0.01|3.9|1.1|1"}));
+    EXPECT_EQ(Rows("select OPERATOR_ID, AFTER_VALUE from JOURNAL where KIND = 'discount'"),
+              QStringList({"1|DISCOUNT_LOCAL=0.43; DISCOUNT_PERCENT=10.00; CURRENCY_CODE=EUR"}))
+        << "journaled with the operator who gave it";
+    EXPECT_EQ(Rows("select count(*) from JOURNAL where KIND = 'payment' and AFTER_VALUE containing 'DISCOUNT_LOCAL=0.43'"),
+              QStringList({"1"}));
+    ASSERT_EQ(invoices.size(), 1);
+    for (const char* line : {"Calls: 3.12", "Coffee: 1.20", "Discount: -0.43", "Rounding: 0.01", "Total due: 3.90"})
+        EXPECT_TRUE(invoices[0].contains(line)) << line << "\n" << invoices[0].toStdString();
+}
+
+TEST_F(Counter, AShopThatAllowsNoDiscountOffersNone)
+{
+    Open([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });
+    bool offered = true;
+    AnswerDialogs(0, [&offered](TfCheckout& ACheckout) {
+        offered = ACheckout.edDiscount->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    EXPECT_FALSE(offered);
+}
+
 TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)
 {
     shop.database().isql("create exception E_TEST_PAYMENT 'The test refuses this payment.';"
@@ -215,7 +279,7 @@ TEST_F(Counter, ADepositLargerThanTheBillIsGivenBack)
     EXPECT_EQ(Rows("select J.KIND, J.SUBJECT starting with 'SESSION_ID=' || S.SESSION_ID, J.AFTER_VALUE from JOURNAL J,"
                    " SESSIONS S where J.KIND in ('deposit', 'payment') order by J.ENTRY_NO"),
               QStringList({"deposit|true|AMOUNT_LOCAL=10.00; CURRENCY_CODE=EUR",
-                           "payment|true|CALLS_LOCAL=3.12; EXTRAS_LOCAL=0.00; ROUNDING_LOCAL=0.03; DUE_LOCAL=3.15;"
+                           "payment|true|CALLS_LOCAL=3.12; EXTRAS_LOCAL=0.00; DISCOUNT_LOCAL=0.00; ROUNDING_LOCAL=0.03; DUE_LOCAL=3.15;"
                            " PAID_LOCAL=0.00; CHANGE_LOCAL=0.00; REFUND_LOCAL=6.85; CURRENCY_CODE=EUR"}));
 }
 
@@ -353,6 +417,106 @@ TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
                 << c.typed;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Counter, TheCreditLeftWarnsOnceAndADepositItCannotCoverIsSaidBeforeTheStart)
+{
+    // The simulator's account: 250 € of credit and a limit of 50.
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.PrepaidBooths = true;
+        AOptions.CreditWarning = 20;
+    });
+    sim.control("credit", {{"credit", "-35"}});   // 15 € left with the limit
+    fBooths->UpdateStates();
+    fBooths->UpdateStates();
+    EXPECT_EQ(boxes.texts(), QStringList({QString::fromUtf8("The provider's credit left is down to 15 \u20AC. Top the "
+                                                            "account up before the booths' calls are cut off.")}))
+        << "warned once";
+
+    boxes.boxes.clear();
+    AnswerDialogs(16.00);
+    boxes.answers = {ui::MessageBoxes::Answer::No};
+    Click(0);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.texts().constFirst().startsWith(
+        QString::fromUtf8("The deposit of 16.00 \u20AC is more than the provider's credit left (15.00 \u20AC)")))
+        << Texts().toStdString();
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "not started";
+    EXPECT_EQ(Rows("select count(*) from SESSIONS"), QStringList({"0"}));
+
+    boxes.answers = {ui::MessageBoxes::Answer::Yes};
+    Click(0);
+    EXPECT_EQ(Tile(0).State(), TBoothState::InUse) << "started all the same";
+    EXPECT_EQ(Rows("select AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"16"}));
+
+    boxes.boxes.clear();
+    AnswerDialogs(15.00);
+    Click(1);
+    EXPECT_EQ(Tile(1).State(), TBoothState::InUse);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << "a deposit the credit covers asks nothing: " << Texts().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A payment of 3.12 (5.00 handed over, 1.88 change) in ann's shift; the drawer is then
+// counted at Close shift 0.12 short, and again as the operator signs out.
+TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutCountsAgain)
+{
+    QList<double> counts = {3.00, 0};
+    bool expectedShown = false;
+    ui::ModalDialogs::setRunner([&](QDialog& dialog) {
+        if (auto* checkout = dynamic_cast<TfCheckout*>(&dialog)) {
+            checkout->edPaid->setValue(5.00);
+            checkout->accept();
+            return checkout->result();
+        }
+        if (auto* cashUp = dynamic_cast<TfCashUp*>(&dialog)) {
+            for (const QLabel* label : cashUp->findChildren<QLabel*>())
+                expectedShown = expectedShown || label->text().contains("3.12");
+            cashUp->edCounted->setValue(counts.takeFirst());
+            cashUp->accept();
+            return cashUp->result();
+        }
+        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
+            login->edUsername->setText("root");
+            login->edPassword->setText("pw");
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    TfMain& main = StartShop([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });
+    main.aDialnookBooths->trigger();
+    ASSERT_TRUE(fBooths);
+    Click(0);
+    Call(101, "4930123", 60);
+    Click(0);
+    ASSERT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"1"})) << Texts().toStdString();
+    boxes.boxes.clear();
+
+    main.aDialnookCloseShift->trigger();
+    EXPECT_FALSE(expectedShown) << "the count is blind";
+    ASSERT_EQ(boxes.texts().size(), 1);
+    for (const char* line : {"Shift 1 of root", "Payments: 1, paid less change: 3.12 \u20AC",
+                             "Expected in the drawer: 3.12 \u20AC", "Counted: 3.00 \u20AC", "Difference: -0.12 \u20AC"})
+        EXPECT_TRUE(boxes.texts()[0].contains(QString::fromUtf8(line))) << line << "\n" << Texts().toStdString();
+
+    main.aDialnookSignOut->trigger();
+    EXPECT_EQ(Rows("select SHIFT_NO, SHIFT_START is not null, EXPECTED_LOCAL, COUNTED_LOCAL, DIFFERENCE_LOCAL"
+                   " from CASH_UPS order by SHIFT_NO"),
+              QStringList({"1|false|3.12|3|-0.12", "2|true|0|0|0"}))
+        << "the second shift starts at the first count";
+    EXPECT_EQ(Rows("select SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL where KIND = 'cash-up' order by ENTRY_NO"),
+              QStringList({"OPERATOR_ID=1; SHIFT_NO=1|EXPECTED_LOCAL=3.12|COUNTED_LOCAL=3.00; DIFFERENCE_LOCAL=-0.12;"
+                           " CURRENCY_CODE=EUR",
+                           "OPERATOR_ID=1; SHIFT_NO=2|EXPECTED_LOCAL=0.00|COUNTED_LOCAL=0.00; DIFFERENCE_LOCAL=0.00;"
+                           " CURRENCY_CODE=EUR"}));
+    EXPECT_TRUE(counts.isEmpty());
 }
 
 } // namespace

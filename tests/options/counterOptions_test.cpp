@@ -1,11 +1,14 @@
 #include "options/OptionsFixture.h"
 
 #include "options/counterOptions.h"
+#include "options/creditWarningOptions.h"
+#include "platform/ui/MoneyEdit.h"
 #include "options/extraItems.h"
 #include "platform/db/Query.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -60,6 +63,32 @@ TEST_F(CounterOptionsTest, TheCountersSettingsAreOffInANewShopCheckedAndStored)
     EXPECT_EQ(Key("rounding_step").toDouble(), 0.5);
     EXPECT_EQ(Key("prepaid_auto_stop"), "-1");
     EXPECT_EQ(Key("stop_flagged_calls"), "-1");
+}
+
+// The money limits: the largest discount at the checkout (counter page) and the credit
+// left that warns (account page); each refused out of range, naming its field.
+TEST_F(CounterOptionsTest, TheDiscountLimitAndTheCreditWarningAreCheckedAndStored)
+{
+    Start();
+    EXPECT_EQ(Store().DiscountLimit, 0.0) << "a new shop allows no discount";
+    Open([](TfOptions& d) {
+        d.gbCounter->edDiscountLimit->setValue(150);
+        d.btnOk->click();
+        d.gbCounter->edDiscountLimit->setValue(12.5);
+        d.gbCreditWarning->edCreditWarning->setValue(-1);
+        d.btnOk->click();
+        EXPECT_EQ(d.pgOptions->currentWidget(), d.pgOptions->widget(1)) << "the refused field's page in front";
+        d.gbCreditWarning->edCreditWarning->setValue(25);
+        d.btnOk->click();
+        return d.result();
+    });
+    EXPECT_EQ(lastResult, QDialog::Accepted);
+    EXPECT_EQ(boxes.texts(), QStringList({"Largest discount: type a percentage from 0 to 100.",
+                                          "Warn when the credit left falls to: type 0 or a positive amount in euro."}));
+    EXPECT_EQ(Store().DiscountLimit, 12.5);
+    EXPECT_EQ(Store().CreditWarning, 25.0);
+    EXPECT_EQ(Key("discount_limit").toDouble(), 12.5);
+    EXPECT_EQ(Key("credit_warning").toDouble(), 25.0);
 }
 
 TEST_F(CounterOptionsTest, AStepTypedIntoConfigThatIsNotOfferedRoundsNothing)

@@ -40,6 +40,10 @@ protected:
             "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
             " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
             " values (2, 3, 2, '2026-03-09 23:59:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0, 'EUR');"
+            // ann counts 11.00 at the end of the 9th, 0.25 short.
+            "insert into CASH_UPS (CASH_UP_ID, OPERATOR_ID, SHIFT_NO, SHIFT_START, CLOSED_AT, CURRENCY_CODE,"
+            " EXPECTED_LOCAL, COUNTED_LOCAL, DIFFERENCE_LOCAL)"
+            " values (1, 2, 1, null, '2026-03-09 23:59:30', 'EUR', 11.25, 11, -0.25);"
             "commit;");
     }
 };
@@ -49,10 +53,12 @@ TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
     Open("root");
     EXPECT_EQ(Rows(TSummaryKind::Cash),
               QStringList({CashRow({"ann", CashDay(9), "EUR", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
-                                Cash(11.25)}),
-                           CashRow({"bob", CashDay(10), "EUR", "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5)})}));
+                                Cash(11.25), Cash(11), Cash(-0.25)}),
+                           CashRow({"bob", CashDay(10), "EUR", "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5),
+                                    "", ""})}))
+        << "a shift without a count shows none";
     EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
-                                               Cash(16.25)}));
+                                               Cash(16.25), Cash(11), Cash(-0.25)}));
 }
 
 TEST_F(CashSummaryTest, AnOperatorSeesOnlyOwnShifts)

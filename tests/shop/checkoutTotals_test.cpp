@@ -77,4 +77,39 @@ TEST(CheckoutTotals, EveryFigureIsInCentsAndTotalsAddUpTheirPrintedLines)
     }
 }
 
+// A discount is its own line: the calls, the extras, the discount and the rounding as
+// printed add up to the total due, and the shop's limit is a percentage of calls and extras.
+TEST(CheckoutTotals, ADiscountIsALineOfItsOwnRoundedOnceAndWithinTheLimit)
+{
+    using K = TDiscount::TKind;
+    const auto printed = [](double AValue) { return QString::number(AValue, 'f', 2); };
+    const struct
+    {
+        const char* name;
+        double calls;
+        QList<TExtraLine> extras;
+        TDiscount discount;
+        double step;
+        const char *discountAmount, *rounding, *due;
+    } cases[] = {
+        {"an amount", 3.12, {}, {K::Amount, 1}, 0, "1.00", "0.00", "2.12"},
+        {"10 % of calls and extras", 3.12, {{"Coffee", 1.00, 20}}, {K::Percent, 10}, 0, "0.43", "0.00", "3.89"},
+        // 2.25 x 10 % is 0.225: a tie, to the even cent.
+        {"a percentage's tie to even", 2.25, {}, {K::Percent, 10}, 0, "0.22", "0.00", "2.03"},
+        {"the rounding goes up from what is left", 3.12, {}, {K::Percent, 5}, 0.10, "0.16", "0.04", "3.00"},
+        {"never more than the bill", 3.12, {}, {K::Amount, 5}, 0.50, "3.12", "0.00", "0.00"},
+        {"none", 3.12, {}, {}, 0, "0.00", "0.00", "3.12"},
+    };
+    for (const auto& c : cases) {
+        const TCheckoutTotals bill = CheckoutTotals(c.calls, c.extras, 0, c.step, c.discount);
+        EXPECT_EQ(printed(bill.DiscountLocal), c.discountAmount) << c.name;
+        EXPECT_EQ(printed(bill.RoundingLocal), c.rounding) << c.name;
+        EXPECT_EQ(printed(bill.DueLocal), c.due) << c.name;
+        EXPECT_EQ(Cents(bill.CallsLocal + bill.ExtrasLocal - bill.DiscountLocal + bill.RoundingLocal), bill.DueLocal)
+            << c.name << ": the printed lines do not add up";
+    }
+    EXPECT_DOUBLE_EQ(DiscountLimitAmount(10, 4.45), 0.44) << "0.445 to the even cent";
+    EXPECT_DOUBLE_EQ(DiscountLimitAmount(0, 4.45), 0) << "a limit of 0 allows none";
+}
+
 } // namespace

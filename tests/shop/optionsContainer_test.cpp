@@ -75,7 +75,7 @@ TEST_F(OptionsContainerTest, EmptyTableGivesDefaultsAndHoldsAllKeysAfterSave)
     EXPECT_FALSE(options.StopFlaggedCalls);
     EXPECT_EQ(savedValue("confirm_booth_actions"), "-1");
     EXPECT_TRUE(temp.isql("select config_value from CONFIG where config_key = 'stop_flagged_calls';").contains("0"));
-    EXPECT_TRUE(temp.isql("select count(*) from CONFIG;").contains("20"));
+    EXPECT_TRUE(temp.isql("select count(*) from CONFIG;").contains("22"));
 }
 
 TEST_F(OptionsContainerTest, ReadsTheTextFormsAndFallsBackPerKey)
