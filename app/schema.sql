@@ -401,7 +401,7 @@ CREATE TABLE JOURNAL_HEAD (
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 18 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 19 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

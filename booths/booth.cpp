@@ -2,6 +2,7 @@
 
 #include "booths/boothButton.h"
 #include "booths/boothHost.h"
+#include "shop/sessionLedger.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -193,9 +194,11 @@ void TBooth::actionEvent(QActionEvent* AEvent)
 void TBooth::SetStarted(const QDateTime& AStarted)
 {
     FStarted = AStarted;
-    ShowFitted(lbStarted, AStarted.isValid() ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                   + QLocale().toString(AStarted.time(), LongTimeFormat())
-                                             : QString());
+    // A session opened for the stop of a booth found running has no start to show.
+    const bool known = AStarted.isValid() && AStarted != UnknownSessionStart();
+    ShowFitted(lbStarted, known ? QLocale().toString(AStarted.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                      + QLocale().toString(AStarted.time(), LongTimeFormat())
+                                : QString());
 }
 
 void TBooth::SetNumber(const QString& ANumber)

@@ -410,7 +410,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
                 session = FHost.Ledger().Session(item.LocalSessionID);
             QDateTime click = session ? session->StartDate : QDateTime();
             if (!click.isValid())
-                click = QDateTime::fromSecsSinceEpoch(0);
+                click = UnknownSessionStart();
             stop.Calls = UnknownMarkBilledCalls(database, item.ID, click, FHost.Shop().XMLRPC->ServiceClockAhead(), stop.Calls);
         } catch (const std::exception& failure) {
             FHost.ShowBox(ui::MessageBoxes::Kind::Error,
@@ -429,7 +429,8 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
     if (signedIn)
         stop.StoppedBy = signedIn->OperatorId;
     stop.LastCDRID = item.LastCDRID;
-    stop.StartDate = item.StartDate;
+    // Unknown, the start is taken at the first call billed (TRental: no later than the call).
+    stop.StartDate = item.StartDate == UnknownSessionStart() ? QDateTime() : item.StartDate;
     stop.StopDate = item.StopDate;
     stop.ServiceClockAhead = FHost.Shop().XMLRPC->ServiceClockAhead();
     ABooth.PendingStop = std::move(stop);
@@ -443,8 +444,8 @@ bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
         return true;
     // The booth runs without a session of ours (its start could not store one, or it was
     // started elsewhere): one is made now, so that the stop asked is on record. With an
-    // unknown mark it starts where the booth's previous session stopped; without any, the
-    // store makes the session and bills every call not stored yet.
+    // unknown mark it starts where the booth's previous session stopped; without any, it
+    // bills every call not stored yet (UnknownSessionStart).
     QDateTime start = item.StartDate;
     try {
         if (!item.LastCDRID.Known())
@@ -453,9 +454,10 @@ bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
         FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
         return false;
     }
-    if (item.LastCDRID.Known() && !start.isValid())
-        start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
-    return !start.isValid() || OpenSession(ABooth, item.LastCDRID, start);
+    if (!start.isValid())
+        start = item.LastCDRID.Known() ? QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch())
+                                       : UnknownSessionStart();
+    return OpenSession(ABooth, item.LastCDRID, start);
 }
 
 bool TBoothFlows::MarkStopAsked(TBooth& ABooth)

@@ -33,7 +33,11 @@ QDateTime UnknownMarkBilledFrom(db::Database& ADatabase, qint32 ABoothID, const 
     const QDateTime previous = PreviousStopDate(ADatabase, ABoothID);
     if (previous.isValid())
         return WallTimeInstant(previous);
-    return WallTimeInstant(AClick).addSecs(AServiceClockAhead);
+    // The difference is measured against the service's whole seconds, and a reply that
+    // crosses one reads it a second high: the click is taken a second earlier, so that a
+    // call connecting in the second of the click is not cut off. Before the booth's first
+    // stop no earlier customer of ours has a call to take.
+    return WallTimeInstant(AClick).addSecs(AServiceClockAhead - 1);
 }
 
 QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID, const QDateTime& AClick,

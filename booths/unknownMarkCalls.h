@@ -14,9 +14,11 @@ class Database;
 // booth ever made. Of those, the session bills only the calls that connected from the moment
 // the booth's previous session stopped (its STOP_DATE, the service's own time) and that are
 // not stored yet. Without a previous session the click that started the booth is the
-// moment, taken to the service's clock. Every moment is compared as an instant, never as a
-// wall time: the service's clock may run apart from the PC's, and the night the clocks go
-// back a later call can have an earlier wall time.
+// moment, taken to the service's clock less the second its measure may be off (a session
+// opened for the stop of a booth found running starts at UnknownSessionStart: every call).
+// Every moment is compared as an instant, never as a wall time: the service's clock may run
+// apart from the PC's, and the night the clocks go back a later call can have an earlier
+// wall time.
 //
 // A call that connected in the very second of the previous stop counts: a call of that
 // earlier session is stored already and skipped by its key, so nothing is billed twice, and

@@ -72,6 +72,11 @@ bool UniqueKeyRefused(const db::DatabaseError& AFailure)
 
 } // namespace
 
+QDateTime UnknownSessionStart()
+{
+    return QDateTime(QDate(1970, 1, 1), QTime(0, 0));
+}
+
 TSessionLedger::TSessionLedger(db::Database& ADatabase) : FDatabase(ADatabase)
 {
 }
@@ -215,10 +220,14 @@ bool TSessionLedger::CloseStopped(db::Database& ADatabase, db::Transaction& ATra
     update.setSql(QStringLiteral("UPDATE SESSIONS SET STOP_DATE = :STOP_DATE, NUM_CALLS = :NUM_CALLS,"
                                  " TOTAL_COST_EURO = :TOTAL_COST_EURO, TOTAL_COST_LOCAL = :TOTAL_COST_LOCAL,"
                                  " STOPPED_BY = :STOPPED_BY,"
-                                 " START_DATE = CASE WHEN CAST(:FIRST_CALL AS TIMESTAMP) < START_DATE"
+                                 " START_DATE = CASE WHEN START_DATE = CAST(:UNKNOWN_START AS TIMESTAMP)"
+                                 " THEN CAST(:START_DATE AS TIMESTAMP)"
+                                 " WHEN CAST(:FIRST_CALL AS TIMESTAMP) < START_DATE"
                                  " THEN CAST(:FIRST_CALL AS TIMESTAMP) ELSE START_DATE END"
                                  " WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"));
     update.setParam(QStringLiteral("STOP_DATE"), AStop.StopDate);
+    update.setParam(QStringLiteral("UNKNOWN_START"), UnknownSessionStart());
+    update.setParam(QStringLiteral("START_DATE"), AStop.StartDate);
     // Null when no call was billed (every one held aside): the start stays.
     update.setParam(QStringLiteral("FIRST_CALL"), AStop.FirstCall.isValid() ? QVariant(AStop.FirstCall) : QVariant());
     update.setParam(QStringLiteral("NUM_CALLS"), AStop.NumCalls);

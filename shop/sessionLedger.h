@@ -24,6 +24,12 @@ struct TLedgerSession
     bool StopAsked = false;
 };
 
+// The start of a session opened for the stop of a booth found running with neither a start
+// nor an earlier stop of ours to cut its calls at: its stop bills the booth's calls not stored
+// yet, and its store moves the start to the first of them (to the stop without one). Without
+// the row, a stop whose answer was lost would leave nothing owed and its calls to nobody.
+QDateTime UnknownSessionStart();
+
 // A session opened for a booth the service has started.
 struct TSessionOpening
 {

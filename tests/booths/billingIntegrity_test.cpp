@@ -204,6 +204,39 @@ TEST_F(BillingIntegrity, StopOfABoothStartedOnAnotherCounterBillsOnlyTheCallsOfT
     EXPECT_EQ(invoices.size(), 2);
 }
 
+TEST_F(BillingIntegrity, LostStopAnswerOfABoothStartedElsewhereBeforeItsFirstSessionIsFinishedByTheNextClick)
+{
+    Open();
+    TXMLRPC other(nullptr, sim.url());
+    other.Authorize(sim.login, sim.password);
+    TBoothItem item = *Tile(0).BoothItem;
+    other.BoothStart(item);
+    Call(101, "4989123", 60);
+    Reopen();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse);
+    // Neither a mark, a start nor an earlier stop of ours: the stop asked is still on record.
+    sim.control("fault", {{"kind", "http"}, {"action", "stop"}});
+    Click(0);
+    TfBooths& window = Reopen();
+    ASSERT_EQ(Tile(0).State(), TBoothState::InUse) << "the service did not stop the booth";
+    EXPECT_EQ(Tile(0).lbStarted->text(), "") << "the session's start is not known";
+    sim.control("fault", {{"kind", "http"}, {"action", "stop"}, {"applied", "1"}});
+    Click(0);
+    window.UpdateStates();
+    EXPECT_EQ(Tile(0).State(), TBoothState::Free) << "the service stopped the booth";
+    EXPECT_EQ(Tile(0).lbNotice->text(), "Stop not finished");
+
+    boxes.boxes.clear();
+    Click(0);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << Texts().toStdString();
+    EXPECT_EQ(Rows("select CALLED_NUM from CALLS"), QStringList({"4989123"}));
+    EXPECT_EQ(Rows("select count(*) from SESSIONS s join CALLS c on c.SESSION_ID = s.SESSION_ID"
+                   " where s.START_DATE = c.CONNECT_TIME and s.STOP_DATE is not null"),
+              QStringList({"1"}))
+        << "the unknown start is taken at the first call";
+    EXPECT_EQ(invoices.size(), 1);
+}
+
 TEST_F(BillingIntegrity, BoothNameLongerThanItsColumnIsStoredCutWhenStarting)
 {
     Open();

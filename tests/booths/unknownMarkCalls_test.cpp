@@ -108,10 +108,29 @@ TEST_F(UnknownMarkCalls, CallsAreComparedWithThePreviousStopAsInstantsTheNightTh
 TEST_F(UnknownMarkCalls, WithoutAPreviousSessionBillFromTheClickInTheServicesClock)
 {
     EXPECT_FALSE(PreviousStopDate(*database, 102).isValid());
-    // The counter's clock said 14:00 at the click; the service's runs two minutes ahead.
+    // The difference is measured to the service's whole second: a reply crossing one reads
+    // it a second high, and a call in the very second of the click is still this customer's.
+    struct Case
+    {
+        const char* name;
+        qint64 measuredAhead;   // seconds, as the stop's reply showed the service's clock
+        int connectedAfterClick;   // in the service's clock less the measured difference
+        bool billed;
+    };
+    const Case cases[] = {
+        {"service 2 min ahead, call 20 min on", 120, 1200, true},
+        {"service 2 min ahead, call at the click", 120, 0, true},
+        {"service 2 min ahead, call a second before the click", 120, -1, true},
+        {"service 2 min ahead, call two seconds before the click", 120, -2, false},
+        {"clocks together measured a second high, call in the second of the click", 1, -1, true},
+        {"service 2 min behind, call at the click", -120, 0, true},
+        {"service 2 min behind, call a minute before the click", -120, -60, false},
+    };
+    // The counter's clock said 14:00 at the click.
     const QDateTime click = At(14, 0);
-    EXPECT_EQ(UnknownMarkBilledFrom(*database, 102, click, 120), At(14, 2));
-    const QList<TCallItem> history = {Call("4930666", At(14, 1, 59), 60), Call("4930777", At(14, 2), 60),
-                                      Call("4930888", At(14, 20), 60)};
-    EXPECT_EQ(Numbers(UnknownMarkBilledCalls(*database, 102, click, 120, history)), QStringList({"4930777", "4930888"}));
+    for (const Case& c : cases) {
+        const QList<TCallItem> history = {Call("4930666", click.addSecs(c.measuredAhead + c.connectedAfterClick), 60)};
+        EXPECT_EQ(UnknownMarkBilledCalls(*database, 102, click, c.measuredAhead, history).size(), c.billed ? 1 : 0)
+            << c.name;
+    }
 }

@@ -1,8 +1,3 @@
-/* A call whose cost is no finite amount (a service sending 1e308, which the
-   exchange rate turns into infinity) is held too, with REASON 5. */
-ALTER TABLE HELD_CALLS DROP CONSTRAINT CK_HELD_CALLS_REASON;
-ALTER TABLE HELD_CALLS ADD CONSTRAINT CK_HELD_CALLS_REASON CHECK (REASON BETWEEN 1 AND 5);
-
 /* A discount given at the checkout is stored with its payment: the amount
    taken off the calls and extras, in the payment's currency, and the
    percentage the operator typed (null for an amount). The payments so far
