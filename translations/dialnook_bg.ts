@@ -197,7 +197,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+61"/>
+        <location filename="../booths/booth.cpp" line="+62"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+119"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -347,7 +347,7 @@ Click the booth again to finish its stop.</source>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>TBooth</name>
     <message numerus="yes">
-        <location filename="../booths/booth.cpp" line="+246"/>
+        <location filename="../booths/booth.cpp" line="+249"/>
         <source>%n call(s) held</source>
         <translation>
             <numerusform>%n call held</numerusform>
