@@ -2,6 +2,7 @@
 // reports window for the whole year and for one day, beside a bare count of the same
 // calls (the floor any summary of them stands on), in the same run.
 
+#include "BusyShopSessions.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -18,66 +19,25 @@
 
 namespace {
 
-// Sessions every 126 seconds through 2025, four calls each on 300 routes, three
-// operators and twelve booths; every session's total is the sum of its calls. The year
-// goes in as a bulk load: the summaries' triggers rest meanwhile and the summaries are
-// rebuilt from the calls at the end, as the upgrade makes them.
-const char* const YearOfCalls = R"SQL(
-alter trigger SESSIONS_BD_REPORTS inactive;
-alter trigger SESSIONS_AIUD_REPORTS inactive;
-alter trigger CALLS_AIUD_REPORTS inactive;
-commit;
-insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (1, 'root', 'x', 1);
-insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (2, 'ann', 'x', 0);
-insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (3, 'bob', 'x', 0);
-commit;
-set term ^;
-execute block as
-  declare s integer = 0;
-  declare c integer = 0;
-  declare k integer;
-  declare t timestamp;
-  declare b integer;
-  declare p double precision;
-  declare total double precision;
-begin
-  while (s < 250000) do
-  begin
-    s = s + 1;
-    t = dateadd(second, s * 126 - 120, timestamp '2025-01-01 00:00:00');
-    b = mod(s * 31, 12) + 1;
-    total = 0;
-    k = 0;
-    while (k < 4) do
-    begin
-      k = k + 1;
-      p = mod((c + k) * 13, 97) / 100e0;
-      total = total + p * 1.2 + 0.1;
-    end
-    insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (:s, mod(:s, 3) + 1, 100 + :b, 0, :t, dateadd(second, 1200, :t), 4,
-      'booth' || lpad(:b, 2, '0'), :total, :total * 2);
-    k = 0;
-    while (k < 4) do
-    begin
-      c = c + 1;
-      k = k + 1;
-      p = mod(c * 13, 97) / 100e0;
-      insert into CALLS (CALL_ID, SESSION_ID, CALLED_NUM, CONNECT_TIME, CALL_LENGTH_S, CALL_LENGTH_R, BILL_LENGTH_S,
-        BILL_LENGTH_R, ROUTE_NAME, PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO,
-        SELLING_PRICE_LOCAL, CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)
-      values (:c, :s, '4930123456', dateadd(second, :k * 240, :t), 100, '00:01:40', 120,
-        '00:02:00', 'Route ' || mod(:c * 17, 300), :p * 0.5, :p, :p, :p * 2, 0.1, 0.2, :p * 0.2, :p * 0.4);
-    end
-  end
-end^
-set term ;^
-commit;
-execute procedure REBUILD_REPORT_SUMMARIES;
-alter trigger SESSIONS_BD_REPORTS active;
-alter trigger SESSIONS_AIUD_REPORTS active;
-alter trigger CALLS_AIUD_REPORTS active;
-commit;
-)SQL";
+// The year goes in as a bulk load: the summaries' triggers rest meanwhile and the
+// summaries are rebuilt from the calls at the end, as the upgrade makes them.
+QString YearOfCalls()
+{
+    return QStringLiteral("alter trigger SESSIONS_BD_REPORTS inactive;\n"
+                          "alter trigger SESSIONS_AIUD_REPORTS inactive;\n"
+                          "alter trigger CALLS_AIUD_REPORTS inactive;\n"
+                          "commit;\n"
+                          "insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (1, 'root', 'x', 1);\n"
+                          "insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (2, 'ann', 'x', 0);\n"
+                          "insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (3, 'bob', 'x', 0);\n"
+                          "commit;\n")
+        + BusyShopSessions(1, 250000, "2025-01-01")
+        + QStringLiteral("execute procedure REBUILD_REPORT_SUMMARIES;\n"
+                         "alter trigger SESSIONS_BD_REPORTS active;\n"
+                         "alter trigger SESSIONS_AIUD_REPORTS active;\n"
+                         "alter trigger CALLS_AIUD_REPORTS active;\n"
+                         "commit;\n");
+}
 
 db::Database& Shop()
 {
@@ -89,7 +49,7 @@ db::Database& Shop()
                             files.path()});
         if (!gfix.waitForFinished(60000) || gfix.exitCode() != 0)
             throw std::runtime_error("gfix failed: " + gfix.readAllStandardError().toStdString());
-        files.isql(QString::fromLatin1(YearOfCalls));
+        files.isql(YearOfCalls());
         return files.openDatabase();
     }();
     return *database;

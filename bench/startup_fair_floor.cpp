@@ -3,16 +3,12 @@
 // large pictures with their texts taken from the same theme, a status bar of two texts
 // and one text painted in the window), that attaches the same database, reads one row,
 // shows itself painted and ends.
-#include "platform/db/Database.h"
-#include "platform/db/Query.h"
+#include "StartupFloor.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -86,25 +82,5 @@ void Build(QMainWindow& window)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    int result = 0;
-    {
-        db::Database database;
-        database.setDatabaseName(QString::fromLocal8Bit(argv[1]));
-        database.open();
-        db::Query query(database, database.defaultTransaction());
-        query.setSql(QStringLiteral("select first 1 OPERATOR_ID from OPERATORS"));
-        query.exec();
-        query.next();
-        query.close();
-        QMainWindow window;
-        Build(window);
-        window.resize(838, 594);
-        window.show();
-        // Closed once the first paint is done, as the program ends once idle.
-        QTimer::singleShot(0, &window, &QWidget::close);
-        result = QApplication::exec();
-    }
-    db::Database::shutdownProvider();
-    return result;
+    return RunStartupFloor(argc, argv, QStringLiteral("select first 1 OPERATOR_ID from OPERATORS"), Build);
 }

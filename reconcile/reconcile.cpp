@@ -11,13 +11,11 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgressWindow.h"
-#include "platform/xls/BiffWorkbook.h"
-#include "platform/xls/ExportFileName.h"
-#include "platform/xls/XlsxWorkbook.h"
 #include "reconcile/ProviderFileError.h"
 #include "reconcile/ProviderImport.h"
 #include "reconcile/ProviderMappingDialog.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportFiles.h"
 #include "reports/ReportOutput.h"
 #include "shop/Operator.h"
 #include "shop/shop.h"
@@ -366,58 +364,18 @@ void TfReconcile::aSaveAsPdfExecute()
 {
     if (dsetImports.isEmpty())
         return;
-    QFileDialog dialog(this, tr("Save as PDF"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(FileStem() + QStringLiteral(".pdf"));
-    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QTextDocument document;
-    BuildDocument(document);
-    try {
-        SaveReportPdf(document, dialog.selectedFiles().constFirst());
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
-    }
+    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)")}, FileStem(),
+                    [this](QTextDocument& ADocument) { BuildDocument(ADocument); });
 }
 
 void TfReconcile::aExportToExcelExecute()
 {
     if (dsetImports.isEmpty())
         return;
-    const QString xlsxFilter = tr("Excel 2007 workbook (*.xlsx)");
-    QFileDialog dialog(this, tr("Export to Excel"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({xlsxFilter, tr("Excel files (*.xls)")});
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    dialog.selectFile(FileStem() + QStringLiteral(".xlsx"));
-    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const bool xlsx = dialog.selectedNameFilter() == xlsxFilter;
-    const QString fileName = xls::withExtension(dialog.selectedFiles().constFirst(),
-                                                xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
-    std::unique_ptr<xls::Workbook> book;
-    if (xlsx)
-        book = std::make_unique<xls::XlsxWorkbook>(fileName);
-    else
-        book = std::make_unique<xls::BiffWorkbook>(fileName);
-    // Stopping only drops the rows not yet written to a file that is then not saved.
-    ui::ProgressWindow progress(tr("Exporting to %1…").arg(QDir::toNativeSeparators(fileName)), true, this);
-    const bool complete = FLevels[size_t(grResult->activeLevel())].View->exportTo(
-        *book, [&progress](int done, int total) { return progress.step(done, total); });
-    if (!complete)
-        return;
-    progress.step();
-    try {
-        book->save();
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
-    }
+    ExportReportToExcel(this,
+                        {tr("Export to Excel"), tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)"),
+                         tr("Exporting to %1…")},
+                        FileStem(), *FLevels[size_t(grResult->activeLevel())].View);
 }
 
 void TfReconcile::aCloseExecute()

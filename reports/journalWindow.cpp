@@ -10,12 +10,8 @@
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
-#include "platform/ui/ModalDialogs.h"
-#include "platform/ui/ProgressWindow.h"
-#include "platform/xls/BiffWorkbook.h"
-#include "platform/xls/ExportFileName.h"
-#include "platform/xls/XlsxWorkbook.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportFiles.h"
 #include "reports/ReportOutput.h"
 #include "shop/Operator.h"
 #include "shop/shop.h"
@@ -23,8 +19,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -288,51 +282,14 @@ void TfJournal::aPrintExecute()
 
 void TfJournal::aSaveAsPdfExecute()
 {
-    QFileDialog dialog(this, tr("Save as PDF"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(FileStem() + QStringLiteral(".pdf"));
-    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QTextDocument document;
-    BuildDocument(document);
-    try {
-        SaveReportPdf(document, dialog.selectedFiles().constFirst());
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
-    }
+    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)")}, FileStem(),
+                    [this](QTextDocument& ADocument) { BuildDocument(ADocument); });
 }
 
 void TfJournal::aExportToExcelExecute()
 {
-    const QString xlsxFilter = tr("Excel 2007 workbook (*.xlsx)");
-    QFileDialog dialog(this, tr("Export to Excel"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({xlsxFilter, tr("Excel files (*.xls)")});
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    dialog.selectFile(FileStem() + QStringLiteral(".xlsx"));
-    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const bool xlsx = dialog.selectedNameFilter() == xlsxFilter;
-    const QString fileName = xls::withExtension(dialog.selectedFiles().constFirst(),
-                                                xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
-    std::unique_ptr<xls::Workbook> book;
-    if (xlsx)
-        book = std::make_unique<xls::XlsxWorkbook>(fileName);
-    else
-        book = std::make_unique<xls::BiffWorkbook>(fileName);
-    ui::ProgressWindow progress(tr("Exporting to %1…").arg(QDir::toNativeSeparators(fileName)), true, this);
-    if (!grJournal->exportTo(*book, [&progress](int done, int total) { return progress.step(done, total); }))
-        return;
-    progress.step();
-    try {
-        book->save();
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
-    }
+    ExportReportToExcel(this,
+                        {tr("Export to Excel"), tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)"),
+                         tr("Exporting to %1…")},
+                        FileStem(), *grJournal);
 }

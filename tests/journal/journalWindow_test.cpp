@@ -5,6 +5,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ModalDialogs.h"
 #include "shop/shop.h"
+#include "support/PdfText.h"
 #include "support/ShopFixture.h"
 #include "support/SpreadsheetReader.h"
 
@@ -13,7 +14,6 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,15 +32,6 @@ const char* const EntriesSql =
     "insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (100, 'ann', 'x', 0);"
     "insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (101, 'bob', 'x', 0);"
     "commit;";
-
-QString PdfText(const QString& AFileName)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", AFileName, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return "pdftotext failed: " + QString::fromUtf8(pdftotext.readAllStandardError());
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 class JournalWindowTest : public ::testing::Test
 {
@@ -142,7 +133,7 @@ TEST_F(JournalWindowTest, TheChosenEntriesAreSavedAsPdfAndExported)
     journal.cbOperator->setCurrentIndex(journal.cbOperator->findText("ann"));
     chosen = folder.filePath("journal.pdf");
     journal.aSaveAsPdf->trigger();
-    const QString text = PdfText(chosen);
+    const QString text = pdfText(chosen);
     for (const char* expected : {"Tulip Callshop", "Journal", "Operator: ann", "Rate edited", "Retail: 0049 Germany",
                                  "SELLING_PRICE_EURO=0.12"})
         EXPECT_TRUE(text.contains(expected)) << expected << " in\n" << text.toStdString();

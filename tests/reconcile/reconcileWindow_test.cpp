@@ -9,6 +9,7 @@
 #include "reconcile/SeededShop.h"
 #include "reconcile/reconcile.h"
 #include "shop/shop.h"
+#include "support/PdfText.h"
 #include "support/ShopFixture.h"
 #include "support/SpreadsheetReader.h"
 
@@ -18,7 +19,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,15 +29,6 @@ namespace {
 QString M(double AValue)
 {
     return ui::formatFloat(ui::MoneyFormat, AValue);
-}
-
-QString PdfText(const QString& AFileName)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", AFileName, "-"});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return "pdftotext failed: " + QString::fromUtf8(pdftotext.readAllStandardError());
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 // The seeded shop of SeededShop.h with a reconciliation window of its administrator;
@@ -228,7 +219,7 @@ TEST_F(ReconcileWindowTest, TheKeptReconciliationIsSavedAsPdfAndExported)
     chosen = folder.filePath("operators.pdf");
     reconcile.aSaveAsPdf->trigger();
     EXPECT_EQ(QFileInfo(suggested).fileName(), "reconciliation-march-operators.pdf");
-    const QString text = PdfText(chosen);
+    const QString text = pdfText(chosen);
     for (const QString& expected : {QString("Tulip Callshop"), QString("Provider's calls: march.csv, Operators"),
                                     QString("8 records of the provider"), QString("ann"), M(1.45), M(2.15)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
