@@ -2350,7 +2350,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
         <location line="+202"/>
         <source>Journal</source>
@@ -2507,27 +2507,27 @@ The session stays stored and unpaid.</source>
         <translation>Запиши като PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Експорт към Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>
@@ -4174,7 +4174,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Запазване на сверката…</translation>
     </message>
     <message>
-        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location filename="../reconcile/reconcile.cpp" line="+81"/>
         <location line="+4"/>
         <location line="+106"/>
         <source>Provider&apos;s calls</source>
@@ -4445,27 +4445,27 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Запис като PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Изнасяне в Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>

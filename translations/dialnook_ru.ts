@@ -2353,7 +2353,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
         <location line="+202"/>
         <source>Journal</source>
@@ -2510,27 +2510,27 @@ The session stays stored and unpaid.</source>
         <translation>Сохранить как PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
@@ -4178,7 +4178,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранение сверки…</translation>
     </message>
     <message>
-        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location filename="../reconcile/reconcile.cpp" line="+81"/>
         <location line="+4"/>
         <location line="+106"/>
         <source>Provider&apos;s calls</source>
@@ -4449,27 +4449,27 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранить в PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
