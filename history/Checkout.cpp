@@ -1,5 +1,6 @@
 #include "history/Checkout.h"
 
+#include "history/cashDrawer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -271,5 +272,6 @@ void TfCheckout::accept()
         return;
     }
     Tell(true);
+    OpenCashDrawer(FShop);
     QDialog::accept();
 }

@@ -1,6 +1,7 @@
 #include "history/PrintPreview.h"
 
 #include "history/callDestinations.h"
+#include "history/thermalReceipt.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/rtf/DataSetRecords.h"
@@ -13,6 +14,7 @@
 #include "shop/checkoutTotals.h"
 #include "shop/counterCurrency.h"
 #include "shop/invoiceTemplate.h"
+#include "shop/receiptPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,19 +94,25 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     const QStringList disclaimer = settings::decodeList(ini.readString(invoiceSection, QStringLiteral("Disclaimer")));
     ekRTF.clearValues();
     const bool configuredEuro = ini.readBool(invoiceSection, QStringLiteral("UseEuro"), true);
-    QString templateFile = TemplateFile(ini, configuredEuro);
+    // A thermal printer at the counter takes its receipt as text: no template, no preview.
+    const TReceiptPrinter thermal = TReceiptPrinter::Read(ini);
+    QString templateFile = thermal.Used() ? QString() : TemplateFile(ini, configuredEuro);
     const TInvoiceSession session = ASession ? ASession() : TInvoiceSession{};
     // What the customer paid is printed in the currency it was counted in, every line of
     // it: a session paid in a local currency prints on the local template, with that
     // currency's code for its sign, even where the shop's invoices are in euro.
     const bool paidInLocal = session.Paid && !session.CurrencyCode.isEmpty() && session.CurrencyCode != QLatin1String("EUR");
     const bool useEuro = configuredEuro && !paidInLocal;
-    if (useEuro != configuredEuro)
+    if (useEuro != configuredEuro && !thermal.Used())
         templateFile = TemplateFile(ini, useEuro);
     QString sign = useEuro == configuredEuro ? ini.readString(invoiceSection, QStringLiteral("CurrencySign"))
                                              : CurrencyShown(session.CurrencyCode);
     if (sign.isEmpty() && session.Paid && !session.CurrencyCode.isEmpty())
         sign = CurrencyShown(session.CurrencyCode);   // a paid amount always says what it is in
+    if (thermal.Used()) {
+        PrintReceipt(thermal, ACalls, session, useEuro, sign, ini);
+        return;
+    }
     ekRTF.addValue(QStringLiteral("CurrencySign"), sign);
     for (const QString& key : {QStringLiteral("CompanyName"), QStringLiteral("CompanyAddress")})
         ekRTF.addValue(key, ini.readString(invoiceSection, key));
@@ -132,6 +140,38 @@ void TfPrintPreview::PrintInvoice(const rtf::RecordSource& ACalls, const QString
     setPdfFileName(PdfFileName(session));
     setPdfTitle(session.InvoiceNo > 0 ? tr("Invoice %1").arg(session.InvoiceNo) : tr("Invoice"));
     exec();
+}
+
+void TfPrintPreview::PrintReceipt(const TReceiptPrinter& APrinter, const rtf::RecordSource& ACalls,
+                                  const TInvoiceSession& ASession, bool AUseEuro, const QString& ASign,
+                                  const settings::IniFile& AIni) const
+{
+    TThermalReceipt receipt;
+    receipt.CompanyName = AIni.readString(invoiceSection, QStringLiteral("CompanyName"));
+    receipt.CompanyAddress = AIni.readString(invoiceSection, QStringLiteral("CompanyAddress"));
+    receipt.Disclaimer = settings::decodeList(AIni.readString(invoiceSection, QStringLiteral("Disclaimer")));
+    receipt.Session = ASession;
+    receipt.Sign = ASign;
+    const QStringList fields = ACalls.fieldNames();
+    const auto field = [&fields](const QString& AName) {
+        const auto named = std::find_if(fields.begin(), fields.end(),
+                                        [&AName](const QString& AField) { return AField.compare(AName, Qt::CaseInsensitive) == 0; });
+        return named == fields.end() ? QString() : *named;
+    };
+    const QString number = field(QStringLiteral("CALLED_NUM"));
+    const QString route = field(QStringLiteral("ROUTE_NAME"));
+    const QString length = field(QStringLiteral("CALL_LENGTH_S"));
+    const QString amount = field(AUseEuro ? QStringLiteral("TOTAL_EURO") : QStringLiteral("TOTAL_LOCAL"));
+    const auto value = [&ACalls](int ARow, const QString& AField) { return AField.isEmpty() ? QVariant() : ACalls.value(ARow, AField); };
+    for (int row = 0; row < ACalls.rowCount(); ++row)
+        receipt.Calls.append({value(row, number).toString(), value(row, route).toString(), value(row, length).toInt(),
+                              value(row, amount).toDouble()});
+    receipt.CallsTotal = CallsTotal(ACalls, AUseEuro);
+    receipt.TotalDue = ASession.Paid ? ASession.AmountDue : receipt.CallsTotal;
+    receipt.Payment = PaymentText(ASession, ASign).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString failure = APrinter.Send(receipt.Bytes(APrinter.Columns(), TReceiptPrinter::ShopCodePage()));
+    if (!failure.isEmpty())
+        throw ui::PlainFailure(failure);
 }
 
 void TfPrintPreview::PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle)

@@ -16,6 +16,7 @@ class DataSet;
 namespace settings {
 class IniFile;
 }
+class TReceiptPrinter;
 
 // The invoice of one booth session: fills the shop's RTF template with the session's
 // calls, the session itself and the invoice texts of the settings file, lays it out on
@@ -88,6 +89,10 @@ private:
     void AddSessionValues(const TInvoiceSession& ASession, double ACallsTotal, const QString& ASign);
     QString PaymentText(const TInvoiceSession& ASession, const QString& ASign) const;
     void LoadRichText(const QString& AFileName);
+    // The invoice as a receipt on the counter's thermal printer; throws a plain failure
+    // when the printer does not take it.
+    void PrintReceipt(const TReceiptPrinter& APrinter, const rtf::RecordSource& ACalls, const TInvoiceSession& ASession,
+                      bool AUseEuro, const QString& ASign, const settings::IniFile& AIni) const;
 
     TInvoiceFiles FFiles = ExecutableFiles();
     std::unique_ptr<rtf::PagedDocument> FPages;

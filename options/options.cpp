@@ -9,6 +9,7 @@
 #include "options/optionsEntry.h"
 #include "options/optionsJournal.h"
 #include "options/optionsNotices.h"
+#include "options/receiptPrinterOptions.h"
 #include "options/templateChoice.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Transaction.h"
@@ -32,6 +33,7 @@
 #include "shop/invoiceTemplate.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
+#include "shop/receiptPrinter.h"
 #include "shop/shop.h"
 
 #include <QCheckBox>
@@ -149,18 +151,24 @@ void TfOptions::CreateControls()
     // First in the focus chain: Tab goes from the pages' tabs into the page in front.
     pgOptions = new QTabWidget(this);
     pgOptions->setAccessibleName(tr("Options pages"));
-    const auto createCustomerDisplay = [this] {
-        gbCustomerDisplay = new TCustomerDisplayChoice(this);
-        QFont bold = font();
-        bold.setBold(true);
-        gbCustomerDisplay->setFont(bold);
-        return static_cast<QGroupBox*>(gbCustomerDisplay);
+    const auto bold = [this](QGroupBox* AGroup) {
+        QFont boldFont = font();
+        boldFont.setBold(true);
+        AGroup->setFont(boldFont);
+        return AGroup;
     };
     QGroupBox* const account = CreateAccount();
     gbCreditWarning = new TCreditWarningOptions(this);
     gbCreditWarning->setFont(account->font());
-    QGroupBox* const groups[] = {CreateBillingParameters(), account,         gbCreditWarning,         CreateCurrency(),
-                                 CreateMisc(),              createCounter(), createCustomerDisplay(), CreateInvoice()};
+    QGroupBox* const groups[] = {CreateBillingParameters(),
+                                 account,
+                                 gbCreditWarning,
+                                 CreateCurrency(),
+                                 CreateMisc(),
+                                 createCounter(),
+                                 bold(gbCustomerDisplay = new TCustomerDisplayChoice(this)),
+                                 CreateInvoice(),
+                                 bold(gbReceiptPrinter = new TReceiptPrinterOptions(this))};
     for (QGroupBox* group : groups)
         PlainContents(group, font());
     // One page a subject: the dialog stays low enough for a small laptop's screen with its
@@ -177,7 +185,7 @@ void TfOptions::CreateControls()
     page(tr("Account"), {gbAccount, gbCreditWarning});
     page(tr("Currency"), {gbCurrency});
     page(tr("Counter"), {gbMisc, gbCounter, gbCustomerDisplay});
-    page(tr("Invoice"), {gbInvoice});
+    page(tr("Invoice"), {gbInvoice, gbReceiptPrinter});
     layout->addWidget(pgOptions);
     btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
@@ -425,6 +433,7 @@ void TfOptions::LoadInvoiceSettings()
     const QString folder = QFileInfo(FShop.ShopFile(QStringLiteral(".ini"))).absolutePath();
     ctEuroTemplate->Load(folder, ini.readString(InvoiceSection, QStringLiteral("EuroTemplate")));
     ctLocalTemplate->Load(folder, ini.readString(InvoiceSection, QStringLiteral("LocalTemplate")));
+    gbReceiptPrinter->Load(TReceiptPrinter::Read(ini));
 }
 
 void TfOptions::btnOkClick()
@@ -432,7 +441,7 @@ void TfOptions::btnOkClick()
     ui::guarded([this] {
         TOptionsEntry entry;
         if (!CheckEntry(entry) || !gbCounter->Check() || !gbCreditWarning->Check() || !ctEuroTemplate->Check() || !ctLocalTemplate->Check()
-            || !CounterMoneyAllowsCurrency(entry)) {
+            || !gbReceiptPrinter->Check() || !CounterMoneyAllowsCurrency(entry)) {
             ShowFocusedPage();
             return;
         }
@@ -527,6 +536,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
                           {QStringLiteral("Disclaimer"), settings::encodeList(DisclaimerLines(edDisclaimer->toPlainText()))},
                           {QStringLiteral("EuroTemplate"), ctEuroTemplate->Value()},
                           {QStringLiteral("LocalTemplate"), ctLocalTemplate->Value()}});
+        gbReceiptPrinter->Value().Write(ini);
     } catch (const std::exception& failure) {
         throw ui::PlainFailure(tr("The options were not saved: the settings file cannot be written. Check that the"
                                   " shop's folder can be written, then press OK again."),

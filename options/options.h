@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TLanguageChoice;
+class TReceiptPrinterOptions;
 class TShop;
 class TCounterOptions;
 class TCreditWarningOptions;
@@ -85,6 +86,7 @@ public:
     TTemplateChoice* ctEuroTemplate = nullptr;
     TTemplateChoice* ctLocalTemplate = nullptr;
     TCounterOptions* gbCounter = nullptr;
+    TReceiptPrinterOptions* gbReceiptPrinter = nullptr;
     TCreditWarningOptions* gbCreditWarning = nullptr;
     TCustomerDisplayChoice* gbCustomerDisplay = nullptr;
     QPushButton* btnOk = nullptr;

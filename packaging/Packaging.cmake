@@ -40,6 +40,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "firebird3.0-server-core, firebird3.0-utils, qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core, coreutils")
-# A message tool lets the menu's launcher say in a window that the user has no shop yet.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, zenity | kdialog | x11-utils")
+# A message tool lets the menu's launcher say in a window that the user has no shop yet;
+# lp sends a receipt to a raw CUPS queue.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, zenity | kdialog | x11-utils, cups-client")
 include(CPack)

@@ -197,7 +197,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+62"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Състояние:</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Stop not stored</source>
         <translation>Спирането не е записано</translation>
     </message>
@@ -347,7 +347,7 @@ Click the booth again to finish its stop.</source>
 Щракнете отново върху кабината, за да завършите спирането ѝ.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не е спряна: %2</translation>
     </message>
@@ -949,7 +949,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+209"/>
+        <location filename="../booths/liveTiles.cpp" line="+210"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, разговори: %n</numerusform>
@@ -960,6 +960,129 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Остават: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptPrinter</name>
+    <message>
+        <location filename="../shop/receiptPrinter.cpp" line="+73"/>
+        <source>The receipt printer &quot;%1&quot; did not take the receipt: %2.<byte value="xd"/>
+Check that it is on, has paper and is connected, or choose it again in Options, Invoice.</source>
+        <translation>Касовият принтер „%1“ не прие бележката: %2.<byte value="xd"/>
+Проверете дали е включен, има ли хартия и е ли свързан, или го изберете отново в Настройки, Фактура.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The payment is stored, but the cash drawer did not open: the receipt printer &quot;%1&quot; did not answer (%2). Open the drawer with its key.</source>
+        <translation>Плащането е записано, но касовото чекмедже не се отвори: касовият принтер „%1“ не отговори (%2). Отворете чекмеджето с ключа му.</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptPrinterOptions</name>
+    <message>
+        <location filename="../options/receiptPrinterOptions.cpp" line="+30"/>
+        <source> Receipt printer </source>
+        <translation> Касов принтер </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None: print through the preview</source>
+        <translation>Няма: печат през прегледа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CUPS queue, raw</source>
+        <translation>Опашка на CUPS, без обработка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network printer, port 9100</source>
+        <translation>Мрежов принтер, порт 9100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device file</source>
+        <translation>Файл на устройство</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Address:</source>
+        <translation>Адр&amp;ес:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>80 mm</source>
+        <translation>80 мм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>58 mm</source>
+        <translation>58 мм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll width</source>
+        <translation>Ширина на ролката</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the cash dra&amp;wer at each payment</source>
+        <translation>Отваряй касовото &amp;чекмедже при всяко плащане</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pin 2</source>
+        <translation>извод 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pin 5</source>
+        <translation>извод 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawer pin</source>
+        <translation>Извод на чекмеджето</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawer pulse</source>
+        <translation>Импулс към чекмеджето</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause after the pulse</source>
+        <translation>Пауза след импулса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;rinter:</source>
+        <translation>П&amp;ринтер:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>pulse</source>
+        <translation>импулс</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pause</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>the queue&apos;s name, for example receipts</source>
+        <translation>името на опашката, например receipts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host or host:port, for example 192.168.1.50</source>
+        <translation>хост или хост:порт, например 192.168.1.50</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Type the receipt printer&apos;s address: %1.</source>
+        <translation>Въведете адреса на касовия принтер: %1.</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1233,69 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+0"/>
         <source>All files (*)</source>
         <translation>Всички файлове (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TThermalReceipt</name>
+    <message>
+        <location filename="../history/thermalReceipt.cpp" line="+79"/>
+        <source>RECEIPT COPY</source>
+        <translation>БЕЛЕЖКА КОПИЕ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RECEIPT</source>
+        <translation>БЕЛЕЖКА</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Booth: %1</source>
+        <translation>Кабина: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator: %1</source>
+        <translation>Оператор: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop: %1</source>
+        <translation>Край: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number, destination</source>
+        <translation>Номер, направление</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>Времетраене</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Calls: %1</source>
+        <translation>Разговори: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>TOTAL: %1</source>
+        <translation>ОБЩО: %1</translation>
     </message>
 </context>
 <context>
@@ -1680,7 +1866,7 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+64"/>
+        <location filename="../history/Checkout.cpp" line="+65"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -2289,7 +2475,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
         <location line="+202"/>
         <source>Journal</source>
@@ -2446,27 +2632,27 @@ The session stays stored and unpaid.</source>
         <translation>Запиши като PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Експорт към Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>
@@ -2889,7 +3075,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+116"/>
+        <location filename="../options/options.cpp" line="+118"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2899,7 +3085,7 @@ The session stays stored and unpaid.</source>
         <translation>Страници с настройки</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Billing</source>
         <translation>Таксуване</translation>
     </message>
@@ -3128,7 +3314,7 @@ The session stays stored and unpaid.</source>
         <translation>Валутата евро по подразбиране не е намерена!</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цените на допълнителните артикули са превърнати от %1 в %2 по новия курс: проверете ги в „Допълнителни артикули“.</translation>
     </message>
@@ -3143,7 +3329,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
@@ -3429,7 +3615,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+130"/>
+        <location filename="../history/PrintPreview.cpp" line="+138"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -3444,7 +3630,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+66"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
@@ -4113,7 +4299,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Запазване на сверката…</translation>
     </message>
     <message>
-        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location filename="../reconcile/reconcile.cpp" line="+81"/>
         <location line="+4"/>
         <location line="+106"/>
         <source>Provider&apos;s calls</source>
@@ -4384,27 +4570,27 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Запис като PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Изнасяне в Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Експортиране в %1…</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>TBooth</name>
     <message numerus="yes">
-        <location filename="../booths/booth.cpp" line="+299"/>
+        <location filename="../booths/booth.cpp" line="+301"/>
         <source>%n call(s) held</source>
         <translation>
             <numerusform>%n call held</numerusform>
@@ -26,7 +26,7 @@
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+209"/>
+        <location filename="../booths/liveTiles.cpp" line="+210"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, calls: %n</numerusform>

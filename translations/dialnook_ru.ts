@@ -197,7 +197,7 @@
 <context>
     <name>TBooth</name>
     <message>
-        <location filename="../booths/booth.cpp" line="+62"/>
+        <location filename="../booths/booth.cpp" line="+63"/>
         <source>State:</source>
         <translation>Состояние:</translation>
     </message>
@@ -247,7 +247,7 @@
         <translation>Неизвестно</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+170"/>
         <source>Stop not stored</source>
         <translation>Остановка не сохранена</translation>
     </message>
@@ -348,7 +348,7 @@ Click the booth again to finish its stop.</source>
 Нажмите на кабину ещё раз, чтобы завершить её остановку.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>%1 was not stopped: %2</source>
         <translation>%1 не остановлена: %2</translation>
     </message>
@@ -951,7 +951,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TLiveTiles</name>
     <message numerus="yes">
-        <location filename="../booths/liveTiles.cpp" line="+209"/>
+        <location filename="../booths/liveTiles.cpp" line="+210"/>
         <source>≈ %1 %2, calls: %n</source>
         <translation>
             <numerusform>≈ %1 %2, звонков: %n</numerusform>
@@ -963,6 +963,129 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Осталось: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptPrinter</name>
+    <message>
+        <location filename="../shop/receiptPrinter.cpp" line="+73"/>
+        <source>The receipt printer &quot;%1&quot; did not take the receipt: %2.<byte value="xd"/>
+Check that it is on, has paper and is connected, or choose it again in Options, Invoice.</source>
+        <translation>Чековый принтер «%1» не принял чек: %2.<byte value="xd"/>
+Проверьте, что он включён, в нём есть бумага и он подключён, или выберите его заново в Настройках, Счёт.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The payment is stored, but the cash drawer did not open: the receipt printer &quot;%1&quot; did not answer (%2). Open the drawer with its key.</source>
+        <translation>Оплата записана, но денежный ящик не открылся: чековый принтер «%1» не ответил (%2). Откройте ящик ключом.</translation>
+    </message>
+</context>
+<context>
+    <name>TReceiptPrinterOptions</name>
+    <message>
+        <location filename="../options/receiptPrinterOptions.cpp" line="+30"/>
+        <source> Receipt printer </source>
+        <translation> Чековый принтер </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None: print through the preview</source>
+        <translation>Нет: печать через предпросмотр</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CUPS queue, raw</source>
+        <translation>Очередь CUPS, без обработки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network printer, port 9100</source>
+        <translation>Сетевой принтер, порт 9100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device file</source>
+        <translation>Файл устройства</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Address:</source>
+        <translation>&amp;Адрес:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>80 mm</source>
+        <translation>80 мм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>58 mm</source>
+        <translation>58 мм</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll width</source>
+        <translation>Ширина ленты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the cash dra&amp;wer at each payment</source>
+        <translation>Открывать денежный &amp;ящик при каждой оплате</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pin 2</source>
+        <translation>контакт 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pin 5</source>
+        <translation>контакт 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawer pin</source>
+        <translation>Контакт ящика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawer pulse</source>
+        <translation>Импульс на ящик</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause after the pulse</source>
+        <translation>Пауза после импульса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;rinter:</source>
+        <translation>П&amp;ринтер:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>pulse</source>
+        <translation>импульс</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pause</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>the queue&apos;s name, for example receipts</source>
+        <translation>имя очереди, например receipts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>host or host:port, for example 192.168.1.50</source>
+        <translation>хост или хост:порт, например 192.168.1.50</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Type the receipt printer&apos;s address: %1.</source>
+        <translation>Введите адрес чекового принтера: %1.</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1236,69 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+0"/>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TThermalReceipt</name>
+    <message>
+        <location filename="../history/thermalReceipt.cpp" line="+79"/>
+        <source>RECEIPT COPY</source>
+        <translation>ЧЕК КОПИЯ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RECEIPT</source>
+        <translation>ЧЕК</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No. %1</source>
+        <translation>№ %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Booth: %1</source>
+        <translation>Кабина: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operator: %1</source>
+        <translation>Оператор: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start: %1</source>
+        <translation>Начало: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop: %1</source>
+        <translation>Конец: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number, destination</source>
+        <translation>Номер, направление</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Calls: %1</source>
+        <translation>Звонков: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>TOTAL: %1</source>
+        <translation>ИТОГО: %1</translation>
     </message>
 </context>
 <context>
@@ -1683,7 +1869,7 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+64"/>
+        <location filename="../history/Checkout.cpp" line="+65"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -2292,7 +2478,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+67"/>
+        <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
         <location line="+202"/>
         <source>Journal</source>
@@ -2449,27 +2635,27 @@ The session stays stored and unpaid.</source>
         <translation>Сохранить как PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
@@ -2892,7 +3078,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfOptions</name>
     <message>
-        <location filename="../options/options.cpp" line="+116"/>
+        <location filename="../options/options.cpp" line="+118"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
@@ -2902,7 +3088,7 @@ The session stays stored and unpaid.</source>
         <translation>Страницы настроек</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Billing</source>
         <translation>Тарификация</translation>
     </message>
@@ -3131,7 +3317,7 @@ The session stays stored and unpaid.</source>
         <translation>Не найдена валюта по умолчанию — евро!</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>The prices of the extra items were converted from %1 to %2 at the new rate: check them in Extra items.</source>
         <translation>Цены дополнительных товаров пересчитаны из %1 в %2 по новому курсу: проверьте их в «Дополнительных товарах».</translation>
     </message>
@@ -3146,7 +3332,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+200"/>
+        <location line="+201"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
@@ -3432,7 +3618,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+130"/>
+        <location filename="../history/PrintPreview.cpp" line="+138"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -3447,7 +3633,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+66"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -4117,7 +4303,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранение сверки…</translation>
     </message>
     <message>
-        <location filename="../reconcile/reconcile.cpp" line="+83"/>
+        <location filename="../reconcile/reconcile.cpp" line="+81"/>
         <location line="+4"/>
         <location line="+106"/>
         <source>Provider&apos;s calls</source>
@@ -4388,27 +4574,27 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранить в PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Export to Excel</source>
         <translation>Экспорт в Excel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Exporting to %1…</source>
         <translation>Экспорт в %1…</translation>
     </message>
