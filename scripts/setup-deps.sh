@@ -19,6 +19,8 @@ packages=(
   # Qt Charts' CMake package looks for the OpenGL modules, which qt6-charts-dev does not pull in
   libqt6opengl6-dev
   python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core
+  # the clocks-go-back case reads Europe/Berlin from the system's time zone files
+  tzdata
   dpkg-dev
   adwaita-icon-theme
   firebird3.0-server
