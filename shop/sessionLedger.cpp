@@ -249,6 +249,22 @@ void TSessionLedger::DeleteEmpty(db::Database& ADatabase, db::Transaction& ATran
     remove.exec();
 }
 
+void TSessionLedger::AddBilledHeldCall(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID)
+{
+    // Added in the billing order, selling, fee and VAT, as the stop sums its calls
+    // (AddToTotals): the session's totals stay the sum of its rows.
+    db::Query session(ADatabase, ATransaction);
+    session.setSql(QStringLiteral(
+        "UPDATE SESSIONS SET NUM_CALLS = COALESCE(NUM_CALLS, 0) + 1,"
+        " TOTAL_COST_EURO = (SELECT COALESCE(SESSIONS.TOTAL_COST_EURO, 0) + SELLING_PRICE_EURO + CONNECTION_FEE_EURO"
+        " + VAT_EURO FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID),"
+        " TOTAL_COST_LOCAL = (SELECT COALESCE(SESSIONS.TOTAL_COST_LOCAL, 0) + SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL"
+        " + VAT_LOCAL FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID)"
+        " WHERE SESSION_ID = (SELECT SESSION_ID FROM HELD_CALLS WHERE HELD_CALL_ID = :AHeldCallID)"));
+    session.setParam(QStringLiteral("AHeldCallID"), AHeldCallID);
+    session.exec();
+}
+
 bool TSessionLedger::Pay(const TPayment& APayment)
 {
     try {

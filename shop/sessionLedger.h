@@ -102,6 +102,9 @@ public:
     static qint32 InsertStopped(db::Database& ADatabase, db::Transaction& ATransaction, const TSessionStop& AStop);
     static bool CloseStopped(db::Database& ADatabase, db::Transaction& ATransaction, const TSessionStop& AStop);
     static void DeleteEmpty(db::Database& ADatabase, db::Transaction& ATransaction, qint32 ASessionID);
+    // A held call an administrator bills joins its session's count and totals, in the
+    // transaction of that decision.
+    static void AddBilledHeldCall(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID);
 
     // A session is paid once: false when it was paid already (at another counter).
     bool Pay(const TPayment& APayment);
