@@ -84,6 +84,8 @@ QString TfCashUp::Report() const
     lines.append(tr("Rounding: %1").arg(Money(shift.RoundingLocal)));
     lines.append(tr("Deposits taken: %1").arg(Money(shift.DepositsLocal)));
     lines.append(tr("Deposits given back: %1").arg(Money(shift.RefundsLocal)));
+    lines.append(tr("Voids: %1, given back: %2").arg(shift.Voids).arg(Money(shift.VoidedLocal)));
+    lines.append(tr("Refunds: %1, given back: %2").arg(shift.PaymentRefunds).arg(Money(shift.PaymentRefundsLocal)));
     lines.append(tr("Expected in the drawer: %1").arg(Money(shift.ExpectedLocal)));
     lines.append(tr("Counted: %1").arg(Money(FResult.CountedLocal)));
     lines.append(tr("Difference: %1").arg(Money(FResult.DifferenceLocal)));

@@ -19,7 +19,7 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASe
     db::Query payment(ADatabase, ATransaction);
     payment.setSql(QStringLiteral("select PAYMENT_ID, EXTRAS_LOCAL, ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL,"
                                   " CHANGE_LOCAL + REFUND_LOCAL, CURRENCY_CODE, CALLS_LOCAL, DISCOUNT_LOCAL from PAYMENTS"
-                                  " where SESSION_ID = :SESSION_ID"));
+                                  " where PAYMENT_ID = (select PAYMENT_ID from LIVE_PAYMENTS where SESSION_ID = :SESSION_ID)"));
     payment.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     payment.exec();
     if (!payment.next()) {

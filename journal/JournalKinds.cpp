@@ -33,6 +33,8 @@ const TKindName Names[] = {
     {Deposit, QT_TRANSLATE_NOOP("JournalKind", "Deposit or top-up")},
     {Payment, QT_TRANSLATE_NOOP("JournalKind", "Payment")},
     {Discount, QT_TRANSLATE_NOOP("JournalKind", "Discount")},
+    {PaymentVoid, QT_TRANSLATE_NOOP("JournalKind", "Payment voided")},
+    {PaymentRefund, QT_TRANSLATE_NOOP("JournalKind", "Payment refunded")},
     {CashUp, QT_TRANSLATE_NOOP("JournalKind", "Shift closed with a count")},
     {HeldBilled, QT_TRANSLATE_NOOP("JournalKind", "Held call billed")},
     {HeldDismissed, QT_TRANSLATE_NOOP("JournalKind", "Held call dismissed")},

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shop/checkoutTotals.h"
+#include "shop/paymentCorrections.h"
 
 namespace {
 
@@ -59,7 +60,21 @@ TShiftCash ReadShift(db::Database& ADatabase, db::Transaction& ATransaction, int
     shift.DepositsLocal = Cents(deposits.value(0).toDouble());
     deposits.close();
 
-    shift.ExpectedLocal = Cents(shift.PaidLocal + shift.DepositsLocal - shift.RefundsLocal);
+    // Given back by the operator at this counter: the drawer the money left.
+    db::Query corrections(ADatabase, ATransaction);
+    corrections.setSql(QStringLiteral("select KIND, count(*), coalesce(sum(AMOUNT_LOCAL), 0) from PAYMENT_CORRECTIONS")
+                       + InShift.arg(QStringLiteral("CORRECTED_AT")) + QStringLiteral(" group by KIND"));
+    BindShift(corrections, AOperatorID, ACurrencyCode, shift, AUntil);
+    corrections.exec();
+    while (corrections.next()) {
+        const bool isVoid = corrections.value(0).toInt() == int(TCorrectionKind::Void);
+        (isVoid ? shift.Voids : shift.PaymentRefunds) = corrections.value(1).toInt();
+        (isVoid ? shift.VoidedLocal : shift.PaymentRefundsLocal) = Cents(corrections.value(2).toDouble());
+    }
+    corrections.close();
+
+    shift.ExpectedLocal = Cents(shift.PaidLocal + shift.DepositsLocal - shift.RefundsLocal - shift.VoidedLocal
+                                - shift.PaymentRefundsLocal);
     return shift;
 }
 

@@ -19,6 +19,10 @@ struct TShiftCash
     double RefundsLocal = 0;    // deposits given back at checkouts
     double DiscountsLocal = 0;
     double RoundingLocal = 0;
+    int Voids = 0;              // payments voided by the operator, whoever took them
+    double VoidedLocal = 0;
+    int PaymentRefunds = 0;     // payments refunded in part by the operator
+    double PaymentRefundsLocal = 0;
     double ExpectedLocal = 0;   // paid and deposits, less what was given back
 };
 
