@@ -131,6 +131,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Payment voided</source>
+        <translation>Анулирано плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment refunded</source>
+        <translation>Върнато плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift closed with a count</source>
         <translation>Смяна, приключена с преброяване</translation>
     </message>
@@ -782,7 +792,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
     </message>
@@ -1846,6 +1856,16 @@ The shift stays open; count again.</source>
         <location line="+1"/>
         <source>Deposits given back: %1</source>
         <translation>Върнати депозити: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voids: %1, given back: %2</source>
+        <translation>Анулирания: %1, върнати: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunds: %1, given back: %2</source>
+        <translation>Връщания: %1, върнати: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3450,16 +3470,156 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPaymentCorrection</name>
+    <message>
+        <location filename="../history/PaymentCorrection.cpp" line="+30"/>
+        <source>Void payment: %1</source>
+        <translation>Анулиране на плащане: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refund payment: %1</source>
+        <translation>Връщане по плащане: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The void gives the customer back all that is left of the payment, and the session is to be paid again.</source>
+        <translation>Анулирането връща на клиента всичко останало от плащането и сесията трябва да се плати отново.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The refund gives the customer back part of the payment; the session stays paid.</source>
+        <translation>Връщането дава на клиента част от плащането; сесията остава платена.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Payment:</source>
+        <translation>Плащане:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To give back:</source>
+        <translation>За връщане:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Left to refund:</source>
+        <translation>Остава за връщане:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund</source>
+        <translation>Сума за връщане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Amount to refund, %1:</source>
+        <translation>&amp;Сума за връщане, %1:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Причина:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Administrator&apos;s password</source>
+        <translation>Парола на администратора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authorised by &amp;administrator:</source>
+        <translation>Разрешено от &amp;администратор:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator&apos;s &amp;password:</source>
+        <translation>Пар&amp;ола на администратора:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, taken by %2 at %3</source>
+        <translation>%1, прието от %2 в %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 given back already)</source>
+        <translation>%1 (вече върнати %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No administrator can sign in: nobody can authorise it. Nothing was given back.</source>
+        <translation>Няма администратор, който може да влезе: никой не може да го разреши. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The password of %1 is wrong. Nothing was given back.</source>
+        <translation>Паролата на %1 е грешна. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nobody is signed in: money is given back by an operator signed in.</source>
+        <translation>Никой не е влязъл: парите се връщат от влязъл оператор.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund: type an amount above 0, at most the %1 left of the payment.</source>
+        <translation>Сума за връщане: въведете сума над 0 и най-много останалите %1 от плащането.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reason: say why the money is given back.</source>
+        <translation>Причина: кажете защо се връщат парите.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Nothing was given back: %1<byte value="xd"/>
+The payment stays as it was.</source>
+        <translation>Нищо не е върнато: %1<byte value="xd"/>
+Плащането остава непроменено.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Amount to refund: only %1 is left of the payment now. Nothing was given back.</source>
+        <translation>Сума за връщане: от плащането вече остават само %1. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is no active administrator any more. Nothing was given back.</source>
+        <translation>%1 вече не е активен администратор. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided at another counter meanwhile. Nothing was given back here.</source>
+        <translation>Междувременно плащането е анулирано на друга каса. Тук нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided or refunded at another counter this moment. Nothing was given back here.</source>
+        <translation>Плащането току-що е анулирано или върнато на друга каса. Тук нищо не е върнато.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+42"/>
-        <location line="+23"/>
-        <location line="+50"/>
+        <location filename="../history/Payments.cpp" line="+51"/>
+        <location line="+28"/>
+        <location line="+54"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-62"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -3469,7 +3629,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>&amp;Void...</source>
+        <translation>&amp;Анулиране...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;fund...</source>
+        <translation>&amp;Връщане...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>From:</source>
         <translation>От:</translation>
     </message>
@@ -3542,6 +3712,21 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Deposit back</source>
         <translation>Върнат депозит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Анулирано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Върнато</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4837,7 +5022,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сесии</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+80"/>
+        <location filename="../reports/ReportChart.cpp" line="+81"/>
         <source>Calls per hour</source>
         <translation>Разговори по часове</translation>
     </message>
@@ -4971,6 +5156,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Deposits refunded</source>
         <translation>Върнати депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Анулирано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Върнато</translation>
     </message>
     <message>
         <location line="+1"/>

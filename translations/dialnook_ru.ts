@@ -131,6 +131,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Payment voided</source>
+        <translation>Платёж аннулирован</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment refunded</source>
+        <translation>Возврат по платежу</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift closed with a count</source>
         <translation>Смена закрыта с пересчётом</translation>
     </message>
@@ -784,7 +794,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
     </message>
@@ -1849,6 +1859,16 @@ The shift stays open; count again.</source>
         <location line="+1"/>
         <source>Deposits given back: %1</source>
         <translation>Возвращено залогов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voids: %1, given back: %2</source>
+        <translation>Аннулирования: %1, возвращено: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunds: %1, given back: %2</source>
+        <translation>Возвраты: %1, возвращено: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3453,16 +3473,156 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPaymentCorrection</name>
+    <message>
+        <location filename="../history/PaymentCorrection.cpp" line="+30"/>
+        <source>Void payment: %1</source>
+        <translation>Аннулирование платежа: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refund payment: %1</source>
+        <translation>Возврат по платежу: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The void gives the customer back all that is left of the payment, and the session is to be paid again.</source>
+        <translation>Аннулирование возвращает клиенту всё, что осталось от платежа, и сеанс нужно оплатить снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The refund gives the customer back part of the payment; the session stays paid.</source>
+        <translation>Возврат отдаёт клиенту часть платежа; сеанс остаётся оплаченным.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Payment:</source>
+        <translation>Платёж:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To give back:</source>
+        <translation>Вернуть:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Left to refund:</source>
+        <translation>Осталось для возврата:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund</source>
+        <translation>Сумма возврата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Amount to refund, %1:</source>
+        <translation>&amp;Сумма возврата, %1:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Причина:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Administrator&apos;s password</source>
+        <translation>Пароль администратора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authorised by &amp;administrator:</source>
+        <translation>Разрешил &amp;администратор:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator&apos;s &amp;password:</source>
+        <translation>Па&amp;роль администратора:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, taken by %2 at %3</source>
+        <translation>%1, принял %2 в %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 given back already)</source>
+        <translation>%1 (уже возвращено %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No administrator can sign in: nobody can authorise it. Nothing was given back.</source>
+        <translation>Нет администратора, который может войти: разрешить это некому. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The password of %1 is wrong. Nothing was given back.</source>
+        <translation>Пароль %1 неверен. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nobody is signed in: money is given back by an operator signed in.</source>
+        <translation>Никто не вошёл: деньги возвращает вошедший оператор.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund: type an amount above 0, at most the %1 left of the payment.</source>
+        <translation>Сумма возврата: введите сумму больше 0, не больше оставшихся от платежа %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reason: say why the money is given back.</source>
+        <translation>Причина: укажите, почему возвращаются деньги.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Nothing was given back: %1<byte value="xd"/>
+The payment stays as it was.</source>
+        <translation>Ничего не возвращено: %1<byte value="xd"/>
+Платёж остаётся прежним.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Amount to refund: only %1 is left of the payment now. Nothing was given back.</source>
+        <translation>Сумма возврата: от платежа теперь осталось только %1. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is no active administrator any more. Nothing was given back.</source>
+        <translation>%1 больше не активный администратор. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided at another counter meanwhile. Nothing was given back here.</source>
+        <translation>Тем временем платёж аннулирован на другой кассе. Здесь ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided or refunded at another counter this moment. Nothing was given back here.</source>
+        <translation>Платёж только что аннулирован или возвращён на другой кассе. Здесь ничего не возвращено.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+42"/>
-        <location line="+23"/>
-        <location line="+50"/>
+        <location filename="../history/Payments.cpp" line="+51"/>
+        <location line="+28"/>
+        <location line="+54"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-62"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -3472,7 +3632,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>&amp;Void...</source>
+        <translation>&amp;Аннулировать...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;fund...</source>
+        <translation>&amp;Вернуть...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>From:</source>
         <translation>С:</translation>
     </message>
@@ -3545,6 +3715,21 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Deposit back</source>
         <translation>Возврат депозита</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Аннулировано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Возвращено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4841,7 +5026,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+80"/>
+        <location filename="../reports/ReportChart.cpp" line="+81"/>
         <source>Calls per hour</source>
         <translation>Звонки по часам</translation>
     </message>
@@ -4975,6 +5160,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Deposits refunded</source>
         <translation>Возвращённые депозиты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Аннулировано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Возвращено</translation>
     </message>
     <message>
         <location line="+1"/>

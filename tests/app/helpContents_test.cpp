@@ -3,6 +3,7 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/depositDialog.h"
+#include "history/PaymentCorrection.h"
 #include "options/extraItems.h"
 #include "options/options.h"
 #include "platform/ui/ModalDialogs.h"
@@ -127,9 +128,10 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
     TfExtraItems extraItems(main.Shop().dbDialnook, &options);
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), true, &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
+    TfPaymentCorrection correction(main.Shop(), 0, TCorrectionKind::Refund, &main);
     const std::pair<QWidget*, QString> dialogs[] = {
         {&options, "TfOptions"}, {&extraItems, "TfExtraItems"}, {&deposit, "TfDeposit"},
-        {shop.login(), "TfLogin"}, {&about, "TfMain"}};
+        {shop.login(), "TfLogin"}, {&about, "TfMain"}, {&correction, "TfPaymentCorrection"}};
     for (const auto& [dialog, page] : dialogs) {
         dialog->show();
         QApplication::processEvents();
