@@ -68,10 +68,10 @@ enum class TStopAsk
 };
 
 // The one owner of a session's life and its money: every write of SESSIONS,
-// SESSION_DEPOSITS and PAYMENTS goes through it. Each step is a transition the database
-// checks (a conditional write whose row count is read, or a unique key), so a step another
-// counter took first is refused here, never done twice; the windows then show what the
-// database holds. Each step runs in a transaction of its own, committed before it returns,
+// SESSION_DEPOSITS, PAYMENTS and PAYMENT_CORRECTIONS (their voids and refunds) goes
+// through it. Each step is a transition the database checks (a conditional write whose
+// row count is read, or a unique key), so a step another counter took first is refused
+// here, never done twice; the windows then show what the database holds. Each step runs in a transaction of its own, committed before it returns,
 // except the stop's, which runs in the store's. Failures throw db::DatabaseError.
 class TSessionLedger
 {
