@@ -205,7 +205,8 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession, double AC
 {
     ekRTF.addValue(QStringLiteral("InvoiceNo"), ASession.InvoiceNo > 0 ? QVariant(ASession.InvoiceNo) : QVariant());
     ekRTF.addValue(QStringLiteral("InvoiceCopy"), ASession.Copy ? tr("COPY") : QString());
-    ekRTF.addValue(QStringLiteral("BoothNum"), ASession.BoothNum);
+    // A template's booth line names the counter sale, which has no booth.
+    ekRTF.addValue(QStringLiteral("BoothNum"), ASession.CounterSale ? tr("Counter sale") : ASession.BoothNum);
     ekRTF.addValue(QStringLiteral("Operator"), ASession.Operator);
     ekRTF.addValue(QStringLiteral("SessionStart"), ASession.StartDate);
     ekRTF.addValue(QStringLiteral("SessionStop"), ASession.StopDate);

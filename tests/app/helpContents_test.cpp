@@ -124,7 +124,7 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
     EXPECT_EQ(seen.size(), 7) << seen.join(", ").toStdString();
 
     TfOptions options(main.Shop());
-    TfExtraItems extraItems(main.Shop().dbDialnook, &options);
+    TfExtraItems extraItems(main.Shop().dbDialnook, 1, &options);
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), true, &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
     const std::pair<QWidget*, QString> dialogs[] = {

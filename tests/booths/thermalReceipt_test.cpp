@@ -1,6 +1,7 @@
 #include "BoothsFixture.h"
 
 #include "history/Checkout.h"
+#include "history/extrasPicker.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/MoneyEdit.h"
 #include "support/EscPosDecoder.h"
@@ -44,7 +45,7 @@ protected:
             auto* checkout = dynamic_cast<TfCheckout*>(&dialog);
             if (!checkout)
                 return int(QDialog::Rejected);
-            checkout->lstExtras->item(0)->setCheckState(Qt::Checked);
+            checkout->grExtras->SetQuantity(0, 1);
             checkout->edPaid->setValue(10.00);
             checkout->accept();
             return checkout->result();

@@ -454,7 +454,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     // The counter's: a deposit at a start, a checkout and the administrator's extra items.
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
     TfCheckout checkout(main.Shop(), 1);
-    TfExtraItems extraItems(main.Shop().dbDialnook);
+    TfExtraItems extraItems(main.Shop().dbDialnook, 1);
     for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&checkout),
                             static_cast<QDialog*>(&extraItems)}) {
         dialog->show();

@@ -101,7 +101,7 @@ TEST_F(CounterOptionsTest, AStepTypedIntoConfigThatIsNotOfferedRoundsNothing)
 TEST_F(CounterOptionsTest, ExtraItemsRefuseABadRowNamingItAndSaveTheList)
 {
     Start();
-    TfExtraItems items(shop.context()->dbDialnook);
+    TfExtraItems items(shop.context()->dbDialnook, 1);
     items.AddRow("Coffee", "1.00", "20");
     items.AddRow("Page", "0.25", "");
     const struct
@@ -134,13 +134,13 @@ TEST_F(CounterOptionsTest, ExtraItemsAskAboutAnAddedRowOnEscapeAndSaveItOnYes)
 {
     Start();
     {
-        TfExtraItems untouched(shop.context()->dbDialnook);
+        TfExtraItems untouched(shop.context()->dbDialnook, 1);
         untouched.show();
         QTest::keyClick(untouched.grItems, Qt::Key_Escape);
         EXPECT_FALSE(untouched.isVisible());
         EXPECT_TRUE(boxes.boxes.isEmpty()) << "no change: closed at once";
     }
-    TfExtraItems items(shop.context()->dbDialnook);
+    TfExtraItems items(shop.context()->dbDialnook, 1);
     items.show();
     items.AddRow("Coffee", "1.00", "20");
     boxes.answers = {ui::MessageBoxes::Answer::Cancel, ui::MessageBoxes::Answer::Yes};

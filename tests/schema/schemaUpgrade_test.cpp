@@ -229,7 +229,7 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     {
         auto database = fresh.openDatabase();
         EXPECT_EQ(Version(*database), TSchemaUpgrade::ProgramVersion());
-        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 19);
+        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 21);
     }
     fresh.isql("CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 99 FROM RDB$DATABASE; COMMIT;");
     auto database = fresh.openDatabase();
