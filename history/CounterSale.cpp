@@ -1,5 +1,6 @@
 #include "history/CounterSale.h"
 
+#include "history/Checkout.h"
 #include "history/amountPaid.h"
 #include "history/cashDrawer.h"
 #include "history/extrasPicker.h"
@@ -66,6 +67,29 @@ TfCounterSale::TfCounterSale(TShop& AShop, QWidget* AParent)
     Recalculate();
 }
 
+TfCounterSale::~TfCounterSale()
+{
+    if (TfCheckout::Watched)
+        TfCheckout::Watched(std::nullopt);
+}
+
+void TfCounterSale::Tell(bool ADone) const
+{
+    if (!TfCheckout::Watched)
+        return;
+    TCheckoutLive live;
+    live.BoothNum = windowTitle();
+    live.Totals = FTotals;
+    const QVariant paid = edPaid->value();
+    if (!paid.isNull()) {
+        live.Paid = paid.toDouble();
+        live.Change = ChangeFor(FTotals, paid.toDouble());
+    }
+    live.Unit = FCurrency;
+    live.Done = ADone;
+    TfCheckout::Watched(live);
+}
+
 QString TfCounterSale::Money(double AValue) const
 {
     return QLocale().toString(AValue, 'f', 2) + QLatin1Char(' ') + FCurrency;
@@ -80,6 +104,7 @@ void TfCounterSale::Recalculate()
     const QVariant paid = edPaid->value();
     const double change = paid.isNull() ? 0 : ChangeFor(FTotals, paid.toDouble());
     lbChange->setText(change < 0 ? tr("%1 missing").arg(Money(-change)) : Money(change));
+    Tell(false);
 }
 
 void TfCounterSale::accept()
@@ -112,6 +137,7 @@ void TfCounterSale::accept()
         ui::MessageBoxes::error(tr("The sale was not stored: %1\r\nNothing was sold; try Pay again.").arg(failure.message()));
         return;
     }
+    Tell(true);
     OpenCashDrawer(FShop);
     QDialog::accept();
 }

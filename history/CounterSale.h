@@ -18,13 +18,15 @@ class MoneyEdit;
 // paid and the change, with the checkout's rules. Pay stores the sale through the session
 // ledger, under the operator signed in and in the counter's currency, with its journal
 // entry; a refused write leaves the dialog open and nothing stored. The receipt is
-// printed by whoever opened the dialog, once it is accepted.
+// printed by whoever opened the dialog, once it is accepted. The customer display follows
+// it as it follows a checkout (TfCheckout::Watched).
 class TfCounterSale : public QDialog
 {
     Q_OBJECT
 public:
     // Reads the extra items; throws db::DatabaseError.
     explicit TfCounterSale(TShop& AShop, QWidget* AParent = nullptr);
+    ~TfCounterSale() override;
 
     const TCheckoutTotals& Totals() const { return FTotals; }
     // The sale's payment once Pay stored it; 0 before.
@@ -41,6 +43,7 @@ public:
 
 private:
     void Recalculate();
+    void Tell(bool ADone) const;
     QString Money(double AValue) const;
 
     TShop& FShop;
