@@ -43,19 +43,19 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, const Q
     payment.close();
 
     db::Query extras(ADatabase, ATransaction);
-    extras.setSql(QStringLiteral("select NAME, TOTAL_LOCAL, QUANTITY from PAYMENT_EXTRAS where PAYMENT_ID = :PAYMENT_ID"
-                                 " order by PAYMENT_EXTRA_ID"));
+    extras.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT, QUANTITY, TOTAL_LOCAL from PAYMENT_EXTRAS"
+                                 " where PAYMENT_ID = :PAYMENT_ID order by PAYMENT_EXTRA_ID"));
     extras.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     extras.exec();
     QStringList lines;
     while (extras.next()) {
-        const int quantity = extras.value(2).toInt();
-        const double total = extras.value(1).toDouble();
-        // More than one: how many at what price, which the line's total is.
-        const QString name = quantity > 1 ? QStringLiteral("%1, %2 x %3").arg(extras.value(0).toString()).arg(quantity)
-                                                .arg(QString::number(Cents(total / quantity), 'f', 2))
-                                          : extras.value(0).toString();
-        lines.append(name + QLatin1Char('\t') + QString::number(total, 'f', 2));
+        const TExtraLine line{extras.value(0).toString(), extras.value(1).toDouble(), extras.value(2).toDouble(),
+                              extras.value(3).toInt()};
+        // More than one: how many at the price of one, which make the line's stored total.
+        const QString name = line.Quantity > 1 ? QStringLiteral("%1, %2 x %3").arg(line.Name).arg(line.Quantity)
+                                                     .arg(QString::number(line.UnitLocal(), 'f', 2))
+                                               : line.Name;
+        lines.append(name + QLatin1Char('\t') + QString::number(extras.value(4).toDouble(), 'f', 2));
     }
     extras.close();
     ASession.Extras = lines.join(QStringLiteral("\r\n"));
