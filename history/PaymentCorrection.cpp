@@ -27,11 +27,16 @@ TfPaymentCorrection::TfPaymentCorrection(TShop& AShop, int APaymentID, TCorrecti
     if (payment)
         FPayment = *payment;
     const bool isVoid = AKind == TCorrectionKind::Void;
-    setWindowTitle(isVoid ? tr("Void payment: %1").arg(FPayment.BoothNum) : tr("Refund payment: %1").arg(FPayment.BoothNum));
+    // A sale at the counter has no session to be paid again.
+    const bool sale = FPayment.SessionID == 0;
+    const QString booth = sale ? tr("Counter sale") : FPayment.BoothNum;
+    setWindowTitle(isVoid ? tr("Void payment: %1").arg(booth) : tr("Refund payment: %1").arg(booth));
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(isVoid ? tr("The void gives the customer back all that is left of the payment, and the "
-                                         "session is to be paid again.")
+    const QString voidText = sale ? tr("The void gives the customer back all that is left of the sale.")
+                                  : tr("The void gives the customer back all that is left of the payment, and the "
+                                       "session is to be paid again.");
+    auto* intro = new QLabel(isVoid ? voidText
                                     : tr("The refund gives the customer back part of the payment; the session stays paid."),
                              this);
     intro->setWordWrap(true);

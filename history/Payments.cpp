@@ -27,9 +27,10 @@ TfPayments* fPayments = nullptr;
 namespace {
 
 // The operator who took the money by name; a payment keeps its operator id whatever
-// became of the operator's row. What its voids and refunds gave back is blank without any.
+// became of the operator's row. A sale at the counter has no session: its booth column
+// says so. What its voids and refunds gave back is blank without any.
 const QString PaymentsSql = QStringLiteral(
-    "select p.PAYMENT_ID, p.PAID_AT, s.BOOTH_NUM, o.USERNAME, p.CURRENCY_CODE, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.DISCOUNT_LOCAL,"
+    "select p.PAYMENT_ID, p.PAID_AT, iif(p.SESSION_ID is null, cast(:ACounterSale as varchar(60)), s.BOOTH_NUM) as BOOTH_NUM, o.USERNAME, p.CURRENCY_CODE, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.DISCOUNT_LOCAL,"
     " p.ROUNDING_LOCAL, p.DUE_LOCAL, p.DEPOSIT_LOCAL, p.PAID_LOCAL, p.CHANGE_LOCAL, p.REFUND_LOCAL,"
     " (select sum(c.AMOUNT_LOCAL) from PAYMENT_CORRECTIONS c where c.PAYMENT_ID = p.PAYMENT_ID and c.KIND = 1)"
     " as VOIDED_LOCAL,"
@@ -151,6 +152,7 @@ void TfPayments::btnRefreshClick()
     dsetPayments.close();
     dsetPayments.setParam(QStringLiteral("AStartDate"), range.AStartDate);
     dsetPayments.setParam(QStringLiteral("AStopDate"), range.AStopDate);
+    dsetPayments.setParam(QStringLiteral("ACounterSale"), tr("Counter sale"));
     dsetPayments.open();
     UpdateActions();
 }

@@ -6,11 +6,13 @@
    hold several payments: PAYMENT_NO numbers them, and the next is numbered
    one after the voided ones, so that a session holds one payment not voided
    at most and two counters paying it at once store one payment. The
-   payments so far are each the first of their session. */
+   payments so far are each the first of their session. The key is an
+   expression: a payment without a session (a sale at the counter) has none,
+   and any number of them is stored. */
 
 ALTER TABLE PAYMENTS ADD PAYMENT_NO INTEGER DEFAULT 1 NOT NULL;
 ALTER TABLE PAYMENTS DROP CONSTRAINT UQ_PAYMENTS_SESSION;
-ALTER TABLE PAYMENTS ADD CONSTRAINT UQ_PAYMENTS_SESSION_NO UNIQUE (SESSION_ID, PAYMENT_NO);
+CREATE UNIQUE INDEX UQ_PAYMENTS_SESSION_NO ON PAYMENTS COMPUTED BY (SESSION_ID || '.' || PAYMENT_NO);
 
 /* The corrections of a payment are numbered too: two counters correcting
    one payment at once store one correction, each against the amount left as

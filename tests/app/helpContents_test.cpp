@@ -3,6 +3,7 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/depositDialog.h"
+#include "history/CounterSale.h"
 #include "history/PaymentCorrection.h"
 #include "options/extraItems.h"
 #include "options/options.h"
@@ -125,13 +126,14 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
     EXPECT_EQ(seen.size(), 7) << seen.join(", ").toStdString();
 
     TfOptions options(main.Shop());
-    TfExtraItems extraItems(main.Shop().dbDialnook, &options);
+    TfExtraItems extraItems(main.Shop().dbDialnook, 1, &options);
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), true, &main);
+    TfCounterSale sale(main.Shop(), &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
     TfPaymentCorrection correction(main.Shop(), 0, TCorrectionKind::Refund, &main);
     const std::pair<QWidget*, QString> dialogs[] = {
         {&options, "TfOptions"}, {&extraItems, "TfExtraItems"}, {&deposit, "TfDeposit"},
-        {shop.login(), "TfLogin"}, {&about, "TfMain"}, {&correction, "TfPaymentCorrection"}};
+        {&sale, "TfCounterSale"}, {shop.login(), "TfLogin"}, {&about, "TfMain"}, {&correction, "TfPaymentCorrection"}};
     for (const auto& [dialog, page] : dialogs) {
         dialog->show();
         QApplication::processEvents();
