@@ -67,8 +67,7 @@ int TSchemaUpgrade::ProgramVersion()
 
 int TSchemaUpgrade::DatabaseVersion() const
 {
-    db::Transaction read(FDatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(FDatabase, db::Transaction::ReadCommitted);
     db::Query hasRecord(FDatabase, read);
     hasRecord.setSql(QStringLiteral("select count(*) as N from RDB$RELATIONS where RDB$RELATION_NAME = 'SCHEMA_VERSION'"));
     hasRecord.exec();

@@ -157,8 +157,7 @@ void MonthFetchFloor(benchmark::State& state)
     db::Database& database = shop().context->dbDialnook;
     int rows = 0;
     for (auto _ : state) {
-        db::Transaction read(database, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                        QStringLiteral("rec_version")});
+        db::Transaction read(database, db::Transaction::ReadCommitted);
         db::Query month(database, read);
         month.setSql(QString::fromLatin1(kUngroupedMonth));
         month.exec();

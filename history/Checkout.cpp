@@ -31,8 +31,7 @@ constexpr double MaxPaid = 1000000;
 // The calls as the invoice prints them: each call's total in cents, added up.
 double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query session(ADatabase, read);
     session.setSql(QStringLiteral("select BOOTH_NUM from SESSIONS where SESSION_ID = :SESSION_ID"));
     session.setParam(QStringLiteral("SESSION_ID"), ASessionID);

@@ -53,8 +53,7 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASe
 
 TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                            QStringLiteral("rec_version")});
+    db::Transaction transaction(ADatabase, db::Transaction::WriteCommitted);
     db::Query number(ADatabase, transaction);
     number.setSql(QStringLiteral("update SESSIONS set INVOICE_NO = next value for GEN_INVOICE_NO"
                                  " where SESSION_ID = :SESSION_ID and INVOICE_NO is null"));

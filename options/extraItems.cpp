@@ -113,7 +113,7 @@ void TfExtraItems::accept()
         items.append(item);
     }
     try {
-        db::Transaction write(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+        db::Transaction write(FDatabase, db::Transaction::WriteSnapshot);
         db::Query remove(FDatabase, write);
         remove.setSql(QStringLiteral("delete from EXTRA_ITEMS"));
         remove.exec();

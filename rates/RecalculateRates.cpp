@@ -63,8 +63,7 @@ void TfRecalculateRates::Recalculate(bool AAsk)
 {
     // Its own transaction, committed only when the procedure has rewritten every rate,
     // rolled back (by the transaction's end) when it failed.
-    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                      QStringLiteral("concurrency")});
+    db::Transaction trRecalculate(FShop.dbDialnook, db::Transaction::WriteSnapshot);
     Recalculate(AAsk, FShop.OptionsContainer->ExchangeRate, trRecalculate);
 }
 

@@ -231,8 +231,7 @@ void TfEditRates::RunChange()
     try {
         ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()), false, fRates);
         progress.run([&] {
-            db::Transaction trChangeAll(database, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                   QStringLiteral("concurrency")});
+            db::Transaction trChangeAll(database, db::Transaction::WriteSnapshot);
             // Kept in the change's own transaction: the change and its undo exist together.
             TakeRatesSnapshot(database, trChangeAll, group, TRatesChange::ChangeAll);
             db::Query spChangeAllRates(database, trChangeAll);

@@ -415,8 +415,7 @@ void TfRates::aRatesGroupDeleteExecute()
         ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), false, this);
         db::Database& database = FShop.dbDialnook;
         progress.run([&database, group, &deleted] {
-            db::Transaction trDelete(database, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                QStringLiteral("concurrency")});
+            db::Transaction trDelete(database, db::Transaction::WriteSnapshot);
             TakeRatesSnapshot(database, trDelete, group, TRatesChange::DeleteGroup);
             db::Query deleteGroup(database, trDelete);
             deleteGroup.setSql(QStringLiteral("DELETE FROM RATES_GROUPS WHERE RATES_GROUP_ID = :RATES_GROUP_ID"));
@@ -498,8 +497,7 @@ void TfRates::FetchRates(bool AKeepMargins)
     // Started before the store commits, the read of the new rates below cannot collect the
     // old versions the store leaves behind (a transaction started after it would, taking
     // seconds for 50,000 rates); Firebird's collector clears them in the background.
-    db::Transaction trRatesAhead(database, {QStringLiteral("read"), QStringLiteral("nowait"),
-                                            QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+    db::Transaction trRatesAhead(database, db::Transaction::ReadCommitted);
     trRatesAhead.start();
     ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
     TRatesReplaced replaced;

@@ -110,7 +110,7 @@ int TProviderImport::Run(const QString& AFileName, const QByteArray& AText, cons
 
     // One snapshot for what is read and what is kept: a stop stored meanwhile on another
     // counter is in neither or in both.
-    db::Transaction transaction(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction transaction(FDatabase, db::Transaction::WriteSnapshot);
     tell(QT_TRANSLATE_NOOP("TfReconcile", "Reading the stored calls…"));
     const std::vector<TStoredCall> calls = StoredCalls(FDatabase, transaction, start, end);
     const std::vector<TStoredSession> sessions =

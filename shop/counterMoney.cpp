@@ -7,17 +7,6 @@
 
 namespace {
 
-db::Transaction OwnWrite(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
-}
-
-db::Transaction OwnRead(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
 QString Amount(double AValue)
 {
     return QString::number(AValue, 'f', 2);
@@ -29,7 +18,7 @@ namespace CounterMoney {
 
 int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 {
-    db::Transaction write = OwnWrite(ADatabase);
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query id(ADatabase, write);
     id.setSql(QStringLiteral("select next value for GEN_PAYMENT_ID from RDB$DATABASE"));
     id.exec();
@@ -100,7 +89,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
                   const QString& ACurrencyCode)
 {
-    db::Transaction write = OwnWrite(ADatabase);
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral(
         "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
@@ -124,7 +113,7 @@ bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, doub
 
 double SessionDeposits(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query sum(ADatabase, read);
     sum.setSql(QStringLiteral("select coalesce(sum(AMOUNT_LOCAL), 0) from SESSION_DEPOSITS where SESSION_ID = :SESSION_ID"));
     sum.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -137,7 +126,7 @@ double SessionDeposits(db::Database& ADatabase, int ASessionID)
 
 bool SessionPaid(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query paid(ADatabase, read);
     paid.setSql(QStringLiteral("select 1 from PAYMENTS where SESSION_ID = :SESSION_ID"));
     paid.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -150,7 +139,7 @@ bool SessionPaid(db::Database& ADatabase, int ASessionID)
 
 QList<TExtraLine> ExtraItems(db::Database& ADatabase)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query items(ADatabase, read);
     items.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS order by NAME"));
     items.exec();

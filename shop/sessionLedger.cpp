@@ -7,20 +7,6 @@
 
 namespace {
 
-// Never the shared update transaction: another window's post commits that one, and a
-// step must be on disk, whole, before the request it guards leaves.
-db::Transaction LedgerWrite(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
-db::Transaction LedgerRead(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
 const QString SessionColumns = QStringLiteral(
     "SELECT SESSION_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, STOP_ASKED FROM SESSIONS ");
 
@@ -38,7 +24,7 @@ TLedgerSession SessionOf(const db::Query& ARow)
 
 QList<TLedgerSession> Sessions(db::Database& ADatabase, const QString& AWhere, const QString& AParam, qint32 AValue)
 {
-    db::Transaction read = LedgerRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query rows(ADatabase, read);
     rows.setSql(SessionColumns + AWhere);
     if (!AParam.isEmpty())
@@ -63,13 +49,6 @@ qint32 NextSessionID(db::Database& ADatabase, db::Transaction& ATransaction)
     return id;
 }
 
-bool UniqueKeyRefused(const db::DatabaseError& AFailure)
-{
-    constexpr int UniqueKeyViolation = 335544665;
-    constexpr int NoDuplicate = 335544349;
-    return AFailure.errorCode() == UniqueKeyViolation || AFailure.errorCode() == NoDuplicate;
-}
-
 } // namespace
 
 QDateTime UnknownSessionStart()
@@ -83,7 +62,9 @@ TSessionLedger::TSessionLedger(db::Database& ADatabase) : FDatabase(ADatabase)
 
 std::optional<qint32> TSessionLedger::Open(const TSessionOpening& AOpening)
 {
-    db::Transaction write = LedgerWrite(FDatabase);
+    // Never the shared update transaction: another window's post commits that one, and a
+    // step must be on disk, whole, before the request it guards leaves.
+    db::Transaction write(FDatabase, db::Transaction::WriteCommitted);
     const qint32 id = NextSessionID(FDatabase, write);
     db::Query insert(FDatabase, write);
     insert.setSql(QStringLiteral(
@@ -131,7 +112,7 @@ QList<TLedgerSession> TSessionLedger::OpenSessions() const
 
 bool TSessionLedger::Forget(qint32 ASessionID)
 {
-    db::Transaction write = LedgerWrite(FDatabase);
+    db::Transaction write(FDatabase, db::Transaction::WriteCommitted);
     db::Query remove(FDatabase, write);
     remove.setSql(QStringLiteral("DELETE FROM SESSIONS WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"
                                  " AND NOT EXISTS (SELECT 1 FROM CALLS WHERE CALLS.SESSION_ID = :ASessionID)"));
@@ -155,7 +136,7 @@ double TSessionLedger::Deposits(qint32 ASessionID) const
 
 TStopAsk TSessionLedger::AskStop(qint32 ASessionID)
 {
-    db::Transaction write = LedgerWrite(FDatabase);
+    db::Transaction write(FDatabase, db::Transaction::WriteCommitted);
     db::Query claim(FDatabase, write);
     // A claim whose attachment is gone was left by a counter that ended before it
     // finished: its stop is anybody's to finish.
@@ -270,7 +251,7 @@ bool TSessionLedger::Pay(const TPayment& APayment)
     try {
         CounterMoney::StorePayment(FDatabase, APayment);
     } catch (const db::DatabaseError& failure) {
-        if (UniqueKeyRefused(failure))
+        if (db::isDuplicateKey(failure))
             return false;
         throw;
     }

@@ -20,6 +20,9 @@ public:
 
     explicit DatabaseError(const QString& message, int errorCode = 0, const QString& sqlState = {},
                            Cause cause = Cause::Other);
+    // A conflict the caller found by its own check (a conditional update that changed no
+    // row): isWriteConflict() holds for it as for the server's.
+    static DatabaseError writeConflict(const QString& message);
 
     QString message() const { return m_message; }
     // The primary ISC/GDS code (isc_lock_conflict, isc_io_error, ...); 0 for a
@@ -34,5 +37,12 @@ private:
     QString m_sqlState;
     Cause m_cause;
 };
+
+// Another transaction took the row or the key first: a lock or update conflict, a deadlock,
+// or a unique constraint or index that holds the key already. The same work in a new
+// transaction sees what the other one committed.
+bool isWriteConflict(const DatabaseError& error);
+// A unique constraint or index holds the key already.
+bool isDuplicateKey(const DatabaseError& error);
 
 } // namespace db

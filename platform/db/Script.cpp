@@ -71,7 +71,7 @@ Script::Script(const QString& text)
 
 void Script::run(Database& database) const
 {
-    Transaction transaction(database, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    Transaction transaction(database, Transaction::WriteSnapshot);
     Firebird::IAttachment* attachment = database.d_func()->checkedAttachment();
     Firebird::ITransaction* handle = transaction.d_func()->active(transaction);
     for (qsizetype n = 0; n < m_statements.size(); ++n) {

@@ -147,7 +147,7 @@ TEST_F(QueryTest, DefaultTransactionSeesRowsCommittedLater)
 TEST_F(QueryTest, LockConflictFailsAtOnceWithTheServersText)
 {
     commitSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'A')");
-    db::Transaction other(db, {"write", "nowait", "concurrency"});
+    db::Transaction other(db, db::Transaction::WriteSnapshot);
     run("update RATES_GROUPS set GROUP_NAME = 'B' where RATES_GROUP_ID = 1", other);
 
     const auto started = QDateTime::currentMSecsSinceEpoch();
