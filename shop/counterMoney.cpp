@@ -19,22 +19,14 @@ namespace CounterMoney {
 int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 {
     db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
-    db::Query id(ADatabase, write);
-    id.setSql(QStringLiteral("select next value for GEN_PAYMENT_ID from RDB$DATABASE"));
-    id.exec();
-    id.next();
-    const int paymentID = id.value(0).toInt();
-    id.close();
-
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
         " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT)"
-        " values (:PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL,"
-        " :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE, :DISCOUNT_LOCAL,"
-        " :DISCOUNT_PERCENT)"));
+        " values (next value for GEN_PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL,"
+        " :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE,"
+        " :DISCOUNT_LOCAL, :DISCOUNT_PERCENT) returning PAYMENT_ID"));
     const TCheckoutTotals& totals = APayment.Totals;
-    payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
     payment.setParam(QStringLiteral("OPERATOR_ID"), APayment.OperatorID);
     payment.setParam(QStringLiteral("PAID_AT"), APayment.PaidAt);
@@ -51,6 +43,9 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("DISCOUNT_PERCENT"),
                      APayment.DiscountPercent ? QVariant(*APayment.DiscountPercent) : QVariant());
     payment.exec();
+    payment.next();
+    const int paymentID = payment.value(0).toInt();
+    payment.close();
 
     db::Query extra(ADatabase, write);
     extra.setSql(QStringLiteral(
