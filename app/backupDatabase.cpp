@@ -36,7 +36,7 @@ QString TBackupDatabase::Execute(QWidget* parent, const db::Database& database, 
             backup.run(file, [&](const QString& line) { progress.tell(doing + QLatin1Char('\n') + line); });
         });
     } catch (const db::DatabaseError& error) {
-        failure = error.message();
+        failure = QString::fromUtf8(error.what());
     }
     if (failure.isEmpty()) {
         ui::MessageBoxes::information(tr("The database was backed up to %1").arg(QDir::toNativeSeparators(file)));

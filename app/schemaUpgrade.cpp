@@ -53,7 +53,7 @@ QString VersionRecord(int version)
 } // namespace
 
 TSchemaUpgrade::Failed::Failed(int step, const QString& message)
-    : std::runtime_error(message.toStdString()), FStep(step), FMessage(message)
+    : std::runtime_error(message.toStdString()), FStep(step)
 {
 }
 
@@ -103,7 +103,7 @@ void TSchemaUpgrade::Apply() const
         try {
             db::Script(StepText(step.value()) + VersionRecord(step.key())).run(FDatabase);
         } catch (const db::DatabaseError& failure) {
-            throw Failed(step.key(), failure.message());
+            throw Failed(step.key(), QString::fromUtf8(failure.what()));
         }
     }
 }

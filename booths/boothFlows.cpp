@@ -30,13 +30,6 @@ QString tr(const char* AText)
     return QCoreApplication::translate("TBoothFlows", AText);
 }
 
-QString MessageOf(const std::exception& AFailure)
-{
-    if (const auto* database = dynamic_cast<const db::DatabaseError*>(&AFailure))
-        return database->message();
-    return QString::fromUtf8(AFailure.what());
-}
-
 } // namespace
 
 TBoothFlows::TBoothFlows(TBoothFlowsHost& AHost) : FHost(AHost)
@@ -108,7 +101,7 @@ void TBoothFlows::Start(TBooth& ABooth)
             return;
         }
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     if (!booth || !Confirmed(tr("Start booth %1?").arg(ABooth.BoothNum())))
@@ -132,7 +125,7 @@ void TBoothFlows::Start(TBooth& ABooth)
     try {
         FHost.Shop().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         if (!booth)
             return;
         giveBack();
@@ -182,7 +175,7 @@ bool TBoothFlows::OpenSession(TBooth& ABooth, TCallMark AMark, const QDateTime& 
     } catch (const std::exception& failure) {
         // The booth runs at the service without a session of its own; its mark stays,
         // so a stop bills its calls in a session made then.
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return false;
     }
     item.LocalSessionID = *opened;
@@ -198,7 +191,7 @@ void TBoothFlows::BringUpToDate(TBooth& ABooth)
         open = FHost.Ledger().OpenSessionOfBooth(ABooth.BoothItem->ID);
     } catch (const std::exception& failure) {
         // Unknown: the tile keeps what it showed, and the next click asks again.
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     if (open) {
@@ -233,7 +226,7 @@ void TBoothFlows::TakeUp(TBooth& ABooth, const TLedgerSession& ASession)
     try {
         ABooth.Deposit = FHost.Ledger().Deposits(ASession.SessionID);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
     ABooth.SetStarted(ASession.StartDate);
     ABooth.UpdateNotice();
@@ -306,7 +299,7 @@ void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
             const bool again = ui::MessageBoxes::confirm(
                 tr("The deposit of %1 for %2 was not stored: %3\r\nTry again? If not, give the money back to "
                    "the customer: it is recorded nowhere.")
-                    .arg(amount, ABooth.BoothNum(), MessageOf(failure)));
+                    .arg(amount, ABooth.BoothNum(), QString::fromUtf8(failure.what())));
             if (!booth || !again)
                 return;
         }
@@ -356,7 +349,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
     try {
         FHost.UpdateStates();
     } catch (const std::exception& failure) {
-        FHost.ShowRefreshFailure(MessageOf(failure));
+        FHost.ShowRefreshFailure(QString::fromUtf8(failure.what()));
         return;
     }
     if (!booth)
@@ -389,7 +382,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
     try {
         FHost.Shop().XMLRPC->BoothStop(item, calls);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         if (booth)
             ABooth.UpdateNotice();
         return;
@@ -415,7 +408,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
         } catch (const std::exception& failure) {
             FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                           tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
-                              .arg(ABooth.BoothNum(), MessageOf(failure)));
+                              .arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
             if (booth)
                 ABooth.UpdateNotice();
             return;
@@ -451,7 +444,7 @@ bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
         if (!item.LastCDRID.Known())
             start = PreviousStopDate(FHost.Shop().dbDialnook, item.ID);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return false;
     }
     if (!start.isValid())
@@ -471,7 +464,7 @@ bool TBoothFlows::MarkStopAsked(TBooth& ABooth)
         asked = FHost.Ledger().AskStop(session);
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
-                      tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
+                      tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
         return false;
     }
     if (asked == TStopAsk::Asked)
@@ -511,7 +504,7 @@ bool TBoothFlows::PricePendingStop(TBooth& ABooth)
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                       tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
-                          .arg(ABooth.BoothNum(), MessageOf(failure)));
+                          .arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
         return false;
     }
     stop.Priced = true;
@@ -535,7 +528,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                       tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
                          "Click the booth again to store them.")
-                          .arg(ABooth.BoothNum(), MessageOf(failure)));
+                          .arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
@@ -571,7 +564,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         try {
             deposit = FHost.Ledger().Deposits(ownSession) > 0;
         } catch (const std::exception& failure) {
-            FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+            FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         }
     }
     // Money is taken by somebody signed in: the payment waits for the next operator.
@@ -607,7 +600,7 @@ void TBoothFlows::Checkout(int ASessionID, bool APrint)
         if (!FHost.Checkout(ASessionID))
             return;
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     if (APrint)

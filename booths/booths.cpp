@@ -152,7 +152,7 @@ void TfBooths::FormShow()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The calls of the booths could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetCalls.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return;
     }
@@ -204,7 +204,7 @@ bool TfBooths::TakeBackSessions()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The booths' open sessions could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetSessions.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return false;
     }
@@ -451,8 +451,6 @@ void TfBooths::PrintInvoice(int ASessionID)
         FShop.NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(dsetCalls);
-    } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
     } catch (const std::exception& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }

@@ -267,7 +267,7 @@ void TfCheckout::accept()
         }
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The payment was not stored: %1\r\nThe session stays stored and unpaid.")
-                                    .arg(failure.message()));
+                                    .arg(QString::fromUtf8(failure.what())));
         return;
     }
     Tell(true);

@@ -198,7 +198,7 @@ void THeldCallsView::Decide(bool ABill)
     } catch (const EHeldCallDecided& taken) {
         ui::MessageBoxes::information(QString::fromUtf8(taken.what()));
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("Nothing was decided: %1").arg(failure.message()));
+        ui::MessageBoxes::error(tr("Nothing was decided: %1").arg(QString::fromUtf8(failure.what())));
         return;
     }
     Reload();

@@ -130,7 +130,7 @@ void TfExtraItems::accept()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The extra items were not saved, and the list stays as it was. Check that the"
                                    " database server is running, then press OK again."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return;
     }
     QDialog::accept();

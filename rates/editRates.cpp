@@ -252,7 +252,7 @@ void TfEditRates::RunChange()
         done = true;
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The rates were not changed: the database refused it. Every rate stays as it was."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
     }
     fRates->ReloadRates();
     fRates->UpdateUndo();

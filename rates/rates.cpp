@@ -260,7 +260,7 @@ bool TfRates::OpenList(db::DataSet& AList, const char* AName, const QString& AFa
         AList.open();
         return true;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + failure.message());
+        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + QString::fromUtf8(failure.what()));
         return false;
     }
 }
@@ -366,7 +366,7 @@ bool TfRates::PostGroup()
         return true;
     } catch (const db::DatabaseError& failure) {
         // Said why, and dropped: a refused row left pending would be posted by the next move.
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
         dsetRatesGroups.cancel();
         return false;
     }
@@ -426,7 +426,7 @@ void TfRates::aRatesGroupDeleteExecute()
             trDelete.commit();
         });
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."), failure.message());
+        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."), QString::fromUtf8(failure.what()));
         return;
     }
     dsetRatesGroups.close();
@@ -507,7 +507,7 @@ void TfRates::FetchRates(bool AKeepMargins)
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The fetched rates were not stored: the database refused them. The group keeps its "
                                    "rates."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return;
     }
     const int stored = list.Count();
@@ -517,7 +517,7 @@ void TfRates::FetchRates(bool AKeepMargins)
     } catch (const db::DatabaseError& failure) {
         // The new rates are stored; only the lookups' speed suffers until the next fetch.
         ui::MessageBoxes::warning(tr("The rates are stored, but looking them up may be slow until the next fetch."),
-                                  failure.message());
+                                  QString::fromUtf8(failure.what()));
     }
     // The grid already shows rows equal to the ones a fetch that changed nothing stored.
     if (replaced.Changed()) {
@@ -575,7 +575,7 @@ void TfRates::aRatesRecalculateExecute()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The rates were not recalculated: the database refused it. Every rate stays as it "
                                    "was."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
     }
     ReloadRates();
     UpdateUndo();
@@ -627,7 +627,7 @@ void TfRates::aRatesUndoExecute()
         });
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The change was not undone: the database refused it. The rates stay as they are."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return;
     }
     if (last->GroupDeleted) {

@@ -308,7 +308,7 @@ void TfReconcile::Import(const QString& AFileName)
     } catch (const TProviderFileError& refused) {
         ui::MessageBoxes::error(tr("Nothing of the file was imported. %1 Correct the mapping or the file, then import it"
                                    " again.")
-                                    .arg(refused.Message));
+                                    .arg(QString::fromUtf8(refused.what())));
         return;
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The reconciliation could not be kept, so nothing of the file was imported. Check"

@@ -5,8 +5,8 @@
 
 namespace db {
 
-// A failure of the database layer. message() is the server's own text (as the
-// client library formats it), with nothing of ours in front of it, so windows
+// A failure of the database layer. what() is the server's own text in UTF-8 (as
+// the client library formats it), with nothing of ours in front of it, so windows
 // can show it as it stands.
 class DatabaseError : public std::runtime_error
 {
@@ -24,7 +24,6 @@ public:
     // row): isWriteConflict() holds for it as for the server's.
     static DatabaseError writeConflict(const QString& message);
 
-    QString message() const { return m_message; }
     // The primary ISC/GDS code (isc_lock_conflict, isc_io_error, ...); 0 for a
     // failure found by this layer itself (an unknown field, a bad identifier).
     int errorCode() const { return m_errorCode; }
@@ -32,7 +31,6 @@ public:
     Cause cause() const { return m_cause; }
 
 private:
-    QString m_message;
     int m_errorCode;
     QString m_sqlState;
     Cause m_cause;

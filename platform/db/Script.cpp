@@ -83,7 +83,7 @@ void Script::run(Database& database) const
             });
         } catch (const DatabaseError& failure) {
             transaction.rollback();
-            throw DatabaseError(failure.message() + QStringLiteral("\nStatement %1: %2")
+            throw DatabaseError(QString::fromUtf8(failure.what()) + QStringLiteral("\nStatement %1: %2")
                                                         .arg(n + 1)
                                                         .arg(m_statements[n].section('\n', 0, 0)),
                                 failure.errorCode(), failure.sqlState());

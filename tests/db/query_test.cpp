@@ -114,7 +114,7 @@ TEST_F(QueryTest, TextLongerThanTheColumnFailsWithTheServersMessage)
         q.exec();
         FAIL() << "no error";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().contains("string right truncation")) << e.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("string right truncation")) << e.what();
         EXPECT_NE(e.errorCode(), 0);
     }
     db.defaultUpdateTransaction().rollback();
@@ -155,9 +155,9 @@ TEST_F(QueryTest, LockConflictFailsAtOnceWithTheServersText)
         run("update RATES_GROUPS set GROUP_NAME = 'C' where RATES_GROUP_ID = 1", db.defaultUpdateTransaction());
         FAIL() << "no conflict";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().startsWith("deadlock")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("update conflicts with concurrent update")) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains("DatabaseError"));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("deadlock")) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("update conflicts with concurrent update")) << e.what();
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains("DatabaseError"));
     }
     EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - started, 2000);
     db.defaultUpdateTransaction().rollback();
@@ -188,7 +188,7 @@ TEST_F(QueryTest, ASelectCancelledFromAnotherThreadFailsAndLeavesOtherAttachment
             slow.exec();
             slow.next();
         } catch (const db::DatabaseError& failure) {
-            message = failure.message();
+            message = QString::fromUtf8(failure.what());
             failed = true;
         }
     });

@@ -190,8 +190,8 @@ TEST(SchemaUpgrade, TheOperatorRuleHoldsOnAnUpgradedDatabase)
         FAIL() << "an operator with sessions was deleted";
     } catch (const db::DatabaseError& refused) {
         update.rollback();
-        EXPECT_TRUE(refused.message().contains("This operator has sessions and cannot be deleted."))
-            << refused.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(refused.what()).contains("This operator has sessions and cannot be deleted."))
+            << refused.what();
     }
 }
 
