@@ -28,7 +28,7 @@ QString TBackupDatabase::Execute(QWidget* parent, const db::Database& database, 
     // Busy, not measured: gbak tells what it is doing, not how far it is. No Cancel: a
     // backup stopped half-way is no backup.
     const QString doing = tr("Backing up the database…");
-    ui::ProgressWindow progress(doing, false, parent);
+    ui::ProgressWindow progress(doing, ui::ProgressWindow::WithoutCancel, parent);
     const db::Backup backup(database);
     QString failure;
     try {

@@ -48,7 +48,7 @@ bool TUpgradeAtStart::Run(db::Database& database, int databaseVersion, const TOp
     // Busy, not measured: neither the backup nor a step tells how far it is. Nothing else
     // uses the database before the sign-in has ended, so both run on the worker. No
     // Cancel: neither may stop half-way.
-    ui::ProgressWindow progress(tr("Backing up the database before its upgrade…"), false);
+    ui::ProgressWindow progress(tr("Backing up the database before its upgrade…"), ui::ProgressWindow::WithoutCancel);
     QString backup;
     try {
         progress.run([&] { backup = upgrade.BackUp(shopFolder + QStringLiteral("/backups")); });

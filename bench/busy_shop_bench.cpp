@@ -319,7 +319,7 @@ void BackupWithProgress(benchmark::State& state)
     for (auto _ : state) {
         QFile::remove(file);
         const QString doing = QStringLiteral("Backing up the database…");
-        ui::ProgressWindow progress(doing, false, nullptr);
+        ui::ProgressWindow progress(doing, ui::ProgressWindow::WithoutCancel, nullptr);
         const db::Backup backup(database);
         lines = 0;
         progress.run([&] {

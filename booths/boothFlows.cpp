@@ -107,7 +107,7 @@ void TBoothFlows::Start(TBooth& ABooth)
     if (!booth || !Confirmed(tr("Start booth %1?").arg(ABooth.BoothNum())))
         return;
     double deposit = 0;
-    if (FHost.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, false, deposit))
+    if (FHost.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, TDepositMoment::Start, deposit))
         return;
     if (!CreditCovers(ABooth, deposit))
         return;
@@ -263,9 +263,9 @@ bool TBoothFlows::CreditCovers(const TBooth& ABooth, double ADeposit) const
             .arg(Amount(ADeposit), QLocale().toString(*credit, 'f', 2), ABooth.BoothNum()));
 }
 
-bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)
+bool TBoothFlows::AskDeposit(TBooth& ABooth, TDepositMoment AMoment, double& AAmount)
 {
-    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FHost.Shop().OptionsContainer), ATopUp, FHost.DialogParent());
+    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FHost.Shop().OptionsContainer), AMoment, FHost.DialogParent());
     QPointer<TBooth> booth(&ABooth);
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || !booth)
         return false;
@@ -322,7 +322,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
     double amount = 0;
-    if (!AskDeposit(ABooth, true, amount))
+    if (!AskDeposit(ABooth, TDepositMoment::TopUp, amount))
         return;
     StoreDeposit(ABooth, amount);
     // The warning goes with the money: a topped-up booth is told again when it runs out.
@@ -331,7 +331,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FHost.ShowOwed(ABooth);
 }
 
-void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
+void TBoothFlows::AutoStop(TBooth& ABooth, TStopReason AReason)
 {
     if (FRunning.contains(&ABooth) || ABooth.PendingStop)
         return;
@@ -340,11 +340,12 @@ void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
-    Stop(ABooth, state, true, AWhenDepositUsedUp);
+    Stop(ABooth, state, AReason);
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
+void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, TStopReason AReason)
 {
+    const bool forced = AReason != TStopReason::Asked;
     QPointer<TBooth> booth(&ABooth);
     try {
         FHost.UpdateStates();
@@ -355,16 +356,16 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
     if (!booth)
         return;
     // The call ended short of the deposit: the booth goes on for its customer.
-    if (AForced && AWhenDepositUsedUp && !FHost.StopDue(ABooth))
+    if (AReason == TStopReason::DepositUsedUp && !FHost.StopDue(ABooth))
         return;
     const TBoothState state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
-    if (!AForced && AStateAtClick == TBoothState::InCall && state != TBoothState::InCall)
+    if (!forced && AStateAtClick == TBoothState::InCall && state != TBoothState::InCall)
         return;
     // A tile whose own session is open is stopped whatever the poll shows: the service
     // may have stopped the booth in a stop whose answer never arrived. A used-up deposit
     // stops a call too: the service ends it and reports it with the others.
-    const bool running = state == TBoothState::InUse || (AForced && state == TBoothState::InCall);
+    const bool running = state == TBoothState::InUse || (forced && state == TBoothState::InCall);
     if (!running && !ABooth.StopOwed()) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
                       state == TBoothState::InCall
@@ -373,7 +374,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
                           : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
         return;
     }
-    if ((!AForced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
+    if ((!forced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
         || !MarkStopAsked(ABooth))
         return;
 
@@ -580,20 +581,20 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     // (another counter's store) they were invoiced there.
     if (stored.AlreadyStored) {
         if (ownSession != 0 && stored.SessionID == ownSession)
-            checkout ? Checkout(ownSession, true) : FHost.PrintInvoice(ownSession);
+            checkout ? Checkout(ownSession, TInvoice::Print) : FHost.PrintInvoice(ownSession);
     } else if (checkout && (hadCalls || deposit)) {
         // A session without calls is gone, but its deposit is given back at the counter.
-        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced);
+        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced ? TInvoice::Print : TInvoice::None);
     } else if (invoiced) {
         FHost.PrintInvoice(stored.SessionID);
     }
 }
 
-void TBoothFlows::Checkout(int ASessionID, bool APrint)
+void TBoothFlows::Checkout(int ASessionID, TInvoice AInvoice)
 {
     try {
         if (FHost.Ledger().Paid(ASessionID)) {
-            if (APrint)
+            if (AInvoice == TInvoice::Print)
                 FHost.PrintInvoice(ASessionID);
             return;
         }
@@ -603,6 +604,6 @@ void TBoothFlows::Checkout(int ASessionID, bool APrint)
         FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
-    if (APrint)
+    if (AInvoice == TInvoice::Print)
         FHost.PrintInvoice(ASessionID);
 }

@@ -388,7 +388,7 @@ void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
     if (ABooth && ABooth->State() == TBoothState::InCall) {
         const QString booth = ABooth->BoothNum();
         const QString number = ABooth->Number();
-        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
+        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, TStopReason::FlaggedCall); });
         // A stop that failed has said so itself.
         if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
             ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));

@@ -229,7 +229,8 @@ void TfEditRates::RunChange()
                                 fRates->GroupName(), TfRates::RoutesText(fRates->StoredRatesCount()),
                                 Summary().section(QStringLiteral("\n\n"), 0, 0)};
     try {
-        ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()), false, fRates);
+        ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()),
+                                    ui::ProgressWindow::WithoutCancel, fRates);
         progress.run([&] {
             db::Transaction trChangeAll(database, db::Transaction::WriteSnapshot);
             // Kept in the change's own transaction: the change and its undo exist together.

@@ -260,7 +260,8 @@ bool TfRates::OpenList(db::DataSet& AList, const char* AName, const QString& AFa
         AList.open();
         return true;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName))
+                                              + QString::fromUtf8(failure.what()));
         return false;
     }
 }
@@ -412,7 +413,8 @@ void TfRates::aRatesGroupDeleteExecute()
                                 RoutesText(StoredRatesCount()), QString()};
     try {
         // The group's rates are kept in the same transaction that deletes them.
-        ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), false, this);
+        ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), ui::ProgressWindow::WithoutCancel,
+                                    this);
         db::Database& database = FShop.dbDialnook;
         progress.run([&database, group, &deleted] {
             db::Transaction trDelete(database, db::Transaction::WriteSnapshot);
@@ -426,7 +428,8 @@ void TfRates::aRatesGroupDeleteExecute()
             trDelete.commit();
         });
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."), QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."),
+                                QString::fromUtf8(failure.what()));
         return;
     }
     dsetRatesGroups.close();
@@ -499,7 +502,8 @@ void TfRates::FetchRates(bool AKeepMargins)
     // seconds for 50,000 rates); Firebird's collector clears them in the background.
     db::Transaction trRatesAhead(database, db::Transaction::ReadCommitted);
     trRatesAhead.start();
-    ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
+    ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()),
+                                ui::ProgressWindow::WithoutCancel, this);
     TRatesReplaced replaced;
     try {
         const TJournalEntry fetched{QString::fromLatin1(JournalKind::RatesFetch), SignedInOperatorID(FShop), GroupName()};
@@ -620,7 +624,8 @@ void TfRates::aRatesUndoExecute()
                                change + QLatin1Char(' ') + QLocale().toString(last->TakenAt, QLocale::ShortFormat),
                                RoutesText(last->RatesCount)};
     try {
-        ui::ProgressWindow progress(tr("Bringing back the rates of %1…").arg(last->GroupName), false, this);
+        ui::ProgressWindow progress(tr("Bringing back the rates of %1…").arg(last->GroupName),
+                                    ui::ProgressWindow::WithoutCancel, this);
         progress.run([&database, group, &undone] {
             RestoreRatesSnapshot(database, group, undone);
             RefreshRatesStatistics(database);

@@ -124,8 +124,8 @@ int TProviderImport::Run(const QString& AFileName, const QByteArray& AText, cons
         "insert into PROVIDER_IMPORTS (IMPORT_ID, FILE_NAME, IMPORTED_AT, OPERATOR_ID, PERIOD_FROM, PERIOD_TO,"
         " RECORDS_COUNT, MATCHED_COUNT, DIFFERENT_COUNT, NOT_HERE_COUNT, NOT_THERE_COUNT, PROVIDER_COST_EURO,"
         " PURCHASING_EURO, SELLING_EURO) values (gen_id(GEN_PROVIDER_IMPORT_ID, 1), :FILE_NAME, :IMPORTED_AT,"
-        " :OPERATOR_ID, :PERIOD_FROM, :PERIOD_TO, :RECORDS, :MATCHED, :DIFFERENT, :NOT_HERE, :NOT_THERE, :PROVIDER_COST,"
-        " :PURCHASING, :SELLING) returning IMPORT_ID"));
+        " :OPERATOR_ID, :PERIOD_FROM, :PERIOD_TO, :RECORDS, :MATCHED, :DIFFERENT, :NOT_HERE, :NOT_THERE,"
+        " :PROVIDER_COST, :PURCHASING, :SELLING) returning IMPORT_ID"));
     import.setParam(QStringLiteral("FILE_NAME"), QFileInfo(AFileName).fileName().left(260));
     import.setParam(QStringLiteral("IMPORTED_AT"), QDateTime::currentDateTime());
     import.setParam(QStringLiteral("OPERATOR_ID"), FOperatorId);

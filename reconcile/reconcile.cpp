@@ -249,7 +249,7 @@ void TfReconcile::ImportChosen()
             level.Source->setDataSet(level.Rows.get());
     });
     if (!id.isNull()) {
-        ui::ProgressWindow progress(tr("Reading the reconciliation…"), false, this);
+        ui::ProgressWindow progress(tr("Reading the reconciliation…"), ui::ProgressWindow::WithoutCancel, this);
         progress.run([this] {
             for (TLevelRows& level : FLevels)
                 level.Rows->open();
@@ -301,7 +301,8 @@ void TfReconcile::Import(const QString& AFileName)
 
     // All or nothing: the import is kept in one transaction, so it is not offered to stop.
     TProviderImport import(FShop.dbDialnook, mapping.Mapping(), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
-    ui::ProgressWindow progress(tr("Importing %1…").arg(QFileInfo(AFileName).fileName()), false, this);
+    ui::ProgressWindow progress(tr("Importing %1…").arg(QFileInfo(AFileName).fileName()),
+                                ui::ProgressWindow::WithoutCancel, this);
     int id = 0;
     try {
         progress.run([&] { id = import.Run(AFileName, text, [&progress](const QString& AStep) { progress.tell(AStep); }); });

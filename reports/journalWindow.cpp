@@ -223,7 +223,8 @@ void TfJournal::VerifyJournal(TShop& AShop)
     try {
         check = Journal::Verify(AShop.dbDialnook);
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The journal could not be read, so it was not verified."), QString::fromUtf8(failure.what()));
+        ui::MessageBoxes::error(tr("The journal could not be read, so it was not verified."),
+                                QString::fromUtf8(failure.what()));
         return;
     }
     switch (check.Result) {

@@ -168,8 +168,8 @@ qint32 TSessionLedger::InsertStopped(db::Database& ADatabase, db::Transaction& A
     insert.setSql(QStringLiteral(
         "INSERT INTO SESSIONS(SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
         " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOPPED_BY) VALUES (GEN_ID(GEN_SESSION_ID, 1), :OPERATOR_ID,"
-        " :BOOTH_ID, :LAST_CDR_ID, :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO, :TOTAL_COST_LOCAL,"
-        " :STOPPED_BY) RETURNING SESSION_ID"));
+        " :BOOTH_ID, :LAST_CDR_ID, :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO,"
+        " :TOTAL_COST_LOCAL, :STOPPED_BY) RETURNING SESSION_ID"));
     insert.setParam(QStringLiteral("OPERATOR_ID"), AStop.OperatorID);
     insert.setParam(QStringLiteral("BOOTH_ID"), AStop.BoothID);
     insert.setParam(QStringLiteral("LAST_CDR_ID"), AStop.Mark.Stored());

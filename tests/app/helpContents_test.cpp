@@ -125,7 +125,7 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
 
     TfOptions options(main.Shop());
     TfExtraItems extraItems(main.Shop().dbDialnook, &options);
-    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), true, &main);
+    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), TDepositMoment::TopUp, &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
     const std::pair<QWidget*, QString> dialogs[] = {
         {&options, "TfOptions"}, {&extraItems, "TfExtraItems"}, {&deposit, "TfDeposit"},

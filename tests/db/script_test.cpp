@@ -57,7 +57,8 @@ TEST_F(ScriptRun, AFailureHalfWayLeavesNothingAndNamesTheStatement)
         FAIL() << "a script with a failing statement went through";
     } catch (const db::DatabaseError& failure) {
         EXPECT_TRUE(QString::fromUtf8(failure.what()).contains("NO_SUCH_TABLE")) << failure.what();
-        EXPECT_TRUE(QString::fromUtf8(failure.what()).endsWith("Statement 3: DROP TABLE NO_SUCH_TABLE")) << failure.what();
+        EXPECT_TRUE(QString::fromUtf8(failure.what()).endsWith("Statement 3: DROP TABLE NO_SUCH_TABLE"))
+            << failure.what();
     }
     EXPECT_EQ(relations("A"), 0);
 }
