@@ -183,7 +183,7 @@ void TfBooths::FormShow()
     if (!TakeBackSessions())
         return;
 
-    const QString ids = FreeBoothIDs(false);
+    const QString ids = FreeBoothIDs(TWindowMoment::Opening);
     if (!ids.isEmpty()) {
         try {
             FShop.XMLRPC->BoothsInit(ids, false);
@@ -236,7 +236,7 @@ bool TfBooths::TakeBackSessions()
     return true;
 }
 
-QString TfBooths::FreeBoothIDs(bool AClosing) const
+QString TfBooths::FreeBoothIDs(TWindowMoment AMoment) const
 {
     QStringList ids;
     for (int i = 0; i < Board->Count(); ++i) {
@@ -245,12 +245,13 @@ QString TfBooths::FreeBoothIDs(bool AClosing) const
             continue;
         // A booth that owes a stop stays locked: a call made on it while the window is
         // closed would be billed to the customer whose stop is finished later.
-        if (AClosing && (booth.PendingStop || booth.StopOwed()))
+        if (AMoment == TWindowMoment::Closing && (booth.PendingStop || booth.StopOwed()))
             continue;
         // Where free booths are never left open to calls, one the service lets call runs for
         // a customer whose start's answer was lost (or another counter's): locking it would
         // end that rental unbilled. The poll shows it in use and its stop bills it.
-        if (!AClosing && booth.BoothItem->CanCall && !FShop.OptionsContainer->AllowCallsOnClose)
+        if (AMoment == TWindowMoment::Opening && booth.BoothItem->CanCall
+            && !FShop.OptionsContainer->AllowCallsOnClose)
             continue;
         ids.append(QStringLiteral("id[]=") + QString::number(booth.BoothItem->ID));
     }
@@ -661,7 +662,7 @@ void TfBooths::FormClose()
     } catch (const std::exception&) {
         return;
     }
-    const QString ids = FreeBoothIDs(true);
+    const QString ids = FreeBoothIDs(TWindowMoment::Closing);
     if (ids.isEmpty())
         return;
     try {

@@ -192,7 +192,7 @@ void TfCheckout::Recalculate()
     const QVariant paid = edPaid->value();
     const double change = paid.isNull() ? 0 : ChangeFor(FTotals, paid.toDouble());
     lbChange->setText(change < 0 ? tr("%1 missing").arg(Money(-change)) : Money(change));
-    Tell(false);
+    Tell(TStage::Counting);
 }
 
 TfCheckout::~TfCheckout()
@@ -215,12 +215,12 @@ TCheckoutLive TfCheckout::Live() const
     return live;
 }
 
-void TfCheckout::Tell(bool ADone) const
+void TfCheckout::Tell(TStage AStage) const
 {
     if (!Watched)
         return;
     TCheckoutLive live = Live();
-    live.Done = ADone;
+    live.Done = AStage == TStage::Paid;
     Watched(live);
 }
 
@@ -270,7 +270,7 @@ void TfCheckout::accept()
                                     .arg(QString::fromUtf8(failure.what())));
         return;
     }
-    Tell(true);
+    Tell(TStage::Paid);
     OpenCashDrawer(FShop);
     QDialog::accept();
 }
