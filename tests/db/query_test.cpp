@@ -158,10 +158,38 @@ TEST_F(QueryTest, LockConflictFailsAtOnceWithTheServersText)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("deadlock")) << e.what();
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains("update conflicts with concurrent update")) << e.what();
         EXPECT_FALSE(QString::fromUtf8(e.what()).contains("DatabaseError"));
+        EXPECT_TRUE(db::isWriteConflict(e));
+        EXPECT_FALSE(db::isDuplicateKey(e));
     }
     EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - started, 2000);
     db.defaultUpdateTransaction().rollback();
     other.rollback();
+}
+
+TEST_F(QueryTest, AKeyTakenIsAWriteConflictAndAnotherRefusalIsNot)
+{
+    commitSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'A')");
+    const struct
+    {
+        const char* sql;
+        bool conflict;
+        bool duplicate;
+    } cases[] = {
+        {"insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'B')", true, true},
+        {"insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (2, rpad('x', 101, 'x'))", false, false},
+        {"insert into NO_SUCH_TABLE (N) values (1)", false, false},
+    };
+    for (const auto& c : cases) {
+        try {
+            run(c.sql, db.defaultUpdateTransaction());
+            ADD_FAILURE() << "not refused: " << c.sql;
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(db::isWriteConflict(e), c.conflict) << c.sql << ": " << e.what();
+            EXPECT_EQ(db::isDuplicateKey(e), c.duplicate) << c.sql << ": " << e.what();
+        }
+        db.defaultUpdateTransaction().rollback();
+    }
+    EXPECT_TRUE(db::isWriteConflict(DatabaseError::writeConflict("stopped meanwhile")));
 }
 
 TEST_F(QueryTest, GeneratorsAreDrawnAndNamesChecked)
