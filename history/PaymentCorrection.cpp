@@ -144,7 +144,7 @@ void TfPaymentCorrection::accept()
             return;
         }
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("Nothing was given back: %1\r\nThe payment stays as it was.").arg(failure.message()));
+        ui::MessageBoxes::error(tr("Nothing was given back: %1\r\nThe payment stays as it was.").arg(QString::fromUtf8(failure.what())));
         return;
     }
     OpenCashDrawer(FShop);

@@ -4,21 +4,11 @@
 #include "platform/db/Transaction.h"
 #include "service/tools.h"
 
-namespace {
-
-db::Transaction AdministratorsRead(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
-} // namespace
-
 namespace Administrators {
 
 QList<TAdministrator> Active(db::Database& ADatabase)
 {
-    db::Transaction read = AdministratorsRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query rows(ADatabase, read);
     rows.setSql(QStringLiteral("select OPERATOR_ID, USERNAME from OPERATORS where IS_ADMIN = 1 and ACTIVE = 1"
                                " order by USERNAME"));
@@ -33,7 +23,7 @@ QList<TAdministrator> Active(db::Database& ADatabase)
 
 bool PasswordMatches(db::Database& ADatabase, int AOperatorID, const QString& APassword)
 {
-    db::Transaction read = AdministratorsRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query row(ADatabase, read);
     row.setSql(QStringLiteral("select USERPASS from OPERATORS where OPERATOR_ID = :OPERATOR_ID and IS_ADMIN = 1"
                               " and ACTIVE = 1"));

@@ -17,13 +17,6 @@ QString AmountText(double AValue)
     return QString::number(AValue, 'f', 2);
 }
 
-bool NumberTaken(const db::DatabaseError& AFailure)
-{
-    constexpr int UniqueKeyViolation = 335544665;
-    constexpr int NoDuplicate = 335544349;
-    return AFailure.errorCode() == UniqueKeyViolation || AFailure.errorCode() == NoDuplicate;
-}
-
 std::optional<TCorrectablePayment> ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int APaymentID)
 {
     db::Query read(ADatabase, ATransaction);
@@ -66,8 +59,7 @@ namespace PaymentCorrections {
 
 std::optional<TCorrectablePayment> Payment(db::Database& ADatabase, int APaymentID)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     std::optional<TCorrectablePayment> payment = ReadPayment(ADatabase, read, APaymentID);
     read.commit();
     return payment;
@@ -76,7 +68,7 @@ std::optional<TCorrectablePayment> Payment(db::Database& ADatabase, int APayment
 TCorrectionResult Store(db::Database& ADatabase, const TPaymentCorrection& ACorrection)
 {
     // One snapshot: what is left is read as the correction's number is taken.
-    db::Transaction write(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     const std::optional<TCorrectablePayment> payment = ReadPayment(ADatabase, write, ACorrection.PaymentID);
     if (!payment || payment->Voided)
         return TCorrectionResult::Voided;
@@ -111,7 +103,7 @@ TCorrectionResult Store(db::Database& ADatabase, const TPaymentCorrection& ACorr
     try {
         insert.exec();
     } catch (const db::DatabaseError& failure) {
-        if (NumberTaken(failure))
+        if (db::isDuplicateKey(failure))
             return TCorrectionResult::Elsewhere;
         throw;
     }

@@ -99,7 +99,7 @@ TEST_F(TwoCountersAtTheBooths, APaymentVoidedAtOneCounterIsNotVoidedAgainAtTheOt
 
     // B refunds part of it while A's refund holds the next number, not committed yet.
     db::Database& atA = shop.context()->dbDialnook;
-    db::Transaction held(atA, {"write", "nowait", "concurrency"});
+    db::Transaction held(atA, db::Transaction::WriteSnapshot);
     db::Query hold(atA, held);
     hold.setSql("insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
                 " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
