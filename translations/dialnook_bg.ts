@@ -144,6 +144,16 @@
         <source>Held call dismissed</source>
         <translation>Задържан разговор отхвърлен</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Call to a flagged number</source>
+        <translation>Разговор с отбелязан номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth stopped for a flagged call</source>
+        <translation>Кабина, спряна заради отбелязан разговор</translation>
+    </message>
 </context>
 <context>
     <name>ReplaceRates</name>
@@ -634,7 +644,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCustomerDisplayChoice</name>
     <message>
-        <location filename="../options/customerDisplayChoice.cpp" line="+21"/>
+        <location filename="../options/customerDisplayChoice.cpp" line="+23"/>
         <source> Customer display </source>
         <translation> Дисплей за клиента </translation>
     </message>
@@ -667,6 +677,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>on &amp;screen:</source>
         <translation>Екран&amp;ът:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Pole display (CD5220) on device:</source>
+        <translation>Дисплей на &amp;стойка (CD5220) на устройство:</translation>
     </message>
 </context>
 <context>
@@ -782,7 +797,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
     </message>
@@ -960,6 +975,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Остават: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPoleDisplay</name>
+    <message>
+        <location filename="../booths/poleDisplay.cpp" line="+52"/>
+        <source>The pole display on &quot;%1&quot; shows nothing: %2.<byte value="xd"/>
+Check that it is plugged in, or choose its device again in Options, Counter.</source>
+        <translation>Дисплеят на стойка на &quot;%1&quot; не показва нищо: %2.<byte value="xd"/>
+Проверете дали е включен или изберете устройството му отново в Настройки, Каса.</translation>
     </message>
 </context>
 <context>
@@ -1396,12 +1421,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+544"/>
+        <location filename="../booths/booths.cpp" line="+554"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-492"/>
+        <location line="-499"/>
         <location line="+55"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1468,7 +1493,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+189"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1493,12 +1518,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-411"/>
+        <location filename="../booths/booths.cpp" line="-418"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+301"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -2017,7 +2042,7 @@ The session stays stored and unpaid.</source>
     <name>TfCustomerDisplay</name>
     <message>
         <location filename="../booths/customerDisplay.cpp" line="+40"/>
-        <location line="+110"/>
+        <location line="+102"/>
         <source>Customer display</source>
         <translation>Дисплей за клиента</translation>
     </message>
@@ -2693,7 +2718,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+133"/>
+        <location filename="../app/main.cpp" line="+134"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -2884,7 +2909,7 @@ The session stays stored and unpaid.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+130"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -2899,7 +2924,7 @@ The session stays stored and unpaid.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-506"/>
+        <location line="-521"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -4837,7 +4862,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сесии</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+80"/>
+        <location filename="../reports/ReportChart.cpp" line="+81"/>
         <source>Calls per hour</source>
         <translation>Разговори по часове</translation>
     </message>

@@ -144,6 +144,16 @@
         <source>Held call dismissed</source>
         <translation>Задержанный звонок отклонён</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Call to a flagged number</source>
+        <translation>Звонок на отмеченный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth stopped for a flagged call</source>
+        <translation>Кабина остановлена из-за отмеченного звонка</translation>
+    </message>
 </context>
 <context>
     <name>ReplaceRates</name>
@@ -636,7 +646,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCustomerDisplayChoice</name>
     <message>
-        <location filename="../options/customerDisplayChoice.cpp" line="+21"/>
+        <location filename="../options/customerDisplayChoice.cpp" line="+23"/>
         <source> Customer display </source>
         <translation> Дисплей для клиента </translation>
     </message>
@@ -669,6 +679,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>on &amp;screen:</source>
         <translation>на &amp;экране:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Pole display (CD5220) on device:</source>
+        <translation>Дисплей на стойке (CD5220) на устройст&amp;ве:</translation>
     </message>
 </context>
 <context>
@@ -784,7 +799,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+35"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
     </message>
@@ -963,6 +978,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Осталось: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPoleDisplay</name>
+    <message>
+        <location filename="../booths/poleDisplay.cpp" line="+52"/>
+        <source>The pole display on &quot;%1&quot; shows nothing: %2.<byte value="xd"/>
+Check that it is plugged in, or choose its device again in Options, Counter.</source>
+        <translation>Дисплей на стойке на &quot;%1&quot; ничего не показывает: %2.<byte value="xd"/>
+Проверьте, подключён ли он, или выберите его устройство заново в Настройках, Касса.</translation>
     </message>
 </context>
 <context>
@@ -1399,12 +1424,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+544"/>
+        <location filename="../booths/booths.cpp" line="+554"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-492"/>
+        <location line="-499"/>
         <location line="+55"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1471,7 +1496,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+189"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1496,12 +1521,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-411"/>
+        <location filename="../booths/booths.cpp" line="-418"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+301"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -2020,7 +2045,7 @@ The session stays stored and unpaid.</source>
     <name>TfCustomerDisplay</name>
     <message>
         <location filename="../booths/customerDisplay.cpp" line="+40"/>
-        <location line="+110"/>
+        <location line="+102"/>
         <source>Customer display</source>
         <translation>Дисплей для клиента</translation>
     </message>
@@ -2696,7 +2721,7 @@ The session stays stored and unpaid.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+133"/>
+        <location filename="../app/main.cpp" line="+134"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -2887,7 +2912,7 @@ The session stays stored and unpaid.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+130"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -2902,7 +2927,7 @@ The session stays stored and unpaid.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-506"/>
+        <location line="-521"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -4841,7 +4866,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сеансы</translation>
     </message>
     <message>
-        <location filename="../reports/ReportChart.cpp" line="+80"/>
+        <location filename="../reports/ReportChart.cpp" line="+81"/>
         <source>Calls per hour</source>
         <translation>Звонки по часам</translation>
     </message>
