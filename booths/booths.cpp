@@ -6,6 +6,7 @@
 #include "booths/boothFlows.h"
 #include "booths/boothStatePictures.h"
 #include "booths/boothsContainer.h"
+#include "booths/flaggedCall.h"
 #include "booths/liveTiles.h"
 #include "booths/serviceTrouble.h"
 #include "platform/ui/TroubleStrip.h"
@@ -15,6 +16,7 @@
 #include "history/Checkout.h"
 #include "history/CounterSale.h"
 #include "history/PrintPreview.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Transaction.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "reports/journalWindow.h"
 #include "service/XMLRPC.h"
 #include "service/tools.h"
 #include "shop/counterCurrency.h"
@@ -379,28 +382,35 @@ void TfBooths::CallStarted(TBooth& ABooth, const TDestination& ADestination)
 {
     if (!ADestination.Flagged())
         return;
-    // The one place a flagged call is known as it starts: the journal records it here.
-    if (!FShop.OptionsContainer->StopFlaggedCalls)
-        return;
     const QPointer<TBooth> booth(&ABooth);
-    const QString why = ADestination.FlagText();
-    // After the poll that found it, which the stop's own poll would otherwise meet.
-    QMetaObject::invokeMethod(this, [this, booth, why] { StopFlaggedCall(booth, why); }, Qt::QueuedConnection);
+    const TFlaggedCall call{ABooth.BoothItem->LocalSessionID, ABooth.BoothNum(), ABooth.Number(), ADestination.Text(),
+                            ADestination.FlagText()};
+    // After the poll that found it: a journal that cannot be written says so in a box, and
+    // the stop's own poll would meet this one.
+    QMetaObject::invokeMethod(
+        this,
+        [this, booth, call] {
+            TfJournal::Record(FShop, JournalKind::FlaggedCall, call.Subject(), {}, call.After());
+            if (FShop.OptionsContainer->StopFlaggedCalls)
+                StopFlaggedCall(booth, call);
+        },
+        Qt::QueuedConnection);
 }
 
-void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
+void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const TFlaggedCall& ACall)
 {
     if (ABooth && FShop.XMLRPC->Busy()) {
-        QTimer::singleShot(BusyRetryMs, this, [this, ABooth, AWhy] { StopFlaggedCall(ABooth, AWhy); });
+        QTimer::singleShot(BusyRetryMs, this, [this, ABooth, ACall] { StopFlaggedCall(ABooth, ACall); });
         return;
     }
     if (ABooth && ABooth->State() == TBoothState::InCall) {
-        const QString booth = ABooth->BoothNum();
-        const QString number = ABooth->Number();
         ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, TStopReason::FlaggedCall); });
-        // A stop that failed has said so itself.
-        if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
-            ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
+        // A stop that failed has said so itself, and stopped nothing to journal.
+        if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse)) {
+            TfJournal::Record(FShop, JournalKind::FlaggedStop, ACall.Subject(), {}, ACall.After());
+            ShowBox(ui::MessageBoxes::Kind::Warning,
+                    tr("%1 was stopped: it called %2 (%3).").arg(ACall.BoothNum, ACall.Number, ACall.Flag));
+        }
     }
     RunWhenIdle();
 }
