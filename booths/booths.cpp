@@ -24,7 +24,7 @@
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
 #include "service/XMLRPC.h"
-#include "service/tools.h"
+#include "service/rounding.h"
 #include "shop/counterCurrency.h"
 #include "shop/destination.h"
 #include "shop/messages.h"

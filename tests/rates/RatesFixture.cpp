@@ -2,6 +2,7 @@
 
 #include "app/login.h"
 #include "app/main.h"
+#include "operators/passwordDigest.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageEvent.h"
@@ -11,7 +12,6 @@
 #include "rates/editRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
-#include "service/tools.h"
 #include "shop/shop.h"
 
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 
 #include "app/login.h"
 #include "app/main.h"
+#include "operators/passwordDigest.h"
 #include "platform/db/DataSet.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
-#include "service/tools.h"
 #include "shop/Operator.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
