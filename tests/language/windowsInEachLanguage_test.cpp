@@ -2,6 +2,7 @@
 // English: no caption is cut, and every control a person can reach has a name for a
 // screen reader.
 #include "app/helpContents.h"
+#include "app/indicator.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/booth.h"
@@ -23,7 +24,6 @@
 #include "rates/RecalculateRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
-#include "service/indicator.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
