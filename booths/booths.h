@@ -108,7 +108,6 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
-    void AddBooths();
     bool TakeBackSessions();
     QString FreeBoothIDs(bool AClosing) const;
     void RunWhenIdle();

@@ -149,7 +149,6 @@ const TColumn SessionsCallsColumns[] = {
     {"colSessionsCallsCallTotal", QT_TRANSLATE_NOOP("TfCalls", "Total cost"), "total_euro", 0, Display::Money, Sum},
 };
 
-// Each money column with its euro and local field.
 struct TMoneyBinding
 {
     const char* Column;
@@ -195,7 +194,6 @@ void AddColumns(View* view, const TColumn (&columns)[N])
                          c.Kind, c.Footer, c.DestinationOfNumber ? DestinationText : std::function<QVariant(const QVariant&)>()});
 }
 
-// A money column's caption with the currency it shows.
 QString MoneyCaption(const char* AColumn, const QString& ACurrency)
 {
     const auto find = [AColumn](const auto& columns) -> const char* {
