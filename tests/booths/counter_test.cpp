@@ -483,11 +483,8 @@ TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutC
             cashUp->accept();
             return cashUp->result();
         }
-        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
+        if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
-        }
         return int(QDialog::Rejected);
     });
     TfMain& main = StartShop([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });

@@ -1,4 +1,3 @@
-#include "app/login.h"
 #include "app/main.h"
 #include "history/Calls.h"
 #include "history/PrintPreview.h"
@@ -20,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -80,11 +80,8 @@ protected:
         shop.addOperator("root", "pw", true);
         shop.addOperator("ann", "pw", false);
         previousRunner = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(user);
-                login->edPassword->setText("pw");
+            if (SignInWith(dialog, user, "pw"))
                 return int(QDialog::Accepted);
-            }
             return answer ? answer(dialog) : int(QDialog::Rejected);
         });
     }

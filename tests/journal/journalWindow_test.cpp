@@ -1,4 +1,3 @@
-#include "app/login.h"
 #include "app/main.h"
 #include "reports/journalWindow.h"
 #include "platform/ui/GridModel.h"
@@ -12,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -41,11 +41,8 @@ protected:
         shop.addOperator("root", "pw", true);
         shop.addOperator("clerk", "pw", false);
         previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(user);
-                login->edPassword->setText("pw");
+            if (SignInWith(dialog, user, "pw"))
                 return int(QDialog::Accepted);
-            }
             if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
                 if (!filter.isEmpty())
                     files->selectNameFilter(filter);
