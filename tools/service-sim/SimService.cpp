@@ -71,9 +71,8 @@ std::string SimService::randomText(std::size_t length, const char* alphabet)
     return text;
 }
 
-SimService::Answer SimService::handle(const std::string& body)
+SimService::Answer SimService::handle(const Form& form)
 {
-    const Form form(body);
     const std::string action = form.value("a");
     Answer answer;
     answer.summary = "action=" + (action.empty() ? std::string("(none)") : action);
