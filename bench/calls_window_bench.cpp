@@ -136,8 +136,8 @@ void OpenCallsWindow(benchmark::State& state)
         auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
-        window->edStartDate->setDate(kDay);
-        window->edStopDate->setDate(kDay.addDays(1));
+        window->Days.edStartDate->setDate(kDay);
+        window->Days.edStopDate->setDate(kDay.addDays(1));
         window->btnRefreshClick();
         QApplication::processEvents();
         for (int column = 0; column < window->grdbtvSessions->columnCount(); ++column)
@@ -167,8 +167,8 @@ void ShowUngroupedTab(benchmark::State& state)
         auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
-        window->edStartDate->setDate(kDay);
-        window->edStopDate->setDate(kDay.addDays(1));
+        window->Days.edStartDate->setDate(kDay);
+        window->Days.edStopDate->setDate(kDay.addDays(1));
         window->btnRefreshClick();
         QApplication::processEvents();
         const std::size_t before = HeapInUse();
@@ -198,8 +198,8 @@ void ExpandAndCollapseASession(benchmark::State& state)
     TfCalls window(context);
     window.resize(996, 506);
     window.show();
-    window.edStartDate->setDate(kDay);
-    window.edStopDate->setDate(kDay.addDays(1));
+    window.Days.edStartDate->setDate(kDay);
+    window.Days.edStopDate->setDate(kDay.addDays(1));
     window.btnRefreshClick();
     QApplication::processEvents();
     int row = 0;
@@ -217,8 +217,8 @@ void ExportUngrouped(benchmark::State& state, const char* extension)
     TShop& context = *shop().context();
     TfCalls window(context);
     window.show();
-    window.edStartDate->setDate(kDay);
-    window.edStopDate->setDate(kDay);
+    window.Days.edStartDate->setDate(kDay);
+    window.Days.edStopDate->setDate(kDay);
     window.btnRefreshClick();
     window.grSessions->setActiveLevel(1);
     if (window.dsetSessionsCalls.rowCount() != kFirstDayCalls) {

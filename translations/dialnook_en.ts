@@ -37,7 +37,7 @@
 <context>
     <name>TfRates</name>
     <message numerus="yes">
-        <location filename="../rates/rates.cpp" line="+451"/>
+        <location filename="../rates/rates.cpp" line="+456"/>
         <location filename="../rates/ratesReplacement.cpp" line="+195"/>
         <source>%Ln route(s)</source>
         <translation>

@@ -246,8 +246,8 @@ TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)
     Execute("drop trigger TEST_REFUSE_PAYMENTS");
     TfCalls calls(*shop.context());
     calls.show();
-    calls.edStartDate->setDate(QDate::currentDate());
-    calls.edStopDate->setDate(QDate::currentDate());
+    calls.Days.edStartDate->setDate(QDate::currentDate());
+    calls.Days.edStopDate->setDate(QDate::currentDate());
     calls.btnRefreshClick();
     ASSERT_EQ(calls.dsetSessions.rowCount(), 1);
     EXPECT_EQ(calls.dsetSessions.value(0, "PAID").toInt(), 0);

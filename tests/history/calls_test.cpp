@@ -111,8 +111,8 @@ protected:
 
     void Load(QDate from, QDate to)
     {
-        window->edStartDate->setDate(from);
-        window->edStopDate->setDate(to);
+        window->Days.edStartDate->setDate(from);
+        window->Days.edStopDate->setDate(to);
         window->btnRefresh->click();
     }
 
@@ -178,7 +178,7 @@ TEST_F(CallsTest, RangeRunsFromTheStartDaysMidnightToTheStopDaysLastWholeSecond)
     EXPECT_TRUE(shop.boxes.texts()[0].startsWith("To: choose a day on or after the From day"))
         << shop.boxes.texts()[0].toStdString();
     EXPECT_EQ(Ungrouped(), QStringList({"004912", "004913"})) << "the lists keep what they showed";
-    EXPECT_EQ(window->edStartDate->date(), kDay.addDays(1)) << "the dates stay as typed";
+    EXPECT_EQ(window->Days.edStartDate->date(), kDay.addDays(1)) << "the dates stay as typed";
 }
 
 TEST_F(CallsTest, SessionOverMidnightStaysWholeUnderItsStartDayOnlyWhenGrouped)
@@ -687,7 +687,7 @@ TEST_F(CallsTest, CallsCommandOpensOneWindow)
     main.aHistoryCalls->trigger();
     EXPECT_EQ(fCalls, first);
     EXPECT_EQ(main.MdiArea->subWindowList().size(), 1);
-    EXPECT_EQ(first->edStartDate->date(), QDate::currentDate());
+    EXPECT_EQ(first->Days.edStartDate->date(), QDate::currentDate());
     first->aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fCalls, nullptr);

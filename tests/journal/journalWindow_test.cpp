@@ -65,8 +65,8 @@ protected:
         shop.database().isql(EntriesSql);
         window = std::make_unique<TfJournal>(shop.open("root"));
         EXPECT_TRUE(window->Opened()) << shop.boxes.texts().join("; ").toStdString();
-        window->edStartDate->setDate(QDate(2026, 3, 1));
-        window->edStopDate->setDate(QDate(2026, 3, 3));
+        window->Days.edStartDate->setDate(QDate(2026, 3, 1));
+        window->Days.edStopDate->setDate(QDate(2026, 3, 3));
         return *window;
     }
 
@@ -115,8 +115,8 @@ TEST_F(JournalWindowTest, TheEntriesAreFilteredByDaysOperatorAndKind)
         {"operator and kind", {2026, 3, 1}, {2026, 3, 2}, "ann", "Sign-in", {"1|ann|Sign-in"}},
     };
     for (const TCase& c : cases) {
-        journal.edStartDate->setDate(c.From);
-        journal.edStopDate->setDate(c.To);
+        journal.Days.edStartDate->setDate(c.From);
+        journal.Days.edStopDate->setDate(c.To);
         journal.cbOperator->setCurrentIndex(*c.Operator ? journal.cbOperator->findText(c.Operator) : 0);
         journal.cbKind->setCurrentIndex(*c.Kind ? journal.cbKind->findText(c.Kind) : 0);
         EXPECT_EQ(Shown(), c.Shown) << c.Name;

@@ -65,8 +65,8 @@ protected:
 
     void ShowDates(const QDate& AFrom, const QDate& ATo)
     {
-        reports->edStartDate->setDate(AFrom);
-        reports->edStopDate->setDate(ATo);
+        reports->Days.edStartDate->setDate(AFrom);
+        reports->Days.edStopDate->setDate(ATo);
         reports->btnRefreshClick();
     }
 
