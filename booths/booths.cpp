@@ -13,10 +13,12 @@
 #include "booths/priceCheck.h"
 #include "booths/rateLookup.h"
 #include "history/Checkout.h"
+#include "history/CounterSale.h"
 #include "history/PrintPreview.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Transaction.h"
+#include "platform/rtf/DataSetRecords.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MdiChild.h"
@@ -97,6 +99,12 @@ void TfBooths::CreateActions()
     aClose = new QAction(ui::themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), tr("&Close"), this);
     aPriceCheck = new QAction(ui::themeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_FileDialogInfoView),
                               tr("&Price of a call..."), this);
+    aCounterSale = new QAction(ui::themeIcon(QStringLiteral("emblem-money"), QStyle::SP_DialogApplyButton),
+                               tr("Counter &sale..."), this);
+    aCounterSale->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    aCounterSale->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(aCounterSale);
+    connect(aCounterSale, &QAction::triggered, this, [this] { ui::guarded([this] { aCounterSaleExecute(); }); });
     connect(aRefresh, &QAction::triggered, this, [this] { aRefreshExecute(); });
     connect(aPriceCheck, &QAction::triggered, this, [this] { ui::guarded([this] { aPriceCheckExecute(); }); });
     connect(aClose, &QAction::triggered, this, [this] { aCloseExecute(); });
@@ -105,7 +113,7 @@ void TfBooths::CreateActions()
 void TfBooths::CreateToolBar()
 {
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Booths"), this);
-    toolBar->addGroup({aRefresh, aPriceCheck});
+    toolBar->addGroup({aRefresh, aPriceCheck, aCounterSale});
     const auto addStatic = [toolBar](QLabel*& target, const QString& text) {
         target = new QLabel(text, toolBar);
         target->setIndent(50);
@@ -152,7 +160,7 @@ void TfBooths::FormShow()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The calls of the booths could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetCalls.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return;
     }
@@ -183,7 +191,7 @@ void TfBooths::FormShow()
     if (!TakeBackSessions())
         return;
 
-    const QString ids = FreeBoothIDs(false);
+    const QString ids = FreeBoothIDs(TWindowMoment::Opening);
     if (!ids.isEmpty()) {
         try {
             FShop.XMLRPC->BoothsInit(ids, false);
@@ -204,7 +212,7 @@ bool TfBooths::TakeBackSessions()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The booths' open sessions could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetSessions.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return false;
     }
@@ -236,7 +244,7 @@ bool TfBooths::TakeBackSessions()
     return true;
 }
 
-QString TfBooths::FreeBoothIDs(bool AClosing) const
+QString TfBooths::FreeBoothIDs(TWindowMoment AMoment) const
 {
     QStringList ids;
     for (int i = 0; i < Board->Count(); ++i) {
@@ -245,12 +253,13 @@ QString TfBooths::FreeBoothIDs(bool AClosing) const
             continue;
         // A booth that owes a stop stays locked: a call made on it while the window is
         // closed would be billed to the customer whose stop is finished later.
-        if (AClosing && (booth.PendingStop || booth.StopOwed()))
+        if (AMoment == TWindowMoment::Closing && (booth.PendingStop || booth.StopOwed()))
             continue;
         // Where free booths are never left open to calls, one the service lets call runs for
         // a customer whose start's answer was lost (or another counter's): locking it would
         // end that rental unbilled. The poll shows it in use and its stop bills it.
-        if (!AClosing && booth.BoothItem->CanCall && !FShop.OptionsContainer->AllowCallsOnClose)
+        if (AMoment == TWindowMoment::Opening && booth.BoothItem->CanCall
+            && !FShop.OptionsContainer->AllowCallsOnClose)
             continue;
         ids.append(QStringLiteral("id[]=") + QString::number(booth.BoothItem->ID));
     }
@@ -388,7 +397,7 @@ void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
     if (ABooth && ABooth->State() == TBoothState::InCall) {
         const QString booth = ABooth->BoothNum();
         const QString number = ABooth->Number();
-        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
+        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, TStopReason::FlaggedCall); });
         // A stop that failed has said so itself.
         if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
             ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
@@ -451,8 +460,32 @@ void TfBooths::PrintInvoice(int ASessionID)
         FShop.NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(dsetCalls);
+    } catch (const std::exception& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
+    }
+}
+
+void TfBooths::aCounterSaleExecute()
+{
+    int paymentID = 0;
+    try {
+        TfCounterSale dialog(FShop, this);
+        if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
+            return;
+        paymentID = dialog.PaymentID();
     } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
+        return;
+    }
+    // The receipt by the path a session's invoice takes: no calls, the sale's payment.
+    try {
+        dsetCalls.setParam(QStringLiteral("ASessionID"), 0);
+        dsetCalls.close();
+        dsetCalls.open();
+        FShop.NeedDialogs();
+        if (fPrintPreview)
+            fPrintPreview->PrintInvoice(rtf::DataSetRecords(dsetCalls), dsetCalls.objectName(),
+                                        [this, paymentID] { return CounterSaleOf(FShop.dbDialnook, paymentID); });
     } catch (const std::exception& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
@@ -663,7 +696,7 @@ void TfBooths::FormClose()
     } catch (const std::exception&) {
         return;
     }
-    const QString ids = FreeBoothIDs(true);
+    const QString ids = FreeBoothIDs(TWindowMoment::Closing);
     if (ids.isEmpty())
         return;
     try {

@@ -1,6 +1,8 @@
 #include "history/Checkout.h"
 
+#include "history/amountPaid.h"
 #include "history/cashDrawer.h"
+#include "history/extrasPicker.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -19,7 +21,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,8 +32,7 @@ constexpr double MaxPaid = 1000000;
 // The calls as the invoice prints them: each call's total in cents, added up.
 double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query session(ADatabase, read);
     session.setSql(QStringLiteral("select BOOTH_NUM from SESSIONS where SESSION_ID = :SESSION_ID"));
     session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -61,7 +61,6 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     setObjectName(QStringLiteral("TfCheckout"));
     FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, FBoothNum);
     FDepositLocal = TSessionLedger(AShop.dbDialnook).Deposits(ASessionID);
-    FExtraItems = CounterMoney::ExtraItems(AShop.dbDialnook);
     setWindowTitle(tr("Checkout: %1").arg(FBoothNum));
 
     auto* layout = new QVBoxLayout(this);
@@ -72,17 +71,9 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
         form->addRow(ACaption, ALabel);
     };
     figure(lbCalls, tr("Calls:"));
-    lstExtras = new QListWidget(this);
-    lstExtras->setAccessibleName(tr("Extra items"));
-    for (const TExtraLine& extra : FExtraItems) {
-        auto* item = new QListWidgetItem(tr("%1, %2 + VAT %3 %").arg(extra.Name, Money(extra.PriceLocal),
-                                                                    QLocale().toString(extra.Vat)),
-                                         lstExtras);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    lstExtras->setMaximumHeight(120);
-    form->addRow(tr("Extra items:"), lstExtras);
+    grExtras = new TExtrasPicker(CounterMoney::ExtraItems(AShop.dbDialnook), FCurrency, this);
+    grExtras->setMaximumHeight(160);
+    form->addRow(tr("Extra items:"), grExtras);
     figure(lbExtras, tr("Extras:"));
     edDiscount = new ui::MoneyEdit(this);
     edDiscount->setDecimals(2);
@@ -124,7 +115,7 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 
     // The operator types what the customer hands over first.
     edPaid->setFocus();
-    connect(lstExtras, &QListWidget::itemChanged, this, [this] { Recalculate(); });
+    connect(grExtras, &TExtrasPicker::changed, this, [this] { Recalculate(); });
     connect(edPaid, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
     connect(edDiscount, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
     connect(cbDiscountKind, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
@@ -134,15 +125,6 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 QString TfCheckout::Money(double AValue) const
 {
     return QLocale().toString(AValue, 'f', 2) + QLatin1Char(' ') + FCurrency;
-}
-
-QList<TExtraLine> TfCheckout::PickedExtras() const
-{
-    QList<TExtraLine> picked;
-    for (int i = 0; i < lstExtras->count(); ++i)
-        if (lstExtras->item(i)->checkState() == Qt::Checked)
-            picked.append(FExtraItems.at(i));
-    return picked;
 }
 
 TDiscount TfCheckout::TypedDiscount() const
@@ -179,7 +161,7 @@ bool TfCheckout::DiscountAllowed()
 
 void TfCheckout::Recalculate()
 {
-    FTotals = CheckoutTotals(FCallsLocal, PickedExtras(), FDepositLocal, FShop.OptionsContainer->RoundingStep,
+    FTotals = CheckoutTotals(FCallsLocal, grExtras->Picked(), FDepositLocal, FShop.OptionsContainer->RoundingStep,
                              TypedDiscount());
     lbCalls->setText(Money(FTotals.CallsLocal));
     lbExtras->setText(Money(FTotals.ExtrasLocal));
@@ -193,7 +175,7 @@ void TfCheckout::Recalculate()
     const QVariant paid = edPaid->value();
     const double change = paid.isNull() ? 0 : ChangeFor(FTotals, paid.toDouble());
     lbChange->setText(change < 0 ? tr("%1 missing").arg(Money(-change)) : Money(change));
-    Tell(false);
+    Tell(TStage::Counting);
 }
 
 TfCheckout::~TfCheckout()
@@ -216,12 +198,12 @@ TCheckoutLive TfCheckout::Live() const
     return live;
 }
 
-void TfCheckout::Tell(bool ADone) const
+void TfCheckout::Tell(TStage AStage) const
 {
     if (!Watched)
         return;
     TCheckoutLive live = Live();
-    live.Done = ADone;
+    live.Done = AStage == TStage::Paid;
     Watched(live);
 }
 
@@ -234,19 +216,9 @@ void TfCheckout::accept()
     Recalculate();
     if (!DiscountAllowed())
         return;
-    QVariant paid = edPaid->value();
-    // Nothing to pay (the deposit covers it): an empty box means nothing paid.
-    if (paid.isNull() && FTotals.ToPayLocal == 0)
-        paid = 0.0;
-    if (!ui::numberInRange(paid, 0, MaxPaid)) {
-        ui::refuseInput(edPaid, tr("Amount paid must be 0 or a positive amount of %1.").arg(FCurrency));
+    const std::optional<double> paid = AmountPaid(*edPaid, FTotals, FCurrency);
+    if (!paid)
         return;
-    }
-    const double change = ChangeFor(FTotals, paid.toDouble());
-    if (change < 0) {
-        ui::refuseInput(edPaid, tr("Amount paid is below the %1 to pay.").arg(Money(FTotals.ToPayLocal)));
-        return;
-    }
     TPayment payment;
     payment.SessionID = FSessionID;
     payment.OperatorID = FShop.CurrentOperator->OperatorId;
@@ -255,9 +227,9 @@ void TfCheckout::accept()
     const TDiscount discount = TypedDiscount();
     if (FTotals.DiscountLocal > 0 && discount.Kind == TDiscount::TKind::Percent)
         payment.DiscountPercent = discount.Value;
-    payment.Extras = PickedExtras();
-    payment.PaidLocal = paid.toDouble();
-    payment.ChangeLocal = change;
+    payment.Extras = grExtras->Picked();
+    payment.PaidLocal = *paid;
+    payment.ChangeLocal = ChangeFor(FTotals, *paid);
     payment.CurrencyCode = CounterCurrencyCode(*FShop.OptionsContainer);
     try {
         if (!TSessionLedger(FShop.dbDialnook).Pay(payment)) {
@@ -268,10 +240,10 @@ void TfCheckout::accept()
         }
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The payment was not stored: %1\r\nThe session stays stored and unpaid.")
-                                    .arg(failure.message()));
+                                    .arg(QString::fromUtf8(failure.what())));
         return;
     }
-    Tell(true);
+    Tell(TStage::Paid);
     OpenCashDrawer(FShop);
     QDialog::accept();
 }

@@ -5,22 +5,22 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <QStringList>
+
 namespace {
-
-db::Transaction OwnWrite(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
-}
-
-db::Transaction OwnRead(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
 
 QString Amount(double AValue)
 {
     return QString::number(AValue, 'f', 2);
+}
+
+// The extras of a payment as its journal entry keeps them: "EXTRAS=Coffee 2 x 1.20, Page 1 x 0.25".
+QString ExtrasText(const QList<TExtraLine>& AExtras)
+{
+    QStringList lines;
+    for (const TExtraLine& line : AExtras)
+        lines.append(QStringLiteral("%1 %2 x %3").arg(line.Name).arg(line.Quantity).arg(Amount(line.UnitLocal())));
+    return lines.isEmpty() ? QString() : QStringLiteral("; EXTRAS=") + lines.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -29,24 +29,16 @@ namespace CounterMoney {
 
 int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 {
-    db::Transaction write = OwnWrite(ADatabase);
-    db::Query id(ADatabase, write);
-    id.setSql(QStringLiteral("select next value for GEN_PAYMENT_ID from RDB$DATABASE"));
-    id.exec();
-    id.next();
-    const int paymentID = id.value(0).toInt();
-    id.close();
-
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
         " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT)"
-        " values (:PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL,"
-        " :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE, :DISCOUNT_LOCAL,"
-        " :DISCOUNT_PERCENT)"));
+        " values (next value for GEN_PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL,"
+        " :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE,"
+        " :DISCOUNT_LOCAL, :DISCOUNT_PERCENT) returning PAYMENT_ID"));
     const TCheckoutTotals& totals = APayment.Totals;
-    payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
-    payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
+    payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID != 0 ? QVariant(APayment.SessionID) : QVariant());
     payment.setParam(QStringLiteral("OPERATOR_ID"), APayment.OperatorID);
     payment.setParam(QStringLiteral("PAID_AT"), APayment.PaidAt);
     payment.setParam(QStringLiteral("CALLS_LOCAL"), totals.CallsLocal);
@@ -62,20 +54,26 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("DISCOUNT_PERCENT"),
                      APayment.DiscountPercent ? QVariant(*APayment.DiscountPercent) : QVariant());
     payment.exec();
+    payment.next();
+    const int paymentID = payment.value(0).toInt();
+    payment.close();
 
     db::Query extra(ADatabase, write);
     extra.setSql(QStringLiteral(
-        "insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL)"
-        " values (next value for GEN_PAYMENT_EXTRA_ID, :PAYMENT_ID, :NAME, :PRICE_LOCAL, :VAT, :TOTAL_LOCAL)"));
+        "insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL, QUANTITY)"
+        " values (next value for GEN_PAYMENT_EXTRA_ID, :PAYMENT_ID, :NAME, :PRICE_LOCAL, :VAT, :TOTAL_LOCAL, :QUANTITY)"));
     for (const TExtraLine& line : APayment.Extras) {
         extra.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
         extra.setParam(QStringLiteral("NAME"), line.Name);
         extra.setParam(QStringLiteral("PRICE_LOCAL"), line.PriceLocal);
         extra.setParam(QStringLiteral("VAT"), line.Vat);
         extra.setParam(QStringLiteral("TOTAL_LOCAL"), line.TotalLocal());
+        extra.setParam(QStringLiteral("QUANTITY"), line.Quantity);
         extra.exec();
     }
-    const QString subject = QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
+    const bool counterSale = APayment.SessionID == 0;
+    const QString subject = counterSale ? QStringLiteral("PAYMENT_ID=%1").arg(paymentID)
+                                        : QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
     // A discount is an entry of its own, by the operator who gave it: the bill before it and after.
     if (totals.DiscountLocal > 0)
         Journal::Append(write, {QString::fromLatin1(JournalKind::Discount), APayment.OperatorID, subject,
@@ -85,14 +83,16 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
                                     .arg(Amount(totals.DiscountLocal),
                                          APayment.DiscountPercent ? Amount(*APayment.DiscountPercent) : QString(),
                                          APayment.CurrencyCode)});
-    Journal::Append(write, {QString::fromLatin1(JournalKind::Payment), APayment.OperatorID, subject,
-                            QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
+    Journal::Append(write, {QString::fromLatin1(counterSale ? JournalKind::CounterSale : JournalKind::Payment),
+                            APayment.OperatorID, subject,
+                            counterSale ? QString() : QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
                             QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2; DISCOUNT_LOCAL=%3; ROUNDING_LOCAL=%4;"
                                            " DUE_LOCAL=%5; PAID_LOCAL=%6; CHANGE_LOCAL=%7; REFUND_LOCAL=%8;"
                                            " CURRENCY_CODE=%9")
                                 .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal), Amount(totals.DiscountLocal),
                                      Amount(totals.RoundingLocal), Amount(totals.DueLocal), Amount(APayment.PaidLocal),
-                                     Amount(APayment.ChangeLocal), Amount(totals.RefundLocal), APayment.CurrencyCode)});
+                                     Amount(APayment.ChangeLocal), Amount(totals.RefundLocal), APayment.CurrencyCode)
+                                + ExtrasText(APayment.Extras)});
     write.commit();
     return paymentID;
 }
@@ -100,7 +100,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
                   const QString& ACurrencyCode)
 {
-    db::Transaction write = OwnWrite(ADatabase);
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral(
         "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
@@ -124,7 +124,7 @@ bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, doub
 
 double SessionDeposits(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query sum(ADatabase, read);
     sum.setSql(QStringLiteral("select coalesce(sum(AMOUNT_LOCAL), 0) from SESSION_DEPOSITS where SESSION_ID = :SESSION_ID"));
     sum.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -137,7 +137,7 @@ double SessionDeposits(db::Database& ADatabase, int ASessionID)
 
 bool SessionPaid(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query paid(ADatabase, read);
     paid.setSql(QStringLiteral("select 1 from PAYMENTS where SESSION_ID = :SESSION_ID"));
     paid.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -150,7 +150,7 @@ bool SessionPaid(db::Database& ADatabase, int ASessionID)
 
 QList<TExtraLine> ExtraItems(db::Database& ADatabase)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query items(ADatabase, read);
     items.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS order by NAME"));
     items.exec();

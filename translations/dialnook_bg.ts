@@ -131,6 +131,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item added</source>
+        <translation>Добавен допълнителен артикул</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item changed</source>
+        <translation>Променен допълнителен артикул</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item removed</source>
+        <translation>Премахнат допълнителен артикул</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift closed with a count</source>
         <translation>Смяна, приключена с преброяване</translation>
     </message>
@@ -148,7 +168,7 @@
 <context>
     <name>ReplaceRates</name>
     <message>
-        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+194"/>
         <source>%1 kept, %2 changed, %3 new, %4 removed</source>
         <translation>%1 запазени, %2 променени, %3 нови, %4 премахнати</translation>
     </message>
@@ -278,7 +298,7 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+114"/>
+        <location filename="../booths/boothFlows.cpp" line="+107"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
@@ -325,7 +345,7 @@ Try again? If not, give the money back to the customer: it is recorded nowhere.<
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>%1 не може да бъде спряна в момента: тече разговор. Спрете я, когато разговорът приключи.</translation>
     </message>
@@ -749,6 +769,39 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TExtrasPicker</name>
+    <message>
+        <location filename="../history/extrasPicker.cpp" line="+16"/>
+        <source>Extra items</source>
+        <translation>Допълнителни артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item</source>
+        <translation>Артикул</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 (%3 + VAT %4 %)</source>
+        <translation>%1 %2 (%3 + ДДС %4 %)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Quantity of %1</source>
+        <translation>Количество на %1</translation>
+    </message>
+</context>
+<context>
     <name>TFirebirdLockFolder</name>
     <message>
         <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
@@ -782,7 +835,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+34"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
     </message>
@@ -877,7 +930,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Разговорът до %1 от %2 (%3)</translation>
     </message>
@@ -1139,7 +1192,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TSchemaUpgrade</name>
     <message>
-        <location filename="../app/schemaUpgrade.cpp" line="+91"/>
+        <location filename="../app/schemaUpgrade.cpp" line="+90"/>
         <source>Cannot make the folder %1.</source>
         <translation>Папката %1 не може да бъде създадена.</translation>
     </message>
@@ -1256,7 +1309,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+79"/>
+        <location filename="../history/thermalReceipt.cpp" line="+110"/>
         <source>RECEIPT COPY</source>
         <translation>БЕЛЕЖКА КОПИЕ</translation>
     </message>
@@ -1271,17 +1324,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>№ %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-40"/>
         <source>Booth: %1</source>
         <translation>Кабина: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+45"/>
         <source>Operator: %1</source>
         <translation>Оператор: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>Start: %1</source>
         <translation>Начало: %1</translation>
     </message>
@@ -1311,7 +1365,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Разговори: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sold: %1</source>
+        <translation>Продадено: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>TOTAL: %1</source>
         <translation>ОБЩО: %1</translation>
     </message>
@@ -1414,19 +1478,19 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+544"/>
+        <location filename="../booths/booths.cpp" line="+577"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+55"/>
+        <location line="-523"/>
+        <location line="+61"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-17"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -1436,7 +1500,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Counter &amp;sale...</source>
+        <translation>&amp;Продажба на касата...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -1471,7 +1540,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -1486,7 +1555,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+206"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1511,12 +1580,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-411"/>
+        <location filename="../booths/booths.cpp" line="-442"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+302"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -1766,7 +1835,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -1832,6 +1901,11 @@ The shift stays open; count again.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Extras sold: %1, counter sales without a booth: %2</source>
+        <translation>Продадени доп. артикули: %1, продажби на касата без кабина: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discounts given: %1</source>
         <translation>Дадени отстъпки: %1</translation>
     </message>
@@ -1869,7 +1943,7 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+65"/>
+        <location filename="../history/Checkout.cpp" line="+64"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -1879,17 +1953,7 @@ The shift stays open; count again.</source>
         <translation>Разговори:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Extra items</source>
-        <translation>Допълнителни артикули</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2 + VAT %3 %</source>
-        <translation>%1, %2 + ДДС %3 %</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Extra items:</source>
         <translation>Допълнителни артикули:</translation>
     </message>
@@ -1964,7 +2028,7 @@ The shift stays open; count again.</source>
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
         <source>Discount: type a percentage from 0 to 100.</source>
         <translation>Отстъпка: въведете процент от 0 до 100.</translation>
     </message>
@@ -1994,7 +2058,7 @@ The shift stays open; count again.</source>
         <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../history/amountPaid.cpp" line="+22"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -2004,7 +2068,7 @@ The shift stays open; count again.</source>
         <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../history/Checkout.cpp" line="+24"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
@@ -2014,6 +2078,76 @@ The shift stays open; count again.</source>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
 Сесията остава записана и неплатена.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCounterSale</name>
+    <message>
+        <location filename="../history/CounterSale.cpp" line="+28"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no extra items to sell: an administrator adds them in Options, Extra items.</source>
+        <translation>Няма допълнителни артикули за продажба: администраторът ги добавя в Настройки, Допълнителни артикули.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Extras:</source>
+        <translation>Доп. артикули:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding:</source>
+        <translation>Закръгляне:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due:</source>
+        <translation>Дължима сума:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount paid</source>
+        <translation>Платена сума</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount paid, %1:</source>
+        <translation>Платена сума, %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change:</source>
+        <translation>Ресто:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Плати</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 missing</source>
+        <translation>Не достигат %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nothing is sold yet: set how many of an item the customer takes.</source>
+        <translation>Още нищо не е продадено: задайте колко броя от артикул взема клиентът.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The sale was not stored: %1<byte value="xd"/>
+Nothing was sold; try Pay again.</source>
+        <translation>Продажбата не е записана: %1<byte value="xd"/>
+Нищо не е продадено; опитайте „Плати“ отново.</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2496,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfExtraItems</name>
     <message>
-        <location filename="../options/extraItems.cpp" line="+33"/>
+        <location filename="../options/extraItems.cpp" line="+71"/>
         <location line="+4"/>
         <source>Extra items</source>
         <translation>Допълнителни артикули</translation>
@@ -2408,7 +2542,7 @@ The session stays stored and unpaid.</source>
         <translation>Ред %1, ДДС: въведете процент от 0 до 100.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>The extra items were not saved, and the list stays as it was. Check that the database server is running, then press OK again.</source>
         <translation>Допълнителните артикули не са записани и списъкът остава какъвто беше. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
@@ -2480,12 +2614,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>Journal</source>
         <translation>Дневник</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-164"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2585,7 +2719,7 @@ The session stays stored and unpaid.</source>
         <translation>Дневникът не можа да бъде прочетен, затова не беше проверен.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The journal holds: it has no entries yet.</source>
         <translation>Дневникът е цял: все още няма записи.</translation>
     </message>
@@ -3322,17 +3456,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -3445,7 +3579,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+42"/>
+        <location filename="../history/Payments.cpp" line="+43"/>
         <location line="+23"/>
         <location line="+41"/>
         <source>Payments</source>
@@ -3525,6 +3659,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Deposit back</source>
         <translation>Върнат депозит</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
     </message>
 </context>
 <context>
@@ -3611,6 +3750,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+66"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -3930,7 +4074,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -3960,7 +4104,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Групата не е изтрита: базата данни отказа.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
@@ -4004,12 +4148,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Телефонната услуга не изпрати тарифите си. Групата запазва тарифите си; опитайте отново по-късно.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Storing %1 of %2…</source>
         <translation>Записване на тарифите на %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
@@ -4073,7 +4217,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Връщане на тарифите на %1…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The change was not undone: the database refused it. The rates stay as they are.</source>
         <translation>Промяната не е отменена: базата данни отказа. Тарифите остават такива, каквито са.</translation>
     </message>
@@ -4159,7 +4303,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Преизчисли</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Every rate, euro prices kept</source>
         <translation>Всички тарифи, цените в евро запазени</translation>
     </message>
@@ -4383,30 +4527,30 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="-32"/>
-        <location line="+181"/>
+        <location line="+182"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Days</source>
         <translation>Дни</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Operators</source>
         <translation>Оператори</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Day</source>
         <translation>Ден</translation>
     </message>
@@ -4518,7 +4662,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Внасяне на %1…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
         <translation>Нищо от файла не беше внесено. %1 Поправете съответствието или файла и го внесете отново.</translation>
     </message>
@@ -4723,7 +4867,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -4743,8 +4887,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+183"/>
+        <location line="-181"/>
+        <location line="+184"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
@@ -4986,8 +5130,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Каса</translation>
     </message>
     <message>
-        <location filename="../reports/AcrossShops.cpp" line="+78"/>
-        <location filename="../reports/ShopTotals.cpp" line="+79"/>
+        <location filename="../reports/AcrossShops.cpp" line="+77"/>
+        <location filename="../reports/ShopTotals.cpp" line="+78"/>
         <source>not reached</source>
         <translation>недостъпен</translation>
     </message>

@@ -131,6 +131,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item added</source>
+        <translation>Добавлен дополнительный товар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item changed</source>
+        <translation>Изменён дополнительный товар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item removed</source>
+        <translation>Удалён дополнительный товар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift closed with a count</source>
         <translation>Смена закрыта с пересчётом</translation>
     </message>
@@ -148,7 +168,7 @@
 <context>
     <name>ReplaceRates</name>
     <message>
-        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+194"/>
         <source>%1 kept, %2 changed, %3 new, %4 removed</source>
         <translation>%1 без изменений, %2 изменено, %3 новых, %4 удалено</translation>
     </message>
@@ -279,7 +299,7 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+114"/>
+        <location filename="../booths/boothFlows.cpp" line="+107"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
@@ -326,7 +346,7 @@ Try again? If not, give the money back to the customer: it is recorded nowhere.<
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>Сейчас нельзя остановить %1: идёт звонок. Остановите её, когда звонок закончится.</translation>
     </message>
@@ -751,6 +771,39 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TExtrasPicker</name>
+    <message>
+        <location filename="../history/extrasPicker.cpp" line="+16"/>
+        <source>Extra items</source>
+        <translation>Дополнительные товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item</source>
+        <translation>Товар</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 (%3 + VAT %4 %)</source>
+        <translation>%1 %2 (%3 + НДС %4 %)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Quantity of %1</source>
+        <translation>Количество: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFirebirdLockFolder</name>
     <message>
         <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
@@ -784,7 +837,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+34"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
     </message>
@@ -879,7 +932,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Звонок на %1 из %2 (%3)</translation>
     </message>
@@ -1142,7 +1195,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TSchemaUpgrade</name>
     <message>
-        <location filename="../app/schemaUpgrade.cpp" line="+91"/>
+        <location filename="../app/schemaUpgrade.cpp" line="+90"/>
         <source>Cannot make the folder %1.</source>
         <translation>Не удалось создать папку %1.</translation>
     </message>
@@ -1259,7 +1312,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+79"/>
+        <location filename="../history/thermalReceipt.cpp" line="+110"/>
         <source>RECEIPT COPY</source>
         <translation>ЧЕК КОПИЯ</translation>
     </message>
@@ -1274,17 +1327,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>№ %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-40"/>
         <source>Booth: %1</source>
         <translation>Кабина: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+45"/>
         <source>Operator: %1</source>
         <translation>Оператор: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>Start: %1</source>
         <translation>Начало: %1</translation>
     </message>
@@ -1314,7 +1368,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Звонков: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sold: %1</source>
+        <translation>Продано: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>TOTAL: %1</source>
         <translation>ИТОГО: %1</translation>
     </message>
@@ -1417,19 +1481,19 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+544"/>
+        <location filename="../booths/booths.cpp" line="+577"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+55"/>
+        <location line="-523"/>
+        <location line="+61"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-17"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -1439,7 +1503,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Counter &amp;sale...</source>
+        <translation>&amp;Продажа на кассе...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -1474,7 +1543,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -1489,7 +1558,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+206"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1514,12 +1583,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-411"/>
+        <location filename="../booths/booths.cpp" line="-442"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+302"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -1769,7 +1838,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -1835,6 +1904,11 @@ The shift stays open; count again.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Extras sold: %1, counter sales without a booth: %2</source>
+        <translation>Продано доп. товаров: %1, продаж на кассе без кабины: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discounts given: %1</source>
         <translation>Предоставлено скидок: %1</translation>
     </message>
@@ -1872,7 +1946,7 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+65"/>
+        <location filename="../history/Checkout.cpp" line="+64"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -1882,17 +1956,7 @@ The shift stays open; count again.</source>
         <translation>Звонки:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Extra items</source>
-        <translation>Дополнительные товары</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2 + VAT %3 %</source>
-        <translation>%1, %2 + НДС %3 %</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Extra items:</source>
         <translation>Дополнительные товары:</translation>
     </message>
@@ -1967,7 +2031,7 @@ The shift stays open; count again.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
         <source>Discount: type a percentage from 0 to 100.</source>
         <translation>Скидка: введите процент от 0 до 100.</translation>
     </message>
@@ -1997,7 +2061,7 @@ The shift stays open; count again.</source>
         <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../history/amountPaid.cpp" line="+22"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -2007,7 +2071,7 @@ The shift stays open; count again.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../history/Checkout.cpp" line="+24"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation>Тем временем сеанс %1 оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
@@ -2017,6 +2081,76 @@ The shift stays open; count again.</source>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
 Сеанс остаётся сохранённым и неоплаченным.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCounterSale</name>
+    <message>
+        <location filename="../history/CounterSale.cpp" line="+28"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no extra items to sell: an administrator adds them in Options, Extra items.</source>
+        <translation>Нет дополнительных товаров для продажи: администратор добавляет их в Настройках, Дополнительные товары.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Extras:</source>
+        <translation>Доп. товары:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding:</source>
+        <translation>Округление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due:</source>
+        <translation>Всего к оплате:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount paid</source>
+        <translation>Полученная сумма</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount paid, %1:</source>
+        <translation>Полученная сумма, %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change:</source>
+        <translation>Сдача:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Оплатить</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 missing</source>
+        <translation>Не хватает %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nothing is sold yet: set how many of an item the customer takes.</source>
+        <translation>Пока ничего не продано: укажите, сколько штук товара берёт клиент.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The sale was not stored: %1<byte value="xd"/>
+Nothing was sold; try Pay again.</source>
+        <translation>Продажа не сохранена: %1<byte value="xd"/>
+Ничего не продано; нажмите «Оплатить» ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -2365,7 +2499,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfExtraItems</name>
     <message>
-        <location filename="../options/extraItems.cpp" line="+33"/>
+        <location filename="../options/extraItems.cpp" line="+71"/>
         <location line="+4"/>
         <source>Extra items</source>
         <translation>Дополнительные товары</translation>
@@ -2411,7 +2545,7 @@ The session stays stored and unpaid.</source>
         <translation>Строка %1, НДС: введите процент от 0 до 100.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>The extra items were not saved, and the list stays as it was. Check that the database server is running, then press OK again.</source>
         <translation>Дополнительные позиции не сохранены, список остался прежним. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
@@ -2483,12 +2617,12 @@ The session stays stored and unpaid.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>Journal</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-164"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2588,7 +2722,7 @@ The session stays stored and unpaid.</source>
         <translation>Не удалось прочитать журнал, поэтому он не проверен.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The journal holds: it has no entries yet.</source>
         <translation>Журнал цел: записей в нём пока нет.</translation>
     </message>
@@ -3325,17 +3459,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -3448,7 +3582,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+42"/>
+        <location filename="../history/Payments.cpp" line="+43"/>
         <location line="+23"/>
         <location line="+41"/>
         <source>Payments</source>
@@ -3528,6 +3662,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Deposit back</source>
         <translation>Возврат депозита</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
     </message>
 </context>
 <context>
@@ -3614,6 +3753,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+66"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -3933,7 +4077,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать список групп тарифов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -3963,7 +4107,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
@@ -4008,12 +4152,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Телефонный сервис не прислал тарифы. Группа сохраняет свои тарифы; повторите попытку позже.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Storing %1 of %2…</source>
         <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
@@ -4077,7 +4221,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Возврат тарифов группы %1…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The change was not undone: the database refused it. The rates stay as they are.</source>
         <translation>Изменение не отменено: база данных отказала. Тарифы остаются как есть.</translation>
     </message>
@@ -4163,7 +4307,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Пересчитать</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Every rate, euro prices kept</source>
         <translation>Все тарифы, цены в евро сохранены</translation>
     </message>
@@ -4387,30 +4531,30 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="-32"/>
-        <location line="+181"/>
+        <location line="+182"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Days</source>
         <translation>Дни</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Operators</source>
         <translation>Операторы</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
@@ -4522,7 +4666,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Импорт %1…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
         <translation>Ничего из файла не импортировано. %1 Исправьте сопоставление или файл и импортируйте его снова.</translation>
     </message>
@@ -4727,7 +4871,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -4747,8 +4891,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+183"/>
+        <location line="-181"/>
+        <location line="+184"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
@@ -4990,8 +5134,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/AcrossShops.cpp" line="+78"/>
-        <location filename="../reports/ShopTotals.cpp" line="+79"/>
+        <location filename="../reports/AcrossShops.cpp" line="+77"/>
+        <location filename="../reports/ShopTotals.cpp" line="+78"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>

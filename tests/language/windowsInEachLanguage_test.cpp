@@ -9,6 +9,7 @@
 #include "booths/boothsContainer.h"
 #include "booths/depositDialog.h"
 #include "history/Checkout.h"
+#include "history/CounterSale.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
@@ -426,25 +427,27 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     auto* indicator = new TfIndicator(&main);   // the main window's, as in the program
     indicator->StartShowTimer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->isVisible(); })) << c.name;
-    ui::ProgressWindow progress(QCoreApplication::translate("TfRecalculateRates", "Recalculating every rate…"), true);
+    ui::ProgressWindow progress(QCoreApplication::translate("TfRecalculateRates", "Recalculating every rate…"),
+                                ui::ProgressWindow::WithCancel);
     progress.show();
     QApplication::processEvents();
     inspect(*indicator);
     inspect(progress);
     indicator->HideIndicator();
     progress.hide();
-    // The counter's: a deposit at a start, a checkout and the administrator's extra items.
-    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
+    // The counter's: a deposit at a start, a checkout, a counter sale and the administrator's extra items.
+    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), TDepositMoment::Start);
     TfCheckout checkout(main.Shop(), 1);
-    TfExtraItems extraItems(main.Shop().dbDialnook);
+    TfCounterSale sale(main.Shop());
+    TfExtraItems extraItems(main.Shop().dbDialnook, 1);
     for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&checkout),
-                            static_cast<QDialog*>(&extraItems)}) {
+                            static_cast<QDialog*>(&sale), static_cast<QDialog*>(&extraItems)}) {
         dialog->show();
         QApplication::processEvents();
         inspect(*dialog);
         dialog->hide();
     }
-    EXPECT_EQ(seen.size(), 23) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 24) << seen.join(", ").toStdString();
     for (QStringList* found : {&cut, &unnamed, &english, &accelerators, &tabJumps})
         found->removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
