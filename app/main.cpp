@@ -114,6 +114,8 @@ TfMain::~TfMain()
     qCheckRates.reset();
     FShop.OptionsContainer.reset();
     FShop.dbDialnook.close();
+    if (fLogin == FLogin.get())
+        fLogin = nullptr;
     if (fMain == this)
         fMain = nullptr;
 }
@@ -395,10 +397,22 @@ bool TfMain::LogIn()
     return true;
 }
 
+// Built when somebody first signs in: a shop with no operator yet never shows it, and
+// its title's bold face costs the start-up 3 M instructions.
+TfLogin& TfMain::Login()
+{
+    if (!fLogin) {
+        FLogin = std::make_unique<TfLogin>();
+        fLogin = FLogin.get();
+        ui::WindowRegistry::add(fLogin);
+    }
+    return *fLogin;
+}
+
 bool TfMain::RunLoginLoop()
 {
     for (;;) {
-        if (ui::ModalDialogs::exec(*fLogin) != QDialog::Accepted)
+        if (ui::ModalDialogs::exec(Login()) != QDialog::Accepted)
             return false;
         const QString username = fLogin->edUsername->text();
         int row = 0;
@@ -552,7 +566,7 @@ void TfMain::SignInAgain()
     dsetOperators = std::make_unique<db::DataSet>(FShop.dbDialnook);
     dsetOperators->setSelectSql(
         QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
-    fLogin->edPassword->clear();
+    Login().edPassword->clear();
     const auto done = qScopeGuard([this] { dsetOperators.reset(); });
     try {
         dsetOperators->open();

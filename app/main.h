@@ -15,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class TfCustomerDisplay;
 class TfHelpContents;
+class TfLogin;
 
 namespace db {
 class DataSet;
@@ -94,6 +95,7 @@ private:
     bool ReadConfigSection();
     bool LogIn();
     bool RunLoginLoop();
+    TfLogin& Login();
     bool OperatorIsActive(const QVariant& AOperatorID);
     void ShowAllBooths();
     void ShowOperator();
@@ -138,6 +140,7 @@ private:
     bool FServiceSignedIn = false;
     bool FSignedOut = false;
     QList<QAction*> FWindowEntries;
+    std::unique_ptr<TfLogin> FLogin;
     std::unique_ptr<TfCustomerDisplay> FCustomerDisplay;   // the Window menu's entries of the open windows
 };
 
