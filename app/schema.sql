@@ -239,9 +239,12 @@ CREATE TABLE SESSION_DEPOSITS (
     CONSTRAINT CK_SESSION_DEPOSITS_AMOUNT CHECK (AMOUNT_LOCAL > 0)
 );
 
+/* A payment settles one booth session, or is a sale of extra items at the
+   counter without one (a coffee sold over the counter): SESSION_ID is then
+   null. A session is paid once. */
 CREATE TABLE PAYMENTS (
     PAYMENT_ID      INTEGER NOT NULL,
-    SESSION_ID      INTEGER NOT NULL,
+    SESSION_ID      INTEGER,
     OPERATOR_ID     INTEGER NOT NULL,
     PAID_AT         TIMESTAMP NOT NULL,
     CALLS_LOCAL     DOUBLE PRECISION NOT NULL,
@@ -266,9 +269,11 @@ CREATE TABLE PAYMENT_EXTRAS (
     PRICE_LOCAL       DOUBLE PRECISION NOT NULL,
     VAT               DOUBLE PRECISION NOT NULL,
     TOTAL_LOCAL       DOUBLE PRECISION NOT NULL,
+    QUANTITY          INTEGER DEFAULT 1 NOT NULL,
     CONSTRAINT PK_PAYMENT_EXTRAS PRIMARY KEY (PAYMENT_EXTRA_ID),
     CONSTRAINT FK_PAYMENT_EXTRAS_PAYMENT FOREIGN KEY (PAYMENT_ID)
-        REFERENCES PAYMENTS (PAYMENT_ID) ON DELETE CASCADE
+        REFERENCES PAYMENTS (PAYMENT_ID) ON DELETE CASCADE,
+    CONSTRAINT CK_PAYMENT_EXTRAS_QUANTITY CHECK (QUANTITY > 0)
 );
 
 /* An operator's shift ends in a count of the drawer: the cash the counter's
@@ -401,7 +406,7 @@ CREATE TABLE JOURNAL_HEAD (
 
 /* The schema's version: the number of the last step under app/upgrade/
    that leads to it. A database without it is of the first release. */
-CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 19 FROM RDB$DATABASE;
+CREATE VIEW SCHEMA_VERSION (VERSION) AS SELECT 21 FROM RDB$DATABASE;
 
 /* ------------------------------------------------------------- indexes */
 

@@ -80,6 +80,7 @@ QString TfCashUp::Report() const
                                                                   locale.toString(FResult.ClosedAt, QLocale::ShortFormat))
                                        : tr("Up to %1").arg(locale.toString(FResult.ClosedAt, QLocale::ShortFormat)));
     lines.append(tr("Payments: %1, paid less change: %2").arg(shift.Payments).arg(Money(shift.PaidLocal)));
+    lines.append(tr("Extras sold: %1, counter sales without a booth: %2").arg(Money(shift.ExtrasLocal)).arg(shift.CounterSales));
     lines.append(tr("Discounts given: %1").arg(Money(shift.DiscountsLocal)));
     lines.append(tr("Rounding: %1").arg(Money(shift.RoundingLocal)));
     lines.append(tr("Deposits taken: %1").arg(Money(shift.DepositsLocal)));

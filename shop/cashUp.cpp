@@ -38,7 +38,8 @@ TShiftCash ReadShift(db::Database& ADatabase, db::Transaction& ATransaction, int
     db::Query payments(ADatabase, ATransaction);
     payments.setSql(QStringLiteral("select count(*), coalesce(sum(PAID_LOCAL - CHANGE_LOCAL), 0),"
                                    " coalesce(sum(REFUND_LOCAL), 0), coalesce(sum(DISCOUNT_LOCAL), 0),"
-                                   " coalesce(sum(ROUNDING_LOCAL), 0) from PAYMENTS")
+                                   " coalesce(sum(ROUNDING_LOCAL), 0), count(*) - count(SESSION_ID),"
+                                   " coalesce(sum(EXTRAS_LOCAL), 0) from PAYMENTS")
                     + InShift.arg(QStringLiteral("PAID_AT")));
     BindShift(payments, AOperatorID, ACurrencyCode, shift, AUntil);
     payments.exec();
@@ -48,6 +49,8 @@ TShiftCash ReadShift(db::Database& ADatabase, db::Transaction& ATransaction, int
     shift.RefundsLocal = Cents(payments.value(2).toDouble());
     shift.DiscountsLocal = Cents(payments.value(3).toDouble());
     shift.RoundingLocal = Cents(payments.value(4).toDouble());
+    shift.CounterSales = payments.value(5).toInt();
+    shift.ExtrasLocal = Cents(payments.value(6).toDouble());
     payments.close();
 
     db::Query deposits(ADatabase, ATransaction);

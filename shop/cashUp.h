@@ -14,6 +14,8 @@ struct TShiftCash
     int ShiftNo = 1;
     QDateTime Since;            // the last count; invalid for the operator's first shift
     int Payments = 0;
+    int CounterSales = 0;       // of the payments, extras sold without a booth session
+    double ExtrasLocal = 0;     // extras sold, with a session or over the counter
     double PaidLocal = 0;       // paid less the change
     double DepositsLocal = 0;   // taken at starts and top-ups
     double RefundsLocal = 0;    // deposits given back at checkouts
