@@ -160,7 +160,7 @@ void TfBooths::FormShow()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The calls of the booths could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetCalls.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return;
     }
@@ -191,7 +191,7 @@ void TfBooths::FormShow()
     if (!TakeBackSessions())
         return;
 
-    const QString ids = FreeBoothIDs(false);
+    const QString ids = FreeBoothIDs(TWindowMoment::Opening);
     if (!ids.isEmpty()) {
         try {
             FShop.XMLRPC->BoothsInit(ids, false);
@@ -212,7 +212,7 @@ bool TfBooths::TakeBackSessions()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The booths' open sessions could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetSessions.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return false;
     }
@@ -244,7 +244,7 @@ bool TfBooths::TakeBackSessions()
     return true;
 }
 
-QString TfBooths::FreeBoothIDs(bool AClosing) const
+QString TfBooths::FreeBoothIDs(TWindowMoment AMoment) const
 {
     QStringList ids;
     for (int i = 0; i < Board->Count(); ++i) {
@@ -253,12 +253,13 @@ QString TfBooths::FreeBoothIDs(bool AClosing) const
             continue;
         // A booth that owes a stop stays locked: a call made on it while the window is
         // closed would be billed to the customer whose stop is finished later.
-        if (AClosing && (booth.PendingStop || booth.StopOwed()))
+        if (AMoment == TWindowMoment::Closing && (booth.PendingStop || booth.StopOwed()))
             continue;
         // Where free booths are never left open to calls, one the service lets call runs for
         // a customer whose start's answer was lost (or another counter's): locking it would
         // end that rental unbilled. The poll shows it in use and its stop bills it.
-        if (!AClosing && booth.BoothItem->CanCall && !FShop.OptionsContainer->AllowCallsOnClose)
+        if (AMoment == TWindowMoment::Opening && booth.BoothItem->CanCall
+            && !FShop.OptionsContainer->AllowCallsOnClose)
             continue;
         ids.append(QStringLiteral("id[]=") + QString::number(booth.BoothItem->ID));
     }
@@ -396,7 +397,7 @@ void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
     if (ABooth && ABooth->State() == TBoothState::InCall) {
         const QString booth = ABooth->BoothNum();
         const QString number = ABooth->Number();
-        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
+        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, TStopReason::FlaggedCall); });
         // A stop that failed has said so itself.
         if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
             ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
@@ -459,8 +460,6 @@ void TfBooths::PrintInvoice(int ASessionID)
         FShop.NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(dsetCalls);
-    } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
     } catch (const std::exception& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
@@ -475,7 +474,7 @@ void TfBooths::aCounterSaleExecute()
             return;
         paymentID = dialog.PaymentID();
     } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     // The receipt by the path a session's invoice takes: no calls, the sale's payment.
@@ -487,8 +486,6 @@ void TfBooths::aCounterSaleExecute()
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(rtf::DataSetRecords(dsetCalls), dsetCalls.objectName(),
                                         [this, paymentID] { return CounterSaleOf(FShop.dbDialnook, paymentID); });
-    } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
     } catch (const std::exception& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
@@ -699,7 +696,7 @@ void TfBooths::FormClose()
     } catch (const std::exception&) {
         return;
     }
-    const QString ids = FreeBoothIDs(true);
+    const QString ids = FreeBoothIDs(TWindowMoment::Closing);
     if (ids.isEmpty())
         return;
     try {

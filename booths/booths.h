@@ -112,7 +112,8 @@ private:
     void FormClose();
     void AddBooths();
     bool TakeBackSessions();
-    QString FreeBoothIDs(bool AClosing) const;
+    enum class TWindowMoment { Opening, Closing };
+    QString FreeBoothIDs(TWindowMoment AMoment) const;
     void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
     // Keeps the credit left (the credit and its limit) read, shows how long it lasts and

@@ -72,7 +72,7 @@ namespace CashUp {
 
 TShiftCash OpenShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, const QDateTime& AUntil)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction read(ADatabase, db::Transaction::ReadSnapshot);
     TShiftCash shift = ReadShift(ADatabase, read, AOperatorID, ACurrencyCode, AUntil);
     read.commit();
     return shift;
@@ -82,7 +82,7 @@ TCashUp CloseShift(db::Database& ADatabase, int AOperatorID, const QString& ACur
                    const QDateTime& AClosedAt)
 {
     // One snapshot: the count is stored against the very figures it was read with.
-    db::Transaction write(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     TCashUp cashUp;
     cashUp.Shift = ReadShift(ADatabase, write, AOperatorID, ACurrencyCode, AClosedAt);
     cashUp.ClosedAt = AClosedAt;
