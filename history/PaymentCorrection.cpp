@@ -1,12 +1,12 @@
 #include "history/PaymentCorrection.h"
 
 #include "history/cashDrawer.h"
+#include "operators/administrators.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MoneyEdit.h"
 #include "shop/Operator.h"
-#include "shop/administrators.h"
 #include "shop/counterCurrency.h"
 #include "shop/sessionLedger.h"
 #include "shop/shop.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/PeriodPicker.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSource.h"
 #include "shop/paymentCorrections.h"
@@ -31,8 +32,7 @@ public:
 
     db::DataSet dsetPayments;
     ui::DataSource dsourcePayments;
-    QDateEdit* edStartDate = nullptr;
-    QDateEdit* edStopDate = nullptr;
+    TPeriodPicker Days;
     ui::GridView* grdbtvPayments = nullptr;
     QAction* aRefresh = nullptr;
     QAction* aVoid = nullptr;

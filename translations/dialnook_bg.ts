@@ -22,7 +22,7 @@
         <translation>„%1“ не е валидно цяло число</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+78"/>
+        <location filename="../service/decimalText.cpp" line="+67"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ не е валидно дробно число</translation>
     </message>
@@ -1041,6 +1041,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TPeriodPicker</name>
+    <message>
+        <location filename="../history/PeriodPicker.cpp" line="+12"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TPoleDisplay</name>
     <message>
         <location filename="../booths/poleDisplay.cpp" line="+52"/>
@@ -1443,7 +1461,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+71"/>
+        <location filename="../service/XMLRPC.cpp" line="+72"/>
         <source>not authorized</source>
         <translation>няма вход в услугата</translation>
     </message>
@@ -1675,13 +1693,13 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+140"/>
-        <location line="+119"/>
+        <location line="+138"/>
+        <location line="+110"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-247"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -1745,7 +1763,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1771,27 +1789,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+5"/>
-        <location line="+281"/>
+        <location line="+268"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-268"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Опресни</translation>
     </message>
@@ -1831,12 +1839,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Задържани</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
-    </message>
-    <message>
-        <location line="+113"/>
+        <location line="+158"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1851,18 +1854,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-463"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+157"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+236"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
@@ -2610,7 +2613,7 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfIndicator</name>
     <message>
-        <location filename="../service/indicator.cpp" line="+15"/>
+        <location filename="../app/indicator.cpp" line="+15"/>
         <source>Connecting...</source>
         <translation>Свързване...</translation>
     </message>
@@ -2656,12 +2659,12 @@ Nothing was sold; try Pay again.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+203"/>
+        <location line="+196"/>
         <source>Journal</source>
         <translation>Дневник</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-164"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2686,17 +2689,7 @@ Nothing was sold; try Pay again.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Operator:</source>
         <translation>Оператор:</translation>
     </message>
@@ -2867,7 +2860,7 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+39"/>
+        <location filename="../app/dialnook.cpp" line="+38"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
@@ -2953,12 +2946,12 @@ Nothing was sold; try Pay again.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+338"/>
+        <location line="+247"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-246"/>
         <source>Close &amp;shift...</source>
         <translation>Приключване на см&amp;яната...</translation>
     </message>
@@ -3018,12 +3011,12 @@ Nothing was sold; try Pay again.</source>
         <translation>Адресът на услугата (RPC URL) е празен!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../app/signIn.cpp" line="+32"/>
         <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
     </message>
@@ -3043,7 +3036,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Оператор: </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check your WEB account username and password in the Options dialog</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
@@ -3053,7 +3046,7 @@ Nothing was sold; try Pay again.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../app/main.cpp" line="+47"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -3063,7 +3056,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+106"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -3078,7 +3071,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-406"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -3783,12 +3776,12 @@ The payment stays as it was.</source>
     <message>
         <location filename="../history/Payments.cpp" line="+52"/>
         <location line="+28"/>
-        <location line="+54"/>
+        <location line="+45"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -3808,17 +3801,7 @@ The payment stays as it was.</source>
         <translation>&amp;Връщане...</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>Paid at</source>
         <translation>Време на плащане</translation>
     </message>
@@ -3898,12 +3881,7 @@ The payment stays as it was.</source>
         <translation>Причина</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Counter sale</source>
         <translation>Продажба на касата</translation>
     </message>
@@ -4326,7 +4304,7 @@ The payment stays as it was.</source>
         <translation>Тарифите не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -4405,7 +4383,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -5063,28 +5041,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>П&amp;ериод:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Refresh</source>
         <translation>Опресни</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+239"/>
         <source>Show prices in:</source>
         <translation>Цени в:</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-238"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -5109,12 +5077,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+149"/>
         <source>Amounts in the currency of each row</source>
         <translation>Сумите са във валутата на всеки ред</translation>
     </message>
@@ -5657,7 +5620,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>от %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+113"/>
         <source>Cannot print on &quot;%1&quot;.</source>
         <translation>Не може да се печата на „%1“.</translation>
     </message>

@@ -1,8 +1,8 @@
-#include "shop/administrators.h"
+#include "operators/administrators.h"
 
+#include "operators/passwordDigest.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "service/tools.h"
 
 namespace Administrators {
 
