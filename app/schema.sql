@@ -289,6 +289,17 @@ CREATE TABLE CASH_UPS (
     CONSTRAINT CK_CASH_UPS_COUNTED CHECK (COUNTED_LOCAL >= 0)
 );
 
+/* A drawer counted note by note and coin by coin: the pieces of each face value,
+   in the cash-up's currency. A cash-up counted as a total has none. */
+CREATE TABLE CASH_UP_DENOMINATIONS (
+    CASH_UP_ID  INTEGER NOT NULL,
+    FACE_VALUE  DOUBLE PRECISION NOT NULL,
+    PIECES      INTEGER NOT NULL,
+    CONSTRAINT PK_CASH_UP_DENOMINATIONS PRIMARY KEY (CASH_UP_ID, FACE_VALUE),
+    CONSTRAINT FK_CASH_UP_DENOMINATIONS FOREIGN KEY (CASH_UP_ID) REFERENCES CASH_UPS (CASH_UP_ID),
+    CONSTRAINT CK_CASH_UP_DENOMINATIONS CHECK (FACE_VALUE > 0 AND PIECES > 0)
+);
+
 /* The provider's call records set against the calls stored here: the column
    mapping of its files, each import with its result, and its lines. Only the
    reconciliation writes these; an import is never deleted. */

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shop/denominations.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -25,10 +27,12 @@ struct TShiftCash
 // A closed shift: its cash, what was counted and the difference, counted less expected.
 struct TCashUp
 {
+    int CashUpId = 0;
     TShiftCash Shift;
     QDateTime ClosedAt;
     double CountedLocal = 0;
     double DifferenceLocal = 0;
+    QList<TDenominationCount> Denominations;   // empty for a drawer counted as a total
 };
 
 // The count of the drawer that closes an operator's shift. Each call runs in a
@@ -39,8 +43,11 @@ namespace CashUp {
 TShiftCash OpenShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, const QDateTime& AUntil);
 // Closes the operator's open shift with what was counted, reading its cash, storing the
 // count and journaling it in one transaction. The same shift closed at another counter meanwhile is refused
-// by the database: that throws, and nothing is stored here.
+// by the database: that throws, and nothing is stored here. A count by denomination is
+// stored with it, its pieces' total the amount counted.
 TCashUp CloseShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, double ACountedLocal,
                    const QDateTime& AClosedAt);
+TCashUp CloseShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode,
+                   const QList<TDenominationCount>& ADenominations, const QDateTime& AClosedAt);
 
 } // namespace CashUp
