@@ -9,34 +9,19 @@
 
 namespace {
 
-TShiftCash ReadShift(db::Database& ADatabase, db::Transaction& ATransaction, int AOperatorID,
-                     const QString& ACurrencyCode, const QDateTime& AUntil)
-{
-    const TShiftFigures figures = TShiftFigures::OfOpenShift(ADatabase, ATransaction, AOperatorID, AUntil);
-    const TShiftMoney money = figures.MoneyIn(ACurrencyCode);
-    TShiftCash shift;
-    shift.ShiftNo = figures.ShiftNo;
-    shift.Since = figures.From;
-    shift.Payments = money.Payments;
-    shift.PaidLocal = money.PaidLocal;
-    shift.DepositsLocal = money.DepositsTakenLocal;
-    shift.RefundsLocal = money.DepositsGivenBackLocal;
-    shift.DiscountsLocal = money.DiscountsLocal;
-    shift.RoundingLocal = money.RoundingLocal;
-    shift.ExpectedLocal = money.ExpectedLocal;
-    return shift;
-}
-
 TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, double ACountedLocal,
               const QList<TDenominationCount>& ADenominations, const QDateTime& AClosedAt)
 {
     // One snapshot: the count is stored against the very figures it was read with.
     db::Transaction write(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    const TShiftFigures shift = TShiftFigures::OfOpenShift(ADatabase, write, AOperatorID, AClosedAt);
     TCashUp cashUp;
-    cashUp.Shift = ReadShift(ADatabase, write, AOperatorID, ACurrencyCode, AClosedAt);
+    cashUp.ShiftNo = shift.ShiftNo;
+    cashUp.Since = shift.From;
     cashUp.ClosedAt = AClosedAt;
+    cashUp.ExpectedLocal = shift.MoneyIn(ACurrencyCode).ExpectedLocal;
     cashUp.CountedLocal = Cents(ACountedLocal);
-    cashUp.DifferenceLocal = Cents(cashUp.CountedLocal - cashUp.Shift.ExpectedLocal);
+    cashUp.DifferenceLocal = Cents(cashUp.CountedLocal - cashUp.ExpectedLocal);
     for (const TDenominationCount& count : ADenominations)
         if (count.Pieces > 0)
             cashUp.Denominations.append(count);
@@ -53,11 +38,11 @@ TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrency
         " :CLOSED_AT, :CURRENCY_CODE, :EXPECTED_LOCAL, :COUNTED_LOCAL, :DIFFERENCE_LOCAL)"));
     insert.setParam(QStringLiteral("CASH_UP_ID"), cashUp.CashUpId);
     insert.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
-    insert.setParam(QStringLiteral("SHIFT_NO"), cashUp.Shift.ShiftNo);
-    insert.setParam(QStringLiteral("SHIFT_START"), cashUp.Shift.Since.isValid() ? QVariant(cashUp.Shift.Since) : QVariant());
+    insert.setParam(QStringLiteral("SHIFT_NO"), cashUp.ShiftNo);
+    insert.setParam(QStringLiteral("SHIFT_START"), cashUp.Since.isValid() ? QVariant(cashUp.Since) : QVariant());
     insert.setParam(QStringLiteral("CLOSED_AT"), AClosedAt);
     insert.setParam(QStringLiteral("CURRENCY_CODE"), ACurrencyCode);
-    insert.setParam(QStringLiteral("EXPECTED_LOCAL"), cashUp.Shift.ExpectedLocal);
+    insert.setParam(QStringLiteral("EXPECTED_LOCAL"), cashUp.ExpectedLocal);
     insert.setParam(QStringLiteral("COUNTED_LOCAL"), cashUp.CountedLocal);
     insert.setParam(QStringLiteral("DIFFERENCE_LOCAL"), cashUp.DifferenceLocal);
     insert.exec();
@@ -78,8 +63,8 @@ TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrency
     if (!pieces.isEmpty())
         after += QStringLiteral("; PIECES=") + pieces.join(QLatin1Char(' '));
     Journal::Append(write, {QString::fromLatin1(JournalKind::CashUp), AOperatorID,
-                            QStringLiteral("OPERATOR_ID=%1; SHIFT_NO=%2").arg(AOperatorID).arg(cashUp.Shift.ShiftNo),
-                            QStringLiteral("EXPECTED_LOCAL=%1").arg(amount(cashUp.Shift.ExpectedLocal)), after});
+                            QStringLiteral("OPERATOR_ID=%1; SHIFT_NO=%2").arg(AOperatorID).arg(cashUp.ShiftNo),
+                            QStringLiteral("EXPECTED_LOCAL=%1").arg(amount(cashUp.ExpectedLocal)), after});
     write.commit();
     return cashUp;
 }
@@ -87,14 +72,6 @@ TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrency
 } // namespace
 
 namespace CashUp {
-
-TShiftCash OpenShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, const QDateTime& AUntil)
-{
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
-    TShiftCash shift = ReadShift(ADatabase, read, AOperatorID, ACurrencyCode, AUntil);
-    read.commit();
-    return shift;
-}
 
 TCashUp CloseShift(db::Database& ADatabase, int AOperatorID, const QString& ACurrencyCode, double ACountedLocal,
                    const QDateTime& AClosedAt)

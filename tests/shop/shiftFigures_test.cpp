@@ -80,7 +80,7 @@ TEST_F(ShiftFiguresTest, AClosedShiftHasTheHandFiguresOfItsOperatorInEachCurrenc
     // 10 + 5 + 0.50 + 0.10 + 0.05 counted: 15.65 of the 15.70 expected.
     const TCashUp cashUp = CashUp::CloseShift(*database, 1, "EUR", {{10, 1}, {5, 1}, {0.50, 1}, {0.10, 1}, {0.05, 1}},
                                               At("12:00:00"));
-    EXPECT_DOUBLE_EQ(cashUp.Shift.ExpectedLocal, 15.70);
+    EXPECT_DOUBLE_EQ(cashUp.ExpectedLocal, 15.70);
     EXPECT_DOUBLE_EQ(cashUp.CountedLocal, 15.65);
 
     const TShiftFigures shift = TShiftFigures::OfCashUp(*database, cashUp.CashUpId);
