@@ -13,10 +13,12 @@
 #include "booths/priceCheck.h"
 #include "booths/rateLookup.h"
 #include "history/Checkout.h"
+#include "history/CounterSale.h"
 #include "history/PrintPreview.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Transaction.h"
+#include "platform/rtf/DataSetRecords.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MdiChild.h"
@@ -97,6 +99,12 @@ void TfBooths::CreateActions()
     aClose = new QAction(ui::themeIcon(QStringLiteral("window-close"), QStyle::SP_DialogCloseButton), tr("&Close"), this);
     aPriceCheck = new QAction(ui::themeIcon(QStringLiteral("accessories-calculator"), QStyle::SP_FileDialogInfoView),
                               tr("&Price of a call..."), this);
+    aCounterSale = new QAction(ui::themeIcon(QStringLiteral("emblem-money"), QStyle::SP_DialogApplyButton),
+                               tr("Counter &sale..."), this);
+    aCounterSale->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    aCounterSale->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(aCounterSale);
+    connect(aCounterSale, &QAction::triggered, this, [this] { ui::guarded([this] { aCounterSaleExecute(); }); });
     connect(aRefresh, &QAction::triggered, this, [this] { aRefreshExecute(); });
     connect(aPriceCheck, &QAction::triggered, this, [this] { ui::guarded([this] { aPriceCheckExecute(); }); });
     connect(aClose, &QAction::triggered, this, [this] { aCloseExecute(); });
@@ -105,7 +113,7 @@ void TfBooths::CreateActions()
 void TfBooths::CreateToolBar()
 {
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Booths"), this);
-    toolBar->addGroup({aRefresh, aPriceCheck});
+    toolBar->addGroup({aRefresh, aPriceCheck, aCounterSale});
     const auto addStatic = [toolBar](QLabel*& target, const QString& text) {
         target = new QLabel(text, toolBar);
         target->setIndent(50);
@@ -451,6 +459,34 @@ void TfBooths::PrintInvoice(int ASessionID)
         FShop.NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(dsetCalls);
+    } catch (const db::DatabaseError& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
+    } catch (const std::exception& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
+    }
+}
+
+void TfBooths::aCounterSaleExecute()
+{
+    int paymentID = 0;
+    try {
+        TfCounterSale dialog(FShop, this);
+        if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
+            return;
+        paymentID = dialog.PaymentID();
+    } catch (const db::DatabaseError& failure) {
+        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
+        return;
+    }
+    // The receipt by the path a session's invoice takes: no calls, the sale's payment.
+    try {
+        dsetCalls.setParam(QStringLiteral("ASessionID"), 0);
+        dsetCalls.close();
+        dsetCalls.open();
+        FShop.NeedDialogs();
+        if (fPrintPreview)
+            fPrintPreview->PrintInvoice(rtf::DataSetRecords(dsetCalls), dsetCalls.objectName(),
+                                        [this, paymentID] { return CounterSaleOf(FShop.dbDialnook, paymentID); });
     } catch (const db::DatabaseError& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
     } catch (const std::exception& failure) {

@@ -82,6 +82,7 @@ public:
     TBoothsContainer* Board = nullptr;
     QAction* aRefresh = nullptr;
     QAction* aPriceCheck = nullptr;
+    QAction* aCounterSale = nullptr;   // extras sold without a booth, and their receipt
     QAction* aClose = nullptr;
     TLiveTiles* LiveTiles() const { return FLiveTiles.get(); }
     // The booths in use as their tiles show them this second, in board order.
@@ -94,6 +95,7 @@ public:
     void OnUpdateTimer();
     void aRefreshExecute();
     void aPriceCheckExecute();
+    void aCounterSaleExecute();
     QPointer<TfPriceCheck> PriceCheck;   // while its window is open
     void aCloseExecute();
 

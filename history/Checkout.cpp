@@ -1,6 +1,8 @@
 #include "history/Checkout.h"
 
+#include "history/amountPaid.h"
 #include "history/cashDrawer.h"
+#include "history/extrasPicker.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -19,7 +21,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,7 +62,6 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     setObjectName(QStringLiteral("TfCheckout"));
     FCallsLocal = SessionCallsLocal(AShop.dbDialnook, ASessionID, FBoothNum);
     FDepositLocal = TSessionLedger(AShop.dbDialnook).Deposits(ASessionID);
-    FExtraItems = CounterMoney::ExtraItems(AShop.dbDialnook);
     setWindowTitle(tr("Checkout: %1").arg(FBoothNum));
 
     auto* layout = new QVBoxLayout(this);
@@ -72,17 +72,9 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
         form->addRow(ACaption, ALabel);
     };
     figure(lbCalls, tr("Calls:"));
-    lstExtras = new QListWidget(this);
-    lstExtras->setAccessibleName(tr("Extra items"));
-    for (const TExtraLine& extra : FExtraItems) {
-        auto* item = new QListWidgetItem(tr("%1, %2 + VAT %3 %").arg(extra.Name, Money(extra.PriceLocal),
-                                                                    QLocale().toString(extra.Vat)),
-                                         lstExtras);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    lstExtras->setMaximumHeight(120);
-    form->addRow(tr("Extra items:"), lstExtras);
+    grExtras = new TExtrasPicker(CounterMoney::ExtraItems(AShop.dbDialnook), FCurrency, this);
+    grExtras->setMaximumHeight(160);
+    form->addRow(tr("Extra items:"), grExtras);
     figure(lbExtras, tr("Extras:"));
     edDiscount = new ui::MoneyEdit(this);
     edDiscount->setDecimals(2);
@@ -124,7 +116,7 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 
     // The operator types what the customer hands over first.
     edPaid->setFocus();
-    connect(lstExtras, &QListWidget::itemChanged, this, [this] { Recalculate(); });
+    connect(grExtras, &TExtrasPicker::changed, this, [this] { Recalculate(); });
     connect(edPaid, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
     connect(edDiscount, &ui::MoneyEdit::valueEdited, this, [this] { Recalculate(); });
     connect(cbDiscountKind, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
@@ -134,15 +126,6 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 QString TfCheckout::Money(double AValue) const
 {
     return QLocale().toString(AValue, 'f', 2) + QLatin1Char(' ') + FCurrency;
-}
-
-QList<TExtraLine> TfCheckout::PickedExtras() const
-{
-    QList<TExtraLine> picked;
-    for (int i = 0; i < lstExtras->count(); ++i)
-        if (lstExtras->item(i)->checkState() == Qt::Checked)
-            picked.append(FExtraItems.at(i));
-    return picked;
 }
 
 TDiscount TfCheckout::TypedDiscount() const
@@ -179,7 +162,7 @@ bool TfCheckout::DiscountAllowed()
 
 void TfCheckout::Recalculate()
 {
-    FTotals = CheckoutTotals(FCallsLocal, PickedExtras(), FDepositLocal, FShop.OptionsContainer->RoundingStep,
+    FTotals = CheckoutTotals(FCallsLocal, grExtras->Picked(), FDepositLocal, FShop.OptionsContainer->RoundingStep,
                              TypedDiscount());
     lbCalls->setText(Money(FTotals.CallsLocal));
     lbExtras->setText(Money(FTotals.ExtrasLocal));
@@ -234,19 +217,9 @@ void TfCheckout::accept()
     Recalculate();
     if (!DiscountAllowed())
         return;
-    QVariant paid = edPaid->value();
-    // Nothing to pay (the deposit covers it): an empty box means nothing paid.
-    if (paid.isNull() && FTotals.ToPayLocal == 0)
-        paid = 0.0;
-    if (!ui::numberInRange(paid, 0, MaxPaid)) {
-        ui::refuseInput(edPaid, tr("Amount paid must be 0 or a positive amount of %1.").arg(FCurrency));
+    const std::optional<double> paid = AmountPaid(*edPaid, FTotals, FCurrency);
+    if (!paid)
         return;
-    }
-    const double change = ChangeFor(FTotals, paid.toDouble());
-    if (change < 0) {
-        ui::refuseInput(edPaid, tr("Amount paid is below the %1 to pay.").arg(Money(FTotals.ToPayLocal)));
-        return;
-    }
     TPayment payment;
     payment.SessionID = FSessionID;
     payment.OperatorID = FShop.CurrentOperator->OperatorId;
@@ -255,9 +228,9 @@ void TfCheckout::accept()
     const TDiscount discount = TypedDiscount();
     if (FTotals.DiscountLocal > 0 && discount.Kind == TDiscount::TKind::Percent)
         payment.DiscountPercent = discount.Value;
-    payment.Extras = PickedExtras();
-    payment.PaidLocal = paid.toDouble();
-    payment.ChangeLocal = change;
+    payment.Extras = grExtras->Picked();
+    payment.PaidLocal = *paid;
+    payment.ChangeLocal = ChangeFor(FTotals, *paid);
     payment.CurrencyCode = CounterCurrencyCode(*FShop.OptionsContainer);
     try {
         if (!TSessionLedger(FShop.dbDialnook).Pay(payment)) {

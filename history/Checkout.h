@@ -9,8 +9,8 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
+class TExtrasPicker;
 class TShop;
 
 namespace ui {
@@ -18,7 +18,7 @@ class MoneyEdit;
 }
 
 // The checkout of one stopped session: its calls as the stop billed them, the extra items
-// picked from the administrator's list, the total rounded up by the shop's step, the
+// taken from the administrator's list, each with its quantity, the total rounded up by the shop's step, the
 // deposit taken, the amount paid and the change or the deposit given back. A discount, an
 // amount or a percentage, goes up to the shop's limit (a percentage of the calls and
 // extras; 0: none), and is stored with the payment under the operator signed in. Pay stores
@@ -42,7 +42,7 @@ public:
     const TCheckoutTotals& Totals() const { return FTotals; }
     void accept() override;
 
-    QListWidget* lstExtras = nullptr;
+    TExtrasPicker* grExtras = nullptr;
     ui::MoneyEdit* edPaid = nullptr;
     QLabel* lbCalls = nullptr;
     QLabel* lbExtras = nullptr;
@@ -57,7 +57,6 @@ public:
     QPushButton* btnPay = nullptr;
 
 private:
-    QList<TExtraLine> PickedExtras() const;
     TDiscount TypedDiscount() const;
     // Says what is wrong with the discount typed and puts the focus on it; true when all is well.
     bool DiscountAllowed();
@@ -71,6 +70,5 @@ private:
     double FCallsLocal = 0;
     double FDepositLocal = 0;
     QString FCurrency;
-    QList<TExtraLine> FExtraItems;
     TCheckoutTotals FTotals;
 };

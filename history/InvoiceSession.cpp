@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "shop/checkoutTotals.h"
 
 #include <QStringList>
 #include <QThread>
@@ -14,13 +15,15 @@ namespace {
 constexpr int NumberingAttempts = 10;
 constexpr int NumberingPauseMs = 50;
 
-void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASessionID, TInvoiceSession& ASession)
+// The payment of a session (AKey SESSION_ID) or a counter sale (PAYMENT_ID).
+void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, const QString& AKey, int AValue,
+                 TInvoiceSession& ASession)
 {
     db::Query payment(ADatabase, ATransaction);
     payment.setSql(QStringLiteral("select PAYMENT_ID, EXTRAS_LOCAL, ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL,"
                                   " CHANGE_LOCAL + REFUND_LOCAL, CURRENCY_CODE, CALLS_LOCAL, DISCOUNT_LOCAL from PAYMENTS"
-                                  " where SESSION_ID = :SESSION_ID"));
-    payment.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+                                  " where %1 = :KEY").arg(AKey));
+    payment.setParam(QStringLiteral("KEY"), AValue);
     payment.exec();
     if (!payment.next()) {
         payment.close();
@@ -40,13 +43,20 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, int ASe
     payment.close();
 
     db::Query extras(ADatabase, ATransaction);
-    extras.setSql(QStringLiteral("select NAME, TOTAL_LOCAL from PAYMENT_EXTRAS where PAYMENT_ID = :PAYMENT_ID"
-                                 " order by PAYMENT_EXTRA_ID"));
+    extras.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT, QUANTITY, TOTAL_LOCAL from PAYMENT_EXTRAS"
+                                 " where PAYMENT_ID = :PAYMENT_ID order by PAYMENT_EXTRA_ID"));
     extras.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     extras.exec();
     QStringList lines;
-    while (extras.next())
-        lines.append(extras.value(0).toString() + QLatin1Char('\t') + QString::number(extras.value(1).toDouble(), 'f', 2));
+    while (extras.next()) {
+        const TExtraLine line{extras.value(0).toString(), extras.value(1).toDouble(), extras.value(2).toDouble(),
+                              extras.value(3).toInt()};
+        // More than one: how many at the price of one, which make the line's stored total.
+        const QString name = line.Quantity > 1 ? QStringLiteral("%1, %2 x %3").arg(line.Name).arg(line.Quantity)
+                                                     .arg(QString::number(line.UnitLocal(), 'f', 2))
+                                               : line.Name;
+        lines.append(name + QLatin1Char('\t') + QString::number(extras.value(4).toDouble(), 'f', 2));
+    }
     extras.close();
     ASession.Extras = lines.join(QStringLiteral("\r\n"));
 }
@@ -80,7 +90,7 @@ TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
         result.Copy = !numberedNow;
     }
     session.close();
-    ReadPayment(ADatabase, transaction, ASessionID, result);
+    ReadPayment(ADatabase, transaction, QStringLiteral("SESSION_ID"), ASessionID, result);
     transaction.commit();
     return result;
 }
@@ -99,4 +109,29 @@ TInvoiceSession InvoiceSessionOf(db::Database& ADatabase, int ASessionID)
             QThread::msleep(NumberingPauseMs);
         }
     }
+}
+
+TInvoiceSession CounterSaleOf(db::Database& ADatabase, int APaymentID)
+{
+    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
+                                     QStringLiteral("rec_version")});
+    db::Query sale(ADatabase, read);
+    sale.setSql(QStringLiteral("select p.PAID_AT, o.USERNAME,"
+                               " trim(coalesce(o.FIRSTNAME, '') || ' ' || coalesce(o.LASTNAME, '')) as FULL_NAME"
+                               " from PAYMENTS p left join OPERATORS o on o.OPERATOR_ID = p.OPERATOR_ID"
+                               " where p.PAYMENT_ID = :PAYMENT_ID"));
+    sale.setParam(QStringLiteral("PAYMENT_ID"), APaymentID);
+    sale.exec();
+    TInvoiceSession result;
+    result.CounterSale = true;
+    if (sale.next()) {
+        const QString fullName = sale.value(QStringLiteral("FULL_NAME")).toString();
+        result.Operator = fullName.isEmpty() ? sale.value(QStringLiteral("USERNAME")).toString() : fullName;
+        result.StartDate = sale.value(QStringLiteral("PAID_AT")).toDateTime();
+        result.StopDate = result.StartDate;
+    }
+    sale.close();
+    ReadPayment(ADatabase, read, QStringLiteral("PAYMENT_ID"), APaymentID, result);
+    read.commit();
+    return result;
 }

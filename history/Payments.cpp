@@ -24,9 +24,10 @@ TfPayments* fPayments = nullptr;
 namespace {
 
 // The operator who took the money by name; a payment keeps its operator id whatever
-// became of the operator's row.
+// became of the operator's row. A sale at the counter has no session: its booth column
+// says so.
 const QString PaymentsSql = QStringLiteral(
-    "select p.PAYMENT_ID, p.PAID_AT, s.BOOTH_NUM, o.USERNAME, p.CURRENCY_CODE, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.DISCOUNT_LOCAL,"
+    "select p.PAYMENT_ID, p.PAID_AT, iif(p.SESSION_ID is null, cast(:ACounterSale as varchar(60)), s.BOOTH_NUM) as BOOTH_NUM, o.USERNAME, p.CURRENCY_CODE, p.CALLS_LOCAL, p.EXTRAS_LOCAL, p.DISCOUNT_LOCAL,"
     " p.ROUNDING_LOCAL, p.DUE_LOCAL, p.DEPOSIT_LOCAL, p.PAID_LOCAL, p.CHANGE_LOCAL, p.REFUND_LOCAL"
     " from PAYMENTS p left join SESSIONS s on s.SESSION_ID = p.SESSION_ID"
     " left join OPERATORS o on o.OPERATOR_ID = p.OPERATOR_ID"
@@ -133,5 +134,6 @@ void TfPayments::btnRefreshClick()
     dsetPayments.close();
     dsetPayments.setParam(QStringLiteral("AStartDate"), range.AStartDate);
     dsetPayments.setParam(QStringLiteral("AStopDate"), range.AStopDate);
+    dsetPayments.setParam(QStringLiteral("ACounterSale"), tr("Counter sale"));
     dsetPayments.open();
 }

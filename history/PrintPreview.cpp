@@ -206,7 +206,8 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession, double AC
 {
     ekRTF.addValue(QStringLiteral("InvoiceNo"), ASession.InvoiceNo > 0 ? QVariant(ASession.InvoiceNo) : QVariant());
     ekRTF.addValue(QStringLiteral("InvoiceCopy"), ASession.Copy ? tr("COPY") : QString());
-    ekRTF.addValue(QStringLiteral("BoothNum"), ASession.BoothNum);
+    // A template's booth line names the counter sale, which has no booth.
+    ekRTF.addValue(QStringLiteral("BoothNum"), ASession.CounterSale ? tr("Counter sale") : ASession.BoothNum);
     ekRTF.addValue(QStringLiteral("Operator"), ASession.Operator);
     ekRTF.addValue(QStringLiteral("SessionStart"), ASession.StartDate);
     ekRTF.addValue(QStringLiteral("SessionStop"), ASession.StopDate);
@@ -228,7 +229,7 @@ void TfPrintPreview::AddSessionValues(const TInvoiceSession& ASession, double AC
 }
 
 // The checkout as lines for a template that prints it in one place, each with the
-// currency's sign: the calls, the extras, the discount and the rounding, which add up to
+// currency's sign: the calls (none for a counter sale), the extras, the discount and the rounding, which add up to
 // the total due, then the deposit, the amount paid and what was given back.
 QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession, const QString& ASign) const
 {
@@ -239,7 +240,8 @@ QString TfPrintPreview::PaymentText(const TInvoiceSession& ASession, const QStri
         return ASign.isEmpty() ? amount : amount + QLatin1Char(' ') + ASign;
     };
     QStringList lines;
-    lines.append(tr("Calls: %1").arg(money(ASession.CallsTotal)));
+    if (!ASession.CounterSale)
+        lines.append(tr("Calls: %1").arg(money(ASession.CallsTotal)));
     for (const QString& extra : ASession.Extras.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         lines.append(extra.section(QLatin1Char('\t'), 0, 0) + QStringLiteral(": ")
                      + money(extra.section(QLatin1Char('\t'), 1).toDouble()));

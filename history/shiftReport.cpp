@@ -45,6 +45,7 @@ QList<QPair<QString, QString>> TShiftReport::Rows(const TShiftFigures& AShift) c
         const auto amount = [&in](double AValue) { return Amount(AValue, in.CurrencyCode); };
         rows.append({tr("Money in %1").arg(in.CurrencyCode), QString()});
         rows.append({tr("Payments"), QString::number(in.Payments)});
+        rows.append({tr("Counter sales without a booth"), QString::number(in.CounterSales)});
         rows.append({tr("Calls"), amount(in.CallsLocal)});
         rows.append({tr("Extras"), amount(in.ExtrasLocal)});
         rows.append({tr("Rounding"), amount(in.RoundingLocal)});

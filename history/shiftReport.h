@@ -11,7 +11,7 @@
 // The report of one or more operators' shifts, from their figures: on A4 (HTML for the
 // print preview and the PDF) and on the receipt roll (lines of its width, and the
 // thermal printer's bytes). Each shift: who and when, the calls, and for each currency
-// its payments, calls, extras, rounding, discounts, deposits held and given back and the
+// its payments and counter sales, calls, extras, rounding, discounts, deposits held and given back and the
 // cash expected; for a closed shift what was counted, note by note where it was, and the
 // difference.
 class TShiftReport

@@ -23,6 +23,37 @@ QString TThermalReceipt::Money(double AValue) const
     return Sign.isEmpty() ? amount : amount + QLatin1Char(' ') + Sign;
 }
 
+void TThermalReceipt::SessionLines(escpos::EscPosWriter& AOut, int AColumns) const
+{
+    const QString stamp = QStringLiteral("dd.MM.yyyy hh:mm");
+    const QString rule(AColumns, QLatin1Char('-'));
+    const auto rows = [&AOut](const QStringList& ALines) {
+        for (const QString& line : ALines)
+            AOut.line(line);
+    };
+    rows(ReceiptLines::Wrapped(tr("Booth: %1").arg(Session.BoothNum), AColumns));
+    rows(ReceiptLines::Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
+    AOut.line(tr("Start: %1").arg(Session.StartDate.toString(stamp)));
+    AOut.line(tr("Stop: %1").arg(Session.StopDate.toString(stamp)));
+
+    const int amountWidth = 14;
+    const auto figures = [amountWidth](const QString& ALength, const QString& AAmount) {
+        return ALength.rightJustified(8) + QLatin1Char(' ') + AAmount.rightJustified(amountWidth);
+    };
+    AOut.line(rule);
+    rows(ReceiptLines::Row(tr("Number, destination"), figures(tr("Length"), tr("Amount")), AColumns));
+    AOut.line(rule);
+    int seconds = 0;
+    for (const TCall& call : Calls) {
+        seconds += call.Seconds;
+        const QString who = call.Destination.isEmpty() ? call.Number : call.Number + QLatin1Char(' ') + call.Destination;
+        rows(ReceiptLines::Row(who, figures(CallLength(call.Seconds), Money(call.Amount)), AColumns));
+    }
+    AOut.line(rule);
+    AOut.bold(true);
+    rows(ReceiptLines::Row(tr("Calls: %1").arg(Calls.size()), figures(CallLength(seconds), Money(CallsTotal)), AColumns));
+}
+
 QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) const
 {
     using escpos::Align;
@@ -43,27 +74,15 @@ QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) cons
         out.line(tr("No. %1").arg(Session.InvoiceNo));
     out.align(Align::Left).line();
     const QString stamp = QStringLiteral("dd.MM.yyyy hh:mm");
-    rows(ReceiptLines::Wrapped(tr("Booth: %1").arg(Session.BoothNum), AColumns));
-    rows(ReceiptLines::Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
-    out.line(tr("Start: %1").arg(Session.StartDate.toString(stamp)));
-    out.line(tr("Stop: %1").arg(Session.StopDate.toString(stamp)));
-
-    const int amountWidth = 14;
-    const auto figures = [amountWidth](const QString& ALength, const QString& AAmount) {
-        return ALength.rightJustified(8) + QLatin1Char(' ') + AAmount.rightJustified(amountWidth);
-    };
-    out.line(rule);
-    rows(ReceiptLines::Row(tr("Number, destination"), figures(tr("Length"), tr("Amount")), AColumns));
-    out.line(rule);
-    int seconds = 0;
-    for (const TCall& call : Calls) {
-        seconds += call.Seconds;
-        const QString who = call.Destination.isEmpty() ? call.Number : call.Number + QLatin1Char(' ') + call.Destination;
-        rows(ReceiptLines::Row(who, figures(CallLength(call.Seconds), Money(call.Amount)), AColumns));
+    if (Session.CounterSale) {
+        // Extras sold over the counter: no booth, no calls, the payment's lines say it all.
+        out.line(tr("Counter sale"));
+        rows(ReceiptLines::Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
+        out.line(tr("Sold: %1").arg(Session.StartDate.toString(stamp)));
+        out.line(rule).bold(true);
+    } else {
+        SessionLines(out, AColumns);
     }
-    out.line(rule);
-    out.bold(true);
-    rows(ReceiptLines::Row(tr("Calls: %1").arg(Calls.size()), figures(CallLength(seconds), Money(CallsTotal)), AColumns));
     out.line().align(Align::Right).large(true);
     // Twice as wide: half the columns.
     rows(ReceiptLines::Row(QString(), tr("TOTAL: %1").arg(Money(TotalDue)), AColumns / 2));

@@ -11,7 +11,7 @@
 // 58 mm receipt templates show, line for line, with the same amounts (each call's
 // total in cents, the calls' amount their sum, the total due and the payment as the
 // checkout stored them), each amount with its currency's sign; the totals in bold, the
-// paper cut at the end.
+// paper cut at the end. A counter sale prints who sold it and when, and no booth or calls.
 class TThermalReceipt
 {
     Q_DECLARE_TR_FUNCTIONS(TThermalReceipt)
@@ -38,4 +38,6 @@ public:
 
 private:
     QString Money(double AValue) const;
+    // The booth, the session's times and its calls with their total, which ends in bold.
+    void SessionLines(escpos::EscPosWriter& AOut, int AColumns) const;
 };

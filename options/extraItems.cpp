@@ -1,5 +1,7 @@
 #include "options/extraItems.h"
 
+#include "journal/Journal.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -25,9 +27,45 @@ QString Number(double AValue)
     return ui::fixedText(AValue, 2);
 }
 
+QVariantMap Fields(const TExtraLine& AItem)
+{
+    return {{QStringLiteral("NAME"), AItem.Name}, {QStringLiteral("PRICE_LOCAL"), AItem.PriceLocal},
+            {QStringLiteral("VAT"), AItem.Vat}};
+}
+
+// What the new list changes of the stored one, an entry for each item added, changed or
+// removed, matched by name.
+QList<TJournalEntry> Changes(const QList<TExtraLine>& AStored, const QList<TExtraLine>& AItems, int AOperatorID)
+{
+    const QStringList fields = {QStringLiteral("NAME"), QStringLiteral("PRICE_LOCAL"), QStringLiteral("VAT")};
+    const auto named = [](const QList<TExtraLine>& AList, const QString& AName) -> const TExtraLine* {
+        for (const TExtraLine& item : AList)
+            if (item.Name == AName)
+                return &item;
+        return nullptr;
+    };
+    QList<TJournalEntry> entries;
+    const auto add = [&](const char* AKind, const QString& AName, const QVariantMap& ABefore, const QVariantMap& AAfter) {
+        TJournalEntry entry{QString::fromLatin1(AKind), AOperatorID, QStringLiteral("EXTRA_ITEM=%1").arg(AName)};
+        Journal::DescribeChange(entry, ABefore, AAfter, fields);
+        if (!entry.Before.isEmpty() || !entry.After.isEmpty())
+            entries.append(entry);
+    };
+    for (const TExtraLine& item : AItems) {
+        const TExtraLine* stored = named(AStored, item.Name);
+        add(stored ? JournalKind::ExtraItemEdit : JournalKind::ExtraItemAdd, item.Name,
+            stored ? Fields(*stored) : QVariantMap(), Fields(item));
+    }
+    for (const TExtraLine& stored : AStored)
+        if (!named(AItems, stored.Name))
+            add(JournalKind::ExtraItemDelete, stored.Name, Fields(stored), {});
+    return entries;
+}
+
 } // namespace
 
-TfExtraItems::TfExtraItems(db::Database& ADatabase, QWidget* AParent) : QDialog(AParent), FDatabase(ADatabase)
+TfExtraItems::TfExtraItems(db::Database& ADatabase, int AOperatorID, QWidget* AParent)
+    : QDialog(AParent), FDatabase(ADatabase), FOperatorID(AOperatorID)
 {
     setObjectName(QStringLiteral("TfExtraItems"));
     setWindowTitle(tr("Extra items"));
@@ -114,6 +152,14 @@ void TfExtraItems::accept()
     }
     try {
         db::Transaction write(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+        // The list as this transaction sees it, which another counter may have changed since it was shown.
+        db::Query stored(FDatabase, write);
+        stored.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS"));
+        stored.exec();
+        QList<TExtraLine> before;
+        while (stored.next())
+            before.append({stored.value(0).toString(), stored.value(1).toDouble(), stored.value(2).toDouble()});
+        stored.close();
         db::Query remove(FDatabase, write);
         remove.setSql(QStringLiteral("delete from EXTRA_ITEMS"));
         remove.exec();
@@ -126,6 +172,8 @@ void TfExtraItems::accept()
             insert.setParam(QStringLiteral("VAT"), item.Vat);
             insert.exec();
         }
+        for (const TJournalEntry& entry : Changes(before, items, FOperatorID))
+            Journal::Append(write, entry);
         write.commit();
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The extra items were not saved, and the list stays as it was. Check that the"

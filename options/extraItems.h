@@ -13,8 +13,10 @@ class Database;
 
 // The small list of extra items the counter sells with a session (a coffee, a printed
 // page): name, net price in the local currency and VAT percentage. OK checks every row,
-// naming the row and the field that is wrong, and replaces the list in one transaction;
-// payments keep their own copy of each item sold, so a changed list changes no payment.
+// naming the row and the field that is wrong, and replaces the list in one transaction,
+// with a journal entry under the operator for each item added, changed (its price or VAT
+// before and after) or removed; an item is known by its name. Payments keep their own
+// copy of each item sold, so a changed list changes no payment.
 class TfExtraItems : public QDialog
 {
     Q_OBJECT
@@ -22,8 +24,8 @@ public:
     static constexpr int MaxName = 60;
     static constexpr double MaxPrice = 1000000;
 
-    // Reads the list; throws db::DatabaseError.
-    TfExtraItems(db::Database& ADatabase, QWidget* AParent = nullptr);
+    // Reads the list; throws db::DatabaseError. AOperatorID is the administrator signed in.
+    TfExtraItems(db::Database& ADatabase, int AOperatorID, QWidget* AParent = nullptr);
 
     void accept() override;
     // Escape and the title bar's close ask about unsaved changes; Cancel discards them.
@@ -38,5 +40,6 @@ private:
     bool CheckRow(int ARow, QString& AName, double& APrice, double& AVat);
 
     db::Database& FDatabase;
+    int FOperatorID;
     ui::UnsavedChanges FChanges{this};
 };

@@ -636,7 +636,7 @@ void TfOptions::ShowFocusedPage()
 
 void TfOptions::btnExtraItemsClick()
 {
-    TfExtraItems items(FShop.dbDialnook, this);
+    TfExtraItems items(FShop.dbDialnook, SignedInOperatorID(FShop), this);
     ui::ModalDialogs::exec(items);
 }
 

@@ -8,15 +8,19 @@
 // its printed lines.
 double Cents(double AAmount);
 
-// One extra item sold with a session (a coffee, a printed page): its net price and VAT
-// percentage, as the administrator keeps them; its total with VAT in cents.
+// One extra item sold (a coffee, a printed page), with a session or over the counter: its
+// net price and VAT percentage as the administrator keeps them, and how many were sold.
+// The price of one with VAT is in cents, and the line's total is that many of it, so the
+// printed "2 x 1.20" is the printed 2.40.
 struct TExtraLine
 {
     QString Name;
     double PriceLocal = 0;
     double Vat = 0;
+    int Quantity = 1;
 
-    double TotalLocal() const { return Cents(PriceLocal * (1 + Vat / 100)); }
+    double UnitLocal() const { return Cents(PriceLocal * (1 + Vat / 100)); }
+    double TotalLocal() const { return Cents(Quantity * UnitLocal()); }
 };
 
 // The rounding steps a shop may choose; 0 leaves the total as it is.

@@ -5,6 +5,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <QStringList>
+
 namespace {
 
 db::Transaction OwnWrite(db::Database& ADatabase)
@@ -21,6 +23,15 @@ db::Transaction OwnRead(db::Database& ADatabase)
 QString Amount(double AValue)
 {
     return QString::number(AValue, 'f', 2);
+}
+
+// The extras of a payment as its journal entry keeps them: "EXTRAS=Coffee 2 x 1.20, Page 1 x 0.25".
+QString ExtrasText(const QList<TExtraLine>& AExtras)
+{
+    QStringList lines;
+    for (const TExtraLine& line : AExtras)
+        lines.append(QStringLiteral("%1 %2 x %3").arg(line.Name).arg(line.Quantity).arg(Amount(line.UnitLocal())));
+    return lines.isEmpty() ? QString() : QStringLiteral("; EXTRAS=") + lines.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -46,7 +57,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
         " :DISCOUNT_PERCENT)"));
     const TCheckoutTotals& totals = APayment.Totals;
     payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
-    payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
+    payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID != 0 ? QVariant(APayment.SessionID) : QVariant());
     payment.setParam(QStringLiteral("OPERATOR_ID"), APayment.OperatorID);
     payment.setParam(QStringLiteral("PAID_AT"), APayment.PaidAt);
     payment.setParam(QStringLiteral("CALLS_LOCAL"), totals.CallsLocal);
@@ -65,17 +76,20 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 
     db::Query extra(ADatabase, write);
     extra.setSql(QStringLiteral(
-        "insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL)"
-        " values (next value for GEN_PAYMENT_EXTRA_ID, :PAYMENT_ID, :NAME, :PRICE_LOCAL, :VAT, :TOTAL_LOCAL)"));
+        "insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL, QUANTITY)"
+        " values (next value for GEN_PAYMENT_EXTRA_ID, :PAYMENT_ID, :NAME, :PRICE_LOCAL, :VAT, :TOTAL_LOCAL, :QUANTITY)"));
     for (const TExtraLine& line : APayment.Extras) {
         extra.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
         extra.setParam(QStringLiteral("NAME"), line.Name);
         extra.setParam(QStringLiteral("PRICE_LOCAL"), line.PriceLocal);
         extra.setParam(QStringLiteral("VAT"), line.Vat);
         extra.setParam(QStringLiteral("TOTAL_LOCAL"), line.TotalLocal());
+        extra.setParam(QStringLiteral("QUANTITY"), line.Quantity);
         extra.exec();
     }
-    const QString subject = QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
+    const bool counterSale = APayment.SessionID == 0;
+    const QString subject = counterSale ? QStringLiteral("PAYMENT_ID=%1").arg(paymentID)
+                                        : QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
     // A discount is an entry of its own, by the operator who gave it: the bill before it and after.
     if (totals.DiscountLocal > 0)
         Journal::Append(write, {QString::fromLatin1(JournalKind::Discount), APayment.OperatorID, subject,
@@ -85,14 +99,16 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
                                     .arg(Amount(totals.DiscountLocal),
                                          APayment.DiscountPercent ? Amount(*APayment.DiscountPercent) : QString(),
                                          APayment.CurrencyCode)});
-    Journal::Append(write, {QString::fromLatin1(JournalKind::Payment), APayment.OperatorID, subject,
-                            QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
+    Journal::Append(write, {QString::fromLatin1(counterSale ? JournalKind::CounterSale : JournalKind::Payment),
+                            APayment.OperatorID, subject,
+                            counterSale ? QString() : QStringLiteral("DEPOSIT_LOCAL=%1").arg(Amount(totals.DepositLocal)),
                             QStringLiteral("CALLS_LOCAL=%1; EXTRAS_LOCAL=%2; DISCOUNT_LOCAL=%3; ROUNDING_LOCAL=%4;"
                                            " DUE_LOCAL=%5; PAID_LOCAL=%6; CHANGE_LOCAL=%7; REFUND_LOCAL=%8;"
                                            " CURRENCY_CODE=%9")
                                 .arg(Amount(totals.CallsLocal), Amount(totals.ExtrasLocal), Amount(totals.DiscountLocal),
                                      Amount(totals.RoundingLocal), Amount(totals.DueLocal), Amount(APayment.PaidLocal),
-                                     Amount(APayment.ChangeLocal), Amount(totals.RefundLocal), APayment.CurrencyCode)});
+                                     Amount(APayment.ChangeLocal), Amount(totals.RefundLocal), APayment.CurrencyCode)
+                                + ExtrasText(APayment.Extras)});
     write.commit();
     return paymentID;
 }

@@ -14,7 +14,7 @@ class Database;
 // all in the currency the money was counted in.
 struct TPayment
 {
-    int SessionID = 0;
+    int SessionID = 0;   // 0: extras sold at the counter without a booth session
     int OperatorID = 0;
     QDateTime PaidAt;
     TCheckoutTotals Totals;
@@ -32,8 +32,9 @@ struct TPayment
 // no call: a failed write leaves the stored stop as it was. Failures throw db::DatabaseError.
 namespace CounterMoney {
 
-// The payment and its extras, all or nothing. A session is paid once: a second payment
-// of it is refused by the database.
+// The payment and its extras, all or nothing, with its journal entry (a payment, or a
+// counter sale without a session). A session is paid once: a second payment of it is
+// refused by the database.
 int StorePayment(db::Database& ADatabase, const TPayment& APayment);
 // Only on a session still open: false (nothing written) once it was stopped.
 bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,

@@ -277,6 +277,12 @@ bool TSessionLedger::Pay(const TPayment& APayment)
     return true;
 }
 
+int TSessionLedger::SellAtCounter(const TPayment& APayment)
+{
+    Q_ASSERT(APayment.SessionID == 0);
+    return CounterMoney::StorePayment(FDatabase, APayment);
+}
+
 bool TSessionLedger::Paid(qint32 ASessionID) const
 {
     return CounterMoney::SessionPaid(FDatabase, ASessionID);

@@ -67,10 +67,10 @@ enum class TStopAsk
 };
 
 // The one owner of a session's life and its money: every write of SESSIONS,
-// SESSION_DEPOSITS and PAYMENTS goes through it. Each step is a transition the database
-// checks (a conditional write whose row count is read, or a unique key), so a step another
-// counter took first is refused here, never done twice; the windows then show what the
-// database holds. Each step runs in a transaction of its own, committed before it returns,
+// SESSION_DEPOSITS and PAYMENTS goes through it, a counter sale's payment too. Each step
+// is a transition the database checks (a conditional write whose row count is read, or a
+// unique key), so a step another counter took first is refused here, never done twice;
+// the windows then show what the database holds. Each step runs in a transaction of its own, committed before it returns,
 // except the stop's, which runs in the store's. Failures throw db::DatabaseError.
 class TSessionLedger
 {
@@ -108,6 +108,9 @@ public:
 
     // A session is paid once: false when it was paid already (at another counter).
     bool Pay(const TPayment& APayment);
+    // Extra items sold at the counter without a session (APayment's SessionID is 0), stored
+    // once with their journal entry; returns the payment's id.
+    int SellAtCounter(const TPayment& APayment);
     bool Paid(qint32 ASessionID) const;
 
 private:

@@ -42,7 +42,7 @@ void ReadMoney(db::Database& ADatabase, db::Transaction& ATransaction, TShiftFig
     db::Query payments(ADatabase, ATransaction);
     payments.setSql(QStringLiteral("select CURRENCY_CODE, count(*), sum(CALLS_LOCAL), sum(EXTRAS_LOCAL),"
                                    " sum(ROUNDING_LOCAL), sum(DISCOUNT_LOCAL), sum(PAID_LOCAL - CHANGE_LOCAL),"
-                                   " sum(REFUND_LOCAL) from PAYMENTS")
+                                   " sum(REFUND_LOCAL), count(*) - count(SESSION_ID) from PAYMENTS")
                     + ShiftMoney.arg(QStringLiteral("PAID_AT")) + QStringLiteral(" group by 1"));
     BindShift(payments, AShift);
     payments.exec();
@@ -55,6 +55,7 @@ void ReadMoney(db::Database& ADatabase, db::Transaction& ATransaction, TShiftFig
         money.DiscountsLocal = Cents(payments.value(5).toDouble());
         money.PaidLocal = Cents(payments.value(6).toDouble());
         money.DepositsGivenBackLocal = Cents(payments.value(7).toDouble());
+        money.CounterSales = payments.value(8).toInt();
     }
     payments.close();
 

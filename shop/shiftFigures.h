@@ -12,13 +12,14 @@ class Transaction;
 }
 
 // An operator's shift's money in one currency, as the drawer saw it: the payments taken
-// (what their calls, extras and rounding came to, the discounts given, paid less the
+// (counter sales among them; what their calls, extras and rounding came to, the discounts given, paid less the
 // change), the deposits taken at starts and top-ups and those given back at checkouts,
 // and the cash that leaves in the drawer.
 struct TShiftMoney
 {
     QString CurrencyCode;
     int Payments = 0;
+    int CounterSales = 0;            // of the payments, extras sold without a booth session
     double CallsLocal = 0;
     double ExtrasLocal = 0;
     double RoundingLocal = 0;

@@ -131,6 +131,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item added</source>
+        <translation>Добавен допълнителен артикул</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item changed</source>
+        <translation>Променен допълнителен артикул</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item removed</source>
+        <translation>Премахнат допълнителен артикул</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift closed with a count</source>
         <translation>Смяна, приключена с преброяване</translation>
     </message>
@@ -749,6 +769,39 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TExtrasPicker</name>
+    <message>
+        <location filename="../history/extrasPicker.cpp" line="+16"/>
+        <source>Extra items</source>
+        <translation>Допълнителни артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item</source>
+        <translation>Артикул</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 (%3 + VAT %4 %)</source>
+        <translation>%1 %2 (%3 + ДДС %4 %)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Quantity of %1</source>
+        <translation>Количество на %1</translation>
+    </message>
+</context>
+<context>
     <name>TFirebirdLockFolder</name>
     <message>
         <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
@@ -1180,6 +1233,11 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
+        <source>Counter sales without a booth</source>
+        <translation>Продажби на касата без кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
@@ -1356,7 +1414,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+41"/>
+        <location filename="../history/thermalReceipt.cpp" line="+72"/>
         <source>RECEIPT COPY</source>
         <translation>БЕЛЕЖКА КОПИЕ</translation>
     </message>
@@ -1371,17 +1429,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>№ %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-40"/>
         <source>Booth: %1</source>
         <translation>Кабина: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+45"/>
         <source>Operator: %1</source>
         <translation>Оператор: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>Start: %1</source>
         <translation>Начало: %1</translation>
     </message>
@@ -1411,7 +1470,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Разговори: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sold: %1</source>
+        <translation>Продадено: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>TOTAL: %1</source>
         <translation>ОБЩО: %1</translation>
     </message>
@@ -1514,19 +1583,19 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+544"/>
+        <location filename="../booths/booths.cpp" line="+580"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+55"/>
+        <location line="-526"/>
+        <location line="+61"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-17"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -1536,7 +1605,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Counter &amp;sale...</source>
+        <translation>&amp;Продажба на касата...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -1586,7 +1660,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+210"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1611,12 +1685,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-411"/>
+        <location filename="../booths/booths.cpp" line="-445"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+301"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -1949,17 +2023,7 @@ The shift stays open; count again.</source>
         <translation>Разговори:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Extra items</source>
-        <translation>Допълнителни артикули</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2 + VAT %3 %</source>
-        <translation>%1, %2 + ДДС %3 %</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Extra items:</source>
         <translation>Допълнителни артикули:</translation>
     </message>
@@ -2034,7 +2098,7 @@ The shift stays open; count again.</source>
         <translation>&amp;Плати</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
         <source>Discount: type a percentage from 0 to 100.</source>
         <translation>Отстъпка: въведете процент от 0 до 100.</translation>
     </message>
@@ -2064,7 +2128,7 @@ The shift stays open; count again.</source>
         <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../history/amountPaid.cpp" line="+22"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Платената сума трябва да е 0 или положителна сума в %1.</translation>
     </message>
@@ -2074,7 +2138,7 @@ The shift stays open; count again.</source>
         <translation>Платената сума е по-малка от сумата за плащане (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../history/Checkout.cpp" line="+24"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation>Междувременно сесията на %1 е платена на друга каса. Тук нищо не е записано.</translation>
     </message>
@@ -2084,6 +2148,76 @@ The shift stays open; count again.</source>
 The session stays stored and unpaid.</source>
         <translation>Плащането не е записано: %1<byte value="xd"/>
 Сесията остава записана и неплатена.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCounterSale</name>
+    <message>
+        <location filename="../history/CounterSale.cpp" line="+28"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no extra items to sell: an administrator adds them in Options, Extra items.</source>
+        <translation>Няма допълнителни артикули за продажба: администраторът ги добавя в Настройки, Допълнителни артикули.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Extras:</source>
+        <translation>Доп. артикули:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding:</source>
+        <translation>Закръгляне:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due:</source>
+        <translation>Дължима сума:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount paid</source>
+        <translation>Платена сума</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount paid, %1:</source>
+        <translation>Платена сума, %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change:</source>
+        <translation>Ресто:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Плати</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 missing</source>
+        <translation>Не достигат %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никой не е влязъл: влезте, за да приемете плащането.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nothing is sold yet: set how many of an item the customer takes.</source>
+        <translation>Още нищо не е продадено: задайте колко броя от артикул взема клиентът.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The sale was not stored: %1<byte value="xd"/>
+Nothing was sold; try Pay again.</source>
+        <translation>Продажбата не е записана: %1<byte value="xd"/>
+Нищо не е продадено; опитайте „Плати“ отново.</translation>
     </message>
 </context>
 <context>
@@ -2432,7 +2566,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfExtraItems</name>
     <message>
-        <location filename="../options/extraItems.cpp" line="+33"/>
+        <location filename="../options/extraItems.cpp" line="+71"/>
         <location line="+4"/>
         <source>Extra items</source>
         <translation>Допълнителни артикули</translation>
@@ -2478,7 +2612,7 @@ The session stays stored and unpaid.</source>
         <translation>Ред %1, ДДС: въведете процент от 0 до 100.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>The extra items were not saved, and the list stays as it was. Check that the database server is running, then press OK again.</source>
         <translation>Допълнителните артикули не са записани и списъкът остава какъвто беше. Проверете дали сървърът на базата данни работи, след това натиснете OK отново.</translation>
     </message>
@@ -3530,7 +3664,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+42"/>
+        <location filename="../history/Payments.cpp" line="+43"/>
         <location line="+23"/>
         <location line="+50"/>
         <source>Payments</source>
@@ -3626,6 +3760,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
 </context>
 <context>
     <name>TfPriceCheck</name>
@@ -3711,6 +3850,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+67"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
     </message>
     <message>
         <location line="+34"/>

@@ -131,6 +131,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item added</source>
+        <translation>Добавлен дополнительный товар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item changed</source>
+        <translation>Изменён дополнительный товар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extra item removed</source>
+        <translation>Удалён дополнительный товар</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Shift closed with a count</source>
         <translation>Смена закрыта с пересчётом</translation>
     </message>
@@ -751,6 +771,39 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TExtrasPicker</name>
+    <message>
+        <location filename="../history/extrasPicker.cpp" line="+16"/>
+        <source>Extra items</source>
+        <translation>Дополнительные товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item</source>
+        <translation>Товар</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Price</source>
+        <translation>Цена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantity</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 (%3 + VAT %4 %)</source>
+        <translation>%1 %2 (%3 + НДС %4 %)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Quantity of %1</source>
+        <translation>Количество: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFirebirdLockFolder</name>
     <message>
         <location filename="../app/firebirdLockFolder.cpp" line="+24"/>
@@ -1183,6 +1236,11 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
+        <source>Counter sales without a booth</source>
+        <translation>Продажи на кассе без кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
@@ -1359,7 +1417,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+41"/>
+        <location filename="../history/thermalReceipt.cpp" line="+72"/>
         <source>RECEIPT COPY</source>
         <translation>ЧЕК КОПИЯ</translation>
     </message>
@@ -1374,17 +1432,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>№ %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-40"/>
         <source>Booth: %1</source>
         <translation>Кабина: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+45"/>
         <source>Operator: %1</source>
         <translation>Оператор: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>Start: %1</source>
         <translation>Начало: %1</translation>
     </message>
@@ -1414,7 +1473,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Звонков: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sold: %1</source>
+        <translation>Продано: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>TOTAL: %1</source>
         <translation>ИТОГО: %1</translation>
     </message>
@@ -1517,19 +1586,19 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+544"/>
+        <location filename="../booths/booths.cpp" line="+580"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+55"/>
+        <location line="-526"/>
+        <location line="+61"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-17"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -1539,7 +1608,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+4"/>
+        <source>Counter &amp;sale...</source>
+        <translation>&amp;Продажа на кассе...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Credit:</source>
         <translation>Кредит:</translation>
     </message>
@@ -1589,7 +1663,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+210"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1614,12 +1688,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-411"/>
+        <location filename="../booths/booths.cpp" line="-445"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+301"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -1952,17 +2026,7 @@ The shift stays open; count again.</source>
         <translation>Звонки:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Extra items</source>
-        <translation>Дополнительные товары</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2 + VAT %3 %</source>
-        <translation>%1, %2 + НДС %3 %</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Extra items:</source>
         <translation>Дополнительные товары:</translation>
     </message>
@@ -2037,7 +2101,7 @@ The shift stays open; count again.</source>
         <translation>&amp;Оплатить</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+39"/>
         <source>Discount: type a percentage from 0 to 100.</source>
         <translation>Скидка: введите процент от 0 до 100.</translation>
     </message>
@@ -2067,7 +2131,7 @@ The shift stays open; count again.</source>
         <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../history/amountPaid.cpp" line="+22"/>
         <source>Amount paid must be 0 or a positive amount of %1.</source>
         <translation>Полученная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
@@ -2077,7 +2141,7 @@ The shift stays open; count again.</source>
         <translation>Полученная сумма меньше суммы к оплате (%1).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../history/Checkout.cpp" line="+24"/>
         <source>The session of %1 was paid at another counter meanwhile. Nothing was stored here.</source>
         <translation>Тем временем сеанс %1 оплачен на другой кассе. Здесь ничего не сохранено.</translation>
     </message>
@@ -2087,6 +2151,76 @@ The shift stays open; count again.</source>
 The session stays stored and unpaid.</source>
         <translation>Оплата не сохранена: %1<byte value="xd"/>
 Сеанс остаётся сохранённым и неоплаченным.</translation>
+    </message>
+</context>
+<context>
+    <name>TfCounterSale</name>
+    <message>
+        <location filename="../history/CounterSale.cpp" line="+28"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no extra items to sell: an administrator adds them in Options, Extra items.</source>
+        <translation>Нет дополнительных товаров для продажи: администратор добавляет их в Настройках, Дополнительные товары.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Extras:</source>
+        <translation>Доп. товары:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding:</source>
+        <translation>Округление:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total due:</source>
+        <translation>Всего к оплате:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount paid</source>
+        <translation>Полученная сумма</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amount paid, %1:</source>
+        <translation>Полученная сумма, %1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change:</source>
+        <translation>Сдача:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pay</source>
+        <translation>&amp;Оплатить</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>%1 missing</source>
+        <translation>Не хватает %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nobody is signed in: sign in to take the payment.</source>
+        <translation>Никто не вошёл: войдите, чтобы принять оплату.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nothing is sold yet: set how many of an item the customer takes.</source>
+        <translation>Пока ничего не продано: укажите, сколько штук товара берёт клиент.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The sale was not stored: %1<byte value="xd"/>
+Nothing was sold; try Pay again.</source>
+        <translation>Продажа не сохранена: %1<byte value="xd"/>
+Ничего не продано; нажмите «Оплатить» ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -2435,7 +2569,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfExtraItems</name>
     <message>
-        <location filename="../options/extraItems.cpp" line="+33"/>
+        <location filename="../options/extraItems.cpp" line="+71"/>
         <location line="+4"/>
         <source>Extra items</source>
         <translation>Дополнительные товары</translation>
@@ -2481,7 +2615,7 @@ The session stays stored and unpaid.</source>
         <translation>Строка %1, НДС: введите процент от 0 до 100.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>The extra items were not saved, and the list stays as it was. Check that the database server is running, then press OK again.</source>
         <translation>Дополнительные позиции не сохранены, список остался прежним. Проверьте, что сервер базы данных работает, затем снова нажмите OK.</translation>
     </message>
@@ -3533,7 +3667,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
 <context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+42"/>
+        <location filename="../history/Payments.cpp" line="+43"/>
         <location line="+23"/>
         <location line="+50"/>
         <source>Payments</source>
@@ -3629,6 +3763,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <source>To: choose a day on or after the From day (%1).</source>
         <translation>По: выберите день не раньше начального (%1).</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
 </context>
 <context>
     <name>TfPriceCheck</name>
@@ -3714,6 +3853,11 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+67"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
     </message>
     <message>
         <location line="+34"/>

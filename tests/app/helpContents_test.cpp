@@ -3,6 +3,7 @@
 #include "app/login.h"
 #include "app/main.h"
 #include "booths/depositDialog.h"
+#include "history/CounterSale.h"
 #include "options/extraItems.h"
 #include "options/options.h"
 #include "platform/ui/ModalDialogs.h"
@@ -124,12 +125,13 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
     EXPECT_EQ(seen.size(), 7) << seen.join(", ").toStdString();
 
     TfOptions options(main.Shop());
-    TfExtraItems extraItems(main.Shop().dbDialnook, &options);
+    TfExtraItems extraItems(main.Shop().dbDialnook, 1, &options);
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), true, &main);
+    TfCounterSale sale(main.Shop(), &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
     const std::pair<QWidget*, QString> dialogs[] = {
         {&options, "TfOptions"}, {&extraItems, "TfExtraItems"}, {&deposit, "TfDeposit"},
-        {shop.login(), "TfLogin"}, {&about, "TfMain"}};
+        {&sale, "TfCounterSale"}, {shop.login(), "TfLogin"}, {&about, "TfMain"}};
     for (const auto& [dialog, page] : dialogs) {
         dialog->show();
         QApplication::processEvents();

@@ -8,6 +8,7 @@
 
 #include <QTextBrowser>
 #include "history/Checkout.h"
+#include "history/extrasPicker.h"
 #include "platform/ui/MoneyEdit.h"
 #include "reports/ShiftReportDialog.h"
 #include "service/BoothsStatesList.h"
@@ -143,7 +144,7 @@ TEST_F(Counter, CheckoutRoundsAddsAnExtraRefusesTooLittleAndStoresThePayment)
         AOptions.RoundingStep = 0.10;
     });
     AnswerDialogs(0, [](TfCheckout& ACheckout) {
-        ACheckout.lstExtras->item(0)->setCheckState(Qt::Checked);
+        ACheckout.grExtras->SetQuantity(0, 1);
         ACheckout.edPaid->setValue(4.00);
         ACheckout.accept();   // below the 4.40 due: refused, the dialog stays
         EXPECT_EQ(ACheckout.result(), int(QDialog::Rejected));
@@ -175,7 +176,7 @@ TEST_F(Counter, ADiscountUpToTheShopsLimitIsStoredWithThePaymentAndPrintedAsItsO
         AOptions.DiscountLimit = 10;
     });
     AnswerDialogs(0, [](TfCheckout& ACheckout) {
-        ACheckout.lstExtras->item(0)->setCheckState(Qt::Checked);
+        ACheckout.grExtras->SetQuantity(0, 1);
         ACheckout.edPaid->setValue(5.00);
         const int percent = ACheckout.cbDiscountKind->findText("%");
         const struct

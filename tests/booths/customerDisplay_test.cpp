@@ -3,10 +3,13 @@
 #include "booths/customerDisplay.h"
 #include "booths/depositDialog.h"
 #include "history/Checkout.h"
+#include "history/CounterSale.h"
+#include "history/extrasPicker.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/MoneyEdit.h"
 #include "service/BoothsStatesList.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -186,6 +189,32 @@ TEST_F(CustomerScreen, FollowsTheCheckoutAndShowsTheChangeAfterThePayment)
     fCustomerDisplay->Refresh();
     EXPECT_TRUE(fCustomerDisplay->Rows().isEmpty());
     EXPECT_FALSE(fCustomerDisplay->grab().isNull());
+}
+
+// Two coffees sold over the counter show on the display as a checkout does.
+TEST_F(CustomerScreen, FollowsACounterSale)
+{
+    shop.database().isql("insert into EXTRA_ITEMS (EXTRA_ITEM_ID, NAME, PRICE_LOCAL, VAT) values (1, 'Coffee', 1.00, 20);"
+                         "commit;");
+    TfMain& main = StartShop();
+    ASSERT_TRUE(fCustomerDisplay);
+    Lines whileOpen;
+    ui::ModalDialogs::setRunner([&whileOpen](QDialog& dialog) {
+        auto* sale = dynamic_cast<TfCounterSale*>(&dialog);
+        if (!sale)
+            return int(QDialog::Rejected);
+        sale->grExtras->SetQuantity(0, 2);
+        QTest::keyClicks(sale->edPaid, "5");
+        whileOpen = fCustomerDisplay->CheckoutShown();
+        sale->accept();
+        return sale->result();
+    });
+    main.aDialnookBooths->trigger();
+    ASSERT_TRUE(fBooths);
+    fBooths->aCounterSale->trigger();
+    const Lines paid{{"Amount due", "2.40 \u20AC"}, {"Paid", "5.00 \u20AC"}, {"Change", "2.60 \u20AC"}};
+    EXPECT_EQ(whileOpen, paid) << Texts().toStdString();
+    EXPECT_EQ(fCustomerDisplay->CheckoutShown(), paid) << "the change stays on screen after the dialog";
 }
 
 } // namespace

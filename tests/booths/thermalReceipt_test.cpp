@@ -1,12 +1,14 @@
 #include "BoothsFixture.h"
 
 #include "history/Checkout.h"
+#include "history/CounterSale.h"
+#include "history/extrasPicker.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/MoneyEdit.h"
 #include "support/EscPosDecoder.h"
 #include "support/RawPrinterPort.h"
 
-#include <QListWidget>
+#include <QAction>
 
 namespace {
 
@@ -44,7 +46,7 @@ protected:
             auto* checkout = dynamic_cast<TfCheckout*>(&dialog);
             if (!checkout)
                 return int(QDialog::Rejected);
-            checkout->lstExtras->item(0)->setCheckState(Qt::Checked);
+            checkout->grExtras->SetQuantity(0, 1);
             checkout->edPaid->setValue(10.00);
             checkout->accept();
             return checkout->result();
@@ -134,6 +136,47 @@ TEST_F(ThermalCounter, OnADeviceFileThe58mmReceiptFollowsTheDrawersPulse)
     QFile file(device);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ExpectReceipt(file.readAll(), 32);
+}
+
+// Two coffees sold over the counter on the 58 mm roll: who sold them and when, no booth
+// and no calls, and the sale's lines in leva.
+TEST_F(ThermalCounter, ACounterSalePrintsItsReceiptWithoutBoothOrCalls)
+{
+    const QString device = folder() + "/lp0";
+    UsePrinter("device", device, 58);
+    Open([](TOptionsContainer& AOptions) {
+        AOptions.RoundingStep = 0.50;
+        AOptions.ExchangeRate = 2;
+        AOptions.CurrencyCode = "BGN";
+    });
+    ui::ModalDialogs::setRunner([](QDialog& dialog) {
+        auto* sale = dynamic_cast<TfCounterSale*>(&dialog);
+        if (!sale)
+            return int(QDialog::Rejected);
+        sale->grExtras->SetQuantity(0, 2);
+        sale->edPaid->setValue(5.00);
+        sale->accept();
+        return sale->result();
+    });
+    fBooths->aCounterSale->trigger();
+    EXPECT_EQ(Texts(), QString());
+    EXPECT_EQ(Rows("select CURRENCY_CODE, DUE_LOCAL, CHANGE_LOCAL from PAYMENTS"), QStringList({"BGN|2.5|2.5"}));
+    QFile file(device);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Printout printout = decodeEscPos(file.readAll());
+    ASSERT_TRUE(printout.error.isEmpty()) << printout.error.toStdString();
+    QStringList lines;
+    for (const QString& line : printout.texts())
+        lines.append(line.simplified());
+    const std::string joined = lines.join('\n').toStdString();
+    for (const QString& line : {u"Counter sale"_qs, u"Operator: Root Admin"_qs, u"Coffee, 2 x 1.20: 2.40 лв."_qs,
+                                u"Rounding: 0.10 лв."_qs, u"Total due: 2.50 лв."_qs, u"Paid: 5.00 лв."_qs,
+                                u"Change: 2.50 лв."_qs, u"TOTAL: 2.50 лв."_qs})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << joined;
+    EXPECT_TRUE(lines.filter("Sold: ").size() == 1) << joined;
+    EXPECT_TRUE(lines.filter("Booth").isEmpty() && lines.filter("Calls").isEmpty()) << joined;
+    for (const PrintedLine& line : printout.lines)
+        EXPECT_LE(line.text.size(), line.large ? 16 : 32) << line.text.toStdString();
 }
 
 TEST_F(ThermalCounter, ANetworkPrinterNobodyListensOnLeavesThePaymentStoredAndSaysWhatToDo)

@@ -9,6 +9,7 @@
 #include "booths/boothsContainer.h"
 #include "booths/depositDialog.h"
 #include "history/Checkout.h"
+#include "history/CounterSale.h"
 #include "history/PrintPreview.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
@@ -451,18 +452,19 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     inspect(progress);
     indicator->HideIndicator();
     progress.hide();
-    // The counter's: a deposit at a start, a checkout and the administrator's extra items.
+    // The counter's: a deposit at a start, a checkout, a counter sale and the administrator's extra items.
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
     TfCheckout checkout(main.Shop(), 1);
-    TfExtraItems extraItems(main.Shop().dbDialnook);
+    TfCounterSale sale(main.Shop());
+    TfExtraItems extraItems(main.Shop().dbDialnook, 1);
     for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&checkout),
-                            static_cast<QDialog*>(&extraItems)}) {
+                            static_cast<QDialog*>(&sale), static_cast<QDialog*>(&extraItems)}) {
         dialog->show();
         QApplication::processEvents();
         inspect(*dialog);
         dialog->hide();
     }
-    EXPECT_EQ(seen.size(), 23) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 24) << seen.join(", ").toStdString();
     for (QStringList* found : {&cut, &unnamed, &english, &accelerators, &tabJumps})
         found->removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();

@@ -32,6 +32,24 @@ protected:
         read.commit();
         return rows;
     }
+
+    QStringList JournalEntries()
+    {
+        db::Database& database = shop.context()->dbDialnook;
+        db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Query query(database, read);
+        query.setSql("select OPERATOR_ID, KIND, SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL"
+                     " where KIND starting with 'extra-item' order by ENTRY_NO");
+        query.exec();
+        QStringList rows;
+        while (query.next())
+            rows.append(QStringLiteral("%1|%2|%3|%4|%5").arg(query.value(0).toString(), query.value(1).toString(),
+                                                             query.value(2).toString(), query.value(3).toString(),
+                                                             query.value(4).toString()));
+        query.close();
+        read.commit();
+        return rows;
+    }
 };
 
 TEST_F(CounterOptionsTest, TheCountersSettingsAreOffInANewShopCheckedAndStored)
@@ -101,7 +119,7 @@ TEST_F(CounterOptionsTest, AStepTypedIntoConfigThatIsNotOfferedRoundsNothing)
 TEST_F(CounterOptionsTest, ExtraItemsRefuseABadRowNamingItAndSaveTheList)
 {
     Start();
-    TfExtraItems items(shop.context()->dbDialnook);
+    TfExtraItems items(shop.context()->dbDialnook, 1);
     items.AddRow("Coffee", "1.00", "20");
     items.AddRow("Page", "0.25", "");
     const struct
@@ -130,17 +148,51 @@ TEST_F(CounterOptionsTest, ExtraItemsRefuseABadRowNamingItAndSaveTheList)
     EXPECT_EQ(ExtraItems(), QStringList({"Coffee|1|20", "Page|0.25|0"}));
 }
 
+// Each item the list adds, changes or removes is journaled under the administrator, with
+// what changed before and after; a save that changes nothing writes no entry.
+TEST_F(CounterOptionsTest, ExtraItemsJournalEachItemAddedChangedOrRemoved)
+{
+    Start();
+    {
+        TfExtraItems items(shop.context()->dbDialnook, 1);
+        items.AddRow("Coffee", "1.00", "20");
+        items.AddRow("Tea", "0.50", "20");
+        items.AddRow("Page", "0.25", "");
+        items.accept();
+    }
+    EXPECT_EQ(JournalEntries(), QStringList({"1|extra-item-add|EXTRA_ITEM=Coffee||NAME=Coffee; PRICE_LOCAL=1; VAT=20",
+                                             "1|extra-item-add|EXTRA_ITEM=Tea||NAME=Tea; PRICE_LOCAL=0.5; VAT=20",
+                                             "1|extra-item-add|EXTRA_ITEM=Page||NAME=Page; PRICE_LOCAL=0.25; VAT=0"}));
+    {
+        TfExtraItems unchanged(shop.context()->dbDialnook, 1);
+        unchanged.accept();
+    }
+    EXPECT_EQ(JournalEntries().size(), 3) << "nothing changed, nothing journaled";
+    TfExtraItems items(shop.context()->dbDialnook, 1);
+    // Read by name: Coffee, Page, Tea.
+    items.grItems->item(0, 1)->setText("1.10");
+    items.grItems->item(1, 2)->setText("9");
+    items.grItems->setCurrentCell(2, 0);
+    items.btnDelete->click();
+    items.accept();
+    EXPECT_EQ(ExtraItems(), QStringList({"Coffee|1.1|20", "Page|0.25|9"}));
+    EXPECT_EQ(JournalEntries().mid(3),
+              QStringList({"1|extra-item-edit|EXTRA_ITEM=Coffee|PRICE_LOCAL=1|PRICE_LOCAL=1.1",
+                           "1|extra-item-edit|EXTRA_ITEM=Page|VAT=0|VAT=9",
+                           "1|extra-item-delete|EXTRA_ITEM=Tea|NAME=Tea; PRICE_LOCAL=0.5; VAT=20|"}));
+}
+
 TEST_F(CounterOptionsTest, ExtraItemsAskAboutAnAddedRowOnEscapeAndSaveItOnYes)
 {
     Start();
     {
-        TfExtraItems untouched(shop.context()->dbDialnook);
+        TfExtraItems untouched(shop.context()->dbDialnook, 1);
         untouched.show();
         QTest::keyClick(untouched.grItems, Qt::Key_Escape);
         EXPECT_FALSE(untouched.isVisible());
         EXPECT_TRUE(boxes.boxes.isEmpty()) << "no change: closed at once";
     }
-    TfExtraItems items(shop.context()->dbDialnook);
+    TfExtraItems items(shop.context()->dbDialnook, 1);
     items.show();
     items.AddRow("Coffee", "1.00", "20");
     boxes.answers = {ui::MessageBoxes::Answer::Cancel, ui::MessageBoxes::Answer::Yes};

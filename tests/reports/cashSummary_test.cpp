@@ -69,6 +69,20 @@ TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
                                                Cash(16.25), Cash(11), Cash(-0.25)}));
 }
 
+// A coffee ann sells over the counter on the 9th, without a session: 2.40 of extras,
+// 5.00 paid and 2.60 given back, in her row's payments, extras and cash.
+TEST_F(CashSummaryTest, ACounterSaleWithoutASessionCountsInItsOperatorsCash)
+{
+    shop.database().isql(
+        "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+        " values (3, null, 2, '2026-03-09 12:00:00', 0, 2.4, 0, 2.4, 0, 5, 2.6, 0, 'EUR'); commit;");
+    Open("root");
+    EXPECT_EQ(Rows(TSummaryKind::Cash).value(0),
+              CashRow({"ann", CashDay(9), "EUR", "3", Cash(9.97), Cash(3.6), Cash(0.08), Cash(10), Cash(3.15), Cash(13.65),
+                       Cash(11), Cash(-0.25)}));
+}
+
 TEST_F(CashSummaryTest, AnOperatorSeesOnlyOwnShifts)
 {
     Open("bob");

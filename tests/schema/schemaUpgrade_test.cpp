@@ -309,4 +309,41 @@ TEST(SchemaUpgrade, TheKeptReportDaysMoveToTheDayEachSessionStopped)
               QStringList({"booths 2026-03-10 1 1", "hours 2026-03-10 23", "routes 2026-03-10 1"}));
 }
 
+// Payments stored before extras were sold by the piece: each line was one item, and every
+// payment had its session. The step runs on a new database taken back to that.
+TEST(SchemaUpgrade, ExtrasStoredBeforeQuantitiesAreOneEachAndACounterSaleNeedsNoSession)
+{
+    TempDatabase shop;
+    shop.isql("ALTER TABLE PAYMENT_EXTRAS DROP CONSTRAINT CK_PAYMENT_EXTRAS_QUANTITY; COMMIT;"
+              "ALTER TABLE PAYMENT_EXTRAS DROP QUANTITY; ALTER TABLE PAYMENTS ALTER SESSION_ID SET NOT NULL; COMMIT;"
+              "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+              " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+              " values (1, 1, 1, '2026-03-09 09:41:00', 3.12, 1.2, 0.08, 4.4, 0, 5, 0.6, 0, 'EUR');"
+              "insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL)"
+              " values (1, 1, 'Coffee', 1, 20, 1.2); COMMIT;");
+    auto database = shop.openDatabase();
+    const auto run = [&database](const QString& ASql) {
+        db::Transaction write(*database, {"write", "nowait", "concurrency"});
+        db::Query query(*database, write);
+        query.setSql(ASql);
+        query.exec();
+        write.commit();
+    };
+    const QString sale = "insert into PAYMENTS (PAYMENT_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+                         " values (2, 1, current_timestamp, 0, 2.4, 0, 2.4, 0, 5, 2.6, 0, 'EUR')";
+    EXPECT_THROW(run(sale), db::DatabaseError) << "before the step a payment needs its session";
+    QFile step(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/app/upgrade/0021-extras-quantities-counter-sales.sql");
+    ASSERT_TRUE(step.open(QIODevice::ReadOnly));
+    db::Script(QString::fromUtf8(step.readAll())).run(*database);
+    EXPECT_EQ(Lines(*database, "select QUANTITY from PAYMENT_EXTRAS"), QStringList({"1"}));
+    database->defaultTransaction().commit();
+    run(sale);
+    EXPECT_EQ(Lines(*database, "select coalesce(SESSION_ID, 0) from PAYMENTS"), QStringList({"0", "1"}));
+    EXPECT_THROW(run("insert into PAYMENT_EXTRAS (PAYMENT_EXTRA_ID, PAYMENT_ID, NAME, PRICE_LOCAL, VAT, TOTAL_LOCAL,"
+                     " QUANTITY) values (2, 2, 'Coffee', 1, 20, 0, 0)"),
+                 db::DatabaseError)
+        << "a line sells one at least";
+}
+
 } // namespace
