@@ -28,7 +28,7 @@ QString TBackupDatabase::Execute(QWidget* parent, const db::Database& database, 
     // Busy, not measured: gbak tells what it is doing, not how far it is. No Cancel: a
     // backup stopped half-way is no backup.
     const QString doing = tr("Backing up the database…");
-    ui::ProgressWindow progress(doing, false, parent);
+    ui::ProgressWindow progress(doing, ui::ProgressWindow::WithoutCancel, parent);
     const db::Backup backup(database);
     QString failure;
     try {
@@ -36,7 +36,7 @@ QString TBackupDatabase::Execute(QWidget* parent, const db::Database& database, 
             backup.run(file, [&](const QString& line) { progress.tell(doing + QLatin1Char('\n') + line); });
         });
     } catch (const db::DatabaseError& error) {
-        failure = error.message();
+        failure = QString::fromUtf8(error.what());
     }
     if (failure.isEmpty()) {
         ui::MessageBoxes::information(tr("The database was backed up to %1").arg(QDir::toNativeSeparators(file)));

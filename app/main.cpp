@@ -8,6 +8,7 @@
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
 #include "booths/customerDisplay.h"
+#include "booths/poleDisplay.h"
 #include "history/Checkout.h"
 #include "history/Calls.h"
 #include "history/CashUp.h"
@@ -528,7 +529,7 @@ bool TfMain::aDialnookCloseShiftExecute()
         TfShiftReport report(FShop, {TShiftFigures::OfCashUp(FShop.dbDialnook, dialog.Result().CashUpId)}, this);
         ui::ModalDialogs::exec(report);
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The count is stored, but the shift report could not be read: %1").arg(failure.message()));
+        ui::MessageBoxes::error(tr("The count is stored, but the shift report could not be read: %1").arg(QString::fromUtf8(failure.what())));
     }
     return true;
 }
@@ -589,20 +590,34 @@ void TfMain::OpenBoothsAtSignIn()
 void TfMain::ShowCustomerDisplay()
 {
     const TCustomerDisplayChoice::TSetting setting = TCustomerDisplayChoice::Stored(FShop.ShopFile(QStringLiteral(".ini")));
-    if (setting.Mode == TCustomerDisplayChoice::TMode::Off) {
-        TfCheckout::Watched = {};
+    // Both read the board's tiles each second and follow the checkout; they keep nothing of their own.
+    const auto booths = [] { return fBooths ? fBooths->LiveBooths() : QList<TBoothLive>(); };
+    if (setting.Mode == TCustomerDisplayChoice::TMode::Off)
         FCustomerDisplay.reset();
+    else {
+        if (!FCustomerDisplay)
+            FCustomerDisplay = std::make_unique<TfCustomerDisplay>(booths);
+        FCustomerDisplay->Place(setting.Mode == TCustomerDisplayChoice::TMode::FullScreen, setting.Screen);
+    }
+    if (setting.PoleDevice.isEmpty())
+        FPoleDisplay.reset();
+    else if (!FPoleDisplay || FPoleDisplay->Device() != setting.PoleDevice) {
+        FPoleDisplay.reset();
+        // Said from the event loop, not from within the display's second.
+        FPoleDisplay = std::make_unique<TPoleDisplay>(setting.PoleDevice, booths, [this](const QString& AText) {
+            QMetaObject::invokeMethod(this, [AText] { ui::MessageBoxes::warning(AText); }, Qt::QueuedConnection);
+        });
+    }
+    if (!FCustomerDisplay && !FPoleDisplay) {
+        TfCheckout::Watched = {};
         return;
     }
-    if (!FCustomerDisplay) {
-        // It reads the board's tiles each second and follows the checkout; it keeps nothing of its own.
-        FCustomerDisplay = std::make_unique<TfCustomerDisplay>([] { return fBooths ? fBooths->LiveBooths() : QList<TBoothLive>(); });
-        TfCheckout::Watched = [](const std::optional<TCheckoutLive>& ACheckout) {
-            if (fCustomerDisplay)
-                fCustomerDisplay->CheckoutChanged(ACheckout);
-        };
-    }
-    FCustomerDisplay->Place(setting.Mode == TCustomerDisplayChoice::TMode::FullScreen, setting.Screen);
+    TfCheckout::Watched = [main = QPointer<TfMain>(this)](const std::optional<TCheckoutLive>& ACheckout) {
+        if (fCustomerDisplay)
+            fCustomerDisplay->CheckoutChanged(ACheckout);
+        if (main && main->FPoleDisplay)
+            main->FPoleDisplay->CheckoutChanged(ACheckout);
+    };
 }
 
 void TfMain::EndProgram()
@@ -634,6 +649,7 @@ void TfMain::FormClose()
 {
     TfCheckout::Watched = {};
     FCustomerDisplay.reset();
+    FPoleDisplay.reset();
     // Ending the program signs the operator out.
     if (FStarted && !FSignedOut)
         TfJournal::Record(FShop, JournalKind::SignOut, FShop.CurrentOperator->Username);

@@ -14,6 +14,7 @@ class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class TfCustomerDisplay;
+class TPoleDisplay;
 class TfHelpContents;
 
 namespace db {
@@ -137,8 +138,9 @@ private:
     bool FStarted = false;
     bool FServiceSignedIn = false;
     bool FSignedOut = false;
-    QList<QAction*> FWindowEntries;
-    std::unique_ptr<TfCustomerDisplay> FCustomerDisplay;   // the Window menu's entries of the open windows
+    QList<QAction*> FWindowEntries;   // the Window menu's entries of the open windows
+    std::unique_ptr<TfCustomerDisplay> FCustomerDisplay;
+    std::unique_ptr<TPoleDisplay> FPoleDisplay;
 };
 
 extern TfMain* fMain;

@@ -53,7 +53,7 @@ QString VersionRecord(int version)
 } // namespace
 
 TSchemaUpgrade::Failed::Failed(int step, const QString& message)
-    : std::runtime_error(message.toStdString()), FStep(step), FMessage(message)
+    : std::runtime_error(message.toStdString()), FStep(step)
 {
 }
 
@@ -67,8 +67,7 @@ int TSchemaUpgrade::ProgramVersion()
 
 int TSchemaUpgrade::DatabaseVersion() const
 {
-    db::Transaction read(FDatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(FDatabase, db::Transaction::ReadCommitted);
     db::Query hasRecord(FDatabase, read);
     hasRecord.setSql(QStringLiteral("select count(*) as N from RDB$RELATIONS where RDB$RELATION_NAME = 'SCHEMA_VERSION'"));
     hasRecord.exec();
@@ -104,7 +103,7 @@ void TSchemaUpgrade::Apply() const
         try {
             db::Script(StepText(step.value()) + VersionRecord(step.key())).run(FDatabase);
         } catch (const db::DatabaseError& failure) {
-            throw Failed(step.key(), failure.message());
+            throw Failed(step.key(), QString::fromUtf8(failure.what()));
         }
     }
 }

@@ -23,11 +23,9 @@ public:
     public:
         Failed(int step, const QString& message);
         int Step() const { return FStep; }
-        QString Message() const { return FMessage; }
 
     private:
         int FStep;
-        QString FMessage;
     };
 
     explicit TSchemaUpgrade(db::Database& database);

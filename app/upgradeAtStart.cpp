@@ -19,7 +19,7 @@ std::optional<int> TUpgradeAtStart::KnownDatabaseVersion(db::Database& database)
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The version of the shop's database cannot be read, so Dialnook closes. Check that"
                                    " the database server is running, then start Dialnook again."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return std::nullopt;
     }
     if (version <= TSchemaUpgrade::ProgramVersion())
@@ -48,14 +48,14 @@ bool TUpgradeAtStart::Run(db::Database& database, int databaseVersion, const TOp
     // Busy, not measured: neither the backup nor a step tells how far it is. Nothing else
     // uses the database before the sign-in has ended, so both run on the worker. No
     // Cancel: neither may stop half-way.
-    ui::ProgressWindow progress(tr("Backing up the database before its upgrade…"), false);
+    ui::ProgressWindow progress(tr("Backing up the database before its upgrade…"), ui::ProgressWindow::WithoutCancel);
     QString backup;
     try {
         progress.run([&] { backup = upgrade.BackUp(shopFolder + QStringLiteral("/backups")); });
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The database was not upgraded: the backup that must come first failed, so nothing"
                                    " was changed. Make room or fix the folder and start Dialnook again."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return false;
     }
     backup = QDir::toNativeSeparators(backup);
@@ -68,7 +68,7 @@ bool TUpgradeAtStart::Run(db::Database& database, int databaseVersion, const TOp
                                     .arg(failure.Step())
                                     .arg(failure.Step() - 1)
                                     .arg(backup),
-                                failure.Message());
+                                QString::fromUtf8(failure.what()));
         return false;
     }
     try {
@@ -76,7 +76,7 @@ bool TUpgradeAtStart::Run(db::Database& database, int databaseVersion, const TOp
         Journal::Record(database, {QString::fromLatin1(JournalKind::Upgrade), signedIn.OperatorId, backup,
                                    QString::number(from), QString::number(to)});
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The upgrade was not written into the journal."), failure.message());
+        ui::MessageBoxes::error(tr("The upgrade was not written into the journal."), QString::fromUtf8(failure.what()));
     }
     ui::MessageBoxes::information(
         tr("The database was upgraded to version %1. The backup taken before the upgrade is %2.").arg(to).arg(backup));

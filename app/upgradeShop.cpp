@@ -37,7 +37,7 @@ int Upgrade(const TShopFolder& shop)
         database.open();
     } catch (const db::DatabaseError& failure) {
         return Fail(tr("cannot open the database of %1 (close Dialnook on this shop first):\n%2")
-                        .arg(shop.Folder(), failure.message()));
+                        .arg(shop.Folder(), QString::fromUtf8(failure.what())));
     }
     const TSchemaUpgrade upgrade(database);
     try {
@@ -55,7 +55,7 @@ int Upgrade(const TShopFolder& shop)
         } catch (const db::DatabaseError& failure) {
             return Fail(tr("the database was not upgraded: the backup that must come first failed, so nothing was"
                            " changed.\n%1")
-                            .arg(failure.message()));
+                            .arg(QString::fromUtf8(failure.what())));
         }
         Say(tr("Backed the database up to %1.").arg(backup));
         try {
@@ -65,12 +65,12 @@ int Upgrade(const TShopFolder& shop)
                            " database is at version %2. The backup taken before the upgrade is %3.\n%4")
                             .arg(failure.Step())
                             .arg(failure.Step() - 1)
-                            .arg(backup, failure.Message()));
+                            .arg(backup, QString::fromUtf8(failure.what())));
         }
         Say(tr("Upgraded the database of %1 from version %2 to version %3.").arg(shop.Folder()).arg(from).arg(to));
         return 0;
     } catch (const db::DatabaseError& failure) {
-        return Fail(failure.message());
+        return Fail(QString::fromUtf8(failure.what()));
     }
 }
 

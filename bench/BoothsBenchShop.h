@@ -55,7 +55,7 @@ private:
             throw std::runtime_error("routes.csv not found");
         std::unique_ptr<db::Database> database = shop.database().openDatabase();
         {
-            db::Transaction write(*database, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+            db::Transaction write(*database, db::Transaction::WriteSnapshot);
             db::Query run(*database, write);
             run.setSql(QStringLiteral("insert into RATES_GROUPS values (1, 'Standard', 20)"));
             run.exec();

@@ -157,8 +157,7 @@ void MonthFetchFloor(benchmark::State& state)
     db::Database& database = shop().context->dbDialnook;
     int rows = 0;
     for (auto _ : state) {
-        db::Transaction read(database, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                        QStringLiteral("rec_version")});
+        db::Transaction read(database, db::Transaction::ReadCommitted);
         db::Query month(database, read);
         month.setSql(QString::fromLatin1(kUngroupedMonth));
         month.exec();
@@ -320,7 +319,7 @@ void BackupWithProgress(benchmark::State& state)
     for (auto _ : state) {
         QFile::remove(file);
         const QString doing = QStringLiteral("Backing up the database…");
-        ui::ProgressWindow progress(doing, false, nullptr);
+        ui::ProgressWindow progress(doing, ui::ProgressWindow::WithoutCancel, nullptr);
         const db::Backup backup(database);
         lines = 0;
         progress.run([&] {

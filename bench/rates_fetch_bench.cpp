@@ -106,7 +106,7 @@ void FetchIntoFullGroup(benchmark::State& state)
     for (auto _ : state) {
         if (since != 0) {
             state.PauseTiming();
-            db::Transaction change(shop.database, {"write", "nowait", "concurrency"});
+            db::Transaction change(shop.database, db::Transaction::WriteSnapshot);
             if (since == 1)
                 TakeRatesSnapshot(shop.database, change, kGroup, TRatesChange::ChangeAll);
             db::Query set(shop.database, change);
@@ -122,7 +122,7 @@ void FetchIntoFullGroup(benchmark::State& state)
         timer.start();
         // As the rates window does: started before the store, the read ahead of the new
         // rates leaves the old versions to Firebird's collector.
-        db::Transaction ahead(shop.database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Transaction ahead(shop.database, db::Transaction::ReadCommitted);
         ahead.start();
         shop.client.Transfer(QStringLiteral("rates"), QStringLiteral("session_id=") + shop.client.SessionID());
         transfer += Milliseconds(timer);
@@ -157,7 +157,7 @@ void FetchIntoFullGroup(benchmark::State& state)
         reloadAgain += Milliseconds(timer);
         // What the fetch left for a later fresh reader of the group to collect.
         {
-            db::Transaction fresh(shop.database, {"read", "nowait", "read_committed", "rec_version"});
+            db::Transaction fresh(shop.database, db::Transaction::ReadCommitted);
             db::Query visit(shop.database, fresh);
             visit.setSql(QStringLiteral("select count(*) from RATES where RATES_GROUP_ID = 1"));
             visit.exec();

@@ -30,13 +30,6 @@ QString tr(const char* AText)
     return QCoreApplication::translate("TBoothFlows", AText);
 }
 
-QString MessageOf(const std::exception& AFailure)
-{
-    if (const auto* database = dynamic_cast<const db::DatabaseError*>(&AFailure))
-        return database->message();
-    return QString::fromUtf8(AFailure.what());
-}
-
 } // namespace
 
 TBoothFlows::TBoothFlows(TBoothFlowsHost& AHost) : FHost(AHost)
@@ -108,13 +101,13 @@ void TBoothFlows::Start(TBooth& ABooth)
             return;
         }
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     if (!booth || !Confirmed(tr("Start booth %1?").arg(ABooth.BoothNum())))
         return;
     double deposit = 0;
-    if (FHost.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, false, deposit))
+    if (FHost.Shop().OptionsContainer->PrepaidBooths && !AskDeposit(ABooth, TDepositMoment::Start, deposit))
         return;
     if (!CreditCovers(ABooth, deposit))
         return;
@@ -132,7 +125,7 @@ void TBoothFlows::Start(TBooth& ABooth)
     try {
         FHost.Shop().XMLRPC->BoothStart(item);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         if (!booth)
             return;
         giveBack();
@@ -182,7 +175,7 @@ bool TBoothFlows::OpenSession(TBooth& ABooth, TCallMark AMark, const QDateTime& 
     } catch (const std::exception& failure) {
         // The booth runs at the service without a session of its own; its mark stays,
         // so a stop bills its calls in a session made then.
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return false;
     }
     item.LocalSessionID = *opened;
@@ -198,7 +191,7 @@ void TBoothFlows::BringUpToDate(TBooth& ABooth)
         open = FHost.Ledger().OpenSessionOfBooth(ABooth.BoothItem->ID);
     } catch (const std::exception& failure) {
         // Unknown: the tile keeps what it showed, and the next click asks again.
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     if (open) {
@@ -233,7 +226,7 @@ void TBoothFlows::TakeUp(TBooth& ABooth, const TLedgerSession& ASession)
     try {
         ABooth.Deposit = FHost.Ledger().Deposits(ASession.SessionID);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
     ABooth.SetStarted(ASession.StartDate);
     ABooth.UpdateNotice();
@@ -270,9 +263,9 @@ bool TBoothFlows::CreditCovers(const TBooth& ABooth, double ADeposit) const
             .arg(Amount(ADeposit), QLocale().toString(*credit, 'f', 2), ABooth.BoothNum()));
 }
 
-bool TBoothFlows::AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount)
+bool TBoothFlows::AskDeposit(TBooth& ABooth, TDepositMoment AMoment, double& AAmount)
 {
-    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FHost.Shop().OptionsContainer), ATopUp, FHost.DialogParent());
+    TfDeposit dialog(ABooth.BoothNum(), CounterCurrency(*FHost.Shop().OptionsContainer), AMoment, FHost.DialogParent());
     QPointer<TBooth> booth(&ABooth);
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || !booth)
         return false;
@@ -306,7 +299,7 @@ void TBoothFlows::StoreDeposit(TBooth& ABooth, double AAmount)
             const bool again = ui::MessageBoxes::confirm(
                 tr("The deposit of %1 for %2 was not stored: %3\r\nTry again? If not, give the money back to "
                    "the customer: it is recorded nowhere.")
-                    .arg(amount, ABooth.BoothNum(), MessageOf(failure)));
+                    .arg(amount, ABooth.BoothNum(), QString::fromUtf8(failure.what())));
             if (!booth || !again)
                 return;
         }
@@ -329,7 +322,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
     double amount = 0;
-    if (!AskDeposit(ABooth, true, amount))
+    if (!AskDeposit(ABooth, TDepositMoment::TopUp, amount))
         return;
     StoreDeposit(ABooth, amount);
     // The warning goes with the money: a topped-up booth is told again when it runs out.
@@ -338,7 +331,7 @@ void TBoothFlows::TopUp(TBooth& ABooth)
     FHost.ShowOwed(ABooth);
 }
 
-void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
+void TBoothFlows::AutoStop(TBooth& ABooth, TStopReason AReason)
 {
     if (FRunning.contains(&ABooth) || ABooth.PendingStop)
         return;
@@ -347,31 +340,32 @@ void TBoothFlows::AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp)
         return;
     FRunning.insert(&ABooth);
     const auto finished = qScopeGuard([this, &ABooth] { FRunning.remove(&ABooth); });
-    Stop(ABooth, state, true, AWhenDepositUsedUp);
+    Stop(ABooth, state, AReason);
 }
 
-void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, bool AWhenDepositUsedUp)
+void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, TStopReason AReason)
 {
+    const bool forced = AReason != TStopReason::Asked;
     QPointer<TBooth> booth(&ABooth);
     try {
         FHost.UpdateStates();
     } catch (const std::exception& failure) {
-        FHost.ShowRefreshFailure(MessageOf(failure));
+        FHost.ShowRefreshFailure(QString::fromUtf8(failure.what()));
         return;
     }
     if (!booth)
         return;
     // The call ended short of the deposit: the booth goes on for its customer.
-    if (AForced && AWhenDepositUsedUp && !FHost.StopDue(ABooth))
+    if (AReason == TStopReason::DepositUsedUp && !FHost.StopDue(ABooth))
         return;
     const TBoothState state = ABooth.State();
     // A booth that went from a call to in use: the operator sees it and clicks again.
-    if (!AForced && AStateAtClick == TBoothState::InCall && state != TBoothState::InCall)
+    if (!forced && AStateAtClick == TBoothState::InCall && state != TBoothState::InCall)
         return;
     // A tile whose own session is open is stopped whatever the poll shows: the service
     // may have stopped the booth in a stop whose answer never arrived. A used-up deposit
     // stops a call too: the service ends it and reports it with the others.
-    const bool running = state == TBoothState::InUse || (AForced && state == TBoothState::InCall);
+    const bool running = state == TBoothState::InUse || (forced && state == TBoothState::InCall);
     if (!running && !ABooth.StopOwed()) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Warning,
                       state == TBoothState::InCall
@@ -380,7 +374,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
                           : tr("You cannot stop %1 right now: the service does not show it in use.").arg(ABooth.BoothNum()));
         return;
     }
-    if ((!AForced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
+    if ((!forced && !Confirmed(tr("Stop booth %1?").arg(ABooth.BoothNum()))) || !OpenSessionForStop(ABooth)
         || !MarkStopAsked(ABooth))
         return;
 
@@ -389,7 +383,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
     try {
         FHost.Shop().XMLRPC->BoothStop(item, calls);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         if (booth)
             ABooth.UpdateNotice();
         return;
@@ -415,7 +409,7 @@ void TBoothFlows::Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced, 
         } catch (const std::exception& failure) {
             FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                           tr("The calls of %1 could not be sorted out: %2\r\nClick the booth again to finish its stop.")
-                              .arg(ABooth.BoothNum(), MessageOf(failure)));
+                              .arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
             if (booth)
                 ABooth.UpdateNotice();
             return;
@@ -451,7 +445,7 @@ bool TBoothFlows::OpenSessionForStop(TBooth& ABooth)
         if (!item.LastCDRID.Known())
             start = PreviousStopDate(FHost.Shop().dbDialnook, item.ID);
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return false;
     }
     if (!start.isValid())
@@ -471,7 +465,7 @@ bool TBoothFlows::MarkStopAsked(TBooth& ABooth)
         asked = FHost.Ledger().AskStop(session);
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
-                      tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), MessageOf(failure)));
+                      tr("%1 was not stopped: %2").arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
         return false;
     }
     if (asked == TStopAsk::Asked)
@@ -511,7 +505,7 @@ bool TBoothFlows::PricePendingStop(TBooth& ABooth)
     } catch (const std::exception& failure) {
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                       tr("The calls of %1 could not be priced: %2\r\nClick the booth again to store them.")
-                          .arg(ABooth.BoothNum(), MessageOf(failure)));
+                          .arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
         return false;
     }
     stop.Priced = true;
@@ -535,7 +529,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         FHost.ShowBox(ui::MessageBoxes::Kind::Error,
                       tr("The calls of %1 are not stored: %2\r\nNothing of this stop was stored. "
                          "Click the booth again to store them.")
-                          .arg(ABooth.BoothNum(), MessageOf(failure)));
+                          .arg(ABooth.BoothNum(), QString::fromUtf8(failure.what())));
         return;
     }
     const bool hadCalls = !stop.Calls.isEmpty();
@@ -571,7 +565,7 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
         try {
             deposit = FHost.Ledger().Deposits(ownSession) > 0;
         } catch (const std::exception& failure) {
-            FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+            FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         }
     }
     // Money is taken by somebody signed in: the payment waits for the next operator.
@@ -587,29 +581,29 @@ void TBoothFlows::StorePendingStop(TBooth& ABooth)
     // (another counter's store) they were invoiced there.
     if (stored.AlreadyStored) {
         if (ownSession != 0 && stored.SessionID == ownSession)
-            checkout ? Checkout(ownSession, true) : FHost.PrintInvoice(ownSession);
+            checkout ? Checkout(ownSession, TInvoice::Print) : FHost.PrintInvoice(ownSession);
     } else if (checkout && (hadCalls || deposit)) {
         // A session without calls is gone, but its deposit is given back at the counter.
-        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced);
+        Checkout(stored.SessionID != 0 ? stored.SessionID : ownSession, invoiced ? TInvoice::Print : TInvoice::None);
     } else if (invoiced) {
         FHost.PrintInvoice(stored.SessionID);
     }
 }
 
-void TBoothFlows::Checkout(int ASessionID, bool APrint)
+void TBoothFlows::Checkout(int ASessionID, TInvoice AInvoice)
 {
     try {
         if (FHost.Ledger().Paid(ASessionID)) {
-            if (APrint)
+            if (AInvoice == TInvoice::Print)
                 FHost.PrintInvoice(ASessionID);
             return;
         }
         if (!FHost.Checkout(ASessionID))
             return;
     } catch (const std::exception& failure) {
-        FHost.ShowBox(ui::MessageBoxes::Kind::Error, MessageOf(failure));
+        FHost.ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
-    if (APrint)
+    if (AInvoice == TInvoice::Print)
         FHost.PrintInvoice(ASessionID);
 }

@@ -10,6 +10,14 @@ class TBooth;
 class TBoothFlowsHost;
 class TOperator;
 struct TLedgerSession;
+enum class TDepositMoment;
+
+// Why a booth is stopped: the operator asked (and is asked to confirm), the deposit is used
+// up (unless the call ended short of it), or a call to a flagged number (whatever it owes).
+enum class TStopReason { Asked, DepositUsedUp, FlaggedCall };
+
+// Whether a checkout ends with the session's invoice printed.
+enum class TInvoice { None, Print };
 
 // What a click on a booth's tile does: a free booth is started for a customer, a booth
 // in use is stopped, its calls priced, stored with its session in one transaction, and
@@ -31,10 +39,8 @@ public:
     void SettleUnconfirmedStart(TBooth& ABooth);
     // A prepaid booth in use takes more money.
     void TopUp(TBooth& ABooth);
-    // The deposit is used up: the booth is stopped through the stop's own flow, in a call
-    // or not, without asking.
-    // AWhenDepositUsedUp false: a call to a flagged number stops the booth whatever it owes.
-    void AutoStop(TBooth& ABooth, bool AWhenDepositUsedUp = true);
+    // The booth is stopped through the stop's own flow, in a call or not, without asking.
+    void AutoStop(TBooth& ABooth, TStopReason AReason = TStopReason::DepositUsedUp);
 
 private:
     void Start(TBooth& ABooth);
@@ -42,13 +48,13 @@ private:
     // The tile takes the session the database holds open for its booth, or none.
     void BringUpToDate(TBooth& ABooth);
     void TakeUp(TBooth& ABooth, const TLedgerSession& ASession);
-    void Stop(TBooth& ABooth, TBoothState AStateAtClick, bool AForced = false, bool AWhenDepositUsedUp = true);
+    void Stop(TBooth& ABooth, TBoothState AStateAtClick, TStopReason AReason = TStopReason::Asked);
     // A deposit the provider's credit left cannot cover is said before the start; false
     // when the operator then gives up the start.
     bool CreditCovers(const TBooth& ABooth, double ADeposit) const;
-    bool AskDeposit(TBooth& ABooth, bool ATopUp, double& AAmount);
+    bool AskDeposit(TBooth& ABooth, TDepositMoment AMoment, double& AAmount);
     void StoreDeposit(TBooth& ABooth, double AAmount);
-    void Checkout(int ASessionID, bool APrint);
+    void Checkout(int ASessionID, TInvoice AInvoice);
     bool OpenSessionForStop(TBooth& ABooth);
     bool MarkStopAsked(TBooth& ABooth);
     void StorePendingStop(TBooth& ABooth);

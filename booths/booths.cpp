@@ -6,6 +6,7 @@
 #include "booths/boothFlows.h"
 #include "booths/boothStatePictures.h"
 #include "booths/boothsContainer.h"
+#include "booths/flaggedCall.h"
 #include "booths/liveTiles.h"
 #include "booths/serviceTrouble.h"
 #include "platform/ui/TroubleStrip.h"
@@ -15,6 +16,7 @@
 #include "history/Checkout.h"
 #include "history/CounterSale.h"
 #include "history/PrintPreview.h"
+#include "journal/JournalKinds.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Transaction.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
+#include "reports/journalWindow.h"
 #include "service/XMLRPC.h"
 #include "service/tools.h"
 #include "shop/counterCurrency.h"
@@ -160,7 +163,7 @@ void TfBooths::FormShow()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The calls of the booths could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetCalls.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetCalls.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return;
     }
@@ -191,7 +194,7 @@ void TfBooths::FormShow()
     if (!TakeBackSessions())
         return;
 
-    const QString ids = FreeBoothIDs(false);
+    const QString ids = FreeBoothIDs(TWindowMoment::Opening);
     if (!ids.isEmpty()) {
         try {
             FShop.XMLRPC->BoothsInit(ids, false);
@@ -212,7 +215,7 @@ bool TfBooths::TakeBackSessions()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The booths' open sessions could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetSessions.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetSessions.Open\r\n") + QString::fromUtf8(failure.what()));
         aCloseExecute();
         return false;
     }
@@ -244,7 +247,7 @@ bool TfBooths::TakeBackSessions()
     return true;
 }
 
-QString TfBooths::FreeBoothIDs(bool AClosing) const
+QString TfBooths::FreeBoothIDs(TWindowMoment AMoment) const
 {
     QStringList ids;
     for (int i = 0; i < Board->Count(); ++i) {
@@ -253,12 +256,13 @@ QString TfBooths::FreeBoothIDs(bool AClosing) const
             continue;
         // A booth that owes a stop stays locked: a call made on it while the window is
         // closed would be billed to the customer whose stop is finished later.
-        if (AClosing && (booth.PendingStop || booth.StopOwed()))
+        if (AMoment == TWindowMoment::Closing && (booth.PendingStop || booth.StopOwed()))
             continue;
         // Where free booths are never left open to calls, one the service lets call runs for
         // a customer whose start's answer was lost (or another counter's): locking it would
         // end that rental unbilled. The poll shows it in use and its stop bills it.
-        if (!AClosing && booth.BoothItem->CanCall && !FShop.OptionsContainer->AllowCallsOnClose)
+        if (AMoment == TWindowMoment::Opening && booth.BoothItem->CanCall
+            && !FShop.OptionsContainer->AllowCallsOnClose)
             continue;
         ids.append(QStringLiteral("id[]=") + QString::number(booth.BoothItem->ID));
     }
@@ -378,28 +382,35 @@ void TfBooths::CallStarted(TBooth& ABooth, const TDestination& ADestination)
 {
     if (!ADestination.Flagged())
         return;
-    // The one place a flagged call is known as it starts: the journal records it here.
-    if (!FShop.OptionsContainer->StopFlaggedCalls)
-        return;
     const QPointer<TBooth> booth(&ABooth);
-    const QString why = ADestination.FlagText();
-    // After the poll that found it, which the stop's own poll would otherwise meet.
-    QMetaObject::invokeMethod(this, [this, booth, why] { StopFlaggedCall(booth, why); }, Qt::QueuedConnection);
+    const TFlaggedCall call{ABooth.BoothItem->LocalSessionID, ABooth.BoothNum(), ABooth.Number(), ADestination.Text(),
+                            ADestination.FlagText()};
+    // After the poll that found it: a journal that cannot be written says so in a box, and
+    // the stop's own poll would meet this one.
+    QMetaObject::invokeMethod(
+        this,
+        [this, booth, call] {
+            TfJournal::Record(FShop, JournalKind::FlaggedCall, call.Subject(), {}, call.After());
+            if (FShop.OptionsContainer->StopFlaggedCalls)
+                StopFlaggedCall(booth, call);
+        },
+        Qt::QueuedConnection);
 }
 
-void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy)
+void TfBooths::StopFlaggedCall(QPointer<TBooth> ABooth, const TFlaggedCall& ACall)
 {
     if (ABooth && FShop.XMLRPC->Busy()) {
-        QTimer::singleShot(BusyRetryMs, this, [this, ABooth, AWhy] { StopFlaggedCall(ABooth, AWhy); });
+        QTimer::singleShot(BusyRetryMs, this, [this, ABooth, ACall] { StopFlaggedCall(ABooth, ACall); });
         return;
     }
     if (ABooth && ABooth->State() == TBoothState::InCall) {
-        const QString booth = ABooth->BoothNum();
-        const QString number = ABooth->Number();
-        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, false); });
-        // A stop that failed has said so itself.
-        if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse))
-            ShowBox(ui::MessageBoxes::Kind::Warning, tr("%1 was stopped: it called %2 (%3).").arg(booth, number, AWhy));
+        ui::guarded([this, ABooth] { FFlows->AutoStop(*ABooth, TStopReason::FlaggedCall); });
+        // A stop that failed has said so itself, and stopped nothing to journal.
+        if (!ABooth || (ABooth->State() != TBoothState::InCall && ABooth->State() != TBoothState::InUse)) {
+            TfJournal::Record(FShop, JournalKind::FlaggedStop, ACall.Subject(), {}, ACall.After());
+            ShowBox(ui::MessageBoxes::Kind::Warning,
+                    tr("%1 was stopped: it called %2 (%3).").arg(ACall.BoothNum, ACall.Number, ACall.Flag));
+        }
     }
     RunWhenIdle();
 }
@@ -459,8 +470,6 @@ void TfBooths::PrintInvoice(int ASessionID)
         FShop.NeedDialogs();
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(dsetCalls);
-    } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
     } catch (const std::exception& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
@@ -475,7 +484,7 @@ void TfBooths::aCounterSaleExecute()
             return;
         paymentID = dialog.PaymentID();
     } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
+        ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
         return;
     }
     // The receipt by the path a session's invoice takes: no calls, the sale's payment.
@@ -487,8 +496,6 @@ void TfBooths::aCounterSaleExecute()
         if (fPrintPreview)
             fPrintPreview->PrintInvoice(rtf::DataSetRecords(dsetCalls), dsetCalls.objectName(),
                                         [this, paymentID] { return CounterSaleOf(FShop.dbDialnook, paymentID); });
-    } catch (const db::DatabaseError& failure) {
-        ShowBox(ui::MessageBoxes::Kind::Error, failure.message());
     } catch (const std::exception& failure) {
         ShowBox(ui::MessageBoxes::Kind::Error, QString::fromUtf8(failure.what()));
     }
@@ -699,7 +706,7 @@ void TfBooths::FormClose()
     } catch (const std::exception&) {
         return;
     }
-    const QString ids = FreeBoothIDs(true);
+    const QString ids = FreeBoothIDs(TWindowMoment::Closing);
     if (ids.isEmpty())
         return;
     try {

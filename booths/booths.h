@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class TBoothFlows;
 class TBoothsContainer;
+struct TFlaggedCall;
 class TLiveTiles;
 class TfPriceCheck;
 class TShop;
@@ -112,7 +113,8 @@ private:
     void FormClose();
     void AddBooths();
     bool TakeBackSessions();
-    QString FreeBoothIDs(bool AClosing) const;
+    enum class TWindowMoment { Opening, Closing };
+    QString FreeBoothIDs(TWindowMoment AMoment) const;
     void RunWhenIdle();
     QString CreditText(const QString& ACaption, double AValue, bool AInEuro) const;
     // Keeps the credit left (the credit and its limit) read, shows how long it lasts and
@@ -126,8 +128,9 @@ private:
     // The stop a used-up deposit calls for; a failed one is told on the tile and tried again.
     void AutoStopWhenFree(QPointer<TBooth> ABooth);
     void AutoStop(TBooth& ABooth);
-    // A call to a flagged number, with the option on: stopped as soon as the client is free.
-    void StopFlaggedCall(QPointer<TBooth> ABooth, const QString& AWhy);
+    // A call to a flagged number, with the option on: stopped as soon as the client is free,
+    // and the stop journaled.
+    void StopFlaggedCall(QPointer<TBooth> ABooth, const TFlaggedCall& ACall);
     static constexpr int BusyRetryMs = 20;
     // The states alone, for the prepaid booths watched between the board's polls.
     void WatchStates();

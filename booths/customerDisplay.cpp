@@ -86,10 +86,7 @@ void TfCustomerDisplay::Refresh()
         rows.append(CustomerRow(booth));
     bool changed = rows != FRows;
     FRows = std::move(rows);
-    if (FCheckout && FCheckout->Done && QDateTime::currentDateTimeUtc() >= FPaidUntil) {
-        FCheckout.reset();
-        changed = true;
-    }
+    changed = FShownCheckout.Expire() || changed;
     const int pages = Pages();
     const int page = (FSeconds / PageSeconds) % pages;
     changed = changed || page != FPageShown;
@@ -100,18 +97,13 @@ void TfCustomerDisplay::Refresh()
 
 void TfCustomerDisplay::CheckoutChanged(const std::optional<TCheckoutLive>& ACheckout)
 {
-    // A checkout closed unpaid leaves nothing to read; a paid one shows its change a while.
-    if (!ACheckout && FCheckout && FCheckout->Done)
-        return;
-    FCheckout = ACheckout;
-    if (FCheckout && FCheckout->Done)
-        FPaidUntil = QDateTime::currentDateTimeUtc().addSecs(PaidShownSeconds);
+    FShownCheckout.Changed(ACheckout);
     update();
 }
 
 QList<QPair<QString, QString>> TfCustomerDisplay::CheckoutShown() const
 {
-    return FCheckout ? CheckoutLines(*FCheckout) : QList<QPair<QString, QString>>();
+    return FShownCheckout.Checkout() ? CheckoutLines(*FShownCheckout.Checkout()) : QList<QPair<QString, QString>>();
 }
 
 int TfCustomerDisplay::RowHeight() const
@@ -122,7 +114,7 @@ int TfCustomerDisplay::RowHeight() const
 
 int TfCustomerDisplay::CheckoutHeight() const
 {
-    return FCheckout ? height() * 2 / 5 : 0;
+    return FShownCheckout.Checkout() ? height() * 2 / 5 : 0;
 }
 
 int TfCustomerDisplay::RowsPerPage() const
@@ -156,14 +148,14 @@ void TfCustomerDisplay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), DisplayGround);
     const int checkout = CheckoutHeight();
-    if (FRows.isEmpty() && !FCheckout) {
+    if (FRows.isEmpty() && !FShownCheckout.Checkout()) {
         painter.setPen(DisplayText);
         painter.setFont(DisplayFont(height() / 8, true));
         painter.drawText(rect(), Qt::AlignCenter, tr("Welcome"));
         return;
     }
     PaintRows(painter, height() - checkout);
-    if (FCheckout)
+    if (FShownCheckout.Checkout())
         PaintCheckout(painter, QRect(0, height() - checkout, width(), checkout));
 }
 
@@ -206,13 +198,13 @@ void TfCustomerDisplay::PaintRows(QPainter& APainter, int ABottom) const
 void TfCustomerDisplay::PaintCheckout(QPainter& APainter, const QRect& AArea) const
 {
     APainter.fillRect(AArea, DisplayGround.lighter(160));
-    const QList<QPair<QString, QString>> lines = CheckoutLines(*FCheckout);
+    const QList<QPair<QString, QString>> lines = CheckoutLines(*FShownCheckout.Checkout());
     const int line = AArea.height() / (int(lines.size()) + 1);
     const int margin = width() / 20;
     APainter.setPen(DisplayCaptions);
     APainter.setFont(DisplayFont(line * 3 / 5, true));
     APainter.drawText(QRect(AArea.left() + margin, AArea.top(), AArea.width() - 2 * margin, line),
-                      Qt::AlignLeft | Qt::AlignVCenter, FCheckout->BoothNum);
+                      Qt::AlignLeft | Qt::AlignVCenter, FShownCheckout.Checkout()->BoothNum);
     int top = AArea.top() + line;
     for (const auto& [caption, amount] : lines) {
         const QRect row(AArea.left() + margin, top, AArea.width() - 2 * margin, line);

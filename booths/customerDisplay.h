@@ -1,8 +1,8 @@
 #pragma once
 
 #include "booths/customerLines.h"
+#include "booths/shownCheckout.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -22,8 +22,6 @@ class TfCustomerDisplay : public QWidget
     Q_OBJECT
 public:
     static constexpr int PageSeconds = 5;
-    // A paid checkout stays on screen this long, so the customer reads the change.
-    static constexpr int PaidShownSeconds = 20;
 
     explicit TfCustomerDisplay(std::function<QList<TBoothLive>()> ABooths, QWidget* AParent = nullptr);
     ~TfCustomerDisplay() override;
@@ -57,8 +55,7 @@ private:
 
     std::function<QList<TBoothLive>()> FBooths;
     QList<TCustomerRow> FRows;
-    std::optional<TCheckoutLive> FCheckout;
-    QDateTime FPaidUntil;
+    TShownCheckout FShownCheckout;
     int FSeconds = 0;
     int FPageShown = -1;
 };

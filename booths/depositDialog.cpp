@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TfDeposit::TfDeposit(const QString& ABoothNum, const QString& ACurrency, bool ATopUp, QWidget* AParent)
-    : QDialog(AParent), FTopUp(ATopUp), FCurrency(ACurrency)
+TfDeposit::TfDeposit(const QString& ABoothNum, const QString& ACurrency, TDepositMoment AMoment, QWidget* AParent)
+    : QDialog(AParent), FTopUp(AMoment == TDepositMoment::TopUp), FCurrency(ACurrency)
 {
     setObjectName(QStringLiteral("TfDeposit"));
-    setWindowTitle(ATopUp ? tr("Top up deposit") : tr("Deposit"));
+    setWindowTitle(FTopUp ? tr("Top up deposit") : tr("Deposit"));
     auto* layout = new QVBoxLayout(this);
-    lbQuestion = new QLabel(ATopUp ? tr("Amount added to the deposit of %1:").arg(ABoothNum)
+    lbQuestion = new QLabel(FTopUp ? tr("Amount added to the deposit of %1:").arg(ABoothNum)
                                    : tr("Deposit taken for %1 (0: none):").arg(ABoothNum),
                             this);
     layout->addWidget(lbQuestion);
@@ -24,7 +24,7 @@ TfDeposit::TfDeposit(const QString& ABoothNum, const QString& ACurrency, bool AT
     // Typed as the cashier counts it: the money format's four decimals would stay in
     // front of the digits typed after them.
     edAmount->setFormats(QString(), QString());
-    edAmount->setValue(ATopUp ? QVariant() : QVariant(0.0));
+    edAmount->setValue(FTopUp ? QVariant() : QVariant(0.0));
     edAmount->setAccessibleName(tr("Amount"));
     form->addRow(tr("Amount, %1:").arg(ACurrency), edAmount);
     layout->addLayout(form);

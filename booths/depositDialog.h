@@ -8,6 +8,9 @@ namespace ui {
 class MoneyEdit;
 }
 
+// When a deposit is asked: at the booth's start (0: no deposit) or as a top-up.
+enum class TDepositMoment { Start, TopUp };
+
 // Asks the amount a customer leaves at a prepaid booth: at the start (0: no deposit) or
 // as a top-up (more than 0). An amount that is not a number of the shop's currency in
 // range is refused, naming the field, and the dialog stays open.
@@ -17,7 +20,7 @@ class TfDeposit : public QDialog
 public:
     static constexpr double MaxAmount = 1000000;
 
-    TfDeposit(const QString& ABoothNum, const QString& ACurrency, bool ATopUp, QWidget* AParent = nullptr);
+    TfDeposit(const QString& ABoothNum, const QString& ACurrency, TDepositMoment AMoment, QWidget* AParent = nullptr);
 
     double Amount() const { return FAmount; }
     void accept() override;

@@ -26,27 +26,6 @@ QVariant TimeOfLength(int ASeconds)
     return QTime(0, 0).addSecs(ASeconds);
 }
 
-// Firebird's codes for a row or key that another transaction took: the unique key
-// (violation of a unique constraint or index), and the lock and update conflicts of a row
-// another writer changed.
-constexpr int UpdateConflict = 335544451;
-
-bool TakenByAnotherWriter(const db::DatabaseError& AFailure)
-{
-    constexpr int UniqueKeyViolation = 335544665;
-    constexpr int NoDuplicate = 335544349;
-    constexpr int LockConflict = 335544345;
-    constexpr int Deadlock = 335544336;
-    switch (AFailure.errorCode()) {
-    case UniqueKeyViolation:
-    case NoDuplicate:
-    case LockConflict:
-    case Deadlock:
-    case UpdateConflict: return true;
-    default: return false;
-    }
-}
-
 struct TKeyedRow
 {
     const TCallRow* Row;
@@ -196,7 +175,7 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
 {
     // Its own transaction, never the shared update one: another window's post commits
     // that one, which would store half a stop.
-    db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction transaction(ADatabase, db::Transaction::WriteSnapshot);
     TStoredStop stored;
     const bool open = TSessionLedger::IsOpenForStop(ADatabase, transaction, AStop.SessionID, AStop.BoothID);
     THeldCalls held(ADatabase, transaction);
@@ -219,7 +198,7 @@ TStoredStop StoreOnce(db::Database& ADatabase, const TPendingStop& AStop)
         // Found open in this transaction's snapshot: a counter that closed it since is a
         // conflict, and the store runs again.
         if (!TSessionLedger::CloseStopped(ADatabase, transaction, stop))
-            throw db::DatabaseError(QStringLiteral("The session was stopped meanwhile."), UpdateConflict);
+            throw db::DatabaseError::writeConflict(QStringLiteral("The session was stopped meanwhile."));
     } else {
         stored.SessionID = TSessionLedger::InsertStopped(ADatabase, transaction, stop);
         stored.NewSession = true;
@@ -241,7 +220,7 @@ TStoredStop StoreStop(db::Database& ADatabase, const TPendingStop& AStop)
     try {
         return StoreOnce(ADatabase, AStop);
     } catch (const db::DatabaseError& failure) {
-        if (!TakenByAnotherWriter(failure))
+        if (!db::isWriteConflict(failure))
             throw;
     }
     // The other writer's rows are committed by now, or this fails again and the caller

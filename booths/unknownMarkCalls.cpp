@@ -6,17 +6,10 @@
 #include "platform/db/Transaction.h"
 #include "service/tools.h"
 
-namespace {
-
-// Committed rows only, also another counter's.
-const QStringList ReadCommitted = {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                   QStringLiteral("rec_version")};
-
-} // namespace
-
 QDateTime PreviousStopDate(db::Database& ADatabase, qint32 ABoothID)
 {
-    db::Transaction transaction(ADatabase, ReadCommitted);
+    // Committed rows only, also another counter's.
+    db::Transaction transaction(ADatabase, db::Transaction::ReadCommitted);
     db::Query last(ADatabase, transaction);
     last.setSql(QStringLiteral("SELECT MAX(STOP_DATE) FROM SESSIONS WHERE BOOTH_ID = :ABoothID AND STOP_DATE IS NOT NULL"));
     last.setParam(QStringLiteral("ABoothID"), ABoothID);
@@ -44,7 +37,7 @@ QList<TCallItem> UnknownMarkBilledCalls(db::Database& ADatabase, qint32 ABoothID
                                         qint64 AServiceClockAhead, const QList<TCallItem>& ACalls)
 {
     const QDateTime from = UnknownMarkBilledFrom(ADatabase, ABoothID, AClick, AServiceClockAhead);
-    db::Transaction transaction(ADatabase, ReadCommitted);
+    db::Transaction transaction(ADatabase, db::Transaction::ReadCommitted);
     TStoredCalls stored(ADatabase, transaction);
     QList<TCallItem> billed;
     for (const TCallItem& call : ACalls) {

@@ -600,7 +600,8 @@ void TfCalls::aExportToExcelExecute()
     else
         book = std::make_unique<xls::BiffWorkbook>(fileName);
     // Stopping only drops the rows not yet written to a file that is then not saved.
-    ui::ProgressWindow progress(tr("Exporting to %1…").arg(QDir::toNativeSeparators(fileName)), true, this);
+    ui::ProgressWindow progress(tr("Exporting to %1…").arg(QDir::toNativeSeparators(fileName)),
+                                ui::ProgressWindow::WithCancel, this);
     bool complete = true;
     if (grSessions->activeView() == grdbtvSessions)
         grdbtvSessions->exportTo(*book);

@@ -112,7 +112,7 @@ void TfCashUp::accept()
                       : CashUp::CloseShift(FShop.dbDialnook, operatorId, currency, pieces, QDateTime::currentDateTime());
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The count was not stored: %1\r\nThe shift stays open; count again.")
-                                    .arg(failure.message()));
+                                    .arg(QString::fromUtf8(failure.what())));
         return;
     }
     QDialog::accept();

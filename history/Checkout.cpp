@@ -32,8 +32,7 @@ constexpr double MaxPaid = 1000000;
 // The calls as the invoice prints them: each call's total in cents, added up.
 double SessionCallsLocal(db::Database& ADatabase, int ASessionID, QString& ABoothNum)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query session(ADatabase, read);
     session.setSql(QStringLiteral("select BOOTH_NUM from SESSIONS where SESSION_ID = :SESSION_ID"));
     session.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -176,7 +175,7 @@ void TfCheckout::Recalculate()
     const QVariant paid = edPaid->value();
     const double change = paid.isNull() ? 0 : ChangeFor(FTotals, paid.toDouble());
     lbChange->setText(change < 0 ? tr("%1 missing").arg(Money(-change)) : Money(change));
-    Tell(false);
+    Tell(TStage::Counting);
 }
 
 TfCheckout::~TfCheckout()
@@ -199,12 +198,12 @@ TCheckoutLive TfCheckout::Live() const
     return live;
 }
 
-void TfCheckout::Tell(bool ADone) const
+void TfCheckout::Tell(TStage AStage) const
 {
     if (!Watched)
         return;
     TCheckoutLive live = Live();
-    live.Done = ADone;
+    live.Done = AStage == TStage::Paid;
     Watched(live);
 }
 
@@ -241,10 +240,10 @@ void TfCheckout::accept()
         }
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The payment was not stored: %1\r\nThe session stays stored and unpaid.")
-                                    .arg(failure.message()));
+                                    .arg(QString::fromUtf8(failure.what())));
         return;
     }
-    Tell(true);
+    Tell(TStage::Paid);
     OpenCashDrawer(FShop);
     QDialog::accept();
 }

@@ -61,7 +61,9 @@ private:
     // Says what is wrong with the discount typed and puts the focus on it; true when all is well.
     bool DiscountAllowed();
     void Recalculate();
-    void Tell(bool ADone) const;
+    // Tells the customer display what the checkout shows: still being counted, or paid.
+    enum class TStage { Counting, Paid };
+    void Tell(TStage AStage) const;
     QString Money(double AValue) const;
 
     TShop& FShop;

@@ -134,7 +134,7 @@ void TfCounterSale::accept()
     try {
         FPaymentID = TSessionLedger(FShop.dbDialnook).SellAtCounter(payment);
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The sale was not stored: %1\r\nNothing was sold; try Pay again.").arg(failure.message()));
+        ui::MessageBoxes::error(tr("The sale was not stored: %1\r\nNothing was sold; try Pay again.").arg(QString::fromUtf8(failure.what())));
         return;
     }
     Tell(true);

@@ -170,16 +170,17 @@ void THeldCallsView::UpdateActions()
 
 void THeldCallsView::aBillHeldCallExecute()
 {
-    Decide(true);
+    Decide(TDecision::Bill);
 }
 
 void THeldCallsView::aDismissHeldCallExecute()
 {
-    Decide(false);
+    Decide(TDecision::Dismiss);
 }
 
-void THeldCallsView::Decide(bool ABill)
+void THeldCallsView::Decide(TDecision ADecision)
 {
+    const bool bill = ADecision == TDecision::Bill;
     if (!FAdministrator || !FocusedUndecided() || !FShop.CurrentOperator)
         return;
     const int held = dsetHeldCalls.value(QStringLiteral("HELD_CALL_ID")).toInt();
@@ -187,21 +188,21 @@ void THeldCallsView::Decide(bool ABill)
                              .arg(dsetHeldCalls.value(QStringLiteral("CALLED_NUM")).toString(),
                                   dsetHeldCalls.value(QStringLiteral("BOOTH_NUM")).toString(),
                                   dsetHeldCalls.value(QStringLiteral("REASON_TEXT")).toString());
-    if (!ui::MessageBoxes::confirm(ABill ? tr("%1 is added to its session's bill. Bill it?").arg(call)
-                                         : tr("%1 is never billed. Dismiss it?").arg(call)))
+    if (!ui::MessageBoxes::confirm(bill ? tr("%1 is added to its session's bill. Bill it?").arg(call)
+                                        : tr("%1 is never billed. Dismiss it?").arg(call)))
         return;
     try {
-        if (ABill)
+        if (bill)
             BillHeldCall(FShop.dbDialnook, held, FShop.CurrentOperator->OperatorId);
         else
             DismissHeldCall(FShop.dbDialnook, held, FShop.CurrentOperator->OperatorId);
     } catch (const EHeldCallDecided& taken) {
         ui::MessageBoxes::information(QString::fromUtf8(taken.what()));
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("Nothing was decided: %1").arg(failure.message()));
+        ui::MessageBoxes::error(tr("Nothing was decided: %1").arg(QString::fromUtf8(failure.what())));
         return;
     }
     Reload();
-    if (ABill)
+    if (bill)
         emit Billed();
 }

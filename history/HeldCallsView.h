@@ -49,7 +49,8 @@ signals:
 private:
     bool FocusedUndecided() const;
     void UpdateActions();
-    void Decide(bool ABill);
+    enum class TDecision { Bill, Dismiss };
+    void Decide(TDecision ADecision);
 
     TShop& FShop;
     bool FAdministrator = false;

@@ -63,8 +63,7 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, const Q
 
 TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                            QStringLiteral("rec_version")});
+    db::Transaction transaction(ADatabase, db::Transaction::WriteCommitted);
     db::Query number(ADatabase, transaction);
     number.setSql(QStringLiteral("update SESSIONS set INVOICE_NO = next value for GEN_INVOICE_NO"
                                  " where SESSION_ID = :SESSION_ID and INVOICE_NO is null"));
@@ -113,8 +112,7 @@ TInvoiceSession InvoiceSessionOf(db::Database& ADatabase, int ASessionID)
 
 TInvoiceSession CounterSaleOf(db::Database& ADatabase, int APaymentID)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query sale(ADatabase, read);
     sale.setSql(QStringLiteral("select p.PAID_AT, o.USERNAME,"
                                " trim(coalesce(o.FIRSTNAME, '') || ' ' || coalesce(o.LASTNAME, '')) as FULL_NAME"

@@ -25,18 +25,6 @@ void AddField(QByteArray& AText, const QString& AValue)
     AText.append(QByteArray::number(bytes.size())).append(':').append(bytes);
 }
 
-bool IsConflict(const db::DatabaseError& AFailure)
-{
-    constexpr int LockConflict = 335544345;
-    constexpr int Deadlock = 335544336;
-    constexpr int UpdateConflict = 335544451;
-    constexpr int UniqueKeyViolation = 335544665;
-    constexpr int NoDuplicate = 335544349;
-    const int code = AFailure.errorCode();
-    return code == LockConflict || code == Deadlock || code == UpdateConflict || code == UniqueKeyViolation
-           || code == NoDuplicate;
-}
-
 QString ValueText(const QVariant& AValue)
 {
     if (AValue.isNull())
@@ -153,8 +141,7 @@ void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
     // Another counter holds the head for the few statements before its commit.
     constexpr int Tries = 250;
     for (int attempt = 1;; ++attempt) {
-        db::Transaction trRecord(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                             QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+        db::Transaction trRecord(ADatabase, db::Transaction::WriteCommitted);
         try {
             Append(trRecord, AEntry);
             trRecord.commit();
@@ -162,7 +149,7 @@ void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
         } catch (const db::DatabaseError& failure) {
             if (trRecord.isActive())
                 trRecord.rollback();
-            if (!IsConflict(failure) || attempt == Tries)
+            if (!db::isWriteConflict(failure) || attempt == Tries)
                 throw;
         }
         QThread::msleep(20);
@@ -172,7 +159,7 @@ void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
 TJournalCheck Verify(db::Database& ADatabase)
 {
     // One snapshot: the entries and the head as they stood together.
-    db::Transaction trRead(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction trRead(ADatabase, db::Transaction::ReadSnapshot);
     db::Query entries(ADatabase, trRead);
     entries.setSql(QStringLiteral("select ENTRY_NO, ENTERED_AT, OPERATOR_ID, KIND, SUBJECT, BEFORE_VALUE, AFTER_VALUE,"
                                   " ENTRY_HASH from JOURNAL order by ENTRY_NO"));

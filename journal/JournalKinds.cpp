@@ -40,6 +40,8 @@ const TKindName Names[] = {
     {CashUp, QT_TRANSLATE_NOOP("JournalKind", "Shift closed with a count")},
     {HeldBilled, QT_TRANSLATE_NOOP("JournalKind", "Held call billed")},
     {HeldDismissed, QT_TRANSLATE_NOOP("JournalKind", "Held call dismissed")},
+    {FlaggedCall, QT_TRANSLATE_NOOP("JournalKind", "Call to a flagged number")},
+    {FlaggedStop, QT_TRANSLATE_NOOP("JournalKind", "Booth stopped for a flagged call")},
 };
 
 } // namespace

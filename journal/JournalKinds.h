@@ -34,6 +34,8 @@ inline constexpr char ExtraItemDelete[] = "extra-item-delete";
 inline constexpr char CashUp[] = "cash-up";
 inline constexpr char HeldBilled[] = "held-billed";
 inline constexpr char HeldDismissed[] = "held-dismissed";
+inline constexpr char FlaggedCall[] = "flagged-call";
+inline constexpr char FlaggedStop[] = "flagged-stop";
 
 // Every kind, in the order the journal window offers them.
 QStringList All();

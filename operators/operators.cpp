@@ -142,7 +142,7 @@ void TfOperators::FormCreate()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The list of operators could not be read from the database. Check that the"
                                    " database server is running, then open the window again."),
-                                QStringLiteral("Oops! dsetOperators.Open\r\n") + failure.message());
+                                QStringLiteral("Oops! dsetOperators.Open\r\n") + QString::fromUtf8(failure.what()));
     }
 }
 
@@ -242,7 +242,7 @@ void TfOperators::Store()
 // The database turned the change down: say why, drop it, and show what is stored.
 void TfOperators::Refused(const QString& AWhat, const db::DatabaseError& failure)
 {
-    ui::MessageBoxes::error(AWhat, failure.message());
+    ui::MessageBoxes::error(AWhat, QString::fromUtf8(failure.what()));
     dsetOperators.cancel();
     dsetOperators.refresh();
 }

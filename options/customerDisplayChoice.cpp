@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 const QString DisplayConfigSection = QStringLiteral("config");
 const QString DisplayModeKey = QStringLiteral("customer_display");
 const QString DisplayScreenKey = QStringLiteral("customer_display_screen");
+const QString PoleDeviceKey = QStringLiteral("pole_display");
 const QString DisplayWindowText = QStringLiteral("window");
 const QString DisplayFullScreenText = QStringLiteral("full_screen");
 
@@ -41,6 +43,12 @@ TCustomerDisplayChoice::TCustomerDisplayChoice(QWidget* AParent) : QGroupBox(tr(
     grid->addWidget(cbMode, 0, 1);
     grid->addWidget(on, 0, 2);
     grid->addWidget(cbScreen, 0, 3);
+    edPoleDevice = new QLineEdit(this);
+    edPoleDevice->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    auto* pole = new QLabel(tr("&Pole display (CD5220) on device:"), this);
+    pole->setBuddy(edPoleDevice);
+    grid->addWidget(pole, 1, 0, 1, 2);
+    grid->addWidget(edPoleDevice, 1, 2, 1, 2);
     grid->setColumnStretch(4, 1);
 }
 
@@ -51,6 +59,7 @@ TCustomerDisplayChoice::TSetting TCustomerDisplayChoice::Stored(const QString& A
     TSetting setting;
     setting.Mode = mode == DisplayWindowText ? TMode::Window : mode == DisplayFullScreenText ? TMode::FullScreen : TMode::Off;
     setting.Screen = ini.readString(DisplayConfigSection, DisplayScreenKey);
+    setting.PoleDevice = ini.readString(DisplayConfigSection, PoleDeviceKey).trimmed();
     return setting;
 }
 
@@ -63,6 +72,7 @@ void TCustomerDisplayChoice::Load(const QString& AIniFile)
         cbScreen->addItem(setting.Screen, setting.Screen);
     cbScreen->setCurrentIndex(cbScreen->findData(setting.Screen));
     cbScreen->setEnabled(setting.Mode != TMode::Off);
+    edPoleDevice->setText(setting.PoleDevice);
 }
 
 void TCustomerDisplayChoice::Save(const QString& AIniFile) const
@@ -70,5 +80,6 @@ void TCustomerDisplayChoice::Save(const QString& AIniFile) const
     const auto mode = TMode(cbMode->currentData().toInt());
     settings::IniFile(AIniFile).writeStrings(
         DisplayConfigSection, {{DisplayModeKey, mode == TMode::Window ? DisplayWindowText : mode == TMode::FullScreen ? DisplayFullScreenText : QString()},
-                        {DisplayScreenKey, cbScreen->currentData().toString()}});
+                        {DisplayScreenKey, cbScreen->currentData().toString()},
+                        {PoleDeviceKey, edPoleDevice->text().trimmed()}});
 }

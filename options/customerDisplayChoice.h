@@ -4,9 +4,11 @@
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
 
 // Where this counter shows the customer display: nowhere, in a window, or full screen on
-// a screen of its own. Kept in the settings file, as each counter PC has its own screens.
+// a screen of its own; and the device file of a two-line pole display, if it has one.
+// Kept in the settings file, as each counter PC has its own screens and ports.
 class TCustomerDisplayChoice : public QGroupBox
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
     {
         TMode Mode = TMode::Off;
         QString Screen;   // the screen's name; empty for the first one beside the counter's
+        QString PoleDevice;   // "/dev/ttyUSB0"; empty for none
     };
 
     explicit TCustomerDisplayChoice(QWidget* AParent);
@@ -25,4 +28,5 @@ public:
 
     QComboBox* cbMode = nullptr;
     QComboBox* cbScreen = nullptr;
+    QLineEdit* edPoleDevice = nullptr;
 };

@@ -151,7 +151,7 @@ void TfExtraItems::accept()
         items.append(item);
     }
     try {
-        db::Transaction write(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+        db::Transaction write(FDatabase, db::Transaction::WriteSnapshot);
         // The list as this transaction sees it, which another counter may have changed since it was shown.
         db::Query stored(FDatabase, write);
         stored.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS"));
@@ -178,7 +178,7 @@ void TfExtraItems::accept()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The extra items were not saved, and the list stays as it was. Check that the"
                                    " database server is running, then press OK again."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return;
     }
     QDialog::accept();

@@ -570,8 +570,7 @@ int TfOptions::Save(const TOptionsEntry& AEntry, const TCurrencySettings& ABefor
     const TCounterCurrencyChange change =
         TCounterCurrencyChange::Of(ABefore.ExchangeRate, ABefore.CurrencyCode, AEntry.ExchangeRate, newCurrencyCode);
     int convertedExtras = 0;
-    db::Transaction trCurrency(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                   QStringLiteral("concurrency")});
+    db::Transaction trCurrency(FShop.dbDialnook, db::Transaction::WriteSnapshot);
     try {
         store.WriteValues({{QStringLiteral("currency_id"), ConfigIntegerText(newCurrencyId)},
                            {QStringLiteral("currency_code"), newCurrencyCode},

@@ -63,8 +63,7 @@ void TfRecalculateRates::Recalculate(bool AAsk)
 {
     // Its own transaction, committed only when the procedure has rewritten every rate,
     // rolled back (by the transaction's end) when it failed.
-    db::Transaction trRecalculate(FShop.dbDialnook, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                      QStringLiteral("concurrency")});
+    db::Transaction trRecalculate(FShop.dbDialnook, db::Transaction::WriteSnapshot);
     Recalculate(AAsk, FShop.OptionsContainer->ExchangeRate, trRecalculate);
 }
 
@@ -90,7 +89,7 @@ void TfRecalculateRates::Recalculate(bool AAsk, double AExchangeRate, db::Transa
 void TfRecalculateRates::RunProcedure(int AMethod, double AExchangeRate, db::Transaction& ATransaction)
 {
     db::Database& database = FShop.dbDialnook;
-    ui::ProgressWindow progress(tr("Recalculating every rate…"), false, FShop.MainWindow);
+    ui::ProgressWindow progress(tr("Recalculating every rate…"), ui::ProgressWindow::WithoutCancel, FShop.MainWindow);
     progress.run([&database, &ATransaction, AExchangeRate, AMethod] {
         // Every group as it was, kept in the change's own transaction.
         TakeAllRatesSnapshots(database, ATransaction, TRatesChange::Recalculate);

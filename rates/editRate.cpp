@@ -420,7 +420,7 @@ bool TfEditRate::SettlePendingChange()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The change of the rate was not saved: the database refused it. What you typed is"
                                    " kept; check that the database server is running, then save again."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return false;
     } catch (const std::runtime_error& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));

@@ -229,10 +229,10 @@ void TfEditRates::RunChange()
                                 fRates->GroupName(), TfRates::RoutesText(fRates->StoredRatesCount()),
                                 Summary().section(QStringLiteral("\n\n"), 0, 0)};
     try {
-        ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()), false, fRates);
+        ui::ProgressWindow progress(tr("Changing all rates of %1…").arg(fRates->GroupName()),
+                                    ui::ProgressWindow::WithoutCancel, fRates);
         progress.run([&] {
-            db::Transaction trChangeAll(database, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                   QStringLiteral("concurrency")});
+            db::Transaction trChangeAll(database, db::Transaction::WriteSnapshot);
             // Kept in the change's own transaction: the change and its undo exist together.
             TakeRatesSnapshot(database, trChangeAll, group, TRatesChange::ChangeAll);
             db::Query spChangeAllRates(database, trChangeAll);
@@ -253,7 +253,7 @@ void TfEditRates::RunChange()
         done = true;
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The rates were not changed: the database refused it. Every rate stays as it was."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
     }
     fRates->ReloadRates();
     fRates->UpdateUndo();

@@ -260,7 +260,8 @@ bool TfRates::OpenList(db::DataSet& AList, const char* AName, const QString& AFa
         AList.open();
         return true;
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName)) + failure.message());
+        ui::MessageBoxes::error(AFailure, QStringLiteral("Oops! %1.Open\r\n").arg(QLatin1String(AName))
+                                              + QString::fromUtf8(failure.what()));
         return false;
     }
 }
@@ -366,7 +367,7 @@ bool TfRates::PostGroup()
         return true;
     } catch (const db::DatabaseError& failure) {
         // Said why, and dropped: a refused row left pending would be posted by the next move.
-        ui::MessageBoxes::error(failure.message());
+        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
         dsetRatesGroups.cancel();
         return false;
     }
@@ -412,11 +413,11 @@ void TfRates::aRatesGroupDeleteExecute()
                                 RoutesText(StoredRatesCount()), QString()};
     try {
         // The group's rates are kept in the same transaction that deletes them.
-        ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), false, this);
+        ui::ProgressWindow progress(tr("Deleting the group %1…").arg(GroupName()), ui::ProgressWindow::WithoutCancel,
+                                    this);
         db::Database& database = FShop.dbDialnook;
         progress.run([&database, group, &deleted] {
-            db::Transaction trDelete(database, {QStringLiteral("write"), QStringLiteral("nowait"),
-                                                QStringLiteral("concurrency")});
+            db::Transaction trDelete(database, db::Transaction::WriteSnapshot);
             TakeRatesSnapshot(database, trDelete, group, TRatesChange::DeleteGroup);
             db::Query deleteGroup(database, trDelete);
             deleteGroup.setSql(QStringLiteral("DELETE FROM RATES_GROUPS WHERE RATES_GROUP_ID = :RATES_GROUP_ID"));
@@ -427,7 +428,8 @@ void TfRates::aRatesGroupDeleteExecute()
             trDelete.commit();
         });
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."), failure.message());
+        ui::MessageBoxes::error(tr("The group was not deleted: the database refused it."),
+                                QString::fromUtf8(failure.what()));
         return;
     }
     dsetRatesGroups.close();
@@ -498,10 +500,10 @@ void TfRates::FetchRates(bool AKeepMargins)
     // Started before the store commits, the read of the new rates below cannot collect the
     // old versions the store leaves behind (a transaction started after it would, taking
     // seconds for 50,000 rates); Firebird's collector clears them in the background.
-    db::Transaction trRatesAhead(database, {QStringLiteral("read"), QStringLiteral("nowait"),
-                                            QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+    db::Transaction trRatesAhead(database, db::Transaction::ReadCommitted);
     trRatesAhead.start();
-    ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()), false, this);
+    ui::ProgressWindow progress(tr("Storing %1 of %2…").arg(RoutesText(list.Count()), GroupName()),
+                                ui::ProgressWindow::WithoutCancel, this);
     TRatesReplaced replaced;
     try {
         const TJournalEntry fetched{QString::fromLatin1(JournalKind::RatesFetch), SignedInOperatorID(FShop), GroupName()};
@@ -509,7 +511,7 @@ void TfRates::FetchRates(bool AKeepMargins)
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The fetched rates were not stored: the database refused them. The group keeps its "
                                    "rates."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return;
     }
     const int stored = list.Count();
@@ -519,7 +521,7 @@ void TfRates::FetchRates(bool AKeepMargins)
     } catch (const db::DatabaseError& failure) {
         // The new rates are stored; only the lookups' speed suffers until the next fetch.
         ui::MessageBoxes::warning(tr("The rates are stored, but looking them up may be slow until the next fetch."),
-                                  failure.message());
+                                  QString::fromUtf8(failure.what()));
     }
     // The grid already shows rows equal to the ones a fetch that changed nothing stored.
     if (replaced.Changed()) {
@@ -577,7 +579,7 @@ void TfRates::aRatesRecalculateExecute()
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The rates were not recalculated: the database refused it. Every rate stays as it "
                                    "was."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
     }
     ReloadRates();
     UpdateUndo();
@@ -622,14 +624,15 @@ void TfRates::aRatesUndoExecute()
                                change + QLatin1Char(' ') + QLocale().toString(last->TakenAt, QLocale::ShortFormat),
                                RoutesText(last->RatesCount)};
     try {
-        ui::ProgressWindow progress(tr("Bringing back the rates of %1…").arg(last->GroupName), false, this);
+        ui::ProgressWindow progress(tr("Bringing back the rates of %1…").arg(last->GroupName),
+                                    ui::ProgressWindow::WithoutCancel, this);
         progress.run([&database, group, &undone] {
             RestoreRatesSnapshot(database, group, undone);
             RefreshRatesStatistics(database);
         });
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The change was not undone: the database refused it. The rates stay as they are."),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
         return;
     }
     if (last->GroupDeleted) {

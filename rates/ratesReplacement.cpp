@@ -15,8 +15,6 @@
 
 namespace {
 
-const QStringList UpdateParameters{QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
-
 // A stored row whose selling side is what a fetch writes for any route: selling price
 // equal to the purchasing price in both currencies, margins, fees and percent 0.
 const QString LevelWithPurchaseSql = QStringLiteral(
@@ -64,7 +62,7 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
 {
     // Declared first, ended last: the statements are freed before it rolls back what
     // a failure left uncommitted.
-    db::Transaction trFetch(ADatabase, UpdateParameters);
+    db::Transaction trFetch(ADatabase, db::Transaction::WriteSnapshot);
 
     // The fetched items by route, each to be matched to one stored row at most.
     QHash<QString, QList<int>> unmatched;
@@ -211,7 +209,7 @@ TRatesReplaced ReplaceRates(db::Database& ADatabase, int ARatesGroupID, const TR
 
 void RefreshRatesStatistics(db::Database& ADatabase)
 {
-    db::Transaction trStatistics(ADatabase, UpdateParameters);
+    db::Transaction trStatistics(ADatabase, db::Transaction::WriteSnapshot);
     db::Query statistics(ADatabase, trStatistics);
     for (const char* index : {"IX_RATES_GROUP_ROUTE", "FK_RATES_GROUP"}) {
         statistics.setSql(QStringLiteral("SET STATISTICS INDEX %1").arg(QLatin1String(index)));

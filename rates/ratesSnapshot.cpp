@@ -133,7 +133,7 @@ std::optional<TRatesSnapshotInfo> LastRatesChange(db::Database& ADatabase, db::T
 
 void RestoreRatesSnapshot(db::Database& ADatabase, int ARatesGroupID, const TJournalEntry& AEntry)
 {
-    db::Transaction trRestore(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction trRestore(ADatabase, db::Transaction::WriteSnapshot);
     const QVariantMap group{{QStringLiteral("RATES_GROUP_ID"), ARatesGroupID}};
     Run(ADatabase, trRestore,
         QStringLiteral("INSERT INTO RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT)"

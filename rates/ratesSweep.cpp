@@ -8,8 +8,7 @@ namespace {
 
 void VisitGroupRows(db::Database& ADatabase, int ARatesGroupID)
 {
-    db::Transaction trSweep(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"),
-                                        QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+    db::Transaction trSweep(ADatabase, db::Transaction::ReadCommitted);
     db::Query visit(ADatabase, trSweep);
     // A count visits every version of every row the index names for the group.
     visit.setSql(QStringLiteral("SELECT COUNT(*) FROM RATES WHERE RATES_GROUP_ID = :RATES_GROUP_ID"));

@@ -9,10 +9,9 @@ class TProviderFileError : public std::runtime_error
 {
 public:
     TProviderFileError(int ALine, int AColumn, const QString& AMessage)
-        : std::runtime_error(AMessage.toStdString()), Line(ALine), Column(AColumn), Message(AMessage)
+        : std::runtime_error(AMessage.toStdString()), Line(ALine), Column(AColumn)
     {
     }
     int Line;
     int Column;
-    QString Message;
 };

@@ -110,7 +110,7 @@ int TProviderImport::Run(const QString& AFileName, const QByteArray& AText, cons
 
     // One snapshot for what is read and what is kept: a stop stored meanwhile on another
     // counter is in neither or in both.
-    db::Transaction transaction(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction transaction(FDatabase, db::Transaction::WriteSnapshot);
     tell(QT_TRANSLATE_NOOP("TfReconcile", "Reading the stored calls…"));
     const std::vector<TStoredCall> calls = StoredCalls(FDatabase, transaction, start, end);
     const std::vector<TStoredSession> sessions =
@@ -119,20 +119,13 @@ int TProviderImport::Run(const QString& AFileName, const QByteArray& AText, cons
     FResult = Reconcile(records, calls, sessions, FMapping.ClockDifferenceS);
 
     tell(QT_TRANSLATE_NOOP("TfReconcile", "Keeping the reconciliation…"));
-    db::Query next(FDatabase, transaction);
-    next.setSql(QStringLiteral("select gen_id(GEN_PROVIDER_IMPORT_ID, 1) from RDB$DATABASE"));
-    next.exec();
-    next.next();
-    const int importId = next.value(0).toInt();
-    next.close();
-
     db::Query import(FDatabase, transaction);
     import.setSql(QStringLiteral(
         "insert into PROVIDER_IMPORTS (IMPORT_ID, FILE_NAME, IMPORTED_AT, OPERATOR_ID, PERIOD_FROM, PERIOD_TO,"
         " RECORDS_COUNT, MATCHED_COUNT, DIFFERENT_COUNT, NOT_HERE_COUNT, NOT_THERE_COUNT, PROVIDER_COST_EURO,"
-        " PURCHASING_EURO, SELLING_EURO) values (:ID, :FILE_NAME, :IMPORTED_AT, :OPERATOR_ID, :PERIOD_FROM, :PERIOD_TO,"
-        " :RECORDS, :MATCHED, :DIFFERENT, :NOT_HERE, :NOT_THERE, :PROVIDER_COST, :PURCHASING, :SELLING)"));
-    import.setParam(QStringLiteral("ID"), importId);
+        " PURCHASING_EURO, SELLING_EURO) values (gen_id(GEN_PROVIDER_IMPORT_ID, 1), :FILE_NAME, :IMPORTED_AT,"
+        " :OPERATOR_ID, :PERIOD_FROM, :PERIOD_TO, :RECORDS, :MATCHED, :DIFFERENT, :NOT_HERE, :NOT_THERE,"
+        " :PROVIDER_COST, :PURCHASING, :SELLING) returning IMPORT_ID"));
     import.setParam(QStringLiteral("FILE_NAME"), QFileInfo(AFileName).fileName().left(260));
     import.setParam(QStringLiteral("IMPORTED_AT"), QDateTime::currentDateTime());
     import.setParam(QStringLiteral("OPERATOR_ID"), FOperatorId);
@@ -147,6 +140,9 @@ int TProviderImport::Run(const QString& AFileName, const QByteArray& AText, cons
     import.setParam(QStringLiteral("PURCHASING"), FResult.PurchasingEuro);
     import.setParam(QStringLiteral("SELLING"), FResult.SellingEuro);
     import.exec();
+    import.next();
+    const int importId = import.value(0).toInt();
+    import.close();
 
     db::Query line(FDatabase, transaction);
     line.setSql(QStringLiteral(

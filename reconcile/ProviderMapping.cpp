@@ -3,16 +3,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
-namespace {
-
-const QStringList WriteTransaction = {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
-
-} // namespace
-
 TProviderMapping TProviderMapping::Load(db::Database& ADatabase)
 {
     TProviderMapping mapping;
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query query(ADatabase, read);
     query.setSql(QStringLiteral("select * from PROVIDER_MAPPING where MAPPING_ID = 1"));
     query.exec();
@@ -36,7 +30,7 @@ TProviderMapping TProviderMapping::Load(db::Database& ADatabase)
 
 void TProviderMapping::Save(db::Database& ADatabase) const
 {
-    db::Transaction write(ADatabase, WriteTransaction);
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query query(ADatabase, write);
     query.setSql(QStringLiteral(
         "update or insert into PROVIDER_MAPPING (MAPPING_ID, FIELD_SEPARATOR, DECIMAL_MARK, DATE_FORMAT, TIME_ZONE,"

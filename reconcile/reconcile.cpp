@@ -249,7 +249,7 @@ void TfReconcile::ImportChosen()
             level.Source->setDataSet(level.Rows.get());
     });
     if (!id.isNull()) {
-        ui::ProgressWindow progress(tr("Reading the reconciliation…"), false, this);
+        ui::ProgressWindow progress(tr("Reading the reconciliation…"), ui::ProgressWindow::WithoutCancel, this);
         progress.run([this] {
             for (TLevelRows& level : FLevels)
                 level.Rows->open();
@@ -301,14 +301,15 @@ void TfReconcile::Import(const QString& AFileName)
 
     // All or nothing: the import is kept in one transaction, so it is not offered to stop.
     TProviderImport import(FShop.dbDialnook, mapping.Mapping(), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
-    ui::ProgressWindow progress(tr("Importing %1…").arg(QFileInfo(AFileName).fileName()), false, this);
+    ui::ProgressWindow progress(tr("Importing %1…").arg(QFileInfo(AFileName).fileName()),
+                                ui::ProgressWindow::WithoutCancel, this);
     int id = 0;
     try {
         progress.run([&] { id = import.Run(AFileName, text, [&progress](const QString& AStep) { progress.tell(AStep); }); });
     } catch (const TProviderFileError& refused) {
         ui::MessageBoxes::error(tr("Nothing of the file was imported. %1 Correct the mapping or the file, then import it"
                                    " again.")
-                                    .arg(refused.Message));
+                                    .arg(QString::fromUtf8(refused.what())));
         return;
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("The reconciliation could not be kept, so nothing of the file was imported. Check"

@@ -25,8 +25,7 @@ db::DataSet::Ahead ReadShop(TSummaryKind AKind, const TSummaryScope& AScope, con
         if (shop.Reached())
             allTakings += InCurrency(shop, shop.TakingsEuro, shop.TakingsLocal, ACurrency, AShops);
     rows.setParam(QStringLiteral("AALL_TAKINGS"), allTakings);
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::DataSet::Ahead ahead = rows.readAhead(read);
     read.commit();
     return ahead;

@@ -7,15 +7,9 @@
 
 #include <QHash>
 
-namespace {
-
-const QStringList ReadOnly = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version")};
-
-} // namespace
-
 QList<TOtherShop> LoadOtherShops(db::Database& ADatabase, const QString& AKeyFile)
 {
-    db::Transaction read(ADatabase, ReadOnly);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query query(ADatabase, read);
     query.setSql(QStringLiteral("select SHOP_NAME, DBNAME, DB_USER, DB_PASSWORD from OWNER_SHOPS order by SHOP_NAME"));
     query.exec();
@@ -43,7 +37,7 @@ void SaveOtherShops(db::Database& ADatabase, const QList<TOtherShop>& AShops, co
     for (const TOtherShop& shop : AShops)
         sealed.append(shop.Password.isEmpty() ? QVariant() : QVariant(box.seal(shop.Password)));
 
-    db::Transaction write(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     QHash<QString, QVariant> kept;
     db::Query old(ADatabase, write);
     old.setSql(QStringLiteral("select SHOP_NAME, DB_PASSWORD from OWNER_SHOPS"));

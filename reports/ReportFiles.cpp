@@ -56,7 +56,8 @@ void ExportReportToExcel(QWidget* AParent, const TReportExcelTexts& ATexts, cons
         book = std::make_unique<xls::XlsxWorkbook>(fileName);
     else
         book = std::make_unique<xls::BiffWorkbook>(fileName);
-    ui::ProgressWindow progress(ATexts.Exporting.arg(QDir::toNativeSeparators(fileName)), true, AParent);
+    ui::ProgressWindow progress(ATexts.Exporting.arg(QDir::toNativeSeparators(fileName)),
+                                ui::ProgressWindow::WithCancel, AParent);
     if (!AGrid.exportTo(*book, [&progress](int done, int total) { return progress.step(done, total); }))
         return;
     progress.step();

@@ -6,7 +6,7 @@
 void RebuildReportSummaries(db::Database& ADatabase)
 {
     // Not the shared update transaction: another window's post would commit half a rebuild.
-    db::Transaction transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction transaction(ADatabase, db::Transaction::WriteSnapshot);
     db::Query rebuild(ADatabase, transaction);
     rebuild.setSql(QStringLiteral("EXECUTE PROCEDURE REBUILD_REPORT_SUMMARIES"));
     rebuild.exec();

@@ -14,8 +14,7 @@ TShopTotals ReadShopTotals(const QString& AName, db::Database& ADatabase, const 
 {
     TShopTotals shop;
     shop.Name = AName;
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query settings(ADatabase, read);
     settings.setSql(QStringLiteral("select CONFIG_KEY, CONFIG_VALUE from CONFIG"
                                    " where CONFIG_KEY in ('currency_code', 'exchange_rate')"));

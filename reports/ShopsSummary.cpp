@@ -95,7 +95,7 @@ void TShopsSummary::Load(const TReportPeriod& APeriod)
     QList<TShopTotals> shops;
     // Other shops may sit behind a slow line: they are read off the window's thread, each
     // on an attachment of its own; this shop on the reports' own.
-    ui::ProgressWindow progress(tr("Reading the shops' takings…"), false, this);
+    ui::ProgressWindow progress(tr("Reading the shops' takings…"), ui::ProgressWindow::WithoutCancel, this);
     progress.run([&] {
         shops.append(ReadShopTotals(own, FReports, APeriod.StartDate(), APeriod.StopDate()));
         for (const TOtherShop& other : others)

@@ -213,7 +213,7 @@ void TfJournal::Record(TShop& AShop, const char* AKind, const QString& ASubject,
         ui::MessageBoxes::error(tr("This was not written into the journal: %1. Check that the database server is"
                                    " running; an administrator can verify the journal.")
                                     .arg(JournalKind::Name(QString::fromLatin1(AKind))),
-                                failure.message());
+                                QString::fromUtf8(failure.what()));
     }
 }
 
@@ -223,7 +223,8 @@ void TfJournal::VerifyJournal(TShop& AShop)
     try {
         check = Journal::Verify(AShop.dbDialnook);
     } catch (const db::DatabaseError& failure) {
-        ui::MessageBoxes::error(tr("The journal could not be read, so it was not verified."), failure.message());
+        ui::MessageBoxes::error(tr("The journal could not be read, so it was not verified."),
+                                QString::fromUtf8(failure.what()));
         return;
     }
     switch (check.Result) {

@@ -435,7 +435,8 @@ void TfReports::Load(TSummaryKind AKind)
     if (FScope.OwnSessionsOnly)
         rows.setParam(QStringLiteral("AOperatorID"), FShop.CurrentOperator ? FShop.CurrentOperator->OperatorId : 0);
     // Stopping a select changes nothing: the summary is then read at the next refresh.
-    ui::ProgressWindow progress(tr("Reading the %1 summary…").arg(SummaryCaption(AKind)), true, this);
+    ui::ProgressWindow progress(tr("Reading the %1 summary…").arg(SummaryCaption(AKind)),
+                                ui::ProgressWindow::WithCancel, this);
     connect(&progress, &ui::ProgressWindow::cancelRequested, this,
             [this] { ui::guarded([this] { dbReports.cancelOperation(); }); });
     FReading = true;

@@ -19,6 +19,8 @@ packages=(
   # Qt Charts' CMake package looks for the OpenGL modules, which qt6-charts-dev does not pull in
   libqt6opengl6-dev
   python3 python3-xlrd python3-openpyxl poppler-utils fonts-dejavu-core
+  # receipts through a raw queue and invoices through cups-pdf, on a CUPS the tests start
+  cups cups-client printer-driver-cups-pdf
   # the clocks-go-back case reads Europe/Berlin from the system's time zone files
   tzdata
   dpkg-dev

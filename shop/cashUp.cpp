@@ -13,7 +13,7 @@ TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrency
               const QList<TDenominationCount>& ADenominations, const QDateTime& AClosedAt)
 {
     // One snapshot: the count is stored against the very figures it was read with.
-    db::Transaction write(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     const TShiftFigures shift = TShiftFigures::OfOpenShift(ADatabase, write, AOperatorID, AClosedAt);
     TCashUp cashUp;
     cashUp.ShiftNo = shift.ShiftNo;
@@ -25,18 +25,11 @@ TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrency
     for (const TDenominationCount& count : ADenominations)
         if (count.Pieces > 0)
             cashUp.Denominations.append(count);
-    db::Query id(ADatabase, write);
-    id.setSql(QStringLiteral("select next value for GEN_CASH_UP_ID from RDB$DATABASE"));
-    id.exec();
-    id.next();
-    cashUp.CashUpId = id.value(0).toInt();
-    id.close();
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral(
         "insert into CASH_UPS (CASH_UP_ID, OPERATOR_ID, SHIFT_NO, SHIFT_START, CLOSED_AT, CURRENCY_CODE, EXPECTED_LOCAL,"
-        " COUNTED_LOCAL, DIFFERENCE_LOCAL) values (:CASH_UP_ID, :OPERATOR_ID, :SHIFT_NO, :SHIFT_START,"
-        " :CLOSED_AT, :CURRENCY_CODE, :EXPECTED_LOCAL, :COUNTED_LOCAL, :DIFFERENCE_LOCAL)"));
-    insert.setParam(QStringLiteral("CASH_UP_ID"), cashUp.CashUpId);
+        " COUNTED_LOCAL, DIFFERENCE_LOCAL) values (next value for GEN_CASH_UP_ID, :OPERATOR_ID, :SHIFT_NO, :SHIFT_START,"
+        " :CLOSED_AT, :CURRENCY_CODE, :EXPECTED_LOCAL, :COUNTED_LOCAL, :DIFFERENCE_LOCAL) returning CASH_UP_ID"));
     insert.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
     insert.setParam(QStringLiteral("SHIFT_NO"), cashUp.ShiftNo);
     insert.setParam(QStringLiteral("SHIFT_START"), cashUp.Since.isValid() ? QVariant(cashUp.Since) : QVariant());
@@ -46,6 +39,9 @@ TCashUp Close(db::Database& ADatabase, int AOperatorID, const QString& ACurrency
     insert.setParam(QStringLiteral("COUNTED_LOCAL"), cashUp.CountedLocal);
     insert.setParam(QStringLiteral("DIFFERENCE_LOCAL"), cashUp.DifferenceLocal);
     insert.exec();
+    insert.next();
+    cashUp.CashUpId = insert.value(0).toInt();
+    insert.close();
     const auto amount = [](double AValue) { return QString::number(AValue, 'f', 2); };
     QStringList pieces;
     db::Query denomination(ADatabase, write);

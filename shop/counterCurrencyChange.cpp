@@ -30,8 +30,7 @@ TCounterCurrencyChange TCounterCurrencyChange::Of(double AOldExchangeRate, const
 
 QStringList HeldDeposits(db::Database& ADatabase)
 {
-    db::Transaction read(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version")});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query held(ADatabase, read);
     held.setSql(QStringLiteral(
         "select s.BOOTH_NUM, d.CURRENCY_CODE, sum(d.AMOUNT_LOCAL) from SESSION_DEPOSITS d"

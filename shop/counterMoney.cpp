@@ -9,17 +9,6 @@
 
 namespace {
 
-db::Transaction OwnWrite(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
-}
-
-db::Transaction OwnRead(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
 QString Amount(double AValue)
 {
     return QString::number(AValue, 'f', 2);
@@ -40,23 +29,15 @@ namespace CounterMoney {
 
 int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 {
-    db::Transaction write = OwnWrite(ADatabase);
-    db::Query id(ADatabase, write);
-    id.setSql(QStringLiteral("select next value for GEN_PAYMENT_ID from RDB$DATABASE"));
-    id.exec();
-    id.next();
-    const int paymentID = id.value(0).toInt();
-    id.close();
-
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
         " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT)"
-        " values (:PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL, :ROUNDING_LOCAL,"
-        " :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE, :DISCOUNT_LOCAL,"
-        " :DISCOUNT_PERCENT)"));
+        " values (next value for GEN_PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL,"
+        " :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE,"
+        " :DISCOUNT_LOCAL, :DISCOUNT_PERCENT) returning PAYMENT_ID"));
     const TCheckoutTotals& totals = APayment.Totals;
-    payment.setParam(QStringLiteral("PAYMENT_ID"), paymentID);
     payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID != 0 ? QVariant(APayment.SessionID) : QVariant());
     payment.setParam(QStringLiteral("OPERATOR_ID"), APayment.OperatorID);
     payment.setParam(QStringLiteral("PAID_AT"), APayment.PaidAt);
@@ -73,6 +54,9 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("DISCOUNT_PERCENT"),
                      APayment.DiscountPercent ? QVariant(*APayment.DiscountPercent) : QVariant());
     payment.exec();
+    payment.next();
+    const int paymentID = payment.value(0).toInt();
+    payment.close();
 
     db::Query extra(ADatabase, write);
     extra.setSql(QStringLiteral(
@@ -116,7 +100,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
                   const QString& ACurrencyCode)
 {
-    db::Transaction write = OwnWrite(ADatabase);
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral(
         "insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)"
@@ -140,7 +124,7 @@ bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, doub
 
 double SessionDeposits(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query sum(ADatabase, read);
     sum.setSql(QStringLiteral("select coalesce(sum(AMOUNT_LOCAL), 0) from SESSION_DEPOSITS where SESSION_ID = :SESSION_ID"));
     sum.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -153,7 +137,7 @@ double SessionDeposits(db::Database& ADatabase, int ASessionID)
 
 bool SessionPaid(db::Database& ADatabase, int ASessionID)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query paid(ADatabase, read);
     paid.setSql(QStringLiteral("select 1 from PAYMENTS where SESSION_ID = :SESSION_ID"));
     paid.setParam(QStringLiteral("SESSION_ID"), ASessionID);
@@ -166,7 +150,7 @@ bool SessionPaid(db::Database& ADatabase, int ASessionID)
 
 QList<TExtraLine> ExtraItems(db::Database& ADatabase)
 {
-    db::Transaction read = OwnRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query items(ADatabase, read);
     items.setSql(QStringLiteral("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS order by NAME"));
     items.exec();

@@ -16,8 +16,6 @@ namespace {
 constexpr int DecisionBilled = 1;
 constexpr int DecisionDismissed = 2;
 
-const QStringList DecisionTransaction = {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
-
 // Takes the decision if nobody took one: the conditional update's row count tells.
 void TakeDecision(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID, int ADecision, int AOperatorID,
             const QVariant& ACallID)
@@ -88,7 +86,7 @@ int NextHeldCallID(db::Database& ADatabase, db::Transaction& ATransaction)
 
 void BillHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
 {
-    db::Transaction transaction(ADatabase, DecisionTransaction);
+    db::Transaction transaction(ADatabase, db::Transaction::WriteSnapshot);
     const int callID = NextHeldCallID(ADatabase, transaction);
     TakeDecision(ADatabase, transaction, AHeldCallID, DecisionBilled, AOperatorID, callID);
     const QString totalBefore = SessionTotal(ADatabase, transaction, AHeldCallID);
@@ -114,7 +112,7 @@ void BillHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
 
 void DismissHeldCall(db::Database& ADatabase, int AHeldCallID, int AOperatorID)
 {
-    db::Transaction transaction(ADatabase, DecisionTransaction);
+    db::Transaction transaction(ADatabase, db::Transaction::WriteSnapshot);
     TakeDecision(ADatabase, transaction, AHeldCallID, DecisionDismissed, AOperatorID, QVariant());
     JournalDecision(ADatabase, transaction, AHeldCallID, JournalKind::HeldDismissed, AOperatorID,
                     SessionTotal(ADatabase, transaction, AHeldCallID));

@@ -84,7 +84,7 @@ void TOptionsContainer::WriteValue(const QString& key, const QString& value, boo
 void TOptionsContainer::WriteValues(const QList<QPair<QString, QString>>& values)
 {
     // Not trDefaultUpdate: a data set posting meanwhile would commit half of these keys.
-    db::Transaction own(FDatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction own(FDatabase, db::Transaction::WriteSnapshot);
     try {
         WriteValues(values, own);
         own.commit();

@@ -7,20 +7,6 @@
 
 namespace {
 
-// Never the shared update transaction: another window's post commits that one, and a
-// step must be on disk, whole, before the request it guards leaves.
-db::Transaction LedgerWrite(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
-db::Transaction LedgerRead(db::Database& ADatabase)
-{
-    return db::Transaction(ADatabase, {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
-                                       QStringLiteral("rec_version")});
-}
-
 const QString SessionColumns = QStringLiteral(
     "SELECT SESSION_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, STOP_ASKED FROM SESSIONS ");
 
@@ -38,7 +24,7 @@ TLedgerSession SessionOf(const db::Query& ARow)
 
 QList<TLedgerSession> Sessions(db::Database& ADatabase, const QString& AWhere, const QString& AParam, qint32 AValue)
 {
-    db::Transaction read = LedgerRead(ADatabase);
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query rows(ADatabase, read);
     rows.setSql(SessionColumns + AWhere);
     if (!AParam.isEmpty())
@@ -50,24 +36,6 @@ QList<TLedgerSession> Sessions(db::Database& ADatabase, const QString& AWhere, c
     rows.close();
     read.commit();
     return sessions;
-}
-
-qint32 NextSessionID(db::Database& ADatabase, db::Transaction& ATransaction)
-{
-    db::Query next(ADatabase, ATransaction);
-    next.setSql(QStringLiteral("SELECT GEN_ID(GEN_SESSION_ID, 1) FROM RDB$DATABASE"));
-    next.exec();
-    next.next();
-    const qint32 id = next.value(0).toInt();
-    next.close();
-    return id;
-}
-
-bool UniqueKeyRefused(const db::DatabaseError& AFailure)
-{
-    constexpr int UniqueKeyViolation = 335544665;
-    constexpr int NoDuplicate = 335544349;
-    return AFailure.errorCode() == UniqueKeyViolation || AFailure.errorCode() == NoDuplicate;
 }
 
 } // namespace
@@ -83,15 +51,16 @@ TSessionLedger::TSessionLedger(db::Database& ADatabase) : FDatabase(ADatabase)
 
 std::optional<qint32> TSessionLedger::Open(const TSessionOpening& AOpening)
 {
-    db::Transaction write = LedgerWrite(FDatabase);
-    const qint32 id = NextSessionID(FDatabase, write);
+    // Never the shared update transaction: another window's post commits that one, and a
+    // step must be on disk, whole, before the request it guards leaves.
+    db::Transaction write(FDatabase, db::Transaction::WriteCommitted);
     db::Query insert(FDatabase, write);
     insert.setSql(QStringLiteral(
         "INSERT INTO SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"
-        " SELECT CAST(:SESSION_ID AS INTEGER), CAST(:OPERATOR_ID AS INTEGER), CAST(:BOOTH_ID AS INTEGER),"
+        " SELECT GEN_ID(GEN_SESSION_ID, 1), CAST(:OPERATOR_ID AS INTEGER), CAST(:BOOTH_ID AS INTEGER),"
         " CAST(:LAST_CDR_ID AS INTEGER), CAST(:START_DATE AS TIMESTAMP), CAST(:BOOTH_NUM AS VARCHAR(50))"
-        " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM SESSIONS WHERE BOOTH_ID = :BOOTH_ID AND STOP_DATE IS NULL)"));
-    insert.setParam(QStringLiteral("SESSION_ID"), id);
+        " FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM SESSIONS WHERE BOOTH_ID = :BOOTH_ID AND STOP_DATE IS NULL)"
+        " RETURNING SESSION_ID"));
     insert.setParam(QStringLiteral("OPERATOR_ID"), AOpening.OperatorID);
     insert.setParam(QStringLiteral("BOOTH_ID"), AOpening.BoothID);
     insert.setParam(QStringLiteral("LAST_CDR_ID"), AOpening.Mark.Stored());
@@ -99,6 +68,9 @@ std::optional<qint32> TSessionLedger::Open(const TSessionOpening& AOpening)
     insert.setParam(QStringLiteral("BOOTH_NUM"), AOpening.BoothNum);
     insert.exec();
     const bool opened = insert.rowsAffected() > 0;
+    insert.next();
+    const qint32 id = insert.value(0).toInt();
+    insert.close();
     write.commit();
     if (!opened)
         return std::nullopt;
@@ -131,7 +103,7 @@ QList<TLedgerSession> TSessionLedger::OpenSessions() const
 
 bool TSessionLedger::Forget(qint32 ASessionID)
 {
-    db::Transaction write = LedgerWrite(FDatabase);
+    db::Transaction write(FDatabase, db::Transaction::WriteCommitted);
     db::Query remove(FDatabase, write);
     remove.setSql(QStringLiteral("DELETE FROM SESSIONS WHERE SESSION_ID = :ASessionID AND STOP_DATE IS NULL"
                                  " AND NOT EXISTS (SELECT 1 FROM CALLS WHERE CALLS.SESSION_ID = :ASessionID)"));
@@ -155,7 +127,7 @@ double TSessionLedger::Deposits(qint32 ASessionID) const
 
 TStopAsk TSessionLedger::AskStop(qint32 ASessionID)
 {
-    db::Transaction write = LedgerWrite(FDatabase);
+    db::Transaction write(FDatabase, db::Transaction::WriteCommitted);
     db::Query claim(FDatabase, write);
     // A claim whose attachment is gone was left by a counter that ended before it
     // finished: its stop is anybody's to finish.
@@ -192,14 +164,12 @@ bool TSessionLedger::IsOpenForStop(db::Database& ADatabase, db::Transaction& ATr
 
 qint32 TSessionLedger::InsertStopped(db::Database& ADatabase, db::Transaction& ATransaction, const TSessionStop& AStop)
 {
-    const qint32 id = NextSessionID(ADatabase, ATransaction);
     db::Query insert(ADatabase, ATransaction);
     insert.setSql(QStringLiteral(
         "INSERT INTO SESSIONS(SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
-        " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOPPED_BY) VALUES (:SESSION_ID, :OPERATOR_ID, :BOOTH_ID,"
-        " :LAST_CDR_ID, :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO, :TOTAL_COST_LOCAL,"
-        " :STOPPED_BY)"));
-    insert.setParam(QStringLiteral("SESSION_ID"), id);
+        " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL, STOPPED_BY) VALUES (GEN_ID(GEN_SESSION_ID, 1), :OPERATOR_ID,"
+        " :BOOTH_ID, :LAST_CDR_ID, :START_DATE, :STOP_DATE, :NUM_CALLS, :BOOTH_NUM, :TOTAL_COST_EURO,"
+        " :TOTAL_COST_LOCAL, :STOPPED_BY) RETURNING SESSION_ID"));
     insert.setParam(QStringLiteral("OPERATOR_ID"), AStop.OperatorID);
     insert.setParam(QStringLiteral("BOOTH_ID"), AStop.BoothID);
     insert.setParam(QStringLiteral("LAST_CDR_ID"), AStop.Mark.Stored());
@@ -211,6 +181,9 @@ qint32 TSessionLedger::InsertStopped(db::Database& ADatabase, db::Transaction& A
     insert.setParam(QStringLiteral("TOTAL_COST_LOCAL"), AStop.TotalLocal);
     insert.setParam(QStringLiteral("STOPPED_BY"), AStop.StoppedBy ? QVariant(*AStop.StoppedBy) : QVariant());
     insert.exec();
+    insert.next();
+    const qint32 id = insert.value(0).toInt();
+    insert.close();
     return id;
 }
 
@@ -270,7 +243,7 @@ bool TSessionLedger::Pay(const TPayment& APayment)
     try {
         CounterMoney::StorePayment(FDatabase, APayment);
     } catch (const db::DatabaseError& failure) {
-        if (UniqueKeyRefused(failure))
+        if (db::isDuplicateKey(failure))
             return false;
         throw;
     }

@@ -87,8 +87,6 @@ void ReadMoney(db::Database& ADatabase, db::Transaction& ATransaction, TShiftFig
     });
 }
 
-// One snapshot: the money and the count are read as they were at one moment.
-const QStringList OneSnapshot = {QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
 
 } // namespace
 
@@ -100,9 +98,10 @@ TShiftMoney TShiftFigures::MoneyIn(const QString& ACurrencyCode) const
     return TShiftMoney{ACurrencyCode};
 }
 
+// Each in one snapshot: the money and the count as they were at one moment.
 TShiftFigures TShiftFigures::OfCashUp(db::Database& ADatabase, int ACashUpId)
 {
-    db::Transaction read(ADatabase, OneSnapshot);
+    db::Transaction read(ADatabase, db::Transaction::ReadSnapshot);
     TShiftFigures shift;
     db::Query cashUp(ADatabase, read);
     cashUp.setSql(QStringLiteral("select OPERATOR_ID, SHIFT_NO, SHIFT_START, CLOSED_AT, CURRENCY_CODE, EXPECTED_LOCAL,"
@@ -157,7 +156,7 @@ TShiftFigures TShiftFigures::OfOpenShift(db::Database& ADatabase, db::Transactio
 
 TShiftFigures TShiftFigures::OfOpenShift(db::Database& ADatabase, int AOperatorId, const QDateTime& AUntil)
 {
-    db::Transaction read(ADatabase, OneSnapshot);
+    db::Transaction read(ADatabase, db::Transaction::ReadSnapshot);
     TShiftFigures shift = OfOpenShift(ADatabase, read, AOperatorId, AUntil);
     read.commit();
     return shift;
@@ -165,7 +164,7 @@ TShiftFigures TShiftFigures::OfOpenShift(db::Database& ADatabase, int AOperatorI
 
 QList<int> TShiftFigures::CashUpsClosedOn(db::Database& ADatabase, int AOperatorId, const QDate& ADay)
 {
-    db::Transaction read(ADatabase, OneSnapshot);
+    db::Transaction read(ADatabase, db::Transaction::ReadSnapshot);
     db::Query cashUps(ADatabase, read);
     cashUps.setSql(QStringLiteral("select CASH_UP_ID from CASH_UPS where OPERATOR_ID = :OPERATOR_ID"
                                   " and CLOSED_AT >= :DAY and CLOSED_AT < :NEXT_DAY order by CLOSED_AT"));

@@ -164,11 +164,21 @@
         <source>Held call dismissed</source>
         <translation>Задържан разговор отхвърлен</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Call to a flagged number</source>
+        <translation>Разговор с отбелязан номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth stopped for a flagged call</source>
+        <translation>Кабина, спряна заради отбелязан разговор</translation>
+    </message>
 </context>
 <context>
     <name>ReplaceRates</name>
     <message>
-        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+194"/>
         <source>%1 kept, %2 changed, %3 new, %4 removed</source>
         <translation>%1 запазени, %2 променени, %3 нови, %4 премахнати</translation>
     </message>
@@ -298,7 +308,7 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+114"/>
+        <location filename="../booths/boothFlows.cpp" line="+107"/>
         <source>Start booth %1?</source>
         <translation>Да се стартира ли кабина %1?</translation>
     </message>
@@ -345,7 +355,7 @@ Try again? If not, give the money back to the customer: it is recorded nowhere.<
         <translation>Депозитът може да се допълва само на заета предплатена кабина.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>%1 не може да бъде спряна в момента: тече разговор. Спрете я, когато разговорът приключи.</translation>
     </message>
@@ -654,7 +664,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCustomerDisplayChoice</name>
     <message>
-        <location filename="../options/customerDisplayChoice.cpp" line="+21"/>
+        <location filename="../options/customerDisplayChoice.cpp" line="+23"/>
         <source> Customer display </source>
         <translation> Дисплей за клиента </translation>
     </message>
@@ -687,6 +697,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>on &amp;screen:</source>
         <translation>Екран&amp;ът:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Pole display (CD5220) on device:</source>
+        <translation>Дисплей на &amp;стойка (CD5220) на устройство:</translation>
     </message>
 </context>
 <context>
@@ -835,7 +850,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+34"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Междувременно този разговор е таксуван или отхвърлен; списъкът вече го показва.</translation>
     </message>
@@ -930,7 +945,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Разговорът до %1 от %2 (%3)</translation>
     </message>
@@ -1013,6 +1028,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Остават: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPoleDisplay</name>
+    <message>
+        <location filename="../booths/poleDisplay.cpp" line="+52"/>
+        <source>The pole display on &quot;%1&quot; shows nothing: %2.<byte value="xd"/>
+Check that it is plugged in, or choose its device again in Options, Counter.</source>
+        <translation>Дисплеят на стойка на &quot;%1&quot; не показва нищо: %2.<byte value="xd"/>
+Проверете дали е включен или изберете устройството му отново в Настройки, Каса.</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1199,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TSchemaUpgrade</name>
     <message>
-        <location filename="../app/schemaUpgrade.cpp" line="+91"/>
+        <location filename="../app/schemaUpgrade.cpp" line="+90"/>
         <source>Cannot make the folder %1.</source>
         <translation>Папката %1 не може да бъде създадена.</translation>
     </message>
@@ -1583,12 +1608,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+580"/>
+        <location filename="../booths/booths.cpp" line="+587"/>
         <source>The stop did not go through.</source>
         <translation>Спирането не успя.</translation>
     </message>
     <message>
-        <location line="-526"/>
+        <location line="-530"/>
         <location line="+61"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1645,7 +1670,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кабината не е намерена, сесията е изтрита.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -1660,7 +1685,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставащият кредит при доставчика спадна до %1. Заредете сметката, преди разговорите в кабините да бъдат прекъснати.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Допълване на депозита...</translation>
     </message>
@@ -1685,12 +1710,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонната услуга не отговори. Кабините запазват състоянието си; програмата ще опита отново при следващото опресняване.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-445"/>
+        <location filename="../booths/booths.cpp" line="-449"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена на разговор...</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+308"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 беше спряна: набра %2 (%3).</translation>
     </message>
@@ -1955,7 +1980,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Подробности за разговора</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The calls are saved in %1.</source>
         <translation>Разговорите са записани в %1.</translation>
     </message>
@@ -2013,7 +2038,7 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+65"/>
+        <location filename="../history/Checkout.cpp" line="+64"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
@@ -2224,7 +2249,7 @@ Nothing was sold; try Pay again.</source>
     <name>TfCustomerDisplay</name>
     <message>
         <location filename="../booths/customerDisplay.cpp" line="+40"/>
-        <location line="+110"/>
+        <location line="+102"/>
         <source>Customer display</source>
         <translation>Дисплей за клиента</translation>
     </message>
@@ -2684,12 +2709,12 @@ Nothing was sold; try Pay again.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>Journal</source>
         <translation>Дневник</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-171"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2799,7 +2824,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Дневникът не можа да бъде прочетен, затова не беше проверен.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The journal holds: it has no entries yet.</source>
         <translation>Дневникът е цял: все още няма записи.</translation>
     </message>
@@ -2900,7 +2925,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+135"/>
+        <location filename="../app/main.cpp" line="+136"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -3096,7 +3121,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+130"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -3111,7 +3136,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-512"/>
+        <location line="-527"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -3541,17 +3566,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Периодът на опресняване не може да е по-малък от 15 секунди.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Настройките не са записани: файлът с настройки не може да бъде записан. Проверете дали в папката на магазина може да се записва, след това натиснете OK отново.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифите не могат да бъдат преизчислени тук</translation>
     </message>
@@ -4174,7 +4199,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Такса за свързване</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Списъкът с групи тарифи не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
@@ -4204,7 +4229,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Групата не е изтрита: базата данни отказа.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
@@ -4248,12 +4273,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Телефонната услуга не изпрати тарифите си. Групата запазва тарифите си; опитайте отново по-късно.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Storing %1 of %2…</source>
         <translation>Записване на тарифите на %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Изтеглените тарифи не са записани: базата данни ги отказа. Групата запазва тарифите си.</translation>
     </message>
@@ -4317,7 +4342,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Връщане на тарифите на %1…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The change was not undone: the database refused it. The rates stay as they are.</source>
         <translation>Промяната не е отменена: базата данни отказа. Тарифите остават такива, каквито са.</translation>
     </message>
@@ -4403,7 +4428,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Преизчисли</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Every rate, euro prices kept</source>
         <translation>Всички тарифи, цените в евро запазени</translation>
     </message>
@@ -4627,30 +4652,30 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="-32"/>
-        <location line="+181"/>
+        <location line="+182"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Days</source>
         <translation>Дни</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Booths</source>
         <translation>Кабини</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Operators</source>
         <translation>Оператори</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Day</source>
         <translation>Ден</translation>
     </message>
@@ -4762,7 +4787,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Внасяне на %1…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
         <translation>Нищо от файла не беше внесено. %1 Поправете съответствието или файла и го внесете отново.</translation>
     </message>
@@ -4987,7 +5012,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Четене на обобщението „%1“…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -5007,8 +5032,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+185"/>
+        <location line="-183"/>
+        <location line="+186"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
@@ -5255,8 +5280,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Каса</translation>
     </message>
     <message>
-        <location filename="../reports/AcrossShops.cpp" line="+78"/>
-        <location filename="../reports/ShopTotals.cpp" line="+79"/>
+        <location filename="../reports/AcrossShops.cpp" line="+77"/>
+        <location filename="../reports/ShopTotals.cpp" line="+78"/>
         <source>not reached</source>
         <translation>недостъпен</translation>
     </message>

@@ -37,8 +37,8 @@
 <context>
     <name>TfRates</name>
     <message numerus="yes">
-        <location filename="../rates/rates.cpp" line="+451"/>
-        <location filename="../rates/ratesReplacement.cpp" line="+195"/>
+        <location filename="../rates/rates.cpp" line="+453"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+193"/>
         <source>%Ln route(s)</source>
         <translation>
             <numerusform>%Ln route</numerusform>

@@ -164,11 +164,21 @@
         <source>Held call dismissed</source>
         <translation>Задержанный звонок отклонён</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Call to a flagged number</source>
+        <translation>Звонок на отмеченный номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Booth stopped for a flagged call</source>
+        <translation>Кабина остановлена из-за отмеченного звонка</translation>
+    </message>
 </context>
 <context>
     <name>ReplaceRates</name>
     <message>
-        <location filename="../rates/ratesReplacement.cpp" line="+196"/>
+        <location filename="../rates/ratesReplacement.cpp" line="+194"/>
         <source>%1 kept, %2 changed, %3 new, %4 removed</source>
         <translation>%1 без изменений, %2 изменено, %3 новых, %4 удалено</translation>
     </message>
@@ -299,7 +309,7 @@
 <context>
     <name>TBoothFlows</name>
     <message>
-        <location filename="../booths/boothFlows.cpp" line="+114"/>
+        <location filename="../booths/boothFlows.cpp" line="+107"/>
         <source>Start booth %1?</source>
         <translation>Запустить кабину %1?</translation>
     </message>
@@ -346,7 +356,7 @@ Try again? If not, give the money back to the customer: it is recorded nowhere.<
         <translation>Пополнить депозит можно только у занятой кабины с предоплатой.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>You cannot stop %1 right now: a call is running. Stop it when the call has ended.</source>
         <translation>Сейчас нельзя остановить %1: идёт звонок. Остановите её, когда звонок закончится.</translation>
     </message>
@@ -656,7 +666,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>TCustomerDisplayChoice</name>
     <message>
-        <location filename="../options/customerDisplayChoice.cpp" line="+21"/>
+        <location filename="../options/customerDisplayChoice.cpp" line="+23"/>
         <source> Customer display </source>
         <translation> Дисплей для клиента </translation>
     </message>
@@ -689,6 +699,11 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>on &amp;screen:</source>
         <translation>на &amp;экране:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Pole display (CD5220) on device:</source>
+        <translation>Дисплей на стойке (CD5220) на устройст&amp;ве:</translation>
     </message>
 </context>
 <context>
@@ -837,7 +852,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
 <context>
     <name>THeldCalls</name>
     <message>
-        <location filename="../shop/heldCallDecisions.cpp" line="+36"/>
+        <location filename="../shop/heldCallDecisions.cpp" line="+34"/>
         <source>This call was billed or dismissed meanwhile; the list shows it now.</source>
         <translation>Тем временем этот звонок включён в счёт или отклонён; список теперь это показывает.</translation>
     </message>
@@ -932,7 +947,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The call to %1 of %2 (%3)</source>
         <translation>Звонок на %1 из %2 (%3)</translation>
     </message>
@@ -1016,6 +1031,16 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <location line="+2"/>
         <source>Left: %1 %2</source>
         <translation>Осталось: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPoleDisplay</name>
+    <message>
+        <location filename="../booths/poleDisplay.cpp" line="+52"/>
+        <source>The pole display on &quot;%1&quot; shows nothing: %2.<byte value="xd"/>
+Check that it is plugged in, or choose its device again in Options, Counter.</source>
+        <translation>Дисплей на стойке на &quot;%1&quot; ничего не показывает: %2.<byte value="xd"/>
+Проверьте, подключён ли он, или выберите его устройство заново в Настройках, Касса.</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1202,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TSchemaUpgrade</name>
     <message>
-        <location filename="../app/schemaUpgrade.cpp" line="+91"/>
+        <location filename="../app/schemaUpgrade.cpp" line="+90"/>
         <source>Cannot make the folder %1.</source>
         <translation>Не удалось создать папку %1.</translation>
     </message>
@@ -1586,12 +1611,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfBooths</name>
     <message>
-        <location filename="../booths/booths.cpp" line="+580"/>
+        <location filename="../booths/booths.cpp" line="+587"/>
         <source>The stop did not go through.</source>
         <translation>Остановка не удалась.</translation>
     </message>
     <message>
-        <location line="-526"/>
+        <location line="-530"/>
         <location line="+61"/>
         <location filename="../booths/boothsContainer.cpp" line="+26"/>
         <source>Booths</source>
@@ -1648,7 +1673,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Кабина не найдена, сеанс удалён.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>Credit: </source>
         <translation>Кредит: </translation>
     </message>
@@ -1663,7 +1688,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Оставшийся кредит у провайдера снизился до %1. Пополните счёт, пока звонки в кабинах не прервались.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+213"/>
         <source>&amp;Top up deposit...</source>
         <translation>&amp;Пополнить депозит...</translation>
     </message>
@@ -1688,12 +1713,12 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Телефонный сервис не ответил. Кабины сохраняют своё состояние; программа повторит попытку при следующем обновлении.</translation>
     </message>
     <message>
-        <location filename="../booths/booths.cpp" line="-445"/>
+        <location filename="../booths/booths.cpp" line="-449"/>
         <source>&amp;Price of a call...</source>
         <translation>&amp;Цена звонка...</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+308"/>
         <source>%1 was stopped: it called %2 (%3).</source>
         <translation>%1 остановлена: набран номер %2 (%3).</translation>
     </message>
@@ -1958,7 +1983,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Подробности звонка</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The calls are saved in %1.</source>
         <translation>Звонки сохранены в %1.</translation>
     </message>
@@ -2016,7 +2041,7 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+65"/>
+        <location filename="../history/Checkout.cpp" line="+64"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
@@ -2227,7 +2252,7 @@ Nothing was sold; try Pay again.</source>
     <name>TfCustomerDisplay</name>
     <message>
         <location filename="../booths/customerDisplay.cpp" line="+40"/>
-        <location line="+110"/>
+        <location line="+102"/>
         <source>Customer display</source>
         <translation>Дисплей для клиента</translation>
     </message>
@@ -2687,12 +2712,12 @@ Nothing was sold; try Pay again.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>Journal</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-171"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2802,7 +2827,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Не удалось прочитать журнал, поэтому он не проверен.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The journal holds: it has no entries yet.</source>
         <translation>Журнал цел: записей в нём пока нет.</translation>
     </message>
@@ -2903,7 +2928,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+135"/>
+        <location filename="../app/main.cpp" line="+136"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -3099,7 +3124,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+130"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -3114,7 +3139,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-512"/>
+        <location line="-527"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -3544,17 +3569,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
     <message>
         <location line="+36"/>
-        <location line="+201"/>
+        <location line="+200"/>
         <source>The refresh period cannot be less than 15 seconds.</source>
         <translation>Период обновления не может быть меньше 15 секунд.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-178"/>
         <source>The options were not saved: the settings file cannot be written. Check that the shop&apos;s folder can be written, then press OK again.</source>
         <translation>Параметры не сохранены: файл настроек не удаётся записать. Проверьте, что в папку салона можно записывать, затем снова нажмите OK.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>the rates cannot be recalculated here</source>
         <translation>тарифы нельзя пересчитать здесь</translation>
     </message>
@@ -4177,7 +4202,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Плата за соединение</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The list of rates groups could not be read from the database. Check that the database server is running, then open the window again.</source>
         <translation>Не удалось прочитать список групп тарифов из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
@@ -4207,7 +4232,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Группа не удалена: база данных отказала.</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+22"/>
         <location filename="../rates/ratesReplacement.cpp" line="-1"/>
         <source>%Ln route(s)</source>
         <translation>
@@ -4252,12 +4277,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Телефонный сервис не прислал тарифы. Группа сохраняет свои тарифы; повторите попытку позже.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Storing %1 of %2…</source>
         <translation>Сохранение тарифов группы %2 (%1)…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The fetched rates were not stored: the database refused them. The group keeps its rates.</source>
         <translation>Загруженные тарифы не сохранены: база данных их отклонила. Группа сохраняет свои тарифы.</translation>
     </message>
@@ -4321,7 +4346,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Возврат тарифов группы %1…</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The change was not undone: the database refused it. The rates stay as they are.</source>
         <translation>Изменение не отменено: база данных отказала. Тарифы остаются как есть.</translation>
     </message>
@@ -4407,7 +4432,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Пересчитать</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Every rate, euro prices kept</source>
         <translation>Все тарифы, цены в евро сохранены</translation>
     </message>
@@ -4631,30 +4656,30 @@ At cost: every route sells at its purchasing price, without margin or connection
     </message>
     <message>
         <location line="-32"/>
-        <location line="+181"/>
+        <location line="+182"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Days</source>
         <translation>Дни</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Booths</source>
         <translation>Кабины</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+181"/>
+        <location line="-182"/>
+        <location line="+182"/>
         <source>Operators</source>
         <translation>Операторы</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
@@ -4766,7 +4791,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Импорт %1…</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Nothing of the file was imported. %1 Correct the mapping or the file, then import it again.</source>
         <translation>Ничего из файла не импортировано. %1 Исправьте сопоставление или файл и импортируйте его снова.</translation>
     </message>
@@ -4991,7 +5016,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Чтение сводки «%1»…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -5011,8 +5036,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+185"/>
+        <location line="-183"/>
+        <location line="+186"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
@@ -5259,8 +5284,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Касса</translation>
     </message>
     <message>
-        <location filename="../reports/AcrossShops.cpp" line="+78"/>
-        <location filename="../reports/ShopTotals.cpp" line="+79"/>
+        <location filename="../reports/AcrossShops.cpp" line="+77"/>
+        <location filename="../reports/ShopTotals.cpp" line="+78"/>
         <source>not reached</source>
         <translation>недоступен</translation>
     </message>

@@ -47,10 +47,8 @@ Database::Database(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    d->trDefault = std::make_unique<Transaction>(
-        *this, QStringList{"read", "nowait", "rec_version", "read_committed"});
-    d->trDefaultUpdate = std::make_unique<Transaction>(
-        *this, QStringList{"write", "nowait", "concurrency"});
+    d->trDefault = std::make_unique<Transaction>(*this, Transaction::ReadCommitted);
+    d->trDefaultUpdate = std::make_unique<Transaction>(*this, Transaction::WriteSnapshot);
     liveDatabases().insert(this);
 }
 

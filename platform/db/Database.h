@@ -12,9 +12,9 @@ class Transaction;
 // embedded engine; "host:/path/file.fdb" reaches a Firebird server with the same
 // code. The connection character set is UTF8 and the SQL dialect 3.
 //
-// The database owns the two shared transactions: defaultTransaction() (read,
-// nowait, rec_version, read_committed) for every select and
-// defaultUpdateTransaction() (write, nowait, concurrency) for every change.
+// The database owns the two shared transactions: defaultTransaction()
+// (Transaction::ReadCommitted) for every select and defaultUpdateTransaction()
+// (Transaction::WriteSnapshot) for every change.
 //
 // Transactions and queries made on a database must not outlive it; closing the
 // database rolls back whatever is still active and frees every statement.

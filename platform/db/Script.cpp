@@ -71,7 +71,7 @@ Script::Script(const QString& text)
 
 void Script::run(Database& database) const
 {
-    Transaction transaction(database, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    Transaction transaction(database, Transaction::WriteSnapshot);
     Firebird::IAttachment* attachment = database.d_func()->checkedAttachment();
     Firebird::ITransaction* handle = transaction.d_func()->active(transaction);
     for (qsizetype n = 0; n < m_statements.size(); ++n) {
@@ -83,7 +83,7 @@ void Script::run(Database& database) const
             });
         } catch (const DatabaseError& failure) {
             transaction.rollback();
-            throw DatabaseError(failure.message() + QStringLiteral("\nStatement %1: %2")
+            throw DatabaseError(QString::fromUtf8(failure.what()) + QStringLiteral("\nStatement %1: %2")
                                                         .arg(n + 1)
                                                         .arg(m_statements[n].section('\n', 0, 0)),
                                 failure.errorCode(), failure.sqlState());

@@ -3,30 +3,26 @@
 #include "platform/db/detail/DatabasePrivate.h"
 #include "platform/db/detail/TransactionPrivate.h"
 
-#include <QHash>
 #include <ibase.h>
+#include <vector>
 
 namespace db {
 
 namespace {
 
-unsigned char tpbTag(const QString& word)
+std::vector<unsigned char> parameterBlock(Transaction::Kind kind)
 {
-    static const QHash<QString, unsigned char> tags{
-        {"read", isc_tpb_read},
-        {"write", isc_tpb_write},
-        {"nowait", isc_tpb_nowait},
-        {"wait", isc_tpb_wait},
-        {"concurrency", isc_tpb_concurrency},
-        {"consistency", isc_tpb_consistency},
-        {"read_committed", isc_tpb_read_committed},
-        {"rec_version", isc_tpb_rec_version},
-        {"no_rec_version", isc_tpb_no_rec_version},
-    };
-    const auto it = tags.constFind(word.trimmed().toLower());
-    if (it == tags.constEnd())
-        throw DatabaseError(QStringLiteral("Unknown transaction parameter \"%1\"").arg(word));
-    return it.value();
+    switch (kind) {
+    case Transaction::ReadCommitted:
+        return {isc_tpb_read, isc_tpb_nowait, isc_tpb_read_committed, isc_tpb_rec_version};
+    case Transaction::ReadSnapshot:
+        return {isc_tpb_read, isc_tpb_nowait, isc_tpb_concurrency};
+    case Transaction::WriteSnapshot:
+        return {isc_tpb_write, isc_tpb_nowait, isc_tpb_concurrency};
+    case Transaction::WriteCommitted:
+        return {isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed, isc_tpb_rec_version};
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -44,11 +40,11 @@ void Transaction::Private::releaseHandles()
     handle.reset();
 }
 
-Transaction::Transaction(Database& database, const QStringList& parameters)
+Transaction::Transaction(Database& database, Kind kind)
     : d(std::make_unique<Private>())
 {
     d->database = &database;
-    d->parameters = parameters;
+    d->kind = kind;
     database.d_func()->transactions.add(d.get());
 }
 
@@ -59,22 +55,19 @@ Transaction::~Transaction()
 }
 
 Database& Transaction::database() const { return *d->database; }
-QStringList Transaction::parameters() const { return d->parameters; }
 
 void Transaction::start()
 {
     if (isActive())
         return;
     Firebird::IAttachment* attachment = d->database->d_func()->checkedAttachment();
-    QByteArray tags;
-    for (const QString& word : d->parameters)
-        tags.append(char(tpbTag(word)));
+    const std::vector<unsigned char> tags = parameterBlock(d->kind);
     detail::guarded([&] {
         detail::Status status;
         detail::Handle<Firebird::IXpbBuilder> tpb(
             detail::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::TPB, nullptr, 0));
-        for (char tag : tags)
-            tpb->insertTag(&status, static_cast<unsigned char>(tag));
+        for (unsigned char tag : tags)
+            tpb->insertTag(&status, tag);
         d->handle.reset(attachment->startTransaction(&status, tpb->getBufferLength(&status),
                                                      tpb->getBuffer(&status)));
     });

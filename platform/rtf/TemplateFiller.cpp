@@ -275,7 +275,7 @@ void TemplateFiller::fillFile(const QString& templatePath, const QString& output
         filled = fill(source);
     } catch (const TemplateError& error) {
         throw TemplateError(QCoreApplication::translate("rtf::TemplateFiller",
-                "Template \"%1\": %2").arg(templatePath, QString::fromStdString(error.what())));
+                "Template \"%1\": %2").arg(templatePath, QString::fromUtf8(error.what())));
     }
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly) || output.write(filled) != filled.size() || !output.commit())

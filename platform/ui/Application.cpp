@@ -46,7 +46,7 @@ bool guarded(const std::function<void()>& work)
                                                                              "The database did not carry out the command, so it was not"
                                                                              " finished. Check that the database server is running, then"
                                                                              " try again."),
-                            MessageBoxes::applicationErrorText(failure.message()));
+                            MessageBoxes::applicationErrorText(QString::fromUtf8(failure.what())));
     } catch (const std::exception& failure) {
         MessageBoxes::applicationError(QString::fromUtf8(failure.what()));
     } catch (...) {

@@ -33,7 +33,7 @@ qint64 Now()
 
 } // namespace
 
-ProgressWindow::ProgressWindow(const QString& text, bool cancellable, QWidget* parent)
+ProgressWindow::ProgressWindow(const QString& text, Cancelling cancelling, QWidget* parent)
     : QDialog(parent ? parent->window() : QApplication::activeWindow())
 {
     setObjectName(QStringLiteral("ProgressWindow"));
@@ -45,7 +45,7 @@ ProgressWindow::ProgressWindow(const QString& text, bool cancellable, QWidget* p
     pbProgress = new QProgressBar(this);
     pbProgress->setRange(0, 0);
     btnCancel = new QPushButton(tr("Cancel"), this);
-    btnCancel->setVisible(cancellable);
+    btnCancel->setVisible(cancelling == WithCancel);
     connect(btnCancel, &QPushButton::clicked, this, [this] {
         FCancelled = true;
         lbText->setText(tr("Stopping…"));

@@ -24,7 +24,9 @@ class ProgressWindow : public QDialog
 {
     Q_OBJECT
 public:
-    ProgressWindow(const QString& text, bool cancellable, QWidget* parent = nullptr);
+    enum Cancelling { WithoutCancel, WithCancel };
+
+    ProgressWindow(const QString& text, Cancelling cancelling, QWidget* parent = nullptr);
     ~ProgressWindow() override;
 
     // Runs work on a worker thread and returns once it has ended; an exception it threw

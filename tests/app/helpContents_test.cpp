@@ -126,7 +126,7 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
 
     TfOptions options(main.Shop());
     TfExtraItems extraItems(main.Shop().dbDialnook, 1, &options);
-    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), true, &main);
+    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), TDepositMoment::TopUp, &main);
     TfCounterSale sale(main.Shop(), &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
     const std::pair<QWidget*, QString> dialogs[] = {

@@ -78,7 +78,7 @@ TEST(Backup, AFailedBackupSaysWhyAndLeavesNoFile)
         db::Backup(*attached).run(file);
         FAIL() << "a backup into a folder that does not exist went through";
     } catch (const db::DatabaseError& error) {
-        EXPECT_TRUE(error.message().contains("missing-folder/shop.fbk")) << error.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("missing-folder/shop.fbk")) << error.what();
     }
     EXPECT_FALSE(QFile::exists(file));
 }

@@ -145,7 +145,7 @@ protected:
     QStringList Rows(const QString& sql)
     {
         db::Database& database = shop.context()->dbDialnook;
-        db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Transaction read(database, db::Transaction::ReadCommitted);
         db::Query query(database, read);
         query.setSql(sql);
         query.exec();
@@ -165,7 +165,7 @@ protected:
     void Execute(const QString& sql)
     {
         db::Database& database = shop.context()->dbDialnook;
-        db::Transaction write(database, {"write", "nowait", "concurrency"});
+        db::Transaction write(database, db::Transaction::WriteSnapshot);
         db::Query query(database, write);
         query.setSql(sql);
         query.exec();

@@ -174,7 +174,7 @@ TEST_F(BoothFlows, StopWhoseAskingCannotBeRecordedIsNotSent)
     const QString session = QString::number(Tile(0).BoothItem->LocalSessionID);
     Call(101, "4989123", 60);
     db::Database& database = shop.context()->dbDialnook;
-    auto locker = std::make_unique<db::Transaction>(database, QStringList{"write", "nowait", "concurrency"});
+    auto locker = std::make_unique<db::Transaction>(database, db::Transaction::WriteSnapshot);
     {
         db::Query lock(database, *locker);
         lock.setSql("update SESSIONS set BOOTH_NUM = BOOTH_NUM where SESSION_ID = " + session);

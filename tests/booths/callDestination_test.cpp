@@ -52,6 +52,13 @@ TEST_F(CallDestination, TileNamesTheDestinationAndFlagsACostlyNumberAsItsCallSta
     sim.control("hangup", {{"id", "101"}, {"length", "20"}});
     window.aRefresh->trigger();
     EXPECT_TRUE(Tile(0).lbNotice->isHidden()) << "the flag goes with its call";
+    // The flagged call is journaled once, as it started, with the session it belongs to;
+    // the ordinary one is not.
+    EXPECT_EQ(Rows("select o.USERNAME, j.KIND, j.SUBJECT = 'SESSION_ID=' || s.SESSION_ID || '; BOOTH=booth01', j.AFTER_VALUE"
+                   " from JOURNAL j join OPERATORS o on o.OPERATOR_ID = j.OPERATOR_ID, SESSIONS s"
+                   " where j.KIND starting with 'flagged' order by j.ENTRY_NO"),
+              QStringList({"root|flagged-call|true|CALLED_NUM=449098765432; DESTINATION=United Kingdom (premium rate);"
+                           " FLAG=Premium rate"}));
 }
 
 TEST_F(CallDestination, WithTheOptionAFlaggedCallStopsItsBoothAndIsBilled)
@@ -65,6 +72,9 @@ TEST_F(CallDestination, WithTheOptionAFlaggedCallStopsItsBoothAndIsBilled)
     EXPECT_EQ(Rows("select count(*) from SESSIONS where STOP_DATE is not null"), QStringList({"1"}));
     EXPECT_EQ(invoices.size(), 1);
     EXPECT_EQ(window.ActiveBoothsCount(), 0) << "stopped in its call, the booth is free again";
+    EXPECT_EQ(Rows("select KIND, AFTER_VALUE from JOURNAL where KIND starting with 'flagged' order by ENTRY_NO"),
+              QStringList({"flagged-call|CALLED_NUM=18765123456; DESTINATION=Jamaica (mobile); FLAG=+1, not US/Canada",
+                           "flagged-stop|CALLED_NUM=18765123456; DESTINATION=Jamaica (mobile); FLAG=+1, not US/Canada"}));
 }
 
 TEST_F(CallDestination, WithTheOptionAnOrdinaryCallRunsOn)

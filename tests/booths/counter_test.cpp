@@ -416,7 +416,7 @@ TEST_F(Counter, ADepositOrTopUpThatIsNoPositiveAmountIsRefusedNamingTheField)
     };
     for (const auto& c : cases) {
         boxes.boxes.clear();
-        TfDeposit dialog("booth01", "BGN", c.topUp);
+        TfDeposit dialog("booth01", "BGN", c.topUp ? TDepositMoment::TopUp : TDepositMoment::Start);
         dialog.edAmount->setText(c.typed);
         dialog.accept();
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.typed;

@@ -8,9 +8,12 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/MoneyEdit.h"
 #include "service/BoothsStatesList.h"
+#include "support/PoleScreen.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 
 namespace {
@@ -107,8 +110,17 @@ protected:
     void SetUp() override
     {
         BoothsFixture::SetUp();
-        settings::IniFile(shop.file(".ini")).writeStrings("config", {{"customer_display", "window"}});
+        settings::IniFile(shop.file(".ini")).writeStrings("config", {{"customer_display", "window"},
+                                                                     {"pole_display", pole.filePath("ttyUSB0")}});
     }
+
+    PoleScreen PoleShows() const
+    {
+        QFile recorder(pole.filePath("ttyUSB0"));
+        return decodeCd5220(recorder.open(QIODevice::ReadOnly) ? recorder.readAll() : QByteArray());
+    }
+
+    QTemporaryDir pole;   // a recorder where the pole display's port would be
 
     // Booth 101 in a call to ANumber for ASeconds; in use between calls for no number.
     void PollShowsCall(const QString& ANumber, int ASeconds)
@@ -186,6 +198,9 @@ TEST_F(CustomerScreen, FollowsTheCheckoutAndShowsTheChangeAfterThePayment)
     EXPECT_EQ(whileOpen, paid) << Texts().toStdString();
     EXPECT_EQ(Rows("select PAID_LOCAL, CHANGE_LOCAL from PAYMENTS"), QStringList({"5|1.88"}));
     EXPECT_EQ(fCustomerDisplay->CheckoutShown(), paid) << "the change stays on screen after the dialog";
+    const PoleScreen pole = PoleShows();
+    EXPECT_TRUE(pole.error.isEmpty()) << pole.error.toStdString();
+    EXPECT_EQ(pole.lines, QStringList({"Paid          5.00 \u20AC", "Change        1.88 \u20AC"})) << "the pole display beside it";
     fCustomerDisplay->Refresh();
     EXPECT_TRUE(fCustomerDisplay->Rows().isEmpty());
     EXPECT_FALSE(fCustomerDisplay->grab().isNull());

@@ -15,7 +15,7 @@ namespace {
 
 QStringList CounterRows(db::Database& ADatabase, const QString& ASql)
 {
-    db::Transaction read(ADatabase, {"read", "nowait", "read_committed", "rec_version"});
+    db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query query(ADatabase, read);
     query.setSql(ASql);
     query.exec();

@@ -33,17 +33,17 @@ TEST_F(DepositTyped, WhatIsTypedIsWhatTheDialogTakes)
 {
     const struct
     {
-        bool topUp;
+        TDepositMoment moment;
         const char* keys;
         double amount;
     } cases[] = {
-        {false, "10", 10.0},
-        {false, "2.5", 2.5},
-        {false, "", 0.0},   // Enter alone: no deposit
-        {true, "3", 3.0},
+        {TDepositMoment::Start, "10", 10.0},
+        {TDepositMoment::Start, "2.5", 2.5},
+        {TDepositMoment::Start, "", 0.0},   // Enter alone: no deposit
+        {TDepositMoment::TopUp, "3", 3.0},
     };
     for (const auto& c : cases) {
-        TfDeposit dialog("booth01", "\u20AC", c.topUp);
+        TfDeposit dialog("booth01", "\u20AC", c.moment);
         EXPECT_EQ(Type(dialog, c.keys), int(QDialog::Accepted)) << c.keys;
         EXPECT_EQ(dialog.Amount(), c.amount) << c.keys;
     }

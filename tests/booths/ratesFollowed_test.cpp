@@ -19,7 +19,7 @@ protected:
     void ChangeFromAnotherCounter(const QString& ASql)
     {
         auto other = shop.database().openDatabase();
-        db::Transaction transaction(*other, {"write", "nowait", "concurrency"});
+        db::Transaction transaction(*other, db::Transaction::WriteSnapshot);
         db::Query change(*other, transaction);
         change.setSql(ASql);
         change.exec();

@@ -32,7 +32,7 @@ void OpenAt(db::Database& ADatabase, const QString& APath)
 // Fills the operators' table until the database refuses to grow.
 void WriteUntilRefused(db::Database& ADatabase)
 {
-    db::Transaction write(ADatabase, {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")});
+    db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
     db::Query insert(ADatabase, write);
     insert.setSql(QStringLiteral("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN)"
                                  " values (gen_id(GEN_OPERATOR_ID, 1), :U, 'x', :F, '', 0)"));

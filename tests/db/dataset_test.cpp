@@ -36,7 +36,7 @@ protected:
     // What another reader sees committed.
     QStringList committedNames()
     {
-        db::Transaction reader(db, {"read", "concurrency"});
+        db::Transaction reader(db, db::Transaction::ReadSnapshot);
         db::Query q(db, reader);
         q.setSql("select GROUP_NAME from RATES_GROUPS order by RATES_GROUP_ID");
         q.exec();
@@ -118,7 +118,7 @@ TEST_F(DataSetTest, FailedPostKeepsTheEditAndCommitsNothing)
 {
     groups.open();
     addGroup("Retail", 20);
-    db::Transaction locker(db, {"write", "nowait", "concurrency"});
+    db::Transaction locker(db, db::Transaction::WriteSnapshot);
     db::Query lock(db, locker);
     lock.setSql("update RATES_GROUPS set VAT = 5");
     lock.exec();
@@ -282,7 +282,7 @@ TEST_F(DataSetTest, RowsReadAheadOnAWorkerOpenTheSetAsItsOwnRead)
     ASSERT_EQ(expected.size(), 4);
     groups.close();
 
-    db::Transaction reader(db, {"read", "nowait", "read_committed", "rec_version"});
+    db::Transaction reader(db, db::Transaction::ReadCommitted);
     DataSet::Ahead ahead;
     QThread* worker = QThread::create([&] { ahead = groups.readAhead(reader); });
     worker->start();
@@ -313,7 +313,7 @@ TEST_F(DataSetTest, RowsReadAheadOfOneSelectAddUpAndOtherFieldsAreRefused)
     addGroup("Night", 2);
     groups.close();
     groups.setSelectSql("select RATES_GROUP_ID, GROUP_NAME, VAT from RATES_GROUPS where VAT = :AVAT");
-    db::Transaction reader(db, {"read", "nowait", "read_committed", "rec_version"});
+    db::Transaction reader(db, db::Transaction::ReadCommitted);
     DataSet::Ahead rows;
     for (double vat : {2.0, 1.0, 3.0}) {
         groups.setParam("AVAT", vat);

@@ -19,9 +19,9 @@ QString openError(const QString& path)
     try {
         db.open();
     } catch (const db::DatabaseError& e) {
-        EXPECT_NE(e.errorCode(), 0) << e.message().toStdString();
+        EXPECT_NE(e.errorCode(), 0) << e.what();
         EXPECT_FALSE(db.isOpen());
-        return e.message();
+        return QString::fromUtf8(e.what());
     }
     return QStringLiteral("opened");
 }

@@ -114,7 +114,7 @@ TEST_F(QueryTest, TextLongerThanTheColumnFailsWithTheServersMessage)
         q.exec();
         FAIL() << "no error";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().contains("string right truncation")) << e.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("string right truncation")) << e.what();
         EXPECT_NE(e.errorCode(), 0);
     }
     db.defaultUpdateTransaction().rollback();
@@ -147,7 +147,7 @@ TEST_F(QueryTest, DefaultTransactionSeesRowsCommittedLater)
 TEST_F(QueryTest, LockConflictFailsAtOnceWithTheServersText)
 {
     commitSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'A')");
-    db::Transaction other(db, {"write", "nowait", "concurrency"});
+    db::Transaction other(db, db::Transaction::WriteSnapshot);
     run("update RATES_GROUPS set GROUP_NAME = 'B' where RATES_GROUP_ID = 1", other);
 
     const auto started = QDateTime::currentMSecsSinceEpoch();
@@ -155,13 +155,41 @@ TEST_F(QueryTest, LockConflictFailsAtOnceWithTheServersText)
         run("update RATES_GROUPS set GROUP_NAME = 'C' where RATES_GROUP_ID = 1", db.defaultUpdateTransaction());
         FAIL() << "no conflict";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().startsWith("deadlock")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("update conflicts with concurrent update")) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains("DatabaseError"));
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("deadlock")) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("update conflicts with concurrent update")) << e.what();
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains("DatabaseError"));
+        EXPECT_TRUE(db::isWriteConflict(e));
+        EXPECT_FALSE(db::isDuplicateKey(e));
     }
     EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - started, 2000);
     db.defaultUpdateTransaction().rollback();
     other.rollback();
+}
+
+TEST_F(QueryTest, AKeyTakenIsAWriteConflictAndAnotherRefusalIsNot)
+{
+    commitSql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'A')");
+    const struct
+    {
+        const char* sql;
+        bool conflict;
+        bool duplicate;
+    } cases[] = {
+        {"insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (1, 'B')", true, true},
+        {"insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME) values (2, rpad('x', 101, 'x'))", false, false},
+        {"insert into NO_SUCH_TABLE (N) values (1)", false, false},
+    };
+    for (const auto& c : cases) {
+        try {
+            run(c.sql, db.defaultUpdateTransaction());
+            ADD_FAILURE() << "not refused: " << c.sql;
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(db::isWriteConflict(e), c.conflict) << c.sql << ": " << e.what();
+            EXPECT_EQ(db::isDuplicateKey(e), c.duplicate) << c.sql << ": " << e.what();
+        }
+        db.defaultUpdateTransaction().rollback();
+    }
+    EXPECT_TRUE(db::isWriteConflict(DatabaseError::writeConflict("stopped meanwhile")));
 }
 
 TEST_F(QueryTest, GeneratorsAreDrawnAndNamesChecked)
@@ -188,7 +216,7 @@ TEST_F(QueryTest, ASelectCancelledFromAnotherThreadFailsAndLeavesOtherAttachment
             slow.exec();
             slow.next();
         } catch (const db::DatabaseError& failure) {
-            message = failure.message();
+            message = QString::fromUtf8(failure.what());
             failed = true;
         }
     });

@@ -56,8 +56,9 @@ TEST_F(ScriptRun, AFailureHalfWayLeavesNothingAndNamesTheStatement)
         db::Script("CREATE TABLE A (X INTEGER);\nDELETE FROM CALLS;\nDROP TABLE NO_SUCH_TABLE;").run(db);
         FAIL() << "a script with a failing statement went through";
     } catch (const db::DatabaseError& failure) {
-        EXPECT_TRUE(failure.message().contains("NO_SUCH_TABLE")) << failure.message().toStdString();
-        EXPECT_TRUE(failure.message().endsWith("Statement 3: DROP TABLE NO_SUCH_TABLE")) << failure.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(failure.what()).contains("NO_SUCH_TABLE")) << failure.what();
+        EXPECT_TRUE(QString::fromUtf8(failure.what()).endsWith("Statement 3: DROP TABLE NO_SUCH_TABLE"))
+            << failure.what();
     }
     EXPECT_EQ(relations("A"), 0);
 }

@@ -43,9 +43,7 @@ BoothWorld::BoothWorld()
                               " values (1, 1, '0049', 'Germany', 0.02, 0.05, 0.03, 0.075, 0.01, 0.025, 0.05, 0.125, 50);\n"
                               "commit;\n"));
     Database = Files.openDatabase();
-    Read = std::make_unique<db::Transaction>(
-        *Database, QStringList{QStringLiteral("read"), QStringLiteral("nowait"), QStringLiteral("rec_version"),
-                               QStringLiteral("read_committed")});
+    Read = std::make_unique<db::Transaction>(*Database, db::Transaction::ReadCommitted);
     Options = std::make_unique<TOptionsContainer>(*Database, Files.path() + QStringLiteral(".key"));
     Options->ExchangeRate = 2.5;
     Options->GraceTime = 5;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QStringList Snapshot{QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("concurrency")};
-
 TJournalEntry Entry(const QString& ABefore, const QString& AAfter)
 {
     return {QString::fromLatin1(JournalKind::RateEdit), 7, QStringLiteral("0044 United Kingdom"), ABefore, AAfter};
@@ -82,7 +80,7 @@ TEST(JournalChain, AnEntryRolledBackWithItsActionLeavesTheChainWhole)
     TempDatabase file;
     auto database = file.openDatabase();
     {
-        db::Transaction action(*database, Snapshot);
+        db::Transaction action(*database, db::Transaction::WriteSnapshot);
         Journal::Append(action, Entry(QStringLiteral("1"), QStringLiteral("2")));
         action.rollback();
     }
@@ -101,7 +99,7 @@ TEST(JournalChain, AnActionThatCannotSeeTheLastEntryIsRefusedNotForked)
     TempDatabase file;
     auto first = file.openDatabase();
     auto second = file.openDatabase();
-    db::Transaction action(*first, Snapshot);
+    db::Transaction action(*first, db::Transaction::WriteSnapshot);
     action.start();
     Journal::Record(*second, Entry(QStringLiteral("1"), QStringLiteral("2")));
     EXPECT_THROW(Journal::Append(action, Entry(QStringLiteral("2"), QStringLiteral("3"))), db::DatabaseError);

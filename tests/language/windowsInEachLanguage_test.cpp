@@ -445,7 +445,8 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     auto* indicator = new TfIndicator(&main);   // the main window's, as in the program
     indicator->StartShowTimer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->isVisible(); })) << c.name;
-    ui::ProgressWindow progress(QCoreApplication::translate("TfRecalculateRates", "Recalculating every rate…"), true);
+    ui::ProgressWindow progress(QCoreApplication::translate("TfRecalculateRates", "Recalculating every rate…"),
+                                ui::ProgressWindow::WithCancel);
     progress.show();
     QApplication::processEvents();
     inspect(*indicator);
@@ -453,7 +454,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     indicator->HideIndicator();
     progress.hide();
     // The counter's: a deposit at a start, a checkout, a counter sale and the administrator's extra items.
-    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), false);
+    TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), TDepositMoment::Start);
     TfCheckout checkout(main.Shop(), 1);
     TfCounterSale sale(main.Shop());
     TfExtraItems extraItems(main.Shop().dbDialnook, 1);

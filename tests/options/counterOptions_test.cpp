@@ -21,7 +21,7 @@ protected:
     QStringList ExtraItems()
     {
         db::Database& database = shop.context()->dbDialnook;
-        db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Transaction read(database, db::Transaction::ReadCommitted);
         db::Query query(database, read);
         query.setSql("select NAME, PRICE_LOCAL, VAT from EXTRA_ITEMS order by NAME");
         query.exec();
@@ -36,7 +36,7 @@ protected:
     QStringList JournalEntries()
     {
         db::Database& database = shop.context()->dbDialnook;
-        db::Transaction read(database, {"read", "nowait", "read_committed", "rec_version"});
+        db::Transaction read(database, db::Transaction::ReadCommitted);
         db::Query query(database, read);
         query.setSql("select OPERATOR_ID, KIND, SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL"
                      " where KIND starting with 'extra-item' order by ENTRY_NO");

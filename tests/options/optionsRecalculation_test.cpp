@@ -96,7 +96,7 @@ TEST_F(OptionsRecalculationTest, AFailedRecalculationKeepsTheOldRateAndPricesAnd
 {
     StartWired();
     db::Database& database = shop.context()->dbDialnook;
-    db::Transaction locker(database, {"write", "nowait", "concurrency"});
+    db::Transaction locker(database, db::Transaction::WriteSnapshot);
     db::Query lock(database, locker);
     lock.setSql("update RATES set ROUTE_NAME = ROUTE_NAME where RATE_ID = 1");
     lock.exec();
@@ -148,7 +148,7 @@ protected:
     void PayTheSession()
     {
         db::Database& database = shop.context()->dbDialnook;
-        db::Transaction write(database, {"write", "nowait", "concurrency"});
+        db::Transaction write(database, db::Transaction::WriteSnapshot);
         db::Query pay(database, write);
         pay.setSql("insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
                    " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"

@@ -142,7 +142,7 @@ QMap<QString, QVariantMap> RatesFixture::StoredRates(int group)
 
 QList<QVariantMap> RatesFixture::Rows(const QString& sql)
 {
-    db::Transaction read(shop.context()->dbDialnook, {"read", "nowait", "read_committed", "rec_version"});
+    db::Transaction read(shop.context()->dbDialnook, db::Transaction::ReadCommitted);
     db::Query query(shop.context()->dbDialnook, read);
     query.setSql(sql);
     query.exec();

@@ -254,7 +254,7 @@ TEST_F(BulkChangesTest, UndoAfterTwoChangesBringsBackTheGroupAsTheSecondFoundIt)
     rates.aRatesChangeFetch->trigger();
     {
         TShop& context = *shop.context();
-        db::Transaction change(context.dbDialnook, {"write", "nowait", "concurrency"});
+        db::Transaction change(context.dbDialnook, db::Transaction::WriteSnapshot);
         db::Query query(context.dbDialnook, change);
         for (const char* sql : {"delete from RATES where RATES_GROUP_ID = 1 and ROUTE = '0044'",
                                 "update RATES set SELLING_PRICE_EURO = 9, MARGIN_PERCENT = 5"

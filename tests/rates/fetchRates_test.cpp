@@ -121,7 +121,7 @@ TEST_F(FetchRatesTest, AFetchRewritesOnlyTheRowsThatDifferFromTheServicesPrices)
     {
         // The shop priced one route, lost another, and keeps one the service no longer lists.
         TShop& context = *shop.context();
-        db::Transaction change(context.dbDialnook, {"write", "nowait", "concurrency"});
+        db::Transaction change(context.dbDialnook, db::Transaction::WriteSnapshot);
         db::Query query(context.dbDialnook, change);
         for (const char* sql :
              {"update RATES set SELLING_PRICE_EURO = 9, MARGIN_PERCENT = 5 where RATES_GROUP_ID = 2 and ROUTE = '001'",
@@ -288,7 +288,7 @@ TEST_F(FetchRatesRefusedTest, DatabaseFailureAfterRowsRewrittenInPlaceKeepsTheGr
     TShop& context = *shop.context();
     {
         // A snapshot the fetch has to change: it holds Germany at cost.
-        db::Transaction earlier(context.dbDialnook, {"write", "nowait", "concurrency"});
+        db::Transaction earlier(context.dbDialnook, db::Transaction::WriteSnapshot);
         TakeRatesSnapshot(context.dbDialnook, earlier, 1, TRatesChange::ChangeAll);
         earlier.commit();
     }

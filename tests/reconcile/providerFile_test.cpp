@@ -88,7 +88,8 @@ TEST(ProviderFile, RefusesTheFirstLineAndColumnThatDoNotRead)
         } catch (const TProviderFileError& refused) {
             EXPECT_EQ(refused.Line, c.Line) << c.Name;
             EXPECT_EQ(refused.Column, c.Column) << c.Name;
-            EXPECT_TRUE(refused.Message.contains(QString::fromUtf8(c.Says))) << c.Name << ": " << refused.what();
+            EXPECT_TRUE(QString::fromUtf8(refused.what()).contains(QString::fromUtf8(c.Says)))
+                << c.Name << ": " << refused.what();
         }
     }
 }

@@ -72,7 +72,7 @@ protected:
 
     void Run(const QString& sql)
     {
-        db::Transaction transaction(*database, {"write", "nowait", "concurrency"});
+        db::Transaction transaction(*database, db::Transaction::WriteSnapshot);
         db::Query query(*database, transaction);
         query.setSql(sql);
         query.exec();
@@ -93,13 +93,13 @@ protected:
             "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, BOOTH_NUM)"
             " values (:P0, :P1, 1, 0, :P2, :P3)");
         if (startStored || open) {
-            db::Transaction started(*database, {"write", "nowait", "concurrency"});
+            db::Transaction started(*database, db::Transaction::WriteSnapshot);
             exec(started, insertSession, {id, op, start, booth});
             started.commit();
         }
         if (open)
             return;
-        db::Transaction stop(*database, {"write", "nowait", "concurrency"});
+        db::Transaction stop(*database, db::Transaction::WriteSnapshot);
         if (!startStored)
             exec(stop, insertSession, {id, op, start, booth});
         exec(stop, QStringLiteral("update SESSIONS set STOP_DATE = :P0, NUM_CALLS = :P1 where SESSION_ID = :P2"),

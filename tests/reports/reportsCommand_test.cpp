@@ -18,7 +18,7 @@ namespace {
 void StoreTodaysCall(TShop& AShop)
 {
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 1));
-    db::Transaction write(AShop.dbDialnook, {"write", "nowait", "concurrency"});
+    db::Transaction write(AShop.dbDialnook, db::Transaction::WriteSnapshot);
     db::Query session(AShop.dbDialnook, write);
     session.setSql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS, BOOTH_NUM,"
               " TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (100, 1, 101, 0, :AStart, :AStop, 1, 'booth01', 1.5, 3)");

@@ -102,7 +102,7 @@ TEST(OtherShops, EachIsReadWithItsOwnUserAndItsPasswordIsKeptSealed)
     SaveOtherShops(*own, others, key);
     EXPECT_EQ(LoadOtherShops(*own, key), others);
     {
-        db::Transaction read(*own, {"read", "read_committed", "rec_version"});
+        db::Transaction read(*own, db::Transaction::ReadCommitted);
         db::Query kept(*own, read);
         kept.setSql("select DB_PASSWORD from OWNER_SHOPS order by SHOP_NAME");
         kept.exec();
@@ -117,7 +117,7 @@ TEST(OtherShops, EachIsReadWithItsOwnUserAndItsPasswordIsKeptSealed)
 
     db::Database sofia;
     AttachOtherShop(others[0], *own, sofia);
-    db::Transaction read(sofia, {"read", "read_committed", "rec_version"});
+    db::Transaction read(sofia, db::Transaction::ReadCommitted);
     db::Query user(sofia, read);
     user.setSql("select current_user from RDB$DATABASE");
     user.exec();

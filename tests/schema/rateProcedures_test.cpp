@@ -100,7 +100,7 @@ protected:
             call();
             ADD_FAILURE() << "no error for " << message;
         } catch (const db::DatabaseError& error) {
-            EXPECT_TRUE(error.message().contains(message)) << error.message().toStdString();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(message)) << error.what();
         }
     }
 };

@@ -70,8 +70,8 @@ TEST_F(SchemaRules, AnOperatorWithSessionsCannotBeDeleted)
         run("DELETE FROM OPERATORS WHERE OPERATOR_ID = 1");
         FAIL() << "deleted an operator who has sessions";
     } catch (const db::DatabaseError& error) {
-        EXPECT_TRUE(error.message().contains("This operator has sessions and cannot be deleted."))
-            << error.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("This operator has sessions and cannot be deleted."))
+            << error.what();
     }
     EXPECT_THROW(run("UPDATE OPERATORS SET OPERATOR_ID = 5 WHERE OPERATOR_ID = 1"), db::DatabaseError)
         << "moving the key would orphan the sessions as well";

@@ -190,8 +190,8 @@ TEST(SchemaUpgrade, TheOperatorRuleHoldsOnAnUpgradedDatabase)
         FAIL() << "an operator with sessions was deleted";
     } catch (const db::DatabaseError& refused) {
         update.rollback();
-        EXPECT_TRUE(refused.message().contains("This operator has sessions and cannot be deleted."))
-            << refused.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(refused.what()).contains("This operator has sessions and cannot be deleted."))
+            << refused.what();
     }
 }
 
@@ -323,7 +323,7 @@ TEST(SchemaUpgrade, ExtrasStoredBeforeQuantitiesAreOneEachAndACounterSaleNeedsNo
               " values (1, 1, 'Coffee', 1, 20, 1.2); COMMIT;");
     auto database = shop.openDatabase();
     const auto run = [&database](const QString& ASql) {
-        db::Transaction write(*database, {"write", "nowait", "concurrency"});
+        db::Transaction write(*database, db::Transaction::WriteSnapshot);
         db::Query query(*database, write);
         query.setSql(ASql);
         query.exec();

@@ -125,7 +125,8 @@ TEST_F(TwoCounters, ALockConflictOnTheUpdateTransactionFailsAtOnceWithTheServers
         FAIL() << "the second update went through";
     } catch (const db::DatabaseError& error) {
         EXPECT_EQ(error.errorCode(), isc_deadlock);
-        EXPECT_TRUE(error.message().contains("update conflicts with concurrent update")) << error.message().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("update conflicts with concurrent update"))
+            << error.what();
     }
     second->defaultUpdateTransaction().rollback();
     first->defaultUpdateTransaction().commit();

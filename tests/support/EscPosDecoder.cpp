@@ -2,9 +2,7 @@
 
 #include <iconv.h>
 
-namespace {
-
-QString decodeByte(int APage, unsigned char AByte, QString& AError)
+QString decodeCodePageByte(int APage, unsigned char AByte, QString& AError)
 {
     if (AByte < 0x80)
         return QString(QChar(AByte));
@@ -28,8 +26,6 @@ QString decodeByte(int APage, unsigned char AByte, QString& AError)
     }
     return QString::fromUtf8(out, int(outp - out));
 }
-
-} // namespace
 
 QStringList Printout::texts() const
 {
@@ -122,7 +118,7 @@ Printout decodeEscPos(const QByteArray& ABytes)
                 current.large = large;
                 started = true;
             }
-            current.text += decodeByte(page, byte, printout.error);
+            current.text += decodeCodePageByte(page, byte, printout.error);
         }
     }
     printout.pending = current.text;

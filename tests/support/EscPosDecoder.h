@@ -41,3 +41,7 @@ struct Printout
 };
 
 Printout decodeEscPos(const QByteArray& ABytes);
+
+// The character a byte stands for in the ESC t code page APage (17 CP866, 19 CP858), read
+// with glibc's iconv; empty, with AError set, for a page or byte it cannot read.
+QString decodeCodePageByte(int APage, unsigned char AByte, QString& AError);

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(ProgressWindowTest, WorkOnTheWorkerLeavesTimersRunningAndItsFailureReachesTheCaller)
 {
-    ui::ProgressWindow progress("Changing all rates of Standard…", false);
+    ui::ProgressWindow progress("Changing all rates of Standard…", ui::ProgressWindow::WithoutCancel);
     EXPECT_TRUE(progress.btnCancel->isHidden()) << "a commit half-way cannot be stopped";
     int ticks = 0;
     bool shown = false;
@@ -46,7 +46,7 @@ TEST_F(ProgressWindowTest, WorkOnTheWorkerLeavesTimersRunningAndItsFailureReache
 
 TEST_F(ProgressWindowTest, StepsStopOnceCancelIsPressed)
 {
-    ui::ProgressWindow progress("Exporting…", true);
+    ui::ProgressWindow progress("Exporting…", ui::ProgressWindow::WithCancel);
     int steps = 0;
     while (progress.step(steps, 1000) && steps < 1000) {
         ++steps;
@@ -67,7 +67,7 @@ TEST_F(ProgressWindowTest, CancelReachesWorkOnTheWorkerAndNothingElseIsClicked)
     elsewhere.show();
     int clickedElsewhere = 0;
     QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++clickedElsewhere; });
-    ui::ProgressWindow progress("Reading the Days summary…", true);
+    ui::ProgressWindow progress("Reading the Days summary…", ui::ProgressWindow::WithCancel);
     std::atomic<bool> stop{false};
     QObject::connect(&progress, &ui::ProgressWindow::cancelRequested, [&] { stop = true; });
     QTimer user;
@@ -91,7 +91,7 @@ TEST_F(ProgressWindowTest, CancelReachesWorkOnTheWorkerAndNothingElseIsClicked)
 // answer: the work waits for the box, so a dropped click would hold both for ever.
 TEST_F(ProgressWindowTest, ABoxOpenedDuringTheWorkIsAnswered)
 {
-    ui::ProgressWindow progress("Reading the Days summary…", true);
+    ui::ProgressWindow progress("Reading the Days summary…", ui::ProgressWindow::WithCancel);
     std::atomic<bool> boxDone{false};
     bool answered = false;
     QTimer timer;
@@ -120,7 +120,7 @@ TEST_F(ProgressWindowTest, ABoxOpenedDuringTheWorkIsAnswered)
 
 TEST_F(ProgressWindowTest, TheWorkTellsWhatItDoesNow)
 {
-    ui::ProgressWindow progress("Backing up the database…", false);
+    ui::ProgressWindow progress("Backing up the database…", ui::ProgressWindow::WithoutCancel);
     QStringList shown;
     std::atomic<bool> firstSeen{false};
     QTimer watch;

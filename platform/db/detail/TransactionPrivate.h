@@ -9,7 +9,7 @@ namespace db {
 struct Transaction::Private : detail::Resource
 {
     Database* database = nullptr;
-    QStringList parameters;
+    Transaction::Kind kind = Transaction::ReadCommitted;
     detail::Handle<Firebird::ITransaction> handle;
     detail::ResourceList cursors;    // open cursors that end with the transaction
 
