@@ -1,6 +1,6 @@
 #include "app/about.h"
 
-#include "service/tools.h"
+#include "service/versionText.h"
 
 #include <QDialogButtonBox>
 #include <QTextBrowser>

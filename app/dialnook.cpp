@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/firebirdLockFolder.h"
+#include "app/indicator.h"
 #include "app/login.h"
 #include "app/main.h"
 #include "app/scriptedRun.h"
@@ -19,7 +20,6 @@
 #include "rates/editRate.h"
 #include "rates/editRates.h"
 #include "rates/ratesGroupAddEdit.h"
-#include "service/indicator.h"
 
 #include <QStyle>
 #include <memory>

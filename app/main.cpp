@@ -3,7 +3,7 @@
 #include "app/about.h"
 #include "app/backupDatabase.h"
 #include "app/helpContents.h"
-#include "app/login.h"
+#include "app/indicator.h"
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
@@ -41,8 +41,7 @@
 #include "rates/rates.h"
 #include "reports/reports.h"
 #include "service/XMLRPC.h"
-#include "service/indicator.h"
-#include "service/tools.h"
+#include "service/versionText.h"
 #include "shop/Operator.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
@@ -52,10 +51,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -373,83 +370,9 @@ bool TfMain::ReadConfigSection()
     return true;
 }
 
-bool TfMain::LogIn()
-{
-    dsetOperators = std::make_unique<db::DataSet>(FShop.dbDialnook);
-    dsetOperators->setSelectSql(
-        QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
-    try {
-        dsetOperators->open();
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(tr("The list of operators could not be read from the database, so nobody can sign in"
-                                   " and Dialnook closes. Check that the database server is running, then start"
-                                   " Dialnook again."),
-                                QStringLiteral("Oops! dsetOperators.Open\r\n") + QString::fromUtf8(failure.what()));
-        EndProgram();
-        return false;
-    }
-    if (!dsetOperators->isEmpty() && !RunLoginLoop()) {
-        dsetOperators.reset();
-        EndProgram();
-        return false;
-    }
-    FShop.CurrentOperator = std::make_unique<TOperator>(*dsetOperators);
-    dsetOperators.reset();
-    return true;
-}
 
-bool TfMain::RunLoginLoop()
-{
-    for (;;) {
-        if (ui::ModalDialogs::exec(*fLogin) != QDialog::Accepted)
-            return false;
-        const QString username = fLogin->edUsername->text();
-        int row = 0;
-        while (row < dsetOperators->rowCount() && dsetOperators->value(row, QStringLiteral("username")).toString() != username)
-            ++row;
-        if (row == dsetOperators->rowCount()
-            || !PasswordMatches(fLogin->edPassword->text(), dsetOperators->value(row, QStringLiteral("userpass")).toString())) {
-            // One message for both: which of the two was wrong is not told to whoever tries.
-            // The password is typed afresh: a wrong one left in its field only hides the typo.
-            ui::MessageBoxes::warning(tr("The user name or password is wrong. Type them again."));
-            fLogin->edPassword->clear();
-            continue;
-        }
-        if (!OperatorIsActive(dsetOperators->value(row, QStringLiteral("operator_id")))) {
-            ui::MessageBoxes::warning(tr("The operator %1 is inactive and cannot sign in. An administrator can make "
-                                         "the operator active again.")
-                                          .arg(username));
-            continue;
-        }
-        dsetOperators->setRecNo(row);
-        return true;
-    }
-}
 
-bool TfMain::OperatorIsActive(const QVariant& AOperatorID)
-{
-    try {
-        db::Query active(FShop.dbDialnook, FShop.trDefault());
-        active.setSql(QStringLiteral("select ACTIVE from OPERATORS where OPERATOR_ID = :OPERATOR_ID"));
-        active.setParam(QStringLiteral("OPERATOR_ID"), AOperatorID);
-        active.exec();
-        const bool result = !active.next() || active.value(0).toInt() != 0;
-        active.close();
-        return result;
-    } catch (const db::DatabaseError&) {
-        // A database not yet upgraded has no inactive operators: the sign-in comes before its upgrade.
-        return true;
-    }
-}
 
-void TfMain::ShowOperator()
-{
-    // An operator without names is shown by the user name alone, with no empty parentheses.
-    const QString fullName = FShop.CurrentOperator->FullName().trimmed();
-    StatusPanel1->setText((FShop.CurrentOperator->IsAdmin ? tr("Administrator: ") : tr("Operator: "))
-                          + FShop.CurrentOperator->Username
-                          + (fullName.isEmpty() ? QString() : QStringLiteral(" (") + fullName + QLatin1Char(')')));
-}
 
 void TfMain::SignInAndEnableCommands()
 {
@@ -462,23 +385,6 @@ void TfMain::SignInAndEnableCommands()
     EnableCommands();
 }
 
-bool TfMain::SignInToService()
-{
-    try {
-        FShop.XMLRPC->Authorize(FShop.OptionsContainer->Username, FShop.OptionsContainer->Password);
-    } catch (const std::exception& failure) {
-        // The usual cause first, then the failure's own, so a service that is down is not
-        // taken for a wrong password.
-        ui::MessageBoxes::warning(tr("Check your WEB account username and password in the Options dialog")
-                                  + QStringLiteral("\r\n")
-                                  + tr("Then choose Dialnook > Connect to the service: Booths, Calls, Operators and "
-                                       "Rates come back once the service answers. Reports, Payments and backups "
-                                       "work meanwhile.")
-                                  + QStringLiteral("\r\n") + QString::fromUtf8(failure.what()));
-        return false;
-    }
-    return true;
-}
 
 // The commands follow the operator signed in and the service's sign-in; while nobody is
 // signed in only Sign in and Exit are left.
@@ -556,30 +462,6 @@ void TfMain::aDialnookSignOutExecute()
     SignInAgain();
 }
 
-void TfMain::SignInAgain()
-{
-    dsetOperators = std::make_unique<db::DataSet>(FShop.dbDialnook);
-    dsetOperators->setSelectSql(
-        QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
-    fLogin->edPassword->clear();
-    const auto done = qScopeGuard([this] { dsetOperators.reset(); });
-    try {
-        dsetOperators->open();
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
-        return;
-    }
-    // Cancelled: nobody is signed in until Sign in is chosen again.
-    if (!dsetOperators->isEmpty() && !RunLoginLoop())
-        return;
-    FShop.CurrentOperator = std::make_unique<TOperator>(*dsetOperators);
-    FSignedOut = false;
-    MdiArea->setEnabled(true);
-    ShowOperator();
-    TfJournal::Record(FShop, JournalKind::SignIn, FShop.CurrentOperator->Username);
-    EnableCommands();
-    OpenBoothsAtSignIn();
-}
 
 void TfMain::OpenBoothsAtSignIn()
 {

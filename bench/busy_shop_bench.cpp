@@ -184,8 +184,8 @@ void CallsWindowMonth(benchmark::State& state)
         auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
-        window->edStartDate->setDate(kMonth);
-        window->edStopDate->setDate(kMonth.addMonths(1).addDays(-1));
+        window->Days.edStartDate->setDate(kMonth);
+        window->Days.edStopDate->setDate(kMonth.addMonths(1).addDays(-1));
         window->btnRefreshClick();
         QApplication::processEvents();
         for (int column = 0; column < window->grdbtvSessions->columnCount(); ++column)

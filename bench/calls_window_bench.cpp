@@ -3,6 +3,7 @@
 // the calls into plain structs in the same run (the floor); and the export of 65,535
 // rows of its "Ungrouped" tab to .xls and to .xlsx.
 
+#include "FloorFetch.h"
 #include "history/Calls.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -14,7 +15,6 @@
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/XlsxWorkbook.h"
 #include "shop/shop.h"
-#include "support/BareFirebird.h"
 #include "support/ShopFixture.h"
 
 #include <QApplication>
@@ -22,9 +22,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <malloc.h>
-#include <string>
 #include <vector>
 
 namespace {
@@ -33,12 +30,6 @@ constexpr int kCalls = 200000;
 constexpr int kCallsPerSession = 10;
 constexpr int kFirstDayCalls = 65535;   // the export's range
 const QDate kDay(2024, 5, 1);
-
-std::size_t heapInUse()
-{
-    const auto info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 QDateTime connectTime(int call)
 {
@@ -98,62 +89,30 @@ const char* const kUngroupedSelect =
     " join sessions on (calls.session_id = sessions.session_id)"
     " join operators on (sessions.operator_id = operators.operator_id)";
 
-struct CallRow
+// The columns of the ungrouped select past the call's own.
+struct FloorUngroupedCall : FloorCall
 {
-    int callId, sessionId, callLengthS, billLengthS, operatorId;
-    std::string calledNum, routeName, boothNum, username;
-    ISC_TIMESTAMP connectTime;
-    ISC_TIME callLengthR, billLengthR;
-    double amounts[10];
+    int operatorId;
+    std::string boothNum, username;
 };
 
 // The ungrouped query's rows into plain structs through the bare OO API.
 void FetchFloor(benchmark::State& state)
 {
     BareFirebird fb(shop().database().path());
-    auto& st = fb.status();
     std::size_t kept = 0;
     for (auto _ : state) {
-        Firebird::ITransaction* tr = fb.startTransaction();
-        Firebird::IStatement* statement =
-            fb.attachment()->prepare(&st, tr, 0, kUngroupedSelect, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        Firebird::IMessageMetadata* meta = statement->getOutputMetadata(&st);
-        std::vector<unsigned> at;
-        for (unsigned i = 0; i < meta->getCount(&st); ++i)
-            at.push_back(meta->getOffset(&st, i));
-        std::vector<unsigned char> buffer(meta->getMessageLength(&st));
-        const auto text = [&](unsigned field) {
-            ISC_USHORT size;
-            std::memcpy(&size, &buffer[at[field]], sizeof size);
-            return std::string(reinterpret_cast<const char*>(&buffer[at[field] + sizeof size]), size);
-        };
-        const std::size_t before = heapInUse();
-        std::vector<CallRow> rows;
-        Firebird::IResultSet* cursor = statement->openCursor(&st, tr, nullptr, nullptr, meta, 0);
-        while (cursor->fetchNext(&st, buffer.data()) == Firebird::IStatus::RESULT_OK) {
-            CallRow& r = rows.emplace_back();
-            std::memcpy(&r.callId, &buffer[at[0]], 4);
-            std::memcpy(&r.sessionId, &buffer[at[1]], 4);
-            r.calledNum = text(2);
-            std::memcpy(&r.connectTime, &buffer[at[3]], 8);
-            std::memcpy(&r.callLengthS, &buffer[at[4]], 4);
-            std::memcpy(&r.callLengthR, &buffer[at[5]], 4);
-            std::memcpy(&r.billLengthS, &buffer[at[6]], 4);
-            std::memcpy(&r.billLengthR, &buffer[at[7]], 4);
-            r.routeName = text(8);
-            for (int i = 0; i < 8; ++i)
-                std::memcpy(&r.amounts[i], &buffer[at[9 + i]], 8);
-            std::memcpy(&r.operatorId, &buffer[at[17]], 4);
-            r.boothNum = text(18);
-            r.username = text(19);
-            std::memcpy(&r.amounts[8], &buffer[at[20]], 8);
-            std::memcpy(&r.amounts[9], &buffer[at[21]], 8);
-        }
-        kept = heapInUse() - before;
-        cursor->close(&st);
-        meta->release();
-        statement->free(&st);
-        tr->commit(&st);
+        std::vector<FloorUngroupedCall> rows;
+        kept = FetchFloorRows(fb, kUngroupedSelect, rows, [](FloorUngroupedCall& r, const FloorMessage& m) {
+            r.ReadCallColumns(m);
+            for (unsigned i = 0; i < 8; ++i)
+                m.Copy(r.amounts[i], 9 + i);
+            m.Copy(r.operatorId, 17);
+            r.boothNum = m.Text(18);
+            r.username = m.Text(19);
+            m.Copy(r.amounts[8], 20);
+            m.Copy(r.amounts[9], 21);
+        });
         if (rows.size() != kCalls) {
             state.SkipWithError("wrong row count");
             break;
@@ -173,17 +132,17 @@ void OpenCallsWindow(benchmark::State& state)
     TShop& context = *shop().context();
     std::size_t kept = 0;
     for (auto _ : state) {
-        const std::size_t before = heapInUse();
+        const std::size_t before = HeapInUse();
         auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
-        window->edStartDate->setDate(kDay);
-        window->edStopDate->setDate(kDay.addDays(1));
+        window->Days.edStartDate->setDate(kDay);
+        window->Days.edStopDate->setDate(kDay.addDays(1));
         window->btnRefreshClick();
         QApplication::processEvents();
         for (int column = 0; column < window->grdbtvSessions->columnCount(); ++column)
             benchmark::DoNotOptimize(window->grdbtvSessions->footerText(column));
-        kept = heapInUse() - before;
+        kept = HeapInUse() - before;
         if (window->dsetCalls.rowCount() != kCalls) {
             state.SkipWithError("wrong row count");
             break;
@@ -208,17 +167,17 @@ void ShowUngroupedTab(benchmark::State& state)
         auto* window = new TfCalls(context);
         window->resize(996, 506);
         window->show();
-        window->edStartDate->setDate(kDay);
-        window->edStopDate->setDate(kDay.addDays(1));
+        window->Days.edStartDate->setDate(kDay);
+        window->Days.edStopDate->setDate(kDay.addDays(1));
         window->btnRefreshClick();
         QApplication::processEvents();
-        const std::size_t before = heapInUse();
+        const std::size_t before = HeapInUse();
         state.ResumeTiming();
         window->grSessions->setActiveLevel(1);
         QApplication::processEvents();
         for (int column = 0; column < window->grdbtvSessionsCalls->columnCount(); ++column)
             benchmark::DoNotOptimize(window->grdbtvSessionsCalls->footerText(column));
-        kept = heapInUse() - before;
+        kept = HeapInUse() - before;
         state.PauseTiming();
         const bool complete = window->dsetSessionsCalls.rowCount() == kCalls;
         delete window;
@@ -239,8 +198,8 @@ void ExpandAndCollapseASession(benchmark::State& state)
     TfCalls window(context);
     window.resize(996, 506);
     window.show();
-    window.edStartDate->setDate(kDay);
-    window.edStopDate->setDate(kDay.addDays(1));
+    window.Days.edStartDate->setDate(kDay);
+    window.Days.edStopDate->setDate(kDay.addDays(1));
     window.btnRefreshClick();
     QApplication::processEvents();
     int row = 0;
@@ -258,8 +217,8 @@ void ExportUngrouped(benchmark::State& state, const char* extension)
     TShop& context = *shop().context();
     TfCalls window(context);
     window.show();
-    window.edStartDate->setDate(kDay);
-    window.edStopDate->setDate(kDay);
+    window.Days.edStartDate->setDate(kDay);
+    window.Days.edStopDate->setDate(kDay);
     window.btnRefreshClick();
     window.grSessions->setActiveLevel(1);
     if (window.dsetSessionsCalls.rowCount() != kFirstDayCalls) {

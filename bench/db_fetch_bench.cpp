@@ -1,19 +1,16 @@
 // Reading 200,000 calls: into a DataSet, and through the bare OO API into
 // plain structs (the floor). Both report the heap they keep per row.
 
+#include "FloorFetch.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "support/BareFirebird.h"
 #include "support/TempDatabase.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <benchmark/benchmark.h>
-#include <cstring>
-#include <malloc.h>
-#include <string>
 #include <vector>
 
 namespace {
@@ -23,12 +20,6 @@ constexpr int kRows = 200000;
 const char* const kSelect =
     "select c.*, SELLING_PRICE_EURO + CONNECTION_FEE_EURO + VAT_EURO as TOTAL_EURO,"
     " SELLING_PRICE_LOCAL + CONNECTION_FEE_LOCAL + VAT_LOCAL as TOTAL_LOCAL from CALLS c";
-
-std::size_t heapInUse()
-{
-    const auto info = mallinfo2();
-    return info.uordblks + info.hblkhd;   // large blocks are mapped apart from the heap
-}
 
 // One database with the calls, made once for the process.
 const TempDatabase& callsDatabase()
@@ -74,9 +65,9 @@ void FetchIntoDataSet(benchmark::State& state)
     for (auto _ : state) {
         db::DataSet calls(db);
         calls.setSelectSql(kSelect);
-        const std::size_t before = heapInUse();
+        const std::size_t before = HeapInUse();
         calls.open();
-        kept = heapInUse() - before;
+        kept = HeapInUse() - before;
         if (calls.rowCount() != kRows)
             state.SkipWithError("wrong row count");
         state.PauseTiming();
@@ -87,57 +78,17 @@ void FetchIntoDataSet(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-struct CallRow
-{
-    int callId, sessionId, callLengthS, billLengthS;
-    std::string calledNum, routeName;
-    ISC_TIMESTAMP connectTime;
-    ISC_TIME callLengthR, billLengthR;
-    double amounts[10];
-};
-
 void FetchFloor(benchmark::State& state)
 {
-    const TempDatabase& temp = callsDatabase();
-    BareFirebird fb(temp.path());
-    auto& st = fb.status();
+    BareFirebird fb(callsDatabase().path());
     std::size_t kept = 0;
     for (auto _ : state) {
-        Firebird::ITransaction* tr = fb.startTransaction();
-        Firebird::IStatement* statement = fb.attachment()->prepare(&st, tr, 0, kSelect, 3,
-                                                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-        Firebird::IMessageMetadata* meta = statement->getOutputMetadata(&st);
-        std::vector<unsigned> at;
-        for (unsigned i = 0; i < meta->getCount(&st); ++i)
-            at.push_back(meta->getOffset(&st, i));
-        std::vector<unsigned char> buffer(meta->getMessageLength(&st));
-        const auto text = [&](unsigned field) {
-            ISC_USHORT size;
-            std::memcpy(&size, &buffer[at[field]], sizeof size);
-            return std::string(reinterpret_cast<const char*>(&buffer[at[field] + sizeof size]), size);
-        };
-        const std::size_t before = heapInUse();
-        std::vector<CallRow> rows;
-        Firebird::IResultSet* cursor = statement->openCursor(&st, tr, nullptr, nullptr, meta, 0);
-        while (cursor->fetchNext(&st, buffer.data()) == Firebird::IStatus::RESULT_OK) {
-            CallRow& r = rows.emplace_back();
-            std::memcpy(&r.callId, &buffer[at[0]], 4);
-            std::memcpy(&r.sessionId, &buffer[at[1]], 4);
-            r.calledNum = text(2);
-            std::memcpy(&r.connectTime, &buffer[at[3]], 8);
-            std::memcpy(&r.callLengthS, &buffer[at[4]], 4);
-            std::memcpy(&r.callLengthR, &buffer[at[5]], 4);
-            std::memcpy(&r.billLengthS, &buffer[at[6]], 4);
-            std::memcpy(&r.billLengthR, &buffer[at[7]], 4);
-            r.routeName = text(8);
-            for (int i = 0; i < 10; ++i)
-                std::memcpy(&r.amounts[i], &buffer[at[9 + i]], 8);
-        }
-        kept = heapInUse() - before;
-        cursor->close(&st);
-        meta->release();
-        statement->free(&st);
-        tr->commit(&st);
+        std::vector<FloorCall> rows;
+        kept = FetchFloorRows(fb, kSelect, rows, [](FloorCall& r, const FloorMessage& m) {
+            r.ReadCallColumns(m);
+            for (unsigned i = 0; i < 10; ++i)
+                m.Copy(r.amounts[i], 9 + i);
+        });
         if (rows.size() != kRows)
             state.SkipWithError("wrong row count");
         state.PauseTiming();

@@ -29,7 +29,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "reports/journalWindow.h"
 #include "service/XMLRPC.h"
-#include "service/tools.h"
+#include "service/rounding.h"
 #include "shop/counterCurrency.h"
 #include "shop/destination.h"
 #include "shop/messages.h"

@@ -111,7 +111,6 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
-    void AddBooths();
     bool TakeBackSessions();
     enum class TWindowMoment { Opening, Closing };
     QString FreeBoothIDs(TWindowMoment AMoment) const;

@@ -6,7 +6,7 @@
 #include "booths/prepaidWatch.h"
 #include "platform/ui/NumberFormat.h"
 #include "service/BoothsStatesList.h"
-#include "service/tools.h"
+#include "service/timeZone.h"
 #include "shop/counterCurrency.h"
 #include "shop/optionsContainer.h"
 #include "shop/sessionLedger.h"

@@ -5,11 +5,11 @@
 #include "booths/heldCalls.h"
 #include "booths/pendingStop.h"
 #include "booths/storedCalls.h"
+#include "service/timeZone.h"
 #include "shop/sessionLedger.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "service/tools.h"
 
 #include <QSet>
 #include <QTime>

@@ -4,7 +4,7 @@
 #include "booths/storedCalls.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "service/tools.h"
+#include "service/timeZone.h"
 
 QDateTime PreviousStopDate(db::Database& ADatabase, qint32 ABoothID)
 {

@@ -149,7 +149,6 @@ const TColumn SessionsCallsColumns[] = {
     {"colSessionsCallsCallTotal", QT_TRANSLATE_NOOP("TfCalls", "Total cost"), "total_euro", 0, Display::Money, Sum},
 };
 
-// Each money column with its euro and local field.
 struct TMoneyBinding
 {
     const char* Column;
@@ -195,7 +194,6 @@ void AddColumns(View* view, const TColumn (&columns)[N])
                          c.Kind, c.Footer, c.DestinationOfNumber ? DestinationText : std::function<QVariant(const QVariant&)>()});
 }
 
-// A money column's caption with the currency it shows.
 QString MoneyCaption(const char* AColumn, const QString& ACurrency)
 {
     const auto find = [AColumn](const auto& columns) -> const char* {
@@ -319,16 +317,7 @@ void TfCalls::CreateFilterPanel()
 {
     pnlBottom = new QWidget(this);
     pnlBottom->setFixedHeight(49);
-    auto* from = new QLabel(tr("From:"), pnlBottom);
-    edStartDate = new QDateEdit(pnlBottom);
-    auto* to = new QLabel(tr("To:"), pnlBottom);
-    edStopDate = new QDateEdit(pnlBottom);
-    for (QDateEdit* date : {edStartDate, edStopDate}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
-    from->setBuddy(edStartDate);
-    to->setBuddy(edStopDate);
+    Days = TPeriodPicker::Create(pnlBottom);
     btnRefresh = new QPushButton(tr("Refresh"), pnlBottom);
     btnRefresh->setFlat(true);
     lbCurrencyLegend = new QLabel(tr("Show prices in:"), pnlBottom);
@@ -337,11 +326,11 @@ void TfCalls::CreateFilterPanel()
     rbEuro->setChecked(true);
 
     auto* row = new QHBoxLayout(pnlBottom);
-    row->addWidget(from);
-    row->addWidget(edStartDate);
+    row->addWidget(Days.lbFrom);
+    row->addWidget(Days.edStartDate);
     row->addSpacing(8);
-    row->addWidget(to);
-    row->addWidget(edStopDate);
+    row->addWidget(Days.lbTo);
+    row->addWidget(Days.edStopDate);
     row->addSpacing(8);
     row->addWidget(btnRefresh);
     row->addSpacing(24);
@@ -432,8 +421,8 @@ void TfCalls::FormShow()
             grdbtvSessionsCalls->columnIndex(QStringLiteral("colSessionsCallsPurchasingPrice")), false);
     }
     HeldCalls->SetAdministrator(FShop.CurrentOperator && FShop.CurrentOperator->IsAdmin);
-    edStartDate->setDate(QDate::currentDate());
-    edStopDate->setDate(QDate::currentDate());
+    Days.edStartDate->setDate(QDate::currentDate());
+    Days.edStopDate->setDate(QDate::currentDate());
     WMSettingsChanged();
     SelectCurrency();
     btnRefreshClick();
@@ -447,13 +436,9 @@ void TfCalls::Reopen(db::DataSet& ADataSet)
 
 void TfCalls::btnRefreshClick()
 {
-    // A period that ends before it starts would silently show nothing.
-    if (edStartDate->date() > edStopDate->date()) {
-        ui::refuseInput(edStopDate, tr("To: choose a day on or after the From day (%1).")
-                                        .arg(QLocale().toString(edStartDate->date(), QLocale::ShortFormat)));
+    if (!Days.Accepted())
         return;
-    }
-    const TCallsRange range = CallsRange(edStartDate->date(), edStopDate->date());
+    const TCallsRange range = Days.Range();
     for (db::DataSet* set : {&dsetSessions, &dsetCalls, &dsetSessionsCalls}) {
         set->setParam(QStringLiteral("AStartDate"), range.AStartDate);
         set->setParam(QStringLiteral("AStopDate"), range.AStopDate);
@@ -580,7 +565,7 @@ void TfCalls::aExportToExcelExecute()
     // The period in the name, so the files of several periods tell themselves apart.
     SaveDialog->setDirectory(ui::saveFolder());
     SaveDialog->selectFile(QStringLiteral("calls-%1-%2.xlsx")
-                               .arg(edStartDate->date().toString(Qt::ISODate), edStopDate->date().toString(Qt::ISODate)));
+                               .arg(Days.edStartDate->date().toString(Qt::ISODate), Days.edStopDate->date().toString(Qt::ISODate)));
     if (ui::ModalDialogs::exec(*SaveDialog) != QDialog::Accepted)
         return;
     const QString chosen = SaveDialog->selectedFiles().value(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/PeriodPicker.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSource.h"
 
@@ -51,8 +52,7 @@ public:
     ui::DataSource dsourceSessionsCalls;
 
     QWidget* pnlBottom = nullptr;
-    QDateEdit* edStartDate = nullptr;
-    QDateEdit* edStopDate = nullptr;
+    TPeriodPicker Days;
     QPushButton* btnRefresh = nullptr;
     QLineEdit* edSearch = nullptr;
     QLabel* lbCurrencyLegend = nullptr;

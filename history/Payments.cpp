@@ -46,8 +46,8 @@ TfPayments::TfPayments(TShop& AShop, QWidget* AParent)
     dsetPayments.setKeyField(QStringLiteral("PAYMENT_ID"));
     CreateGrid();
     const QDate today = QDate::currentDate();
-    edStartDate->setDate(today);
-    edStopDate->setDate(today);
+    Days.edStartDate->setDate(today);
+    Days.edStopDate->setDate(today);
     FOpened = ui::guarded([this] { btnRefreshClick(); });
 }
 
@@ -69,20 +69,11 @@ void TfPayments::CreateGrid()
 
     auto* period = new QWidget(this);
     auto* row = new QHBoxLayout(period);
-    edStartDate = new QDateEdit(period);
-    edStopDate = new QDateEdit(period);
-    auto* from = new QLabel(tr("From:"), period);
-    auto* to = new QLabel(tr("To:"), period);
-    from->setBuddy(edStartDate);
-    to->setBuddy(edStopDate);
-    for (QDateEdit* date : {edStartDate, edStopDate}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
-    row->addWidget(from);
-    row->addWidget(edStartDate);
-    row->addWidget(to);
-    row->addWidget(edStopDate);
+    Days = TPeriodPicker::Create(period);
+    row->addWidget(Days.lbFrom);
+    row->addWidget(Days.edStartDate);
+    row->addWidget(Days.lbTo);
+    row->addWidget(Days.edStopDate);
     row->addStretch(1);
 
     grdbtvPayments = new ui::GridView;
@@ -125,12 +116,9 @@ void TfPayments::CreateGrid()
 
 void TfPayments::btnRefreshClick()
 {
-    if (edStartDate->date() > edStopDate->date()) {
-        ui::refuseInput(edStopDate, tr("To: choose a day on or after the From day (%1).")
-                                        .arg(QLocale().toString(edStartDate->date(), QLocale::ShortFormat)));
+    if (!Days.Accepted())
         return;
-    }
-    const TCallsRange range = CallsRange(edStartDate->date(), edStopDate->date());
+    const TCallsRange range = Days.Range();
     dsetPayments.close();
     dsetPayments.setParam(QStringLiteral("AStartDate"), range.AStartDate);
     dsetPayments.setParam(QStringLiteral("AStopDate"), range.AStopDate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/PeriodPicker.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSource.h"
 
@@ -29,8 +30,7 @@ public:
 
     db::DataSet dsetPayments;
     ui::DataSource dsourcePayments;
-    QDateEdit* edStartDate = nullptr;
-    QDateEdit* edStopDate = nullptr;
+    TPeriodPicker Days;
     ui::GridView* grdbtvPayments = nullptr;
     QAction* aRefresh = nullptr;
     QAction* aClose = nullptr;

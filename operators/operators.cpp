@@ -3,6 +3,7 @@
 #include "journal/JournalKinds.h"
 
 #include "operators/operatorAddEdit.h"
+#include "operators/passwordDigest.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Grid.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/LargeButtonsToolBar.h"
 #include "platform/ui/MdiChild.h"
 #include "platform/ui/MessageBoxes.h"
-#include "service/tools.h"
 #include "shop/Operator.h"
 #include "shop/shop.h"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PropStorage.h"
-#include "service/tools.h"
+#include "service/rounding.h"
 #include "shop/messages.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"

@@ -285,13 +285,18 @@ void TfRates::FormCreate()
 
 void TfRates::lcbRatesGroupPropertiesEditValueChanged()
 {
+    ShowGroupRates({});
+}
+
+void TfRates::ShowGroupRates(db::DataSet::Ahead AAhead)
+{
     if (!GroupLocated()) {
         dsetRates.close();
         UpdateUndo();
         return;
     }
     dsetRates.setParam(QStringLiteral("ARatesGroupID"), lcbRatesGroup->value());
-    ReloadRates();
+    ReloadRates(std::move(AAhead));
     UpdateUndo();
 }
 
@@ -301,11 +306,11 @@ bool TfRates::GroupLocated()
     return !group.isNull() && dsetRatesGroups.isActive() && dsetRatesGroups.locate(RatesGroupId, group);
 }
 
-void TfRates::ReloadRates()
+void TfRates::ReloadRates(db::DataSet::Ahead AAhead)
 {
     const QVariant rate = dsetRates.isActive() && dsetRates.recNo() >= 0 ? dsetRates.value(RateId) : QVariant();
     dsetRates.close();
-    dsetRates.open(std::exchange(FRatesAhead, db::DataSet::Ahead()));
+    dsetRates.open(std::move(AAhead));
     if (!rate.isNull())
         dsetRates.locate(RateId, rate);
 }
@@ -529,14 +534,11 @@ void TfRates::FetchRates(bool AKeepMargins)
         db::DataSet::Ahead ahead;
         try {
             progress.run([this, &trRatesAhead, &ahead] { ahead = dsetRates.readAhead(trRatesAhead); });
-            FRatesAhead = std::move(ahead);
         } catch (const db::DatabaseError&) {
             // The reload reads them itself and says what fails.
         }
-        // Not taken when the group has gone meanwhile, or the reload failed: no later
-        // reload may show them.
-        const auto dropAhead = qScopeGuard([this] { FRatesAhead = db::DataSet::Ahead(); });
-        lcbRatesGroupPropertiesEditValueChanged();
+        // Not taken when the group has gone meanwhile: they go with this call.
+        ShowGroupRates(std::move(ahead));
     }
     ui::MessageBoxes::information(tr("Done.") + QLatin1Char(' ')
                                   + tr("%1 of %2 are stored with the service's purchasing prices.")

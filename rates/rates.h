@@ -33,8 +33,9 @@ public:
     // must not be shown.
     bool Opened() const { return FOpened; }
 
-    // Reads the selected group's rates again, staying on the same rate where it can.
-    void ReloadRates();
+    // Reads the selected group's rates again, staying on the same rate where it can; rows
+    // read ahead (by a fetch) are shown instead of read.
+    void ReloadRates(db::DataSet::Ahead AAhead = {});
     // Replaces the selected group's rates by the service's current prices, without asking,
     // at cost or keeping each route's margin percent.
     void FetchRates(bool AKeepMargins = false);
@@ -82,6 +83,8 @@ private:
     bool OpenList(db::DataSet& AList, const char* AName, const QString& AFailure);
 
     void lcbRatesGroupPropertiesEditValueChanged();
+    // Shows the selected group's rates: the rows read ahead when there are any.
+    void ShowGroupRates(db::DataSet::Ahead AAhead);
     void OnChangeCurrency();
     void SettingsChanged();
     void ShowCurrencySettings();
@@ -102,9 +105,6 @@ private:
 
     TShop& FShop;
     bool FOpened = false;
-    // The selected group's rates read ahead by a fetch, for the next reload to show;
-    // empty, the reload reads them.
-    db::DataSet::Ahead FRatesAhead;
 };
 
 extern TfRates* fRates;

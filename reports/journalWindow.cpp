@@ -107,16 +107,9 @@ void TfJournal::CreateActions()
 QWidget* TfJournal::CreateFilters()
 {
     auto* panel = new QWidget(this);
-    auto* from = new QLabel(tr("From:"), panel);
-    edStartDate = new QDateEdit(QDate::currentDate().addDays(-7), panel);
-    auto* to = new QLabel(tr("To:"), panel);
-    edStopDate = new QDateEdit(QDate::currentDate(), panel);
-    for (QDateEdit* date : {edStartDate, edStopDate}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
-    from->setBuddy(edStartDate);
-    to->setBuddy(edStopDate);
+    Days = TPeriodPicker::Create(panel);
+    Days.edStartDate->setDate(QDate::currentDate().addDays(-7));
+    Days.edStopDate->setDate(QDate::currentDate());
     auto* who = new QLabel(tr("Operator:"), panel);
     cbOperator = new QComboBox(panel);
     who->setBuddy(cbOperator);
@@ -128,7 +121,7 @@ QWidget* TfJournal::CreateFilters()
         cbKind->addItem(JournalKind::Name(kind), kind);
 
     auto* row = new QHBoxLayout(panel);
-    for (QWidget* widget : std::initializer_list<QWidget*>{from, edStartDate, to, edStopDate, who, cbOperator, what, cbKind})
+    for (QWidget* widget : std::initializer_list<QWidget*>{Days.lbFrom, Days.edStartDate, Days.lbTo, Days.edStopDate, who, cbOperator, what, cbKind})
         row->addWidget(widget);
     row->addStretch(1);
     return panel;
@@ -182,7 +175,7 @@ void TfJournal::FormCreate()
                                    " running, then open the window again."),
                                 QStringLiteral("Oops! dsetJournal.Open\r\n%1").arg(QString::fromUtf8(failure.what())));
     }
-    for (QDateEdit* date : {edStartDate, edStopDate})
+    for (QDateEdit* date : {Days.edStartDate, Days.edStopDate})
         connect(date, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { ApplyFilters(); }); });
     for (QComboBox* list : {cbOperator, cbKind})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ui::guarded([this] { ApplyFilters(); }); });
@@ -191,8 +184,8 @@ void TfJournal::FormCreate()
 void TfJournal::ApplyFilters()
 {
     dsetJournal.close();
-    dsetJournal.setParam(QStringLiteral("DATE_FROM"), edStartDate->date().startOfDay());
-    dsetJournal.setParam(QStringLiteral("DATE_TO"), edStopDate->date().addDays(1).startOfDay());
+    dsetJournal.setParam(QStringLiteral("DATE_FROM"), Days.edStartDate->date().startOfDay());
+    dsetJournal.setParam(QStringLiteral("DATE_TO"), Days.edStopDate->date().addDays(1).startOfDay());
     dsetJournal.setParam(QStringLiteral("OPERATOR_ID"), cbOperator->currentData().toInt());
     dsetJournal.setParam(QStringLiteral("KIND"), cbKind->currentData().toString());
     dsetJournal.open();
@@ -255,7 +248,7 @@ void TfJournal::VerifyJournal(TShop& AShop)
 QString TfJournal::FileStem() const
 {
     return QStringLiteral("journal-%1-%2")
-        .arg(edStartDate->date().toString(Qt::ISODate), edStopDate->date().toString(Qt::ISODate));
+        .arg(Days.edStartDate->date().toString(Qt::ISODate), Days.edStopDate->date().toString(Qt::ISODate));
 }
 
 void TfJournal::BuildDocument(QTextDocument& ADocument)
@@ -267,8 +260,8 @@ void TfJournal::BuildDocument(QTextDocument& ADocument)
     heading.CompanyAddress = ini.readString(QStringLiteral("invoice"), QStringLiteral("CompanyAddress"));
     heading.Title = tr("Journal");
     heading.Period = tr("Period: %1 to %2")
-                         .arg(locale.toString(edStartDate->date(), QLocale::ShortFormat),
-                              locale.toString(edStopDate->date(), QLocale::ShortFormat));
+                         .arg(locale.toString(Days.edStartDate->date(), QLocale::ShortFormat),
+                              locale.toString(Days.edStopDate->date(), QLocale::ShortFormat));
     heading.Currency = tr("Operator: %1; kind: %2").arg(cbOperator->currentText(), cbKind->currentText());
     BuildReportDocument(ADocument, heading, *grJournal, QString(), QImage());
     ADocument.setMetaInformation(QTextDocument::DocumentTitle, heading.Title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/PeriodPicker.h"
 #include "platform/db/DataSet.h"
 
 #include <QWidget>
@@ -44,8 +45,7 @@ public:
     db::DataSet dsetJournal;
     db::DataSet dsetOperators;
     ui::GridView* grJournal = nullptr;
-    QDateEdit* edStartDate = nullptr;
-    QDateEdit* edStopDate = nullptr;
+    TPeriodPicker Days;
     QComboBox* cbOperator = nullptr;
     QComboBox* cbKind = nullptr;
     QAction* aRefresh = nullptr;

@@ -147,16 +147,7 @@ void TfReports::CreateFilterPanel(QWidget* APanel)
     cbPeriod->addItems({tr("Today"), tr("Yesterday"), tr("This week"), tr("This month"), tr("Dates")});
     auto* lbPeriod = new QLabel(tr("&Period:"), APanel);
     lbPeriod->setBuddy(cbPeriod);
-    edStartDate = new QDateEdit(APanel);
-    edStopDate = new QDateEdit(APanel);
-    auto* lbFrom = new QLabel(tr("From:"), APanel);
-    auto* lbTo = new QLabel(tr("To:"), APanel);
-    lbFrom->setBuddy(edStartDate);
-    lbTo->setBuddy(edStopDate);
-    for (QDateEdit* edit : {edStartDate, edStopDate}) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
+    Days = TPeriodPicker::Create(APanel);
     btnRefresh = new QPushButton(tr("Refresh"), APanel);
     btnRefresh->setFlat(true);
     lbCurrencyLegend = new QLabel(tr("Show prices in:"), APanel);
@@ -170,7 +161,7 @@ void TfReports::CreateFilterPanel(QWidget* APanel)
     cbShopsCurrency->setVisible(false);
 
     auto* layout = new QHBoxLayout(APanel);
-    for (QWidget* control : std::initializer_list<QWidget*>{lbPeriod, cbPeriod, lbFrom, edStartDate, lbTo, edStopDate,
+    for (QWidget* control : std::initializer_list<QWidget*>{lbPeriod, cbPeriod, Days.lbFrom, Days.edStartDate, Days.lbTo, Days.edStopDate,
                                                             btnRefresh})
         layout->addWidget(control);
     layout->addStretch();
@@ -183,7 +174,7 @@ void TfReports::CreateFilterPanel(QWidget* APanel)
     connect(cbShopsCurrency, &QComboBox::activated, this, [this] { ui::guarded([this] { cbShopsCurrencyChange(); }); });
     connect(cbPeriod, &QComboBox::activated, this, [this] { ui::guarded([this] { cbPeriodChange(); }); });
     connect(btnRefresh, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnRefreshClick(); }); });
-    for (QDateEdit* edit : {edStartDate, edStopDate})
+    for (QDateEdit* edit : {Days.edStartDate, Days.edStopDate})
         connect(edit, &QDateEdit::userDateChanged, this, [this] { DatesEdited(); });
     for (QRadioButton* choice : {rbEuro, rbLocal})
         connect(choice, &QRadioButton::clicked, this, [this] { ui::guarded([this] { SelectCurrency(); }); });
@@ -267,7 +258,7 @@ void TfReports::ShowSummary(TSummaryKind AKind)
 
 TReportPeriod TfReports::Period() const
 {
-    return {edStartDate->date(), edStopDate->date()};
+    return {Days.edStartDate->date(), Days.edStopDate->date()};
 }
 
 bool TfReports::ShowsLocal() const
@@ -290,10 +281,10 @@ void TfReports::cbPeriodChange()
 
 void TfReports::ShowDates(const TReportPeriod& APeriod)
 {
-    const QSignalBlocker quietStart(edStartDate);
-    const QSignalBlocker quietStop(edStopDate);
-    edStartDate->setDate(APeriod.From);
-    edStopDate->setDate(APeriod.To);
+    const QSignalBlocker quietStart(Days.edStartDate);
+    const QSignalBlocker quietStop(Days.edStopDate);
+    Days.edStartDate->setDate(APeriod.From);
+    Days.edStopDate->setDate(APeriod.To);
 }
 
 void TfReports::DatesEdited()
@@ -306,12 +297,8 @@ void TfReports::btnRefreshClick()
     // A named period is read again as of now, so a window left open overnight shows
     // the new day.
     const auto kind = static_cast<TReportPeriod::TKind>(cbPeriod->currentIndex());
-    // A period that ends before it starts would silently show nothing.
-    if (kind == TReportPeriod::Dates && edStartDate->date() > edStopDate->date()) {
-        ui::refuseInput(edStopDate, tr("To: choose a day on or after the From day (%1).")
-                                        .arg(QLocale().toString(edStartDate->date(), QLocale::ShortFormat)));
+    if (kind == TReportPeriod::Dates && !Days.Accepted())
         return;
-    }
     if (kind != TReportPeriod::Dates)
         ShowDates(TReportPeriod::Of(kind, QDate::currentDate(), QLocale().firstDayOfWeek()));
     for (TSummary& summary : FSummaries)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/PeriodPicker.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "reports/ReportChart.h"
@@ -61,8 +62,7 @@ public:
     void BuildDocument(QTextDocument& ADocument);
 
     QComboBox* cbPeriod = nullptr;
-    QDateEdit* edStartDate = nullptr;
-    QDateEdit* edStopDate = nullptr;
+    TPeriodPicker Days;
     QPushButton* btnRefresh = nullptr;
     QLabel* lbCurrencyLegend = nullptr;
     QRadioButton* rbEuro = nullptr;

@@ -1,6 +1,6 @@
 #include "service/ReplyValues.h"
 
-#include "service/tools.h"
+#include "service/decimalText.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The value forms of the service's replies. Each conversion throws EConvertError
-// (service/tools.h) with the offending text when the text is not of its form.
+// (service/decimalText.h) with the offending text when the text is not of its form.
 namespace ReplyValues {
 
 qint32 ToInt32(const QString& AText);

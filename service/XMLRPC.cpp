@@ -3,7 +3,8 @@
 #include "service/ReplyValues.h"
 #include "service/RequestProgress.h"
 #include "service/XMLRPCError.h"
-#include "service/tools.h"
+#include "service/decimalText.h"
+#include "service/timeZone.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "shop/checkoutTotals.h"
 
-#include "service/tools.h"
+#include "service/rounding.h"
 
 #include <cmath>
 

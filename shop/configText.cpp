@@ -1,6 +1,6 @@
 #include "shop/configText.h"
 
-#include "service/tools.h"
+#include "service/decimalText.h"
 
 #include <QLocale>
 

@@ -22,7 +22,7 @@
         <translation>„%1“ не е валидно цяло число</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+78"/>
+        <location filename="../service/decimalText.cpp" line="+67"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>„%1“ не е валидно дробно число</translation>
     </message>
@@ -1031,6 +1031,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TPeriodPicker</name>
+    <message>
+        <location filename="../history/PeriodPicker.cpp" line="+12"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TPoleDisplay</name>
     <message>
         <location filename="../booths/poleDisplay.cpp" line="+52"/>
@@ -1556,7 +1574,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+71"/>
+        <location filename="../service/XMLRPC.cpp" line="+72"/>
         <source>not authorized</source>
         <translation>няма вход в услугата</translation>
     </message>
@@ -1788,13 +1806,13 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+140"/>
-        <location line="+119"/>
+        <location line="+138"/>
+        <location line="+110"/>
         <source>Calls</source>
         <translation>Разговори</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-247"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Обща сума</translation>
@@ -1858,7 +1876,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Общо</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1884,27 +1902,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+5"/>
-        <location line="+281"/>
+        <location line="+268"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-268"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлове на Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Опресни</translation>
     </message>
@@ -1944,12 +1952,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Задържани</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
-    </message>
-    <message>
-        <location line="+113"/>
+        <location line="+158"/>
         <source>This session is paid already.</source>
         <translation>Тази сесия вече е платена.</translation>
     </message>
@@ -1964,18 +1967,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Експортиране в %1…</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-463"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Държава и място</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+157"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детайли</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+236"/>
         <source>Call detail</source>
         <translation>Подробности за разговора</translation>
     </message>
@@ -2663,7 +2666,7 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfIndicator</name>
     <message>
-        <location filename="../service/indicator.cpp" line="+15"/>
+        <location filename="../app/indicator.cpp" line="+15"/>
         <source>Connecting...</source>
         <translation>Свързване...</translation>
     </message>
@@ -2709,12 +2712,12 @@ Nothing was sold; try Pay again.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+203"/>
+        <location line="+196"/>
         <source>Journal</source>
         <translation>Дневник</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-164"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2739,17 +2742,7 @@ Nothing was sold; try Pay again.</source>
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Operator:</source>
         <translation>Оператор:</translation>
     </message>
@@ -2925,7 +2918,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+136"/>
+        <location filename="../app/main.cpp" line="+133"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -3006,12 +2999,12 @@ Nothing was sold; try Pay again.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+338"/>
+        <location line="+247"/>
         <source>Sign &amp;out</source>
         <translation>Из&amp;лизане</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-246"/>
         <source>Close &amp;shift...</source>
         <translation>Приключване на см&amp;яната...</translation>
     </message>
@@ -3071,7 +3064,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Адресът на услугата (RPC URL) е празен!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../app/signIn.cpp" line="+31"/>
         <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
@@ -3096,7 +3089,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Оператор: </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check your WEB account username and password in the Options dialog</source>
         <translation>Проверете потребителското име и паролата на WEB акаунта в прозореца „Настройки“</translation>
     </message>
@@ -3106,7 +3099,7 @@ Nothing was sold; try Pay again.</source>
         <translation>След това изберете Dialnook &gt; Свързване с услугата: Кабини, Разговори, Оператори и Тарифи се връщат, щом услугата отговори. Отчетите, плащанията и резервните копия работят и дотогава.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../app/main.cpp" line="+47"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Влизане</translation>
     </message>
@@ -3121,7 +3114,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Никой не е влязъл</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+106"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Група тарифи получава тарифите си в Dialnook &gt; Администратор &gt; Тарифи: създайте групата там, изтеглете тарифите ѝ от услугата и после я изберете като „Работни тарифи“ в Настройки.</translation>
     </message>
@@ -3136,7 +3129,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-527"/>
+        <location line="-412"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -3691,12 +3684,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+43"/>
         <location line="+23"/>
-        <location line="+50"/>
+        <location line="+41"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-45"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -3706,17 +3699,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Paid at</source>
         <translation>Време на плащане</translation>
     </message>
@@ -3781,12 +3764,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Върнат депозит</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Counter sale</source>
         <translation>Продажба на касата</translation>
     </message>
@@ -4209,7 +4187,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Тарифите не могат да бъдат прочетени от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -4288,7 +4266,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Тарифите са записани, но търсенето в тях може да е бавно до следващото изтегляне.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -4951,28 +4929,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>П&amp;ериод:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Refresh</source>
         <translation>Опресни</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+239"/>
         <source>Show prices in:</source>
         <translation>Цени в:</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-238"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -4997,12 +4965,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчетът не може да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи, след това отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>До: изберете ден, не по-ранен от началния (%1).</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+149"/>
         <source>Amounts in the currency of each row</source>
         <translation>Сумите са във валутата на всеки ред</translation>
     </message>
@@ -5568,7 +5531,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>от %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+113"/>
         <source>Cannot print on &quot;%1&quot;.</source>
         <translation>Не може да се печата на „%1“.</translation>
     </message>

@@ -37,7 +37,7 @@
 <context>
     <name>TfRates</name>
     <message numerus="yes">
-        <location filename="../rates/rates.cpp" line="+453"/>
+        <location filename="../rates/rates.cpp" line="+458"/>
         <location filename="../rates/ratesReplacement.cpp" line="+193"/>
         <source>%Ln route(s)</source>
         <translation>

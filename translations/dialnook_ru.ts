@@ -22,7 +22,7 @@
         <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
-        <location filename="../service/tools.cpp" line="+78"/>
+        <location filename="../service/decimalText.cpp" line="+67"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
@@ -1034,6 +1034,24 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
 </context>
 <context>
+    <name>TPeriodPicker</name>
+    <message>
+        <location filename="../history/PeriodPicker.cpp" line="+12"/>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>To: choose a day on or after the From day (%1).</source>
+        <translation>По: выберите день не раньше начального (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TPoleDisplay</name>
     <message>
         <location filename="../booths/poleDisplay.cpp" line="+52"/>
@@ -1559,7 +1577,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TXMLRPC</name>
     <message>
-        <location filename="../service/XMLRPC.cpp" line="+71"/>
+        <location filename="../service/XMLRPC.cpp" line="+72"/>
         <source>not authorized</source>
         <translation>нет входа в сервис</translation>
     </message>
@@ -1791,13 +1809,13 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+140"/>
-        <location line="+119"/>
+        <location line="+138"/>
+        <location line="+110"/>
         <source>Calls</source>
         <translation>Звонки</translation>
     </message>
     <message>
-        <location line="-258"/>
+        <location line="-247"/>
         <location line="+31"/>
         <source>Total cost</source>
         <translation>Общая сумма</translation>
@@ -1861,7 +1879,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Итого</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+77"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1887,27 +1905,17 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
     <message>
         <location line="+5"/>
-        <location line="+281"/>
+        <location line="+268"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-268"/>
         <source>Excel files (*.xls)</source>
         <translation>Файлы Excel (*.xls)</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>From:</source>
-        <translation>С:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>To:</source>
-        <translation>По:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
@@ -1947,12 +1955,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Задержанные</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>По: выберите день не раньше начального (%1).</translation>
-    </message>
-    <message>
-        <location line="+113"/>
+        <location line="+158"/>
         <source>This session is paid already.</source>
         <translation>Этот сеанс уже оплачен.</translation>
     </message>
@@ -1967,18 +1970,18 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>Экспорт в %1…</translation>
     </message>
     <message>
-        <location line="-478"/>
+        <location line="-463"/>
         <location line="+16"/>
         <source>Country and place</source>
         <translation>Страна и место</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+157"/>
         <source>Call &amp;detail</source>
         <translation>&amp;Детали звонка</translation>
     </message>
     <message>
-        <location line="+249"/>
+        <location line="+236"/>
         <source>Call detail</source>
         <translation>Подробности звонка</translation>
     </message>
@@ -2666,7 +2669,7 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfIndicator</name>
     <message>
-        <location filename="../service/indicator.cpp" line="+15"/>
+        <location filename="../app/indicator.cpp" line="+15"/>
         <source>Connecting...</source>
         <translation>Соединение...</translation>
     </message>
@@ -2712,12 +2715,12 @@ Nothing was sold; try Pay again.</source>
     <message>
         <location filename="../reports/journalWindow.cpp" line="+61"/>
         <location line="+4"/>
-        <location line="+203"/>
+        <location line="+196"/>
         <source>Journal</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-164"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2742,17 +2745,7 @@ Nothing was sold; try Pay again.</source>
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>From:</source>
-        <translation>С:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>To:</source>
-        <translation>По:</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Operator:</source>
         <translation>Оператор:</translation>
     </message>
@@ -2928,7 +2921,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+136"/>
+        <location filename="../app/main.cpp" line="+133"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -3009,12 +3002,12 @@ Nothing was sold; try Pay again.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+338"/>
+        <location line="+247"/>
         <source>Sign &amp;out</source>
         <translation>&amp;Выйти</translation>
     </message>
     <message>
-        <location line="-337"/>
+        <location line="-246"/>
         <source>Close &amp;shift...</source>
         <translation>Закрыть с&amp;мену...</translation>
     </message>
@@ -3074,7 +3067,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Адрес сервиса (RPC URL) не задан!</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../app/signIn.cpp" line="+31"/>
         <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Не удалось прочитать список операторов из базы данных, поэтому никто не может войти и Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
@@ -3099,7 +3092,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Оператор: </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+12"/>
         <source>Check your WEB account username and password in the Options dialog</source>
         <translation>Проверьте имя пользователя и пароль WEB-аккаунта в окне «Настройки»</translation>
     </message>
@@ -3109,7 +3102,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Затем выберите Dialnook &gt; Подключиться к сервису: Кабины, Звонки, Операторы и Тарифы вернутся, как только сервис ответит. Отчёты, платежи и резервные копии работают и до этого.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../app/main.cpp" line="+47"/>
         <source>Sign &amp;in</source>
         <translation>&amp;Войти</translation>
     </message>
@@ -3124,7 +3117,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Никто не вошёл</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+106"/>
         <source>A rates group gets its rates in Dialnook &gt; Administrator &gt; Rates: make the group there, fetch its rates from the service, then choose it as Working rates in Options.</source>
         <translation>Группа тарифов получает тарифы в Dialnook &gt; Администратор &gt; Тарифы: создайте там группу, загрузите её тарифы с сервиса, затем выберите её как «Рабочие тарифы» в Настройках.</translation>
     </message>
@@ -3139,7 +3132,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-527"/>
+        <location line="-412"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -3694,12 +3687,12 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     <message>
         <location filename="../history/Payments.cpp" line="+43"/>
         <location line="+23"/>
-        <location line="+50"/>
+        <location line="+41"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-45"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -3709,17 +3702,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>From:</source>
-        <translation>С:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To:</source>
-        <translation>По:</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Paid at</source>
         <translation>Время оплаты</translation>
     </message>
@@ -3784,12 +3767,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Возврат депозита</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>По: выберите день не раньше начального (%1).</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Counter sale</source>
         <translation>Продажа на кассе</translation>
     </message>
@@ -4212,7 +4190,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Не удалось прочитать тарифы из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+76"/>
         <source>1 EUR = </source>
         <translation>1 EUR = </translation>
     </message>
@@ -4292,7 +4270,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Тарифы сохранены, но поиск по ним может быть медленным до следующей загрузки.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
@@ -4955,28 +4933,18 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>П&amp;ериод:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>From:</source>
-        <translation>С:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To:</source>
-        <translation>По:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+243"/>
+        <location line="+239"/>
         <source>Show prices in:</source>
         <translation>Цены в:</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-238"/>
         <source>EUR</source>
         <translation>EUR</translation>
     </message>
@@ -5001,12 +4969,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Не удалось прочитать отчёт из базы данных. Проверьте, что сервер базы данных работает, затем откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+73"/>
-        <source>To: choose a day on or after the From day (%1).</source>
-        <translation>По: выберите день не раньше начального (%1).</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+149"/>
         <source>Amounts in the currency of each row</source>
         <translation>Суммы в валюте каждой строки</translation>
     </message>
@@ -5572,7 +5535,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>из %1</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+113"/>
         <source>Cannot print on &quot;%1&quot;.</source>
         <translation>Не удалось напечатать на «%1».</translation>
     </message>

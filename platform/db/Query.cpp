@@ -206,12 +206,6 @@ Query::~Query()
 Database& Query::database() const { return *d->database; }
 Transaction& Query::transaction() const { return *d->transaction; }
 
-void Query::setTransaction(Transaction& transaction)
-{
-    close();
-    d->transaction = &transaction;
-}
-
 void Query::setSql(const QString& sql)
 {
     if (sql == d->sql)
@@ -256,8 +250,6 @@ void Query::prepare()
             d->widenTextParams(lengths);
     });
 }
-
-bool Query::isPrepared() const { return bool(d->statement); }
 
 bool Query::isSelect() const { return isCursorStatement(d->statementType); }
 

@@ -32,8 +32,6 @@ public:
 
     Database& database() const;
     Transaction& transaction() const;
-    // Only while no cursor is open.
-    void setTransaction(Transaction& transaction);
 
     void setSql(const QString& sql);
     QString sql() const;
@@ -41,7 +39,6 @@ public:
     // Prepares the statement (exec() does it when needed). Parameter values
     // already set are kept.
     void prepare();
-    bool isPrepared() const;
     bool isSelect() const;
 
     QStringList paramNames() const;

@@ -135,26 +135,9 @@ void IniFile::writeStrings(const QString& section, const QList<QPair<QString, QS
     save();
 }
 
-void IniFile::writeInteger(const QString& section, const QString& key, int value)
-{
-    writeString(section, key, QString::number(value));
-}
-
 void IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void IniFile::deleteKey(const QString& section, const QString& key)
-{
-    if (d->ini.Delete(encode(section).constData(), encode(key).constData(), true))
-        save();
-}
-
-void IniFile::eraseSection(const QString& section)
-{
-    if (d->ini.Delete(encode(section).constData(), nullptr))
-        save();
 }
 
 void IniFile::save()

@@ -29,12 +29,9 @@ public:
     QStringList keys(const QString& section) const;
 
     void writeString(const QString& section, const QString& key, const QString& value);
-    void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
     // Several keys of one section written with a single replacement of the file.
     void writeStrings(const QString& section, const QList<QPair<QString, QString>>& values);
-    void deleteKey(const QString& section, const QString& key);
-    void eraseSection(const QString& section);
 
     // Re-reads the file from disk (another window may have written it meanwhile).
     void reload();

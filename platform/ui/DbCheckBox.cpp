@@ -9,7 +9,7 @@ DbCheckBox::DbCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, p
     connect(fieldLink, &FieldLink::changed, this, &DbCheckBox::showValue);
     connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
         if (fieldLink->canWrite())
-            fieldLink->write(checked ? checkedValue : uncheckedValue);
+            fieldLink->write(checked ? 1 : 0);
         else
             showValue();
     });
@@ -21,17 +21,10 @@ void DbCheckBox::bind(DataSource* source, const QString& field)
     fieldLink->bind(source, field);
 }
 
-void DbCheckBox::setValues(const QVariant& checked, const QVariant& unchecked)
-{
-    checkedValue = checked;
-    uncheckedValue = unchecked;
-    showValue();
-}
-
 void DbCheckBox::showValue()
 {
     const QVariant value = fieldLink->value();
-    setChecked(!value.isNull() && value.toString() == checkedValue.toString());
+    setChecked(!value.isNull() && value.toString() == QLatin1String("1"));
 }
 
 } // namespace ui

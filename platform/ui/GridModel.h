@@ -39,7 +39,6 @@ public:
     // master row). The list is for a data set that is only read: the model then follows
     // the data set's resets only, and a reset empties the list until it is set again.
     void setRowMap(std::vector<int> dataSetRows);
-    bool hasRowMap() const { return mapped; }
     int dataSetRow(int row) const;    // the data set's row shown in the model's row
     int modelRow(int dataSetRow) const;   // -1 when the model does not show it
     int currentRow() const { return current; }

@@ -27,7 +27,6 @@ struct GridRowOrder
     QString search;                // empty: every row
     QStringList searchFields;
 
-    bool isPlain() const { return sortField.isEmpty() && search.isEmpty(); }
     std::vector<int> rows(const db::DataSet& set) const;
 };
 

@@ -257,11 +257,8 @@ void PagePreview::followZoom()
 {
     const qreal zoom = view->zoomFactor();
     const bool fitsHeight = fittedHeightZoom > 0 && view->zoomMode() == QPrintPreviewWidget::CustomZoom && qFuzzyCompare(zoom, fittedHeightZoom);
-    {
-        const QSignalBlocker quiet(zoomList);
-        zoomList->setCurrentIndex(zoomItemFor(view->zoomMode(), fitsHeight, zoom));
-    }
-    emit zoomChanged();
+    const QSignalBlocker quiet(zoomList);
+    zoomList->setCurrentIndex(zoomItemFor(view->zoomMode(), fitsHeight, zoom));
 }
 
 void PagePreview::print()

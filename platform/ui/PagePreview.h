@@ -39,7 +39,6 @@ public:
     void setPdfTitle(const QString& title) { pdfTitle = title; }
 
     int pageCount() const;
-    bool isBusy() const { return busy; }
     bool isPrintable() const;
 
     // The zoom list's item for a zoom of the view: fit modes first, then exactly 50, 100,
@@ -84,8 +83,6 @@ signals:
     void printStarting();
     void pagePrinted(int page, int pages);
     void printFinished();
-    // The zoom of the view changed, by the list or otherwise.
-    void zoomChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

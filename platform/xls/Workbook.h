@@ -48,7 +48,6 @@ public:
     void save();
 
     int sheetCount() const { return sheets; }
-    int maxDataRows() const { return rowsPerSheet; }
 
 protected:
     explicit Workbook(int maxDataRowsPerSheet);

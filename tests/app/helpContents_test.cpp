@@ -9,6 +9,7 @@
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/Translations.h"
 #include "shop/shop.h"
+#include "support/ProgramDialogs.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
@@ -82,19 +83,10 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
     ShopFixture shop;
     shop.addOperator("root", "pw", true, "Root", "Admin");
     shop.connectService(sim);
-    shop.database().isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Standard', 20);"
-                         "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO,"
-                         " PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL,"
-                         " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, MARGIN_PERCENT)"
-                         " values (1, '0049', 'Germany', 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0);"
-                         "update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('default_rates_group_id', '1')"
-                         " matching (CONFIG_KEY); commit;");
+    shop.addWorkingRates();
     const auto previous = ui::ModalDialogs::setRunner([](QDialog& dialog) {
-        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
+        if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
-        }
         return int(QDialog::Rejected);
     });
     TfMain& main = shop.start();

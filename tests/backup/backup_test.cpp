@@ -1,6 +1,5 @@
 #include "EveryTable.h"
 
-#include "app/login.h"
 #include "app/main.h"
 #include "platform/db/Backup.h"
 #include "platform/db/Database.h"
@@ -13,6 +12,7 @@
 #include "support/TempDatabase.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -105,11 +105,8 @@ public:
     CounterScript(QString user, QString backupFile) : user(std::move(user)), file(std::move(backupFile))
     {
         previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(this->user);
-                login->edPassword->setText("secret");
+            if (SignInWith(dialog, this->user, "secret"))
                 return int(QDialog::Accepted);
-            }
             if (auto* chooser = dynamic_cast<QFileDialog*>(&dialog)) {
                 proposed = chooser->selectedFiles().value(0);
                 chooser->selectFile(file);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/login.h"
 #include "app/main.h"
 #include "booths/booth.h"
 #include "booths/booths.h"
@@ -17,6 +16,7 @@
 #include "support/ShopFixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -62,12 +62,7 @@ protected:
         preview.SetInvoiceFiles({folder(), shop.file(".ini")});
         fPrintPreview = &preview;
         previousRunner = ui::ModalDialogs::setRunner([](QDialog& dialog) {
-            auto* login = dynamic_cast<TfLogin*>(&dialog);
-            if (!login)
-                return int(QDialog::Rejected);
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
-            return int(QDialog::Accepted);
+            return int(SignInWith(dialog, "root", "pw") ? QDialog::Accepted : QDialog::Rejected);
         });
         QObject::connect(&closer, &QTimer::timeout, [this] {
             if (!preview.isVisible())

@@ -217,12 +217,7 @@ protected:
                              " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, MARGIN_PERCENT)"
                              " values (1, 1, '0049', 'Germany', 0.3, 0.3, 0.6, 0.6, 0.3, 0.3, 0.1, 0.1, 100); commit;");
         previousRunner = ui::ModalDialogs::setRunner([](QDialog& dialog) {
-            auto* login = dynamic_cast<TfLogin*>(&dialog);
-            if (!login)
-                return int(QDialog::Rejected);
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
-            return int(QDialog::Accepted);
+            return int(SignInWith(dialog, "root", "pw") ? QDialog::Accepted : QDialog::Rejected);
         });
         server.enqueue(QByteArray("<response><status>0</status><session_id>S1</session_id></response>"));
         TfMain& main = shop.start();

@@ -255,8 +255,8 @@ TEST_F(Counter, ARefusedPaymentOrACancelLeavesTheSessionStoredAndUnpaid)
     Execute("drop trigger TEST_REFUSE_PAYMENTS");
     TfCalls calls(*shop.context());
     calls.show();
-    calls.edStartDate->setDate(QDate::currentDate());
-    calls.edStopDate->setDate(QDate::currentDate());
+    calls.Days.edStartDate->setDate(QDate::currentDate());
+    calls.Days.edStopDate->setDate(QDate::currentDate());
     calls.btnRefreshClick();
     ASSERT_EQ(calls.dsetSessions.rowCount(), 1);
     EXPECT_EQ(calls.dsetSessions.value(0, "PAID").toInt(), 0);
@@ -507,11 +507,8 @@ TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutC
             reports.append(report->tbReport->toPlainText());
             return int(QDialog::Rejected);
         }
-        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
+        if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
-        }
         return int(QDialog::Rejected);
     });
     TfMain& main = StartShop([](TOptionsContainer& AOptions) { AOptions.Checkout = true; });

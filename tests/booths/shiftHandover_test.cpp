@@ -14,12 +14,7 @@ protected:
     void SignInAs(const QString& AUser)
     {
         ui::ModalDialogs::setRunner([AUser](QDialog& dialog) {
-            auto* login = dynamic_cast<TfLogin*>(&dialog);
-            if (!login)
-                return int(QDialog::Rejected);
-            login->edUsername->setText(AUser);
-            login->edPassword->setText("pw");
-            return int(QDialog::Accepted);
+            return int(SignInWith(dialog, AUser, "pw") ? QDialog::Accepted : QDialog::Rejected);
         });
     }
 };

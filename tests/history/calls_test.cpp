@@ -1,4 +1,3 @@
-#include "app/login.h"
 #include "app/main.h"
 #include "history/Calls.h"
 #include "history/PrintPreview.h"
@@ -20,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -80,11 +80,8 @@ protected:
         shop.addOperator("root", "pw", true);
         shop.addOperator("ann", "pw", false);
         previousRunner = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(user);
-                login->edPassword->setText("pw");
+            if (SignInWith(dialog, user, "pw"))
                 return int(QDialog::Accepted);
-            }
             return answer ? answer(dialog) : int(QDialog::Rejected);
         });
     }
@@ -114,8 +111,8 @@ protected:
 
     void Load(QDate from, QDate to)
     {
-        window->edStartDate->setDate(from);
-        window->edStopDate->setDate(to);
+        window->Days.edStartDate->setDate(from);
+        window->Days.edStopDate->setDate(to);
         window->btnRefresh->click();
     }
 
@@ -181,7 +178,7 @@ TEST_F(CallsTest, RangeRunsFromTheStartDaysMidnightToTheStopDaysLastWholeSecond)
     EXPECT_TRUE(shop.boxes.texts()[0].startsWith("To: choose a day on or after the From day"))
         << shop.boxes.texts()[0].toStdString();
     EXPECT_EQ(Ungrouped(), QStringList({"004912", "004913"})) << "the lists keep what they showed";
-    EXPECT_EQ(window->edStartDate->date(), kDay.addDays(1)) << "the dates stay as typed";
+    EXPECT_EQ(window->Days.edStartDate->date(), kDay.addDays(1)) << "the dates stay as typed";
 }
 
 TEST_F(CallsTest, SessionOverMidnightStaysWholeUnderItsStartDayOnlyWhenGrouped)
@@ -690,7 +687,7 @@ TEST_F(CallsTest, CallsCommandOpensOneWindow)
     main.aHistoryCalls->trigger();
     EXPECT_EQ(fCalls, first);
     EXPECT_EQ(main.MdiArea->subWindowList().size(), 1);
-    EXPECT_EQ(first->edStartDate->date(), QDate::currentDate());
+    EXPECT_EQ(first->Days.edStartDate->date(), QDate::currentDate());
     first->aClose->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fCalls, nullptr);

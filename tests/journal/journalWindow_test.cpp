@@ -1,4 +1,3 @@
-#include "app/login.h"
 #include "app/main.h"
 #include "reports/journalWindow.h"
 #include "platform/ui/GridModel.h"
@@ -12,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -41,11 +41,8 @@ protected:
         shop.addOperator("root", "pw", true);
         shop.addOperator("clerk", "pw", false);
         previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(user);
-                login->edPassword->setText("pw");
+            if (SignInWith(dialog, user, "pw"))
                 return int(QDialog::Accepted);
-            }
             if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
                 if (!filter.isEmpty())
                     files->selectNameFilter(filter);
@@ -68,8 +65,8 @@ protected:
         shop.database().isql(EntriesSql);
         window = std::make_unique<TfJournal>(shop.open("root"));
         EXPECT_TRUE(window->Opened()) << shop.boxes.texts().join("; ").toStdString();
-        window->edStartDate->setDate(QDate(2026, 3, 1));
-        window->edStopDate->setDate(QDate(2026, 3, 3));
+        window->Days.edStartDate->setDate(QDate(2026, 3, 1));
+        window->Days.edStopDate->setDate(QDate(2026, 3, 3));
         return *window;
     }
 
@@ -118,8 +115,8 @@ TEST_F(JournalWindowTest, TheEntriesAreFilteredByDaysOperatorAndKind)
         {"operator and kind", {2026, 3, 1}, {2026, 3, 2}, "ann", "Sign-in", {"1|ann|Sign-in"}},
     };
     for (const TCase& c : cases) {
-        journal.edStartDate->setDate(c.From);
-        journal.edStopDate->setDate(c.To);
+        journal.Days.edStartDate->setDate(c.From);
+        journal.Days.edStopDate->setDate(c.To);
         journal.cbOperator->setCurrentIndex(*c.Operator ? journal.cbOperator->findText(c.Operator) : 0);
         journal.cbKind->setCurrentIndex(*c.Kind ? journal.cbKind->findText(c.Kind) : 0);
         EXPECT_EQ(Shown(), c.Shown) << c.Name;

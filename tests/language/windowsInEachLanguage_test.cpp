@@ -2,7 +2,7 @@
 // English: no caption is cut, and every control a person can reach has a name for a
 // screen reader.
 #include "app/helpContents.h"
-#include "app/login.h"
+#include "app/indicator.h"
 #include "app/main.h"
 #include "booths/booth.h"
 #include "booths/booths.h"
@@ -24,7 +24,7 @@
 #include "rates/RecalculateRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
-#include "service/indicator.h"
+#include "support/ProgramDialogs.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
@@ -322,13 +322,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     ShopFixture shop;
     shop.addOperator("root", "pw", true, "Root", "Admin");
     shop.connectService(sim);
-    shop.database().isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Standard', 20);"
-                         "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO,"
-                         " PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL,"
-                         " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, MARGIN_PERCENT)"
-                         " values (1, '0049', 'Germany', 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0);"
-                         "update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('default_rates_group_id', '1')"
-                         " matching (CONFIG_KEY); commit;");
+    shop.addWorkingRates();
     QStringList cut;
     QStringList unnamed;
     QStringList tabJumps;
@@ -367,24 +361,12 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
         QApplication::processEvents();
         inspect(dialog);
         dialog.hide();
-        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
+        if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
-        }
         return int(QDialog::Rejected);
     });
     TfMain& main = shop.start();
-    TfOptions options(main.Shop());
-    fOptions = &options;
-    TfRatesGroupAddEdit ratesGroupAddEdit(main.Shop());
-    fRatesGroupAddEdit = &ratesGroupAddEdit;
-    TfEditRates editRates(main.Shop());
-    fEditRates = &editRates;
-    TfEditRate editRate(main.Shop());
-    fEditRate = &editRate;
-    TfOperatorAddEdit operatorAddEdit(main.Shop());
-    fOperatorAddEdit = &operatorAddEdit;
+    ProgramDialogs dialogs(main.Shop());
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
 
     for (QAction* command : {main.aDialnookBooths, main.aDialnookAdminRates, main.aDialnookAdminOperators,
@@ -431,7 +413,7 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     TfPrintPreview preview;
     preview.show();
     QApplication::processEvents();
-    for (QWidget* window : {static_cast<QWidget*>(&editRate), static_cast<QWidget*>(main.HelpContents.data()),
+    for (QWidget* window : {static_cast<QWidget*>(&dialogs.EditRate), static_cast<QWidget*>(main.HelpContents.data()),
                             static_cast<QWidget*>(&preview)}) {
         ASSERT_TRUE(window && window->isVisible()) << c.name;
         inspect(*window);
@@ -475,14 +457,9 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
                                         << accelerators.join("\n  ").toStdString();
     EXPECT_TRUE(tabJumps.isEmpty()) << c.name << ", Tab goes back up:\n  " << tabJumps.join("\n  ").toStdString();
 
-    editRate.close();
+    dialogs.EditRate.close();
     ui::ModalDialogs::setRunner(previous);
     shop.stop();
-    fOptions = nullptr;
-    fRatesGroupAddEdit = nullptr;
-    fEditRates = nullptr;
-    fEditRate = nullptr;
-    fOperatorAddEdit = nullptr;
     fRecalculateRates = nullptr;
     QCoreApplication::removeTranslator(&longer);
 }

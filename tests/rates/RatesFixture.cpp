@@ -1,7 +1,7 @@
 #include "tests/rates/RatesFixture.h"
 
-#include "app/login.h"
 #include "app/main.h"
+#include "operators/passwordDigest.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageEvent.h"
@@ -11,9 +11,9 @@
 #include "rates/editRates.h"
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
-#include "service/tools.h"
 #include "shop/shop.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 RatesFixture::RatesFixture() = default;
@@ -32,11 +32,8 @@ void RatesFixture::SetUp()
                     "update or insert into CONFIG (config_key, config_value) values ('password', '%3') matching (config_key);")
                     .arg(PasswordDigest("pw"), sim->login, QString(sim->password).replace("'", "''"));
     FPreviousRunner = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
+        if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
-        }
         dialogsShown.append(dialog.objectName());
         return answers.isEmpty() ? int(QDialog::Rejected) : answers.takeFirst()(dialog);
     });

@@ -1,4 +1,3 @@
-#include "app/login.h"
 #include "app/main.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/GridModel.h"
@@ -15,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -43,11 +43,8 @@ protected:
         shop.addOperator("bob", "pw", false);
         shop.database().isql(seeded::ShopSql() + seeded::CallsSql());
         previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(user);
-                login->edPassword->setText("pw");
+            if (SignInWith(dialog, user, "pw"))
                 return int(QDialog::Accepted);
-            }
             if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
                 suggested = files->selectedFiles().value(0);
                 if (!filter.isEmpty())

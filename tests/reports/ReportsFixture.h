@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/login.h"
 #include "app/main.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/GridView.h"
@@ -11,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -31,11 +31,8 @@ protected:
         ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
         shop.database().isql(QString::fromUtf8(sql.readAll()));
         previous = ui::ModalDialogs::setRunner([this](QDialog& dialog) {
-            if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-                login->edUsername->setText(user);
-                login->edPassword->setText("pw");
+            if (SignInWith(dialog, user, "pw"))
                 return int(QDialog::Accepted);
-            }
             return answer ? answer(dialog) : int(QDialog::Rejected);
         });
     }
@@ -68,8 +65,8 @@ protected:
 
     void ShowDates(const QDate& AFrom, const QDate& ATo)
     {
-        reports->edStartDate->setDate(AFrom);
-        reports->edStopDate->setDate(ATo);
+        reports->Days.edStartDate->setDate(AFrom);
+        reports->Days.edStopDate->setDate(ATo);
         reports->btnRefreshClick();
     }
 

@@ -3,6 +3,7 @@
 #include "platform/rtf/TemplateError.h"
 #include "platform/rtf/TemplateFiller.h"
 #include "platform/rtf/ValueFormat.h"
+#include "support/Fixtures.h"
 #include "support/MemoryRecords.h"
 #include "support/QtPrinters.h"
 
@@ -115,16 +116,31 @@ TEST_F(TemplateFillerTest, TheBulgarianAndRussianSampleInvoicesFillAndReadBackIn
     }
 }
 
-TEST_F(TemplateFillerTest, PlaceholdersSplitIntoRunsAreFoundAndNamesIgnoreCase)
+// Each template of tests/fixtures/rtf/filled reads, filled with ACME's values and three
+// calls, as its .txt; with no calls, as its .no-records.txt where there is one.
+TEST_F(TemplateFillerTest, EachTemplateFillsToItsExpectedText)
+{
+    filler.addValue("CompanyName", "ACME");
+    filler.addValue("CurrencySign", QString::fromUtf8("€"));
+    const MemoryRecords none(invoiceCallFields());
+    for (const QString& name : FixtureCases("rtf/filled", "rtf")) {
+        const QByteArray source = FixtureBytes("rtf/filled/" + name + ".rtf");
+        filler.addDataSet("dsetCalls", calls);
+        EXPECT_EQ(plainText(filler.fill(source)), FixtureText("rtf/filled/" + name + ".txt")) << name.toStdString();
+        if (FixtureExists("rtf/filled/" + name + ".no-records.txt")) {
+            filler.addDataSet("dsetCalls", none);
+            EXPECT_EQ(plainText(filler.fill(source)), FixtureText("rtf/filled/" + name + ".no-records.txt")) << name.toStdString();
+        }
+    }
+}
+
+// A placeholder split into runs by a word processor loses its letters, not its formatting.
+TEST_F(TemplateFillerTest, TheFormattingInsideASplitPlaceholderStays)
 {
     filler.addValue("CompanyName", "ACME");
     filler.addValue("CurrencySign", QString::fromUtf8("€"));
     filler.addDataSet("dsetCalls", calls);
-    const QByteArray filled = filler.fill(rtfDocument(
-        "[Comp{\\b any}Name]\n [{\\*\\bkmkstart x}currency{\\*\\bkmkend x}sign] "
-        "[DSETCALLS.called_num] [count dsetcalls] [1] [see note] [sum dsetCalls]"));
-    EXPECT_EQ(plainText(filled), QString::fromUtf8("ACME € 0049301000001 3 [1] [see note] [sum dsetCalls]"));
-    EXPECT_TRUE(filled.contains("{\\b }")) << "the formatting between the letters stays";
+    EXPECT_TRUE(filler.fill(FixtureBytes("rtf/filled/placeholders-split-into-runs.rtf")).contains("{\\b }"));
 }
 
 TEST_F(TemplateFillerTest, ATableRowIsRepeatedForEveryRecordInOrderAndTotalsSumTheRecords)
@@ -155,17 +171,6 @@ TEST_F(TemplateFillerTest, ATableRowIsRepeatedForEveryRecordInOrderAndTotalsSumT
             EXPECT_EQ(from.selectedText(), expected[r][c]) << "row " << r << " column " << c;
         }
     EXPECT_TRUE(document.toPlainText().endsWith("After"));
-}
-
-TEST_F(TemplateFillerTest, AParagraphBlockRepeatsItsParagraphsAndVanishesWithoutRecords)
-{
-    const QByteArray source = rtfDocument("Calls:\\par [begin dsetCalls]* [dsetCalls.ROUTE_NAME]\\par [dsetCalls.CALLED_NUM][end dsetCalls]\\par End");
-    filler.addDataSet("dsetCalls", calls);
-    EXPECT_EQ(plainText(filler.fill(source)),
-              "Calls:\n* Destination 1\n0049301000001\n* Destination 2\n0049301000002\n* Destination 3\n0049301000003\nEnd");
-    const MemoryRecords none(invoiceCallFields());
-    filler.addDataSet("dsetCalls", none);
-    EXPECT_EQ(plainText(filler.fill(source)), "Calls:\nEnd");
 }
 
 TEST_F(TemplateFillerTest, ATemplateNamingWhatWasNotGivenFailsWithItsName)

@@ -1,8 +1,8 @@
+#include "service/rounding.h"
 #include "support/QtPrinters.h"
 #include "tests/schema/SchemaFixture.h"
 
 #include "platform/db/DatabaseError.h"
-#include "service/tools.h"
 
 #include <functional>
 

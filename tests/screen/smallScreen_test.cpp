@@ -1,4 +1,3 @@
-#include "app/login.h"
 #include "app/main.h"
 #include "booths/booth.h"
 #include "booths/boothsContainer.h"
@@ -13,6 +12,7 @@
 #include "rates/rates.h"
 #include "rates/ratesGroupAddEdit.h"
 #include "reports/reports.h"
+#include "support/ProgramDialogs.h"
 #include "support/ServiceSim.h"
 #include "support/ShopFixture.h"
 
@@ -57,15 +57,6 @@ void Screenshot(QWidget& window, const QString& name)
     QDir().mkpath(folder);
     window.grab().save(folder + "/" + name + ".png");
 }
-
-const char* const WorkingRates =
-    "insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Standard', 20);"
-    "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO,"
-    " PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL,"
-    " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, MARGIN_PERCENT)"
-    " values (1, '0049', 'Germany', 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0);"
-    "update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('default_rates_group_id', '1')"
-    " matching (CONFIG_KEY); commit;";
 
 // The child windows of the main window that are not whole inside its area, by name.
 QStringList ChildrenOutside(TfMain& main)
@@ -131,7 +122,7 @@ TEST_P(SmallScreen, EveryWindowsButtonsAreOnTheScreen)
     ShopFixture shop;
     shop.addOperator("root", "pw", true, "Root", "Admin");
     shop.connectService(sim);
-    shop.database().isql(WorkingRates);
+    shop.addWorkingRates();
     // A position saved on a larger screen, far off this one.
     shop.writeSettings(QStringLiteral("[config]\nrpcurl=%1\n[TfMain]\n<P>.Left=1900\n<P>.Top=900\n<P>.Width=1800\n"
                                       "<P>.Height=1000\n[TfReports]\n<P>.Left=1500\n<P>.Top=700\n<P>.Width=900\n"
@@ -141,11 +132,8 @@ TEST_P(SmallScreen, EveryWindowsButtonsAreOnTheScreen)
     QStringList outside;
     QStringList dialogs;
     const auto previous = ui::ModalDialogs::setRunner([&](QDialog& dialog) {
-        if (auto* login = dynamic_cast<TfLogin*>(&dialog)) {
-            login->edUsername->setText("root");
-            login->edPassword->setText("pw");
+        if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
-        }
         dialog.show();
         QApplication::processEvents();
         dialogs.append(dialog.objectName());
@@ -165,15 +153,7 @@ TEST_P(SmallScreen, EveryWindowsButtonsAreOnTheScreen)
         return int(QDialog::Rejected);
     });
     TfMain& main = shop.start();
-    // The dialogs the program body makes beside the main window.
-    TfOptions options(main.Shop());
-    fOptions = &options;
-    TfRatesGroupAddEdit ratesGroupAddEdit(main.Shop());
-    fRatesGroupAddEdit = &ratesGroupAddEdit;
-    TfEditRates editRates(main.Shop());
-    fEditRates = &editRates;
-    TfOperatorAddEdit operatorAddEdit(main.Shop());
-    fOperatorAddEdit = &operatorAddEdit;
+    const ProgramDialogs programDialogs(main.Shop());
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();
     EXPECT_TRUE(screen.contains(main.frameGeometry())) << "restored whole on this screen: " << main.frameGeometry().x() << "," << main.frameGeometry().y() << " " << main.frameGeometry().width() << "x" << main.frameGeometry().height();
 
@@ -202,10 +182,6 @@ TEST_P(SmallScreen, EveryWindowsButtonsAreOnTheScreen)
     EXPECT_TRUE(ChildrenOutside(main).isEmpty()) << "after signing in again: " << ChildrenOutside(main).join(", ").toStdString();
     ui::ModalDialogs::setRunner(previous);
     shop.stop();
-    fOptions = nullptr;
-    fRatesGroupAddEdit = nullptr;
-    fEditRates = nullptr;
-    fOperatorAddEdit = nullptr;
 }
 
 // The first start on a laptop: the main window takes the work area and the booths window
@@ -216,14 +192,9 @@ TEST_P(SmallScreen, TheFirstStartShowsEveryBoothOfAnEightBoothShop)
     ShopFixture shop;
     shop.addOperator("root", "pw", true);
     shop.connectService(sim);
-    shop.database().isql(WorkingRates);
+    shop.addWorkingRates();
     const auto previous = ui::ModalDialogs::setRunner([](QDialog& dialog) {
-        auto* login = dynamic_cast<TfLogin*>(&dialog);
-        if (!login)
-            return int(QDialog::Rejected);
-        login->edUsername->setText("root");
-        login->edPassword->setText("pw");
-        return int(QDialog::Accepted);
+        return int(SignInWith(dialog, "root", "pw") ? QDialog::Accepted : QDialog::Rejected);
     });
     TfMain& main = shop.start();
     ASSERT_TRUE(main.Started()) << shop.boxes.texts().join("; ").toStdString();

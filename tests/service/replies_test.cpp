@@ -1,7 +1,9 @@
+#include "support/Fixtures.h"
 #include "tests/service/ClientFixture.h"
 
 #include <QLocale>
 #include <QTimeZone>
+#include <map>
 
 namespace {
 
@@ -12,55 +14,29 @@ QByteArray Reply(const char* inner)
 
 } // namespace
 
-// Each case runs one operation on one reply and names the failure it must raise ("" for none).
+// Each reply of tests/fixtures/service/replies, named <operation>.<case>.xml, is answered to
+// its operation and raises the failure its .txt names (none without a .txt).
 TEST_F(ClientFixture, RepliesAreCheckedAndConvertedStrictly)
 {
     TRatesList rates;
     TBoothsItemsList booths;
     TBoothsStatesList states;
     double credit = 0, limit = 0;
-    const auto getRates = [&] { client.GetRates(rates); };
-    const auto getBooths = [&] { client.GetBooths(booths); };
-    const auto getStates = [&] { client.BoothsStates(states); };
-    const auto getCredit = [&] { client.Credit(credit, limit); };
-    struct Case
-    {
-        const char* name;
-        std::function<void()> call;
-        const char* reply;
-        const char* failure;
-    } cases[] = {
-        {"two zeros refused", getCredit, "<status>00</status><credit>1</credit><creditlimit>2</creditlimit>",
-         "XMLRPC.Credit: response not ok"},
-        {"blank zero refused", getCredit, "<status> 0</status><credit>1</credit><creditlimit>2</creditlimit>",
-         "XMLRPC.Credit: response not ok"},
-        {"missing status", getCredit, "<credit>1</credit>",
-         "XMLRPC.Credit: XMLRPC.GetXPath('/response/status'): there is no element 'status'"},
-        {"credit that is no number", getCredit, "<status>0</status><credit>1,5</credit><creditlimit>2</creditlimit>",
-         "XMLRPC.Credit: '1,5' is not a valid floating point value"},
-        {"empty rates list", getRates, "<status>0</status><rates/>", ""},
-        {"no rates list", getRates, "<status>0</status>",
-         "XMLRPC.GetRates: XMLRPC.GetXPath('/response/rates'): there is no element 'rates'"},
-        {"rate entry without price", getRates, "<status>0</status><rates><r><route>0044</route><name>UK</name></r></rates>",
-         "XMLRPC.GetRates: XMLRPC.GetXPath('/response/rates/[1]/price'): there is no element 'price'"},
-        {"malformed booth id", getBooths,
-         "<status>0</status><booths><b><id>7x</id><type>1</type><username>u</username><password>p</password>"
-         "<cancall>1</cancall><canregister>1</canregister><disabled>0</disabled></b></booths>",
-         "XMLRPC.GetBooths: '7x' is not a valid integer value"},
-        {"booth id beyond 32 bits", getBooths,
-         "<status>0</status><booths><b><id>2147483648</id></b></booths>",
-         "XMLRPC.GetBooths: '2147483648' is not a valid integer value"},
-        {"in call without session time", getStates,
-         "<status>0</status><booths><b><id>1</id><state>2</state><calledstation>44</calledstation>"
-         "<routename>UK</routename></b></booths>",
-         "XMLRPC.BoothsStates: XMLRPC.GetXPath('/response/booths/[1]/sessiontime'): there is no element 'sessiontime'"},
-        {"other states need no call fields", getStates,
-         "<status>0</status><booths><b><id>1</id><state>1</state></b><b><id>2</id><state>10</state></b></booths>", ""},
+    const std::map<QString, std::function<void()>> operations = {
+        {"rates", [&] { client.GetRates(rates); }},
+        {"booths", [&] { client.GetBooths(booths); }},
+        {"states", [&] { client.BoothsStates(states); }},
+        {"credit", [&] { client.Credit(credit, limit); }},
     };
-    for (const Case& c : cases) {
-        server.enqueue(Reply(c.reply));
-        EXPECT_EQ(FailureOf(c.call), QString::fromUtf8(c.failure)) << c.name;
+    for (const QString& name : FixtureCases("service/replies", "xml")) {
+        const auto operation = operations.find(name.section('.', 0, 0));
+        ASSERT_NE(operation, operations.end()) << name.toStdString() << ": no such operation";
+        const QString expected = "service/replies/" + name + ".txt";
+        server.enqueue(FixtureBytes("service/replies/" + name + ".xml"));
+        EXPECT_EQ(FailureOf(operation->second), FixtureExists(expected) ? FixtureText(expected) : QString()) << name.toStdString();
     }
+    server.enqueue(FixtureBytes("service/replies/states.other-states-need-no-call-fields.xml"));
+    client.BoothsStates(states);
     EXPECT_EQ(states.Count(), 2);
     EXPECT_EQ(states.Items(1)->State, 10);
     EXPECT_TRUE(states.Items(1)->CalledStation.isEmpty());

@@ -1,6 +1,6 @@
 #include "platform/ui/MessageRecorder.h"
+#include "app/indicator.h"
 #include "service/RequestProgress.h"
-#include "service/indicator.h"
 #include "tests/service/ClientFixture.h"
 
 #include <QElapsedTimer>

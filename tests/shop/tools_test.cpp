@@ -1,6 +1,8 @@
 #include "shop/configText.h"
-#include "service/tools.h"
 
+#include "operators/passwordDigest.h"
+#include "service/decimalText.h"
+#include "service/rounding.h"
 #include "support/QtPrinters.h"
 
 #include <QLocale>

@@ -2,11 +2,11 @@
 
 #include "app/login.h"
 #include "app/main.h"
+#include "operators/passwordDigest.h"
 #include "platform/db/DataSet.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/PropStorage.h"
 #include "service/XMLRPC.h"
-#include "service/tools.h"
 #include "shop/Operator.h"
 #include "shop/optionsContainer.h"
 #include "shop/shop.h"
@@ -15,7 +15,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <stdexcept>
+
+bool SignInWith(QDialog& ADialog, const QString& AUsername, const QString& APassword)
+{
+    auto* login = dynamic_cast<TfLogin*>(&ADialog);
+    if (!login)
+        return false;
+    login->edUsername->setText(AUsername);
+    login->edPassword->setText(APassword);
+    return true;
+}
 
 ShopFixture::ShopFixture()
 {
@@ -62,6 +73,17 @@ void ShopFixture::addOperator(const QString& username, const QString& password, 
                            "values (gen_id(GEN_OPERATOR_ID, 1), %1, %2, %3, %4, %5); commit;")
                 .arg(quoted(username), quoted(PasswordDigest(password)), quoted(firstName), quoted(lastName))
                 .arg(isAdmin ? 1 : 0));
+}
+
+void ShopFixture::addWorkingRates()
+{
+    db.isql("insert into RATES_GROUPS (RATES_GROUP_ID, GROUP_NAME, VAT) values (1, 'Standard', 20);"
+            "insert into RATES (RATES_GROUP_ID, ROUTE, ROUTE_NAME, PURCHASING_PRICE_EURO,"
+            " PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL, MARGIN_EURO, MARGIN_LOCAL,"
+            " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, MARGIN_PERCENT)"
+            " values (1, '0049', 'Germany', 0.1, 0.1, 0.1, 0.1, 0, 0, 0, 0, 0);"
+            "update or insert into CONFIG (CONFIG_KEY, CONFIG_VALUE) values ('default_rates_group_id', '1')"
+            " matching (CONFIG_KEY); commit;");
 }
 
 void ShopFixture::attachAs(const QString& databaseName, const QString& user, const QString& password)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class TfLogin;
 class TfMain;
 class TShop;
@@ -15,6 +16,10 @@ class ServiceSim;
 
 // What start-up says in a shop whose service account is missing or refused.
 inline const QString AccountWarning = QStringLiteral("Check your WEB account username and password in the Options dialog");
+
+// Fills the login dialog with the user name and password, for a dialog runner to accept;
+// false, and the dialog left alone, for any other dialog.
+bool SignInWith(QDialog& ADialog, const QString& AUsername, const QString& APassword);
 
 // A shop folder made for one test: the database beside a pretend executable, its
 // settings file, and either the shop's context that a window is built on, or the main
@@ -38,6 +43,9 @@ public:
     // Adds an operator with the lowercase MD5 digest of the password.
     void addOperator(const QString& username, const QString& password, bool isAdmin,
                      const QString& firstName = QString(), const QString& lastName = QString());
+    // The rates group "Standard" with one route (Germany), made the shop's default group:
+    // rates that work, so start-up warns of none.
+    void addWorkingRates();
 
     // open() attaches with this name and login instead of the fixture's own file embedded:
     // another shop's database through a server, as a second counter of that shop.

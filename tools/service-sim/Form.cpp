@@ -2,78 +2,24 @@
 
 #include <charconv>
 
-namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string decode(const std::string& text)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
-            result += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
-            result += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
-} // namespace
-
-Form::Form(const std::string& body)
-{
-    std::size_t start = 0;
-    while (start <= body.size()) {
-        std::size_t end = body.find('&', start);
-        if (end == std::string::npos)
-            end = body.size();
-        const std::string field = body.substr(start, end - start);
-        if (!field.empty()) {
-            const std::size_t equals = field.find('=');
-            fields.emplace_back(decode(field.substr(0, equals)),
-                                equals == std::string::npos ? std::string() : decode(field.substr(equals + 1)));
-        }
-        start = end + 1;
-    }
-}
-
 bool Form::has(const std::string& name) const
 {
-    for (const auto& field : fields)
-        if (field.first == name)
-            return true;
-    return false;
+    return fields.count(name) > 0;
 }
 
 std::string Form::value(const std::string& name) const
 {
-    for (const auto& field : fields)
-        if (field.first == name)
-            return field.second;
-    return {};
+    // A multimap keeps equal names in the order inserted: the lower bound is the first sent.
+    const auto found = fields.lower_bound(name);
+    return found != fields.end() && found->first == name ? found->second : std::string();
 }
 
 std::vector<std::string> Form::values(const std::string& name) const
 {
     std::vector<std::string> result;
-    for (const auto& field : fields)
-        if (field.first == name)
-            result.push_back(field.second);
+    const auto [first, last] = fields.equal_range(name);
+    for (auto field = first; field != last; ++field)
+        result.push_back(field->second);
     return result;
 }
 

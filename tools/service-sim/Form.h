@@ -1,22 +1,25 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
-// The fields of an application/x-www-form-urlencoded body, in the order sent;
-// repeated names (id[]) stay repeated.
+// The fields of a request's application/x-www-form-urlencoded body, as cpp-httplib's
+// server decodes them into the request's parameters; a repeated name (id[]) keeps its
+// values in the order sent.
 class Form
 {
 public:
-    explicit Form(const std::string& body);
+    explicit Form(httplib::Params params) : fields(std::move(params)) {}
 
     bool has(const std::string& name) const;
     std::string value(const std::string& name) const;   // first value, "" when absent
     std::vector<std::string> values(const std::string& name) const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> fields;
+    httplib::Params fields;
 };
 
 // A decimal whole number with an optional minus sign and nothing else.

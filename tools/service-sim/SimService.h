@@ -38,9 +38,9 @@ public:
 
     SimService(Settings settings, RateTable rates);
 
-    // A request of the service's own protocol: a form body with the action in "a".
-    Answer handle(const std::string& body);
-    // A command of the test control interface (never reachable through the actions).
+    // A request of the service's own protocol: a form with the action in "a".
+    Answer handle(const Form& form);
+    // A command of the test control interface (SimControl.cpp; never reachable through the actions).
     Answer control(const std::string& command, const Form& form);
     // Once a second: planned calls end, and in demo mode booths in use place calls.
     void tick();

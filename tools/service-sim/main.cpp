@@ -139,13 +139,13 @@ int main(int argc, char** argv)
     std::atomic<int> downMs{0};
     std::atomic<bool> stopping{false};
     server.Post(R"(/control/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
-        const SimService::Answer answer = service->control(request.matches[1], Form(request.body));
+        const SimService::Answer answer = service->control(request.matches[1], Form(request.params));
         log(answer.summary);
         send(response, answer, "text/plain");
     });
     server.Post(R"(/(?!control/).*)", [&](const httplib::Request& request, httplib::Response& response) {
         const auto begin = std::chrono::steady_clock::now();
-        const SimService::Answer answer = service->handle(request.body);
+        const SimService::Answer answer = service->handle(Form(request.params));
         if (answer.delayMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         // Written so that the server never compresses: its brotli takes seconds on a large price list.

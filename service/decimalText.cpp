@@ -1,21 +1,10 @@
-#include "service/tools.h"
-
-#include "platform/number/DecimalRound.h"
+#include "service/decimalText.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QLocale>
-#include <QStringEncoder>
-#include <QTimeZone>
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
-
-QString GetFileVersionText()
-{
-    return QStringLiteral(DIALNOOK_VERSION);
-}
 
 QString LocalizeDecimalSeparator(const QString& text)
 {
@@ -77,61 +66,4 @@ double DotStrToFloat(const QString& text)
     if (!PlainDecimalToFloat(text, u".", value))
         throw EConvertError(QCoreApplication::translate("EConvertError", "'%1' is not a valid floating point value").arg(text).toStdString());
     return value;
-}
-
-int GetTimeZoneBias()
-{
-    return -QDateTime::currentDateTime().offsetFromUtc();
-}
-
-QDateTime WallTimeInstant(const QDateTime& AWall)
-{
-    if (!AWall.isValid())
-        return AWall;
-    const QDateTime asUtc(AWall.date(), AWall.time(), QTimeZone::utc());
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    constexpr int HalfDay = 12 * 3600;
-    // The offsets in force half a day either side: a change of the clocks between them
-    // gives the wall time two readings, or none.
-    const int before = zone.offsetFromUtc(asUtc.addSecs(-HalfDay));
-    const int after = zone.offsetFromUtc(asUtc.addSecs(HalfDay));
-    QDateTime instant;
-    for (const int offset : {before, after}) {
-        const QDateTime reading = asUtc.addSecs(-offset);
-        if (zone.offsetFromUtc(reading) == offset && (!instant.isValid() || reading < instant))
-            instant = reading;
-    }
-    return instant.isValid() ? instant : asUtc.addSecs(-before);
-}
-
-QVariant VarRoundTo(const QVariant& value, int digit)
-{
-    if (value.isNull() || !value.isValid())
-        return QVariant();
-    return number::roundHalfEven(value.toDouble(), -digit);
-}
-
-namespace {
-
-QString Md5Hex(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-} // namespace
-
-QString PasswordDigest(const QString& password)
-{
-    return Md5Hex(password.toUtf8());
-}
-
-bool PasswordMatches(const QString& password, const QString& digest)
-{
-    if (PasswordDigest(password) == digest)
-        return true;
-    QStringEncoder cp1251("windows-1251");
-    if (!cp1251.isValid())
-        return false;
-    const QByteArray bytes = cp1251.encode(password);
-    return !cp1251.hasError() && Md5Hex(bytes) == digest;
 }

@@ -1,4 +1,4 @@
-#include "service/indicator.h"
+#include "app/indicator.h"
 
 #include "platform/ui/MessageBoxes.h"
 

@@ -1,0 +1,6 @@
+#include "service/versionText.h"
+
+QString GetFileVersionText()
+{
+    return QStringLiteral(DIALNOOK_VERSION);
+}
