@@ -2,7 +2,6 @@
 #include "app/TerminationSignals.h"
 #include "app/firebirdLockFolder.h"
 #include "app/indicator.h"
-#include "app/login.h"
 #include "app/main.h"
 #include "app/scriptedRun.h"
 #include "app/shopFolder.h"
@@ -58,12 +57,9 @@ int main(int argc, char** argv)
         // Created in this order, the first one becoming the main window; the dialogs are
         // created hidden and reused all run long.
         auto main = std::make_unique<TfMain>(shop.ExecutablePath());
-        // The login and the request progress window serve the first screen; the other
-        // dialogs are built when a window first needs one (TShop::NeedDialogs), so
-        // start-up does not pay for them.
-        auto login = std::make_unique<TfLogin>();
-        fLogin = login.get();
-        ui::WindowRegistry::add(fLogin);
+        // The request progress window serves the first screen; the login is built when
+        // somebody first signs in, the other dialogs when a window first needs one
+        // (TShop::NeedDialogs), so start-up does not pay for them.
         fIndicator = new TfIndicator(main.get());
         ui::WindowRegistry::add(fIndicator);
         std::unique_ptr<TfOptions> options;
@@ -103,7 +99,6 @@ int main(int argc, char** argv)
         main->Shop().BuildDialogs = createDialogs;
         main->show();
         result = QApplication::exec();
-        fLogin = nullptr;
         fOperatorAddEdit = nullptr;
         fPrintPreview = nullptr;
         fOptions = nullptr;

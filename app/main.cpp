@@ -4,6 +4,7 @@
 #include "app/backupDatabase.h"
 #include "app/helpContents.h"
 #include "app/indicator.h"
+#include "app/login.h"
 #include "app/upgradeAtStart.h"
 #include "booths/booths.h"
 #include "booths/boothsContainer.h"
@@ -114,6 +115,8 @@ TfMain::~TfMain()
     qCheckRates.reset();
     FShop.OptionsContainer.reset();
     FShop.dbDialnook.close();
+    if (fLogin == FLogin.get())
+        fLogin = nullptr;
     if (fMain == this)
         fMain = nullptr;
 }

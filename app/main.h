@@ -16,6 +16,7 @@ class QMdiSubWindow;
 class TfCustomerDisplay;
 class TPoleDisplay;
 class TfHelpContents;
+class TfLogin;
 
 namespace db {
 class DataSet;
@@ -95,6 +96,7 @@ private:
     bool ReadConfigSection();
     bool LogIn();
     bool RunLoginLoop();
+    TfLogin& Login();
     bool OperatorIsActive(const QVariant& AOperatorID);
     void ShowAllBooths();
     void ShowOperator();
@@ -139,6 +141,7 @@ private:
     bool FServiceSignedIn = false;
     bool FSignedOut = false;
     QList<QAction*> FWindowEntries;   // the Window menu's entries of the open windows
+    std::unique_ptr<TfLogin> FLogin;
     std::unique_ptr<TfCustomerDisplay> FCustomerDisplay;
     std::unique_ptr<TPoleDisplay> FPoleDisplay;
 };

@@ -9,6 +9,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
 #include "reports/journalWindow.h"
 #include "service/XMLRPC.h"
@@ -45,10 +46,22 @@ bool TfMain::LogIn()
     return true;
 }
 
+// Built when somebody first signs in: a shop with no operator yet never shows it, and
+// its title's bold face costs the start-up 3 M instructions.
+TfLogin& TfMain::Login()
+{
+    if (!fLogin) {
+        FLogin = std::make_unique<TfLogin>();
+        fLogin = FLogin.get();
+        ui::WindowRegistry::add(fLogin);
+    }
+    return *fLogin;
+}
+
 bool TfMain::RunLoginLoop()
 {
     for (;;) {
-        if (ui::ModalDialogs::exec(*fLogin) != QDialog::Accepted)
+        if (ui::ModalDialogs::exec(Login()) != QDialog::Accepted)
             return false;
         const QString username = fLogin->edUsername->text();
         int row = 0;
@@ -121,7 +134,7 @@ void TfMain::SignInAgain()
     dsetOperators = std::make_unique<db::DataSet>(FShop.dbDialnook);
     dsetOperators->setSelectSql(
         QStringLiteral("select OPERATOR_ID, USERNAME, USERPASS, FIRSTNAME, LASTNAME, IS_ADMIN from OPERATORS"));
-    fLogin->edPassword->clear();
+    Login().edPassword->clear();
     const auto done = qScopeGuard([this] { dsetOperators.reset(); });
     try {
         dsetOperators->open();

@@ -2,7 +2,8 @@
 // rates and 100,000 calls and no operator (so no login dialog), beside two floors: a bare
 // window program that attaches the same database and runs one select, and a fair floor
 // that also builds the menu bar, tool bar (pictures and texts) and status bar the program
-// shows, paints a text and reads one row.
+// shows, paints a text and reads one row. Both floors are bare programs (Qt's widgets and
+// the Firebird client, none of our libraries): see StartupFloor.h.
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"

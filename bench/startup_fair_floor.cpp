@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -26,6 +27,14 @@ QAction* Add(QMainWindow& window, const Command& command)
 
 void Build(QMainWindow& window)
 {
+    // Without a desktop's platform theme Qt looks for icon themes in its resources only:
+    // a floor that did not point it at the system's would show no pictures at all.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+        if (!paths.contains(dir))
+            paths.append(dir);
+    QIcon::setThemeSearchPaths(paths);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     QAction* booths = Add(window, {"&Booths", "call-start"});

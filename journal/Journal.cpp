@@ -84,11 +84,20 @@ QString EntryHash(int AEntryNo, const QDateTime& AEnteredAt, const TJournalEntry
 void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry)
 {
     db::Database& database = ATransaction.database();
-    // Taken first: from here to the commit no other counter appends.
+    // Taken first: from here to the commit no other counter appends. The same statement
+    // reads the number taken and the hash of the entry before it.
     db::Query take(database, ATransaction);
-    take.setSql(QStringLiteral("update JOURNAL_HEAD set LAST_ENTRY_NO = LAST_ENTRY_NO + 1 where HEAD_ID = 1"));
+    take.setSql(QStringLiteral("update JOURNAL_HEAD set LAST_ENTRY_NO = LAST_ENTRY_NO + 1 where HEAD_ID = 1"
+                               " returning LAST_ENTRY_NO, LAST_HASH"));
     take.exec();
     const bool first = take.rowsAffected() == 0;
+    int number = 1;
+    QString previous = NoEntryHash;
+    if (!first) {
+        take.next();
+        number = take.value(0).toInt();
+        previous = take.value(1).toString();
+    }
     take.close();
     // Two counters making it at once: the second is refused by its key, as by a conflict.
     if (first) {
@@ -99,13 +108,6 @@ void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry)
         make.exec();
         make.close();
     }
-    db::Query head(database, ATransaction);
-    head.setSql(QStringLiteral("select LAST_ENTRY_NO, LAST_HASH from JOURNAL_HEAD where HEAD_ID = 1"));
-    head.exec();
-    head.next();
-    const int number = head.value(0).toInt();
-    const QString previous = head.value(1).toString();
-    head.close();
 
     TJournalEntry entry = AEntry;
     entry.Subject.truncate(SubjectLength);

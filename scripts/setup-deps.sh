@@ -11,8 +11,9 @@ packages=(
   libsodium-dev libsimpleini-dev libicu-dev libpugixml-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-charts-dev zlib1g-dev
-  # called numbers to their country, place and kind of line, offline
-  libphonenumber-dev libgeocoding8
+  # called numbers to their country, place and kind of line, offline; linked in with the
+  # protocol buffers and Abseil archives they use
+  libphonenumber-dev libprotobuf-dev libabsl-dev
   # lupdate/lrelease and their CMake package make the translations; Qt's own catalogues
   # translate the standard buttons of dialogs and message boxes
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

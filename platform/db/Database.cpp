@@ -34,6 +34,28 @@ void registerShutdownOnce()
     }
 }
 
+// A name with no server in front ("host:", "inet://", "\\host\") is a file on this
+// machine, which the embedded engine opens, or a server on this machine that holds it
+// (through loopback). The remote provider can open no such name, yet it works out the
+// password's proof for a server before it finds that out (7 M instructions, some 4 %
+// of the program's start-up). A local file is opened by the client's other providers.
+bool namesLocalFile(const QString& name)
+{
+    return !name.contains(QLatin1Char(':')) && !name.startsWith(QLatin1String("\\\\"));
+}
+
+// The client's own list (firebird.conf's Providers) without the remote provider; empty when
+// that would leave none.
+QByteArray localProviders()
+{
+    detail::Handle<Firebird::IFirebirdConf> conf(detail::master()->getConfigManager()->getFirebirdConf());
+    QStringList providers;
+    for (const QString& provider : QString::fromLatin1(conf->asString(conf->getKey("Providers"))).split(QLatin1Char(',')))
+        if (!provider.trimmed().isEmpty() && provider.trimmed().compare(QLatin1String("Remote"), Qt::CaseInsensitive) != 0)
+            providers.append(provider.trimmed());
+    return providers.isEmpty() ? QByteArray() : "Providers = " + providers.join(QStringLiteral(", ")).toLatin1();
+}
+
 } // namespace
 
 Firebird::IAttachment* Database::Private::checkedAttachment() const
@@ -85,6 +107,9 @@ void Database::open()
         dpb->insertString(&status, isc_dpb_password, d->password.toUtf8().constData());
         dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
         dpb->insertTag(&status, isc_dpb_utf8_filename);
+        static const QByteArray local = localProviders();
+        if (!local.isEmpty() && namesLocalFile(d->name))
+            dpb->insertString(&status, isc_dpb_config, local.constData());
         detail::Handle<Firebird::IProvider> provider(detail::master()->getDispatcher());
         d->attachment.reset(provider->attachDatabase(&status, d->name.toUtf8().constData(),
             dpb->getBufferLength(&status), dpb->getBuffer(&status)));
