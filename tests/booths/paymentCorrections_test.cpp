@@ -7,9 +7,9 @@
 #include "history/Payments.h"
 #include "journal/Journal.h"
 #include "platform/ui/MoneyEdit.h"
-#include "shop/cashUp.h"
 #include "shop/counterMoney.h"
 #include "shop/sessionLedger.h"
+#include "shop/shiftFigures.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -160,7 +160,8 @@ TEST_F(PaymentCorrections, AVoidByAnAdministratorGivesAllBackAndTheSessionIsPaid
     EXPECT_EQ(Rows("select count(*) from PAYMENTS"), QStringList({"2"}));
 
     // The drawer: 5.00 deposit in, 1.88 back, 3.12 back by the void, 5.00 in, 1.88 back.
-    const TShiftCash shift = CashUp::OpenShift(shop.context()->dbDialnook, 1, "EUR", QDateTime::currentDateTime());
+    const TShiftMoney shift =
+        TShiftFigures::OfOpenShift(shop.context()->dbDialnook, 1, QDateTime::currentDateTime()).MoneyIn("EUR");
     EXPECT_EQ(shift.Voids, 1);
     EXPECT_DOUBLE_EQ(shift.VoidedLocal, 3.12);
     EXPECT_DOUBLE_EQ(shift.ExpectedLocal, 3.12);
@@ -199,8 +200,9 @@ TEST_F(PaymentCorrections, ARefundAtTheCounterTakesAnAdministratorsPasswordAndWh
     EXPECT_EQ(Rows("select OPERATOR_ID, AFTER_VALUE from JOURNAL where KIND = 'payment-refund'"),
               QStringList({"2|AMOUNT_LOCAL=1.00; GIVEN_BACK_LOCAL=1.00; CURRENCY_CODE=EUR; AUTHORISED_BY=1;"
                            " REASON=line dropped"}));
-    const TShiftCash shift = CashUp::OpenShift(shop.context()->dbDialnook, 2, "EUR", QDateTime::currentDateTime());
-    EXPECT_EQ(shift.PaymentRefunds, 1);
+    const TShiftMoney shift =
+        TShiftFigures::OfOpenShift(shop.context()->dbDialnook, 2, QDateTime::currentDateTime()).MoneyIn("EUR");
+    EXPECT_EQ(shift.Refunds, 1);
     EXPECT_DOUBLE_EQ(shift.ExpectedLocal, 2.12);
     EXPECT_EQ(Journal::Verify(shop.context()->dbDialnook).Result, TJournalCheck::Holds);
 }
