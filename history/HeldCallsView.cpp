@@ -34,7 +34,7 @@ const QString HeldCallsSelect = QStringLiteral(
     " OPERATORS.USERNAME AS DECIDED_BY, HELD_CALLS.DECIDED_AT"
     " FROM HELD_CALLS JOIN SESSIONS ON SESSIONS.SESSION_ID = HELD_CALLS.SESSION_ID"
     " LEFT JOIN OPERATORS ON OPERATORS.OPERATOR_ID = HELD_CALLS.DECIDED_BY"
-    " WHERE HELD_CALLS.DECISION IS NULL OR HELD_CALLS.DECIDED_AT BETWEEN :AStartDate AND :AStopDate"
+    " WHERE HELD_CALLS.DECISION IS NULL OR HELD_CALLS.DECIDED_AT >= :AStartDate AND HELD_CALLS.DECIDED_AT < :AStopBefore"
     " ORDER BY HELD_CALLS.HELD_CALL_ID");
 
 struct THeldColumn
@@ -111,7 +111,8 @@ THeldCallsView::THeldCallsView(TShop& AShop, QWidget* AParent)
 void THeldCallsView::Load(const QDateTime& AStartDate, const QDateTime& AStopDate)
 {
     dsetHeldCalls.setParam(QStringLiteral("AStartDate"), AStartDate);
-    dsetHeldCalls.setParam(QStringLiteral("AStopDate"), AStopDate);
+    // A decision's time carries its milliseconds: the last second is read to its end.
+    dsetHeldCalls.setParam(QStringLiteral("AStopBefore"), AStopDate.addSecs(1));
     Reload();
 }
 

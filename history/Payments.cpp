@@ -40,7 +40,7 @@ const QString PaymentsSql = QStringLiteral(
     " where c.PAYMENT_ID = p.PAYMENT_ID) as REASONS"
     " from PAYMENTS p left join SESSIONS s on s.SESSION_ID = p.SESSION_ID"
     " left join OPERATORS o on o.OPERATOR_ID = p.OPERATOR_ID"
-    " where p.PAID_AT >= :AStartDate and p.PAID_AT <= :AStopDate order by p.PAID_AT");
+    " where p.PAID_AT >= :AStartDate and p.PAID_AT < :AStopBefore order by p.PAID_AT");
 
 } // namespace
 
@@ -139,7 +139,8 @@ void TfPayments::btnRefreshClick()
     const TCallsRange range = Days.Range();
     dsetPayments.close();
     dsetPayments.setParam(QStringLiteral("AStartDate"), range.AStartDate);
-    dsetPayments.setParam(QStringLiteral("AStopDate"), range.AStopDate);
+    // Up to the end of the last second: a payment's time carries its milliseconds.
+    dsetPayments.setParam(QStringLiteral("AStopBefore"), range.AStopDate.addSecs(1));
     dsetPayments.setParam(QStringLiteral("ACounterSale"), tr("Counter sale"));
     dsetPayments.open();
     UpdateActions();

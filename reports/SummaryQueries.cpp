@@ -10,13 +10,13 @@ namespace {
 const QString SessionsOfPeriod = QStringLiteral(
     " from SESSIONS s"
     " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
-    " where s.STOP_DATE >= :AStartDate and s.STOP_DATE <= :AStopDate");
+    " where s.STOP_DATE >= :AStartDate and s.STOP_DATE < :AStopBefore");
 // The parts of the period outside its whole days, read from the calls.
 const QString SessionsOutsideWholeDays = QStringLiteral(
     " from SESSIONS s"
     " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
     " where (s.STOP_DATE >= :AStartDate and s.STOP_DATE < :AWholeFrom"
-    " or s.STOP_DATE >= :AWholeTo and s.STOP_DATE <= :AStopDate)");
+    " or s.STOP_DATE >= :AWholeTo and s.STOP_DATE < :AStopBefore)");
 // "+ 0" keeps the operator's index out: a shop has a handful of operators, so that
 // index narrows nothing the stop dates have not narrowed far better.
 const QString OwnSessions = QStringLiteral(" and s.OPERATOR_ID + 0 = :AOperatorID");
@@ -130,20 +130,20 @@ QString CashMoves(const TSummaryScope& AScope)
                " ROUNDING_LOCAL, cast(0 as double precision) as DEPOSITS_TAKEN_LOCAL, REFUND_LOCAL,"
                " cast(0 as double precision) as VOIDED_LOCAL, cast(0 as double precision) as REFUNDED_LOCAL,"
                " PAID_LOCAL - CHANGE_LOCAL - REFUND_LOCAL as CASH_LOCAL, CURRENCY_CODE"
-               " from PAYMENTS where PAID_AT >= :AStartDate and PAID_AT <= :AStopDate")
+               " from PAYMENTS where PAID_AT >= :AStartDate and PAID_AT < :AStopBefore")
            + own
            + QStringLiteral(
                " union all select OPERATOR_ID, cast(TAKEN_AT as date), 0, cast(0 as double precision),"
                " cast(0 as double precision), cast(0 as double precision), AMOUNT_LOCAL, cast(0 as double precision),"
                " cast(0 as double precision), cast(0 as double precision),"
-               " AMOUNT_LOCAL, CURRENCY_CODE from SESSION_DEPOSITS where TAKEN_AT >= :AStartDate and TAKEN_AT <= :AStopDate")
+               " AMOUNT_LOCAL, CURRENCY_CODE from SESSION_DEPOSITS where TAKEN_AT >= :AStartDate and TAKEN_AT < :AStopBefore")
            + own
            + QStringLiteral(
                " union all select OPERATOR_ID, cast(CORRECTED_AT as date), 0, cast(0 as double precision),"
                " cast(0 as double precision), cast(0 as double precision), cast(0 as double precision),"
                " cast(0 as double precision), iif(KIND = 1, AMOUNT_LOCAL, cast(0 as double precision)),"
                " iif(KIND = 2, AMOUNT_LOCAL, cast(0 as double precision)), -AMOUNT_LOCAL, CURRENCY_CODE"
-               " from PAYMENT_CORRECTIONS where CORRECTED_AT >= :AStartDate and CORRECTED_AT <= :AStopDate")
+               " from PAYMENT_CORRECTIONS where CORRECTED_AT >= :AStartDate and CORRECTED_AT < :AStopBefore")
            + own;
 }
 
@@ -153,7 +153,7 @@ QString CashUps(const TSummaryScope& AScope)
 {
     return QStringLiteral(" left join (select OPERATOR_ID, cast(CLOSED_AT as date) as WORK_DAY, CURRENCY_CODE,"
                           " sum(COUNTED_LOCAL) as COUNTED_LOCAL, sum(DIFFERENCE_LOCAL) as DIFFERENCE_LOCAL from CASH_UPS"
-                          " where CLOSED_AT >= :AStartDate and CLOSED_AT <= :AStopDate")
+                          " where CLOSED_AT >= :AStartDate and CLOSED_AT < :AStopBefore")
            + Scope(QStringLiteral(" and OPERATOR_ID = :AOperatorID"), AScope)
            + QStringLiteral(" group by 1, 2, 3) u on u.OPERATOR_ID = r.OPERATOR_ID and u.WORK_DAY = r.WORK_DAY"
                             " and u.CURRENCY_CODE = r.CURRENCY_CODE");

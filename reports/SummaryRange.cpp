@@ -18,7 +18,9 @@ TSummaryRange TSummaryRange::Of(const QDateTime& AStartDate, const QDateTime& AS
 void TSummaryRange::Bind(db::DataSet& ARows) const
 {
     ARows.setParam(QStringLiteral("AStartDate"), AStartDate);
-    ARows.setParam(QStringLiteral("AStopDate"), AStopDate);
+    // The stop's whole last second: money taken at 23:59:59.600 belongs to that day,
+    // and a bound at 23:59:59.000 would leave it in no day at all.
+    ARows.setParam(QStringLiteral("AStopBefore"), AStopDate.addSecs(1));
     ARows.setParam(QStringLiteral("AWholeFrom"), AWholeFrom);
     ARows.setParam(QStringLiteral("AWholeTo"), AWholeTo);
     ARows.setParam(QStringLiteral("AFirstWholeDay"), AWholeFrom.date());

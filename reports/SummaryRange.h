@@ -9,9 +9,9 @@ class DataSet;
 
 // A report's period split for the kept day summaries: the whole days in it are read
 // from them, the part of a first or last day the period does not cover from the calls.
-// A period read the calls window's way ends at 23:59:59, short of its last day's end,
-// so that day is always read from its calls, which keeps a session started within its
-// last second out, as the calls window keeps it out.
+// A period ends at its last day's 23:59:59 and is read to the end of that second, so
+// that day is always read from its sessions, and money or a stop stamped at
+// 23:59:59.600 still falls in it.
 struct TSummaryRange
 {
     QDateTime AStartDate;

@@ -52,7 +52,7 @@ protected:
             " values (2, 3, 2, '2026-03-09 23:59:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0, 'EUR');"
             "insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
             " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
-            " values (1, 2, 1, 1, 4.40, 'EUR', 'wrong booth', 2, 1, '2026-03-09 23:59:50');"
+            " values (1, 2, 1, 1, 4.40, 'EUR', 'wrong booth', 2, 1, '2026-03-09 23:59:59.600');"
             "insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
             " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
             " values (2, 1, 1, 2, 1.00, 'EUR', 'line dropped', 3, 1, '2026-03-10 11:00:00');"
@@ -75,6 +75,12 @@ TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
         << "a shift without a count shows none";
     EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
                                                Cash(4.40), Cash(1), Cash(10.85), Cash(11), Cash(-0.25)}));
+
+    // The 9th alone is read to the end of its last second: the void at 23:59:59.600 is in it.
+    ShowDates(QDate(2026, 3, 9), QDate(2026, 3, 9));
+    EXPECT_EQ(Rows(TSummaryKind::Cash),
+              QStringList({CashRow({"ann", CashDay(9), "EUR", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
+                                    Cash(4.40), Cash(0), Cash(6.85), Cash(11), Cash(-0.25)})}));
 }
 
 // A coffee ann sells over the counter on the 9th, without a session: 2.40 of extras,

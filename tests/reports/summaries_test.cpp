@@ -112,8 +112,8 @@ TEST_F(ReportsTest, AnOperatorSeesOnlyOwnSessionsAndNoPurchasingFigureAnywhere)
     }
 }
 
-// A session counts on its stop day, read up to 23:59:59 as the calls window reads it: one
-// across midnight is in the day after only, one stopped in the last second in its own day.
+// A session counts on its stop day, read to the end of its last second: one across
+// midnight is in the day after only, one stopped at 23:59:59.600 in its own day.
 TEST_F(ReportsTest, ASessionCountsOnTheDayItStoppedUpToItsLastSecond)
 {
     const struct
