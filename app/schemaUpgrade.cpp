@@ -68,16 +68,17 @@ int TSchemaUpgrade::ProgramVersion()
 int TSchemaUpgrade::DatabaseVersion() const
 {
     db::Transaction read(FDatabase, db::Transaction::ReadCommitted);
-    db::Query hasRecord(FDatabase, read);
-    hasRecord.setSql(QStringLiteral("select count(*) as N from RDB$RELATIONS where RDB$RELATION_NAME = 'SCHEMA_VERSION'"));
-    hasRecord.exec();
-    hasRecord.next();
-    if (hasRecord.value(0).toInt() == 0)
-        return 1;
-    hasRecord.close();
     db::Query version(FDatabase, read);
     version.setSql(QStringLiteral("select VERSION from SCHEMA_VERSION"));
-    version.exec();
+    try {
+        version.exec();
+    } catch (const db::DatabaseError& failure) {
+        // The first release had no version view: asking for it is cheaper than asking the
+        // system tables first at every start of a database that has one.
+        if (failure.sqlState() == QLatin1String("42S02"))
+            return 1;
+        throw;
+    }
     const int number = version.next() ? version.value(0).toInt() : 1;
     version.close();
     read.commit();
