@@ -23,17 +23,21 @@ namespace {
 
 const QString StepsFolder = QStringLiteral(":/upgrade");
 
-// The steps built into the program, by number: "0002-what.sql" is step 2.
-QMap<int, QString> Steps()
+// The steps built into the program, by number: "0002-what.sql" is step 2. Listed once:
+// they cannot change while the program runs, and every start asks for the newest.
+const QMap<int, QString>& Steps()
 {
-    RegisterUpgradeSteps();
-    QMap<int, QString> steps;
-    for (const QString& name : QDir(StepsFolder).entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-        bool numbered = false;
-        const int number = name.section('-', 0, 0).toInt(&numbered);
-        if (numbered)
-            steps.insert(number, StepsFolder + QLatin1Char('/') + name);
-    }
+    static const QMap<int, QString> steps = [] {
+        RegisterUpgradeSteps();
+        QMap<int, QString> found;
+        for (const QString& name : QDir(StepsFolder).entryList(QDir::Files)) {
+            bool numbered = false;
+            const int number = name.section('-', 0, 0).toInt(&numbered);
+            if (numbered && name.endsWith(QLatin1String(".sql")))
+                found.insert(number, StepsFolder + QLatin1Char('/') + name);
+        }
+        return found;
+    }();
     return steps;
 }
 
@@ -61,7 +65,7 @@ TSchemaUpgrade::TSchemaUpgrade(db::Database& database) : FDatabase(database) {}
 
 int TSchemaUpgrade::ProgramVersion()
 {
-    const QMap<int, QString> steps = Steps();
+    const QMap<int, QString>& steps = Steps();
     return steps.isEmpty() ? 1 : steps.lastKey();
 }
 
@@ -99,7 +103,7 @@ QString TSchemaUpgrade::BackUp(const QString& folder) const
 
 void TSchemaUpgrade::Apply() const
 {
-    const QMap<int, QString> steps = Steps();
+    const QMap<int, QString>& steps = Steps();
     for (auto step = steps.upperBound(DatabaseVersion()); step != steps.end(); ++step) {
         try {
             db::Script(StepText(step.value()) + VersionRecord(step.key())).run(FDatabase);
