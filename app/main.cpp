@@ -15,6 +15,7 @@
 #include "history/CashUp.h"
 #include "history/Payments.h"
 #include "journal/JournalKinds.h"
+#include "journal/JournalWriter.h"
 #include "reports/journalWindow.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
@@ -112,6 +113,7 @@ TfMain::~TfMain()
     dsetOperators.reset();
     qCheckRates.reset();
     FShop.OptionsContainer.reset();
+    FShop.JournalWriter.reset();
     FShop.dbDialnook.close();
     if (fLogin == FLogin.get())
         fLogin = nullptr;
