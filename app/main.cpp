@@ -13,6 +13,8 @@
 #include "history/Checkout.h"
 #include "history/Calls.h"
 #include "history/CashUp.h"
+#include "reports/ShiftReportDialog.h"
+#include "shop/shiftFigures.h"
 #include "history/Payments.h"
 #include "journal/JournalKinds.h"
 #include "journal/JournalWriter.h"
@@ -433,7 +435,13 @@ bool TfMain::aDialnookCloseShiftExecute()
     TfCashUp dialog(FShop, this);
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted)
         return false;
-    ui::MessageBoxes::information(dialog.Report());
+    // The count is stored; a report that cannot be read leaves it so.
+    try {
+        TfShiftReport report(FShop, {TShiftFigures::OfCashUp(FShop.dbDialnook, dialog.Result().CashUpId)}, this);
+        ui::ModalDialogs::exec(report);
+    } catch (const db::DatabaseError& failure) {
+        ui::MessageBoxes::error(tr("The count is stored, but the shift report could not be read: %1").arg(QString::fromUtf8(failure.what())));
+    }
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include "shop/cashUp.h"
 
 #include <QDialog>
+#include <QList>
 
-class QLabel;
+class QGroupBox;
+class QSpinBox;
 class TShop;
 
 namespace ui {
@@ -12,9 +14,10 @@ class MoneyEdit;
 }
 
 // The count of the drawer that closes the signed-in operator's shift: the operator types
-// the cash the drawer holds, without being shown what the counter's money expects. OK
-// stores the count with what was expected and the difference; the shift's report is then
-// the dialog's Report(). A refused store leaves the dialog open and the shift open.
+// the cash the drawer holds, or counts it note by note and coin by coin (the total then
+// follows the pieces), without being shown what the counter's money expects. OK stores
+// the count with what was expected and the difference. A refused store leaves the dialog
+// open and the shift open.
 class TfCashUp : public QDialog
 {
     Q_OBJECT
@@ -23,15 +26,21 @@ public:
 
     void accept() override;
     const TCashUp& Result() const { return FResult; }
-    // The closed shift's figures, one line each, for the box that follows the count.
-    QString Report() const;
+    // The pieces typed for each note and coin, the largest first; none when the drawer
+    // is counted as a total.
+    QList<TDenominationCount> Pieces() const;
 
     ui::MoneyEdit* edCounted = nullptr;
+    // Checked: the drawer is counted by denomination. Absent for a currency whose notes
+    // and coins are not known.
+    QGroupBox* gbDenominations = nullptr;
+    QList<QSpinBox*> edPieces;
 
 private:
-    QString Money(double AValue) const;
+    void PiecesChanged();
 
     TShop& FShop;
     QString FCurrency;
+    QList<double> FFaceValues;
     TCashUp FResult;
 };

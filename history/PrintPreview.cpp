@@ -174,14 +174,15 @@ void TfPrintPreview::PrintReceipt(const TReceiptPrinter& APrinter, const rtf::Re
         throw ui::PlainFailure(failure);
 }
 
-void TfPrintPreview::PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle)
+void TfPrintPreview::PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle,
+                               const rtf::PageSetup& APaper)
 {
     setDocument(nullptr);   // the pages of the previous document go with its text
     FPages.reset();
     RxRichEdit.setDefaultFont(QFont(QStringLiteral("Verdana"), 10));
     RxRichEdit.setHtml(AHtml);
     RxFooter.clear();
-    Paper = rtf::PageSetup{};
+    Paper = APaper;
     CreatePages();
     setPdfFileName(APdfFileName);
     setPdfTitle(ATitle);

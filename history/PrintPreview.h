@@ -47,9 +47,10 @@ public:
     void PrintInvoice(const rtf::RecordSource& ACalls, const QString& ADataSetName,
                       const std::function<TInvoiceSession()>& ASession = {});
 
-    // A page the program writes itself (HTML, a call's detail) on A4, shown, printed and
-    // saved as PDF as an invoice is; returns when the preview is closed.
-    void PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle);
+    // A page the program writes itself (HTML, a call's detail) on A4 or the paper given,
+    // shown, printed and saved as PDF as an invoice is; returns when the preview is closed.
+    void PrintPage(const QString& AHtml, const QString& APdfFileName, const QString& ATitle,
+                   const rtf::PageSetup& APaper = {});
 
     void SetInvoiceFiles(const TInvoiceFiles& AFiles) { FFiles = AFiles; }
     // The template for the currency: the file the settings name ("EuroTemplate",

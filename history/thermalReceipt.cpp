@@ -1,5 +1,6 @@
 #include "history/thermalReceipt.h"
 
+#include "history/receiptLines.h"
 #include "shop/checkoutTotals.h"
 
 #include <QLocale>
@@ -12,45 +13,6 @@ QString CallLength(int ASeconds)
         .arg(ASeconds / 3600)
         .arg(ASeconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(ASeconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-// AText cut to AColumns: a line longer than the roll would wrap where the printer likes.
-QString FitLine(const QString& AText, int AColumns)
-{
-    return AText.size() <= AColumns ? AText : AText.left(AColumns);
-}
-
-// AText in lines of AColumns at most, broken between words; a word longer than a line is
-// broken where the line ends.
-QStringList Wrapped(const QString& AText, int AColumns)
-{
-    QStringList lines;
-    QString line;
-    for (QString word : AText.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > AColumns) {
-            lines.append(line);
-            line.clear();
-        }
-        if (!line.isEmpty())
-            line += QLatin1Char(' ');
-        line += word;
-        while (line.size() > AColumns) {
-            lines.append(line.left(AColumns));
-            line.remove(0, AColumns);
-        }
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines;
-}
-
-// ALeft and ARight on one line, the right one against the edge; on two lines when both
-// do not fit.
-QStringList ReceiptRow(const QString& ALeft, const QString& ARight, int AColumns)
-{
-    if (ALeft.size() + 1 + ARight.size() <= AColumns)
-        return {ALeft + QString(AColumns - ALeft.size() - ARight.size(), QLatin1Char(' ')) + ARight};
-    return {FitLine(ALeft, AColumns), FitLine(ARight, AColumns).rightJustified(AColumns)};
 }
 
 } // namespace
@@ -69,8 +31,8 @@ void TThermalReceipt::SessionLines(escpos::EscPosWriter& AOut, int AColumns) con
         for (const QString& line : ALines)
             AOut.line(line);
     };
-    rows(Wrapped(tr("Booth: %1").arg(Session.BoothNum), AColumns));
-    rows(Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
+    rows(ReceiptLines::Wrapped(tr("Booth: %1").arg(Session.BoothNum), AColumns));
+    rows(ReceiptLines::Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
     AOut.line(tr("Start: %1").arg(Session.StartDate.toString(stamp)));
     AOut.line(tr("Stop: %1").arg(Session.StopDate.toString(stamp)));
 
@@ -79,17 +41,17 @@ void TThermalReceipt::SessionLines(escpos::EscPosWriter& AOut, int AColumns) con
         return ALength.rightJustified(8) + QLatin1Char(' ') + AAmount.rightJustified(amountWidth);
     };
     AOut.line(rule);
-    rows(ReceiptRow(tr("Number, destination"), figures(tr("Length"), tr("Amount")), AColumns));
+    rows(ReceiptLines::Row(tr("Number, destination"), figures(tr("Length"), tr("Amount")), AColumns));
     AOut.line(rule);
     int seconds = 0;
     for (const TCall& call : Calls) {
         seconds += call.Seconds;
         const QString who = call.Destination.isEmpty() ? call.Number : call.Number + QLatin1Char(' ') + call.Destination;
-        rows(ReceiptRow(who, figures(CallLength(call.Seconds), Money(call.Amount)), AColumns));
+        rows(ReceiptLines::Row(who, figures(CallLength(call.Seconds), Money(call.Amount)), AColumns));
     }
     AOut.line(rule);
     AOut.bold(true);
-    rows(ReceiptRow(tr("Calls: %1").arg(Calls.size()), figures(CallLength(seconds), Money(CallsTotal)), AColumns));
+    rows(ReceiptLines::Row(tr("Calls: %1").arg(Calls.size()), figures(CallLength(seconds), Money(CallsTotal)), AColumns));
 }
 
 QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) const
@@ -104,9 +66,9 @@ QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) cons
     };
 
     out.align(Align::Centre).bold(true);
-    rows(Wrapped(CompanyName, AColumns));
+    rows(ReceiptLines::Wrapped(CompanyName, AColumns));
     out.bold(false);
-    rows(Wrapped(CompanyAddress, AColumns));
+    rows(ReceiptLines::Wrapped(CompanyAddress, AColumns));
     out.line().bold(true).line(Session.Copy ? tr("RECEIPT COPY") : tr("RECEIPT")).bold(false);
     if (Session.InvoiceNo > 0)
         out.line(tr("No. %1").arg(Session.InvoiceNo));
@@ -115,7 +77,7 @@ QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) cons
     if (Session.CounterSale) {
         // Extras sold over the counter: no booth, no calls, the payment's lines say it all.
         out.line(tr("Counter sale"));
-        rows(Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
+        rows(ReceiptLines::Wrapped(tr("Operator: %1").arg(Session.Operator), AColumns));
         out.line(tr("Sold: %1").arg(Session.StartDate.toString(stamp)));
         out.line(rule).bold(true);
     } else {
@@ -123,14 +85,14 @@ QByteArray TThermalReceipt::Bytes(int AColumns, escpos::CodePage ACodePage) cons
     }
     out.line().align(Align::Right).large(true);
     // Twice as wide: half the columns.
-    rows(ReceiptRow(QString(), tr("TOTAL: %1").arg(Money(TotalDue)), AColumns / 2));
+    rows(ReceiptLines::Row(QString(), tr("TOTAL: %1").arg(Money(TotalDue)), AColumns / 2));
     out.large(false).bold(false);
     for (const QString& line : Payment)
-        rows(ReceiptRow(QString(), line, AColumns));
+        rows(ReceiptLines::Row(QString(), line, AColumns));
     if (!Disclaimer.isEmpty()) {
         out.line().align(Align::Centre);
         for (const QString& line : Disclaimer)
-            rows(Wrapped(line, AColumns));
+            rows(ReceiptLines::Wrapped(line, AColumns));
     }
     out.align(Align::Left).line().line().cut();
     return out.bytes();

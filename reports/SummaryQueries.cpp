@@ -4,22 +4,21 @@
 
 namespace {
 
-// Left joins keep Firebird reading the sessions of the period by their start first and
-// their calls by session, whatever its index statistics say.
+// Left joins keep Firebird reading the sessions of the period by their stop first and
+// their calls by session, whatever its index statistics say. An open session has no
+// stop and so falls in no period.
 const QString SessionsOfPeriod = QStringLiteral(
     " from SESSIONS s"
     " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
-    " where s.START_DATE >= :AStartDate and s.START_DATE <= :AStopDate"
-    " and s.STOP_DATE is not null");
+    " where s.STOP_DATE >= :AStartDate and s.STOP_DATE <= :AStopDate");
 // The parts of the period outside its whole days, read from the calls.
 const QString SessionsOutsideWholeDays = QStringLiteral(
     " from SESSIONS s"
     " left join CALLS c on c.SESSION_ID = s.SESSION_ID"
-    " where (s.START_DATE >= :AStartDate and s.START_DATE < :AWholeFrom"
-    " or s.START_DATE >= :AWholeTo and s.START_DATE <= :AStopDate)"
-    " and s.STOP_DATE is not null");
+    " where (s.STOP_DATE >= :AStartDate and s.STOP_DATE < :AWholeFrom"
+    " or s.STOP_DATE >= :AWholeTo and s.STOP_DATE <= :AStopDate)");
 // "+ 0" keeps the operator's index out: a shop has a handful of operators, so that
-// index narrows nothing the start dates have not narrowed far better.
+// index narrows nothing the stop dates have not narrowed far better.
 const QString OwnSessions = QStringLiteral(" and s.OPERATOR_ID + 0 = :AOperatorID");
 const QString WithCalls = QStringLiteral(" and c.CALL_ID is not null");
 const QString WholeDays = QStringLiteral(" where WORK_DAY >= :AFirstWholeDay and WORK_DAY < :AAfterWholeDays");
@@ -61,7 +60,7 @@ QString DayBooths(const TSummaryScope& AScope)
                           " CALLS_COUNT, BILLED_SECONDS, TAKINGS_EURO, TAKINGS_LOCAL, VAT_EURO, VAT_LOCAL,"
                           " COST_EURO, COST_LOCAL from REPORT_DAY_BOOTHS")
            + WholeDays + Scope(OwnSummaries, AScope)
-           + QStringLiteral(" union all select cast(s.START_DATE as date), s.OPERATOR_ID, s.BOOTH_NUM,"
+           + QStringLiteral(" union all select cast(s.STOP_DATE as date), s.OPERATOR_ID, s.BOOTH_NUM,"
                             " count(distinct s.SESSION_ID), min(s.START_DATE), max(s.STOP_DATE), count(c.CALL_ID),"
                             " coalesce(sum(c.BILL_LENGTH_S), 0), ")
            + CallSums(QStringLiteral("TAKINGS"), Takings) + QStringLiteral(", ")

@@ -4,8 +4,9 @@
 
 // The five summaries of the reports window. Each is one grouped select over the
 // sessions stopped within a period (the parameters TSummaryRange binds) and their
-// calls: a session and all its calls count on the day it started, as the calls
-// window groups them, so every summary of one period adds up to the same takings.
+// calls: a session and all its calls count on the day it stopped, when its money was
+// taken and the drawer got it, so every summary of one period adds up to the same
+// takings, and a session across midnight is in the day after only.
 // Whole days are read from the kept day summaries, the rest from the calls.
 // Cash is the counter's money per operator shift (operator and day): the payments and
 // deposits taken in the period, not the calls.

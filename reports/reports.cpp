@@ -19,6 +19,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportSummaries.h"
+#include "reports/ShiftReportDialog.h"
 #include "reports/ShopsSummary.h"
 #include "reports/SummaryRange.h"
 #include "shop/Operator.h"
@@ -74,7 +75,7 @@ TfReports::TfReports(TShop& shop, QWidget* parent) : QWidget(parent), FShop(shop
 
     CreateActions();
     auto* toolBar = new ui::LargeButtonsToolBar(tr("Reports"), this);
-    toolBar->addGroup({aPrint, aSaveAsPdf});
+    toolBar->addGroup({aPrint, aSaveAsPdf, aShiftReport});
     if (FScope.WithPurchasing)
         toolBar->addGroup({aRebuildSummaries});
     toolBar->addAtRightEnd({aClose});
@@ -132,6 +133,8 @@ void TfReports::CreateActions()
            &TfReports::aPrintExecute);
     action(aSaveAsPdf, tr("Save as P&DF"), QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton,
            &TfReports::aSaveAsPdfExecute);
+    action(aShiftReport, tr("S&hift report"), QStringLiteral("x-office-document"), QStyle::SP_FileDialogContentsView,
+           &TfReports::aShiftReportExecute);
     action(aRebuildSummaries, tr("Re&build summaries"), QStringLiteral("view-refresh"), QStyle::SP_BrowserReload,
            &TfReports::aRebuildSummariesExecute);
     aRebuildSummaries->setVisible(FScope.WithPurchasing);
@@ -389,6 +392,8 @@ void TfReports::ShowCurrencyChoice()
     lbCurrencyLegend->setText(cash && options ? CashCurrencyText() : tr("Show prices in:"));
     lbShopsCurrency->setVisible(across);
     cbShopsCurrency->setVisible(across);
+    // A shift's report is this shop's, from its Cash summary.
+    aShiftReport->setEnabled(cash);
     // Across shops the counter's money is all in the currency chosen.
     View(TSummaryKind::Cash).setFooterVisible(AcrossShops() || CashCurrencies().size() <= 1);
     // The Shops tab says it under its own grid.
@@ -589,6 +594,28 @@ QString TfReports::PdfFileName() const
     const TReportPeriod period = Period();
     return QStringLiteral("%1-%2-%3.pdf")
         .arg(ShopsShown() ? QStringLiteral("shops") : SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
+}
+
+// The report of the shifts the operator of the Cash summary's current row closed with a
+// count that day; a day whose shift is still open has none yet.
+void TfReports::aShiftReportExecute()
+{
+    const db::DataSet& rows = Summary(TSummaryKind::Cash);
+    if (ShownSummary() != TSummaryKind::Cash || rows.isEmpty() || rows.recNo() < 0)
+        return;
+    const int operatorId = rows.value(QStringLiteral("OPERATOR_ID")).toInt();
+    const QDate day = rows.value(QStringLiteral("WORK_DAY")).toDate();
+    QList<TShiftFigures> shifts;
+    for (int cashUp : TShiftFigures::CashUpsClosedOn(FShop.dbDialnook, operatorId, day))
+        shifts.append(TShiftFigures::OfCashUp(FShop.dbDialnook, cashUp));
+    if (shifts.isEmpty()) {
+        ui::MessageBoxes::information(tr("No shift of %1 was closed with a count on %2.")
+                                          .arg(rows.value(QStringLiteral("USERNAME")).toString(),
+                                               QLocale().toString(day, QLocale::ShortFormat)));
+        return;
+    }
+    TfShiftReport report(FShop, shifts, this);
+    ui::ModalDialogs::exec(report);
 }
 
 void TfReports::aSaveAsPdfExecute()

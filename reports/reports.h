@@ -74,6 +74,7 @@ public:
     QChartView* chvChart = nullptr;
     QAction* aPrint = nullptr;
     QAction* aSaveAsPdf = nullptr;
+    QAction* aShiftReport = nullptr;         // the Cash summary's
     QAction* aRebuildSummaries = nullptr;   // administrators only
     QAction* aClose = nullptr;
 
@@ -85,6 +86,7 @@ public:
     void WMDatabaseEvent(qintptr AWParam);
     void aPrintExecute();
     void aSaveAsPdfExecute();
+    void aShiftReportExecute();
     void aRebuildSummariesExecute();
     void aCloseExecute();
 

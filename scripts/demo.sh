@@ -72,6 +72,8 @@ scripts/demo-history.sh "$shop/dialnook.fdb"
 scripts/demo-rates.sh "$shop/dialnook.fdb" build/tools/service-sim/routes.csv
 # The counter takes the money: checkout, prepaid booths, extra items, today's payments.
 scripts/demo-counter.sh "$shop/dialnook.fdb"
+# Today's shifts closed with a counted drawer, and the journal of the day's counter money.
+scripts/demo-shift.sh "$shop/dialnook.fdb"
 # The provider's file of the sample month, with a few seeded differences to reconcile.
 scripts/demo-reconcile.sh "$shop/dialnook.fdb" "$shop/provider-calls.csv"
 

@@ -1228,6 +1228,129 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
 </context>
 <context>
+    <name>TShiftReport</name>
+    <message>
+        <location filename="../history/shiftReport.cpp" line="+24"/>
+        <source>Shift report</source>
+        <translation>Отчет на смяната</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Shift %1 of %2</source>
+        <translation>Смяна %1 на %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the operator&apos;s first money</source>
+        <translation>първите пари на оператора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closed</source>
+        <translation>Приключена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open, up to</source>
+        <translation>Отворена, до</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls billed</source>
+        <translation>Таксувани разговори</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Money in %1</source>
+        <translation>Пари в %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payments</source>
+        <translation>Плащания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter sales without a booth</source>
+        <translation>Продажби на касата без кабина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Разговори</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extras</source>
+        <translation>Допълнителни артикули</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Закръгляне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discounts given</source>
+        <translation>Дадени отстъпки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paid less change</source>
+        <translation>Платено без рестото</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits held</source>
+        <translation>Взети депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits given back</source>
+        <translation>Върнати депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expected in the drawer</source>
+        <translation>Очаквано в касата</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count in %1</source>
+        <translation>Преброяването в %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expected</source>
+        <translation>Очаквано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted</source>
+        <translation>Преброено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference</source>
+        <translation>Разлика</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not counted yet</source>
+        <translation>Още не е преброена</translation>
+    </message>
+</context>
+<context>
     <name>TShopFolder</name>
     <message>
         <location filename="../app/shopFolder.cpp" line="+48"/>
@@ -1334,7 +1457,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+110"/>
+        <location filename="../history/thermalReceipt.cpp" line="+72"/>
         <source>RECEIPT COPY</source>
         <translation>БЕЛЕЖКА КОПИЕ</translation>
     </message>
@@ -1868,17 +1991,27 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfCashUp</name>
     <message>
-        <location filename="../history/CashUp.cpp" line="+27"/>
+        <location filename="../history/CashUp.cpp" line="+34"/>
         <source>Close shift</source>
         <translation>Приключване на смяната</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Count the cash in the drawer and type what it holds.</source>
-        <translation>Пребройте парите в касата и въведете колко има в нея.</translation>
+        <source>Count the cash in the drawer and type what it holds, or count it note by note and coin by coin.</source>
+        <translation>Пребройте парите в касата и въведете колко има в нея или ги пребройте по банкноти и монети.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Count by &amp;notes and coins</source>
+        <translation>Броене по &amp;банкноти и монети</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pieces of %1</source>
+        <translation>Брой по %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cash counted</source>
         <translation>Преброени пари</translation>
     </message>
@@ -1888,81 +2021,21 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Преброени пари, %1:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+32"/>
         <source>Nobody is signed in: a shift is closed by the operator whose shift it is.</source>
         <translation>Никой не е влязъл: смяната се приключва от оператора, чиято е тя.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cash counted must be 0 or a positive amount of %1.</source>
         <translation>Преброените пари трябва да са 0 или положителна сума в %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>The count was not stored: %1<byte value="xd"/>
 The shift stays open; count again.</source>
         <translation>Преброяването не е записано: %1<byte value="xd"/>
 Смяната остава отворена; пребройте отново.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Shift %1 of %2</source>
-        <translation>Смяна %1 на %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>From %1 to %2</source>
-        <translation>От %1 до %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Up to %1</source>
-        <translation>До %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Payments: %1, paid less change: %2</source>
-        <translation>Плащания: %1, платено без рестото: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Extras sold: %1, counter sales without a booth: %2</source>
-        <translation>Продадени доп. артикули: %1, продажби на касата без кабина: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Discounts given: %1</source>
-        <translation>Дадени отстъпки: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rounding: %1</source>
-        <translation>Закръгляне: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deposits taken: %1</source>
-        <translation>Взети депозити: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deposits given back: %1</source>
-        <translation>Върнати депозити: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Expected in the drawer: %1</source>
-        <translation>Очаквано в касата: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Counted: %1</source>
-        <translation>Преброено: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Difference: %1</source>
-        <translation>Разлика: %1</translation>
     </message>
 </context>
 <context>
@@ -2845,7 +2918,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+131"/>
+        <location filename="../app/main.cpp" line="+133"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -3031,7 +3104,12 @@ Nothing was sold; try Pay again.</source>
         <translation>&amp;Влизане</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+25"/>
+        <source>The count is stored, but the shift report could not be read: %1</source>
+        <translation>Преброяването е записано, но отчетът на смяната не можа да бъде прочетен: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Nobody is signed in</source>
         <translation>Никой не е влязъл</translation>
     </message>
@@ -3051,7 +3129,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Изберете работни тарифи в прозореца „Настройки“</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-412"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Разговорите на &amp;доставчика</translation>
     </message>
@@ -3772,7 +3850,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Фактура</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>COPY</source>
         <translation>КОПИЕ</translation>
     </message>
@@ -4785,7 +4863,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+70"/>
+        <location filename="../reports/reports.cpp" line="+71"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -4804,6 +4882,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+2"/>
         <source>Save as P&amp;DF</source>
         <translation>Запис като P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;hift report</source>
+        <translation>Отчет на с&amp;мяната</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4887,7 +4970,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сумите са във валутата на всеки ред</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Reading the %1 summary…</source>
         <translation>Четене на обобщението „%1“…</translation>
     </message>
@@ -4912,8 +4995,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: от %1 до %2</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+184"/>
+        <location line="-183"/>
+        <location line="+186"/>
         <source>Amounts in %1</source>
         <translation>Суми в %1</translation>
     </message>
@@ -4928,7 +5011,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчет „%1“, магазините един до друг</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+37"/>
+        <source>No shift of %1 was closed with a count on %2.</source>
+        <translation>Няма смяна на %1, приключена с преброяване на %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save as PDF</source>
         <translation>Запис като PDF</translation>
     </message>
@@ -5174,6 +5262,34 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
         <translation>Сумите са в %1; тези на %2 са превърнати от EUR по %3 %1 за EUR, курса от настройките на %4.</translation>
+    </message>
+</context>
+<context>
+    <name>TfShiftReport</name>
+    <message>
+        <location filename="../reports/ShiftReportDialog.cpp" line="+49"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печат…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;receipt</source>
+        <translation>Печат на касова &amp;бележка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF…</source>
+        <translation>Запис като P&amp;DF…</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Save as PDF</source>
+        <translation>Запис като PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF файлове (*.pdf)</translation>
     </message>
 </context>
 <context>

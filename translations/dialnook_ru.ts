@@ -1231,6 +1231,129 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
     </message>
 </context>
 <context>
+    <name>TShiftReport</name>
+    <message>
+        <location filename="../history/shiftReport.cpp" line="+24"/>
+        <source>Shift report</source>
+        <translation>Отчёт смены</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Shift %1 of %2</source>
+        <translation>Смена %1, оператор %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the operator&apos;s first money</source>
+        <translation>первых денег оператора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closed</source>
+        <translation>Закрыта</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open, up to</source>
+        <translation>Открыта, до</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls billed</source>
+        <translation>Тарифицировано звонков</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Money in %1</source>
+        <translation>Деньги в %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payments</source>
+        <translation>Платежи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter sales without a booth</source>
+        <translation>Продажи на кассе без кабины</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extras</source>
+        <translation>Доп. товары</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rounding</source>
+        <translation>Округление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discounts given</source>
+        <translation>Предоставлено скидок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paid less change</source>
+        <translation>Оплачено за вычетом сдачи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits held</source>
+        <translation>Принято залогов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deposits given back</source>
+        <translation>Возвращено залогов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expected in the drawer</source>
+        <translation>Ожидается в кассе</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The count in %1</source>
+        <translation>Пересчёт в %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expected</source>
+        <translation>Ожидалось</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counted</source>
+        <translation>Пересчитано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not counted yet</source>
+        <translation>Ещё не пересчитана</translation>
+    </message>
+</context>
+<context>
     <name>TShopFolder</name>
     <message>
         <location filename="../app/shopFolder.cpp" line="+48"/>
@@ -1337,7 +1460,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TThermalReceipt</name>
     <message>
-        <location filename="../history/thermalReceipt.cpp" line="+110"/>
+        <location filename="../history/thermalReceipt.cpp" line="+72"/>
         <source>RECEIPT COPY</source>
         <translation>ЧЕК КОПИЯ</translation>
     </message>
@@ -1871,17 +1994,27 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TfCashUp</name>
     <message>
-        <location filename="../history/CashUp.cpp" line="+27"/>
+        <location filename="../history/CashUp.cpp" line="+34"/>
         <source>Close shift</source>
         <translation>Закрытие смены</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Count the cash in the drawer and type what it holds.</source>
-        <translation>Пересчитайте наличные в кассе и введите, сколько в ней.</translation>
+        <source>Count the cash in the drawer and type what it holds, or count it note by note and coin by coin.</source>
+        <translation>Пересчитайте наличные в кассе и введите, сколько в ней, или пересчитайте их по купюрам и монетам.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Count by &amp;notes and coins</source>
+        <translation>Пересчёт по &amp;купюрам и монетам</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pieces of %1</source>
+        <translation>Штук по %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Cash counted</source>
         <translation>Пересчитанные наличные</translation>
     </message>
@@ -1891,81 +2024,21 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <translation>&amp;Пересчитано наличных, %1:</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+32"/>
         <source>Nobody is signed in: a shift is closed by the operator whose shift it is.</source>
         <translation>Никто не вошёл в систему: смену закрывает оператор, чья это смена.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cash counted must be 0 or a positive amount of %1.</source>
         <translation>Пересчитанная сумма должна быть 0 или положительной суммой в %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>The count was not stored: %1<byte value="xd"/>
 The shift stays open; count again.</source>
         <translation>Пересчёт не сохранён: %1<byte value="xd"/>
 Смена остаётся открытой; пересчитайте ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Shift %1 of %2</source>
-        <translation>Смена %1, оператор %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>From %1 to %2</source>
-        <translation>С %1 по %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Up to %1</source>
-        <translation>До %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Payments: %1, paid less change: %2</source>
-        <translation>Платежей: %1, оплачено за вычетом сдачи: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Extras sold: %1, counter sales without a booth: %2</source>
-        <translation>Продано доп. товаров: %1, продаж на кассе без кабины: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Discounts given: %1</source>
-        <translation>Предоставлено скидок: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rounding: %1</source>
-        <translation>Округление: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deposits taken: %1</source>
-        <translation>Принято залогов: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Deposits given back: %1</source>
-        <translation>Возвращено залогов: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Expected in the drawer: %1</source>
-        <translation>Ожидается в кассе: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Counted: %1</source>
-        <translation>Пересчитано: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Difference: %1</source>
-        <translation>Разница: %1</translation>
     </message>
 </context>
 <context>
@@ -2848,7 +2921,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+131"/>
+        <location filename="../app/main.cpp" line="+133"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -3034,7 +3107,12 @@ Nothing was sold; try Pay again.</source>
         <translation>&amp;Войти</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+25"/>
+        <source>The count is stored, but the shift report could not be read: %1</source>
+        <translation>Пересчёт сохранён, но отчёт смены не удалось прочитать: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Nobody is signed in</source>
         <translation>Никто не вошёл</translation>
     </message>
@@ -3054,7 +3132,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Выберите рабочие тарифы в окне «Настройки»</translation>
     </message>
     <message>
-        <location line="-406"/>
+        <location line="-412"/>
         <source>&amp;Provider&apos;s calls</source>
         <translation>Звонки &amp;провайдера</translation>
     </message>
@@ -3775,7 +3853,7 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>Счёт</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>COPY</source>
         <translation>КОПИЯ</translation>
     </message>
@@ -4789,7 +4867,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+70"/>
+        <location filename="../reports/reports.cpp" line="+71"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -4808,6 +4886,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+2"/>
         <source>Save as P&amp;DF</source>
         <translation>Сохранить в P&amp;DF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;hift report</source>
+        <translation>Отчёт с&amp;мены</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4891,7 +4974,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Суммы в валюте каждой строки</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Reading the %1 summary…</source>
         <translation>Чтение сводки «%1»…</translation>
     </message>
@@ -4916,8 +4999,8 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Период: с %1 по %2</translation>
     </message>
     <message>
-        <location line="-181"/>
-        <location line="+184"/>
+        <location line="-183"/>
+        <location line="+186"/>
         <source>Amounts in %1</source>
         <translation>Суммы в %1</translation>
     </message>
@@ -4932,7 +5015,12 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Отчёт «%1», магазины рядом</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+37"/>
+        <source>No shift of %1 was closed with a count on %2.</source>
+        <translation>Нет смены оператора %1, закрытой пересчётом %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save as PDF</source>
         <translation>Сохранить в PDF</translation>
     </message>
@@ -5178,6 +5266,34 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Amounts in %1; those of %2 converted from EUR at %3 %1 per EUR, the rate of %4&apos;s settings.</source>
         <translation>Суммы в %1; суммы %2 пересчитаны из EUR по курсу %3 %1 за EUR из настроек магазина %4.</translation>
+    </message>
+</context>
+<context>
+    <name>TfShiftReport</name>
+    <message>
+        <location filename="../reports/ShiftReportDialog.cpp" line="+49"/>
+        <source>&amp;Print…</source>
+        <translation>&amp;Печать…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;receipt</source>
+        <translation>Печать &amp;чека</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF…</source>
+        <translation>Сохранить как P&amp;DF…</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 #include "history/CounterSale.h"
 #include "history/Payments.h"
 #include "history/extrasPicker.h"
+#include "history/shiftReport.h"
 #include "platform/ui/MoneyEdit.h"
 
 #include <QAction>
+#include <QRegularExpression>
 
 namespace {
 
@@ -172,10 +174,15 @@ TEST_F(ExtrasSold, ACounterSaleShowsInPaymentsAndInTheShiftsExpectedCash)
     count.edCounted->setValue(6.00);
     count.accept();
     ASSERT_EQ(count.result(), int(QDialog::Accepted)) << Texts().toStdString();
-    EXPECT_EQ(count.Result().Shift.ExpectedLocal, 6.00) << "10.00 paid less 4.00 change";
+    EXPECT_EQ(count.Result().ExpectedLocal, 6.00) << "10.00 paid less 4.00 change";
     EXPECT_EQ(count.Result().DifferenceLocal, 0.0);
-    EXPECT_TRUE(count.Report().contains(QString::fromUtf8("Extras sold: 5.97 \u20AC, counter sales without a booth: 1")))
-        << count.Report().toStdString();
+    TShiftReport report;
+    report.Shifts = {TShiftFigures::OfCashUp(shop.context()->dbDialnook, count.Result().CashUpId)};
+    // The report's rows, the value against the roll's edge.
+    const QStringList roll = report.RollLines(48);
+    for (const auto& [caption, value] : {std::pair{"Counter sales without a booth", " 1"}, {"Extras", " 5.97 \u20AC"}})
+        EXPECT_EQ(roll.filter(QRegularExpression(QStringLiteral("^  %1 +%2$").arg(caption, QString::fromUtf8(value).trimmed()))).size(), 1)
+            << caption << " in\n" << roll.join('\n').toStdString();
 }
 
 } // namespace

@@ -4,16 +4,24 @@
 #include "booths/liveTiles.h"
 #include "history/Calls.h"
 #include "history/CashUp.h"
+#include "reports/ShiftReportDialog.h"
+
+#include <QTextBrowser>
 #include "history/Checkout.h"
 #include "history/extrasPicker.h"
 #include "platform/ui/MoneyEdit.h"
+#include "reports/ShiftReportDialog.h"
 #include "service/BoothsStatesList.h"
+#include "shop/denominations.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QSpinBox>
+#include <QTextBrowser>
 
 namespace {
 
@@ -466,10 +474,11 @@ TEST_F(Counter, TheCreditLeftWarnsOnceAndADepositItCannotCoverIsSaidBeforeTheSta
 namespace {
 
 // A payment of 3.12 (5.00 handed over, 1.88 change) in ann's shift; the drawer is then
-// counted at Close shift 0.12 short, and again as the operator signs out.
+// counted at Close shift 0.12 short, and again, coin by coin, as the operator signs out.
 TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutCountsAgain)
 {
-    QList<double> counts = {3.00, 0};
+    QList<double> counts = {3.00, 2.50};
+    QStringList reports;
     bool expectedShown = false;
     ui::ModalDialogs::setRunner([&](QDialog& dialog) {
         if (auto* checkout = dynamic_cast<TfCheckout*>(&dialog)) {
@@ -480,9 +489,23 @@ TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutC
         if (auto* cashUp = dynamic_cast<TfCashUp*>(&dialog)) {
             for (const QLabel* label : cashUp->findChildren<QLabel*>())
                 expectedShown = expectedShown || label->text().contains("3.12");
-            cashUp->edCounted->setValue(counts.takeFirst());
+            if (counts.size() == 1) {
+                // Signing out, the drawer is counted by piece: two coins of 1.00 and one of 0.50.
+                EXPECT_EQ(cashUp->edPieces.size(), 15) << "the euro's notes and coins";
+                cashUp->gbDenominations->setChecked(true);
+                cashUp->edPieces[Denominations("EUR").indexOf(1.0)]->setValue(2);
+                cashUp->edPieces[Denominations("EUR").indexOf(0.5)]->setValue(1);
+                EXPECT_EQ(cashUp->edCounted->value().toDouble(), 2.50) << "the total follows the pieces";
+                counts.takeFirst();
+            } else {
+                cashUp->edCounted->setValue(counts.takeFirst());
+            }
             cashUp->accept();
             return cashUp->result();
+        }
+        if (auto* report = dynamic_cast<TfShiftReport*>(&dialog)) {
+            reports.append(report->tbReport->toPlainText());
+            return int(QDialog::Rejected);
         }
         if (SignInWith(dialog, "root", "pw"))
             return int(QDialog::Accepted);
@@ -499,22 +522,28 @@ TEST_F(Counter, AShiftClosesWithABlindCountItsDifferenceAndAReportAndSigningOutC
 
     main.aDialnookCloseShift->trigger();
     EXPECT_FALSE(expectedShown) << "the count is blind";
-    ASSERT_EQ(boxes.texts().size(), 1);
-    for (const char* line : {"Shift 1 of root", "Payments: 1, paid less change: 3.12 \u20AC",
-                             "Expected in the drawer: 3.12 \u20AC", "Counted: 3.00 \u20AC", "Difference: -0.12 \u20AC"})
-        EXPECT_TRUE(boxes.texts()[0].contains(QString::fromUtf8(line))) << line << "\n" << Texts().toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << Texts().toStdString();
+    ASSERT_EQ(reports.size(), 1) << "the shift's report follows the count";
+    // The report's table reads a cell a line.
+    const QString report = reports[0].simplified();
+    for (const char* line : {"Shift 1 of root", "Payments 1", "Paid less change 3.12 \u20AC",
+                             "Expected in the drawer 3.12 \u20AC", "Counted 3.00 \u20AC", "Difference -0.12 \u20AC"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line << "\n" << reports[0].toStdString();
 
     main.aDialnookSignOut->trigger();
     EXPECT_EQ(Rows("select SHIFT_NO, SHIFT_START is not null, EXPECTED_LOCAL, COUNTED_LOCAL, DIFFERENCE_LOCAL"
                    " from CASH_UPS order by SHIFT_NO"),
-              QStringList({"1|false|3.12|3|-0.12", "2|true|0|0|0"}))
+              QStringList({"1|false|3.12|3|-0.12", "2|true|0|2.5|2.5"}))
         << "the second shift starts at the first count";
     EXPECT_EQ(Rows("select SUBJECT, BEFORE_VALUE, AFTER_VALUE from JOURNAL where KIND = 'cash-up' order by ENTRY_NO"),
               QStringList({"OPERATOR_ID=1; SHIFT_NO=1|EXPECTED_LOCAL=3.12|COUNTED_LOCAL=3.00; DIFFERENCE_LOCAL=-0.12;"
                            " CURRENCY_CODE=EUR",
-                           "OPERATOR_ID=1; SHIFT_NO=2|EXPECTED_LOCAL=0.00|COUNTED_LOCAL=0.00; DIFFERENCE_LOCAL=0.00;"
-                           " CURRENCY_CODE=EUR"}));
+                           "OPERATOR_ID=1; SHIFT_NO=2|EXPECTED_LOCAL=0.00|COUNTED_LOCAL=2.50; DIFFERENCE_LOCAL=2.50;"
+                           " CURRENCY_CODE=EUR; PIECES=2x1.00 1x0.50"}));
+    EXPECT_EQ(Rows("select FACE_VALUE, PIECES from CASH_UP_DENOMINATIONS order by FACE_VALUE desc"),
+              QStringList({"1|2", "0.5|1"}));
     EXPECT_TRUE(counts.isEmpty());
+    EXPECT_EQ(reports.size(), 2) << "signing out counts and reports again";
 }
 
 } // namespace

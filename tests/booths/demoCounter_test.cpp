@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "journal/Journal.h"
 #include "options/customerDisplayChoice.h"
 #include "shop/optionsContainer.h"
 #include "support/TempDatabase.h"
@@ -30,8 +31,8 @@ QStringList CounterRows(db::Database& ADatabase, const QString& ASql)
     return rows;
 }
 
-// The demo shop's counter: checkout on, prepaid booths that stop on their own, two extra items, and today's
-// sessions paid, the first against a deposit.
+// The demo shop's counter: checkout on, prepaid booths that stop on their own, two extra items, today's
+// sessions paid, the first against a deposit, and the day's shift closed with a count in the journal.
 TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
 {
     TempDatabase temp;
@@ -49,9 +50,11 @@ TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
     environment.insert("DIALNOOK_DB_USER", TempDatabase::user());
     environment.insert("DIALNOOK_DB_PASSWORD", TempDatabase::password());
     script.setProcessEnvironment(environment);
-    script.start("bash", {TempDatabase::sourceDir() + "/scripts/demo-counter.sh", temp.path()});
-    script.waitForFinished(-1);
-    ASSERT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+    for (const char* demo : {"/scripts/demo-counter.sh", "/scripts/demo-shift.sh"}) {
+        script.start("bash", {TempDatabase::sourceDir() + demo, temp.path()});
+        script.waitForFinished(-1);
+        ASSERT_EQ(script.exitCode(), 0) << demo << ": " << script.readAll().toStdString();
+    }
 
     std::unique_ptr<db::Database> database = temp.openDatabase();
     {
@@ -64,6 +67,17 @@ TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
                                      " from PAYMENTS order by SESSION_ID"),
               QStringList({"1.00|3.20|10.00|0.00|0.00|6.80", "2.00|12.40|0.00|13.00|0.60|0.00"}));
     EXPECT_EQ(CounterRows(*database, "select SESSION_ID, AMOUNT_LOCAL from SESSION_DEPOSITS"), QStringList({"1.00|10.00"}));
+    // The day's shift closed with a counted drawer, 0.20 short of the 3.20 + 13.00 - 0.60 it holds, and the
+    // journal of its money, whose chain the program verifies.
+    EXPECT_EQ(CounterRows(*database, "select OPERATOR_ID, SHIFT_NO, EXPECTED_LOCAL, COUNTED_LOCAL, DIFFERENCE_LOCAL"
+                                     " from CASH_UPS"),
+              QStringList({"1.00|1.00|15.60|15.40|-0.20"}));
+    EXPECT_EQ(CounterRows(*database, "select sum(iif(KIND = 'deposit', 1, 0)), sum(iif(KIND = 'payment', 1, 0)),"
+                                     " sum(iif(KIND = 'cash-up', 1, 0)) from JOURNAL"),
+              QStringList({"1.00|2.00|1.00"}));
+    const TJournalCheck check = Journal::Verify(*database);
+    EXPECT_EQ(check.Result, TJournalCheck::Holds) << "broken at " << check.BrokenAt;
+    EXPECT_EQ(check.Entries, 4);
     EXPECT_EQ(TCustomerDisplayChoice::Stored(QFileInfo(temp.path()).path() + "/" + QFileInfo(temp.path()).completeBaseName() + ".ini").Mode,
               TCustomerDisplayChoice::TMode::Window)
         << "the demo shows the customer display in a second window";

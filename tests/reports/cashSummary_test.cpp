@@ -1,6 +1,14 @@
 #include "platform/ui/FieldDisplay.h"
 #include "platform/ui/NumberFormat.h"
 #include "reports/ReportsFixture.h"
+#include "reports/ShiftReportDialog.h"
+#include "support/EscPosDecoder.h"
+#include "support/PdfText.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 
 namespace {
 
@@ -80,6 +88,67 @@ TEST_F(CashSummaryTest, AnOperatorSeesOnlyOwnShifts)
     Open("bob");
     EXPECT_EQ(Rows(TSummaryKind::Cash).size(), 1);
     EXPECT_TRUE(Rows(TSummaryKind::Cash).value(0).startsWith("bob|"));
+}
+
+// ann's shift of the 9th from the Cash summary: its report on screen, saved as PDF and on
+// the thermal printer's 80 mm roll, each with the figures worked out by hand: paid less the
+// change 4.40, the deposit of 10.00 held and 3.15 of it given back, 11.25 expected, 11.00
+// counted, 0.25 short. bob's day has no count, so no report.
+TEST_F(CashSummaryTest, TheShiftReportOfARowReadsTheSameOnScreenOnA4AndOnTheRoll)
+{
+    QTemporaryDir folder;
+    const QString roll = folder.filePath("roll.bin");
+    shop.writeSettings("[config]\nrpcurl=http://127.0.0.1:9/rpc\n[invoice]\nCompanyName=Tulip Callshop\n"
+                       "[receipt]\nPrinter=device\nAddress=" + roll.toUtf8() + "\nPaperMm=80\n");
+    Open("root");
+    reports->ShowSummary(TSummaryKind::Cash);
+    const QString pdf = folder.filePath("shift.pdf");
+    QString shown;
+    answer = [&](QDialog& dialog) {
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(pdf);
+            return int(QDialog::Accepted);
+        }
+        if (auto* report = dynamic_cast<TfShiftReport*>(&dialog)) {
+            shown = report->tbReport->toPlainText();
+            report->btnSaveAsPdf->click();
+            report->btnReceipt->click();
+        }
+        return int(QDialog::Rejected);
+    };
+    reports->Summary(TSummaryKind::Cash).setRecNo(0);
+    reports->aShiftReport->trigger();
+
+    // The report's amounts: two decimals and the currency's sign.
+    const auto eur = [](double AValue) { return QLocale().toString(AValue, 'f', 2) + QString::fromUtf8(" \u20AC"); };
+    const QStringList figures = {"Shift 1 of ann", "Calls billed", "Payments", eur(9.97), eur(1.2), eur(0.08), eur(4.4),
+                                 eur(10), eur(3.15), eur(11.25), eur(11), eur(-0.25)};
+    const QString a4 = pdfText(pdf).simplified();
+    const Printout printed = decodeEscPos([&] {
+        QFile file(roll);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }());
+    EXPECT_TRUE(printed.error.isEmpty()) << printed.error.toStdString();
+    const QString rollText = printed.texts().join('\n');
+    for (const QString& figure : figures) {
+        EXPECT_TRUE(shown.contains(figure)) << figure.toStdString() << " on screen:\n" << shown.toStdString();
+        EXPECT_TRUE(a4.contains(figure)) << figure.toStdString() << " on A4:\n" << a4.toStdString();
+        EXPECT_TRUE(rollText.contains(figure)) << figure.toStdString() << " on the roll:\n" << rollText.toStdString();
+    }
+    for (const QString& line : printed.texts())
+        EXPECT_LE(line.size(), 48) << line.toStdString();
+    for (const char* row : {"Deposits given back", "Expected in the drawer", "Difference"}) {
+        const PrintedLine* line = printed.find(row);
+        ASSERT_NE(line, nullptr) << row;
+        EXPECT_EQ(line->text.size(), 48) << "the amount against the roll's edge: " << line->text.toStdString();
+    }
+    EXPECT_EQ(printed.cutsAfterLine.size(), 1);
+
+    shop.boxes.boxes.clear();
+    reports->Summary(TSummaryKind::Cash).setRecNo(1);
+    reports->aShiftReport->trigger();
+    EXPECT_EQ(shop.boxes.texts(), QStringList({"No shift of bob was closed with a count on "
+                                               + QLocale().toString(QDate(2026, 3, 10), QLocale::ShortFormat) + "."}));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr int DeletedOperator = 7;   // sessions stored under it, its row gone
 
 // A shop's history as the booths window writes it: sessions opened, then closed with
 // their calls in one transaction (or made at the stop when the start stored none),
-// some left open; among them one over midnight, one started in a day's last second,
+// some left open; among them one over midnight, one stopped in a day's last second,
 // sessions of an operator whose row is gone, booths and destinations without a name.
 class KeptSummariesTest : public ::testing::Test
 {
@@ -45,7 +45,7 @@ protected:
             if (n == 0)
                 start = QDateTime(FirstDay.addDays(1), QTime(23, 50));
             if (n == 1)
-                start = QDateTime(FirstDay.addDays(2), QTime(23, 59, 59, 500));
+                start = QDateTime(FirstDay.addDays(2), QTime(23, 29, 59, 500));   // stopped at 23:59:59.5
             const int calls = n < 2 ? 2 : pick(4);
             QList<QVariantList> callRows;
             for (int call = 0; call < calls; ++call) {
@@ -63,7 +63,8 @@ protected:
         Run("delete from SESSIONS where SESSION_ID = (select min(SESSION_ID) from SESSIONS"
             " where STOP_DATE is not null and NUM_CALLS > 1 and SESSION_ID > 2)");
         Run("delete from CALLS where CALL_ID = (select max(CALL_ID) from CALLS)");
-        Run("update SESSIONS set OPERATOR_ID = 2, START_DATE = dateadd(-1 day to START_DATE)"
+        Run("update SESSIONS set OPERATOR_ID = 2, START_DATE = dateadd(-1 day to START_DATE),"
+            " STOP_DATE = dateadd(-1 day to STOP_DATE)"
             " where SESSION_ID = (select max(SESSION_ID) from SESSIONS where STOP_DATE is not null)");
     }
 

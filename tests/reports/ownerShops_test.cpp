@@ -112,20 +112,20 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
     shops->btnOtherShops->click();
     EXPECT_EQ(reports->cbShopsCurrency->count(), 3) << "EUR and the two shops' own";
 
-    // Leiden: 27 billed minutes, takings 8.52 EUR (17.04 lei), VAT 1.42, cost 2.00; Sofia: 1 minute,
+    // Leiden: 26 billed minutes, takings 8.28 EUR (16.56 lei), VAT 1.38, cost 1.95; Sofia: 1 minute,
     // takings 1.20 EUR (2.35 leva), VAT 0.20, cost 0.50.
     Choose("EUR");
-    EXPECT_EQ(ShopRows(), QStringList({"Leiden|7|8|" + ui::formatFloat(ui::OneDecimalFormat, 27) + "|" + ShopMoney(8.52) + "|"
-                                           + ShopMoney(1.42) + "|" + ShopMoney(2) + "|" + ShopMoney(5.1),
+    EXPECT_EQ(ShopRows(), QStringList({"Leiden|6|7|" + ui::formatFloat(ui::OneDecimalFormat, 26) + "|" + ShopMoney(8.28) + "|"
+                                           + ShopMoney(1.38) + "|" + ShopMoney(1.95) + "|" + ShopMoney(4.95),
                                        "Sofia|1|1|" + ui::formatFloat(ui::OneDecimalFormat, 1) + "|" + ShopMoney(1.2) + "|" + ShopMoney(0.2)
                                            + "|" + ShopMoney(0.5) + "|" + ShopMoney(0.5),
-                                       "8|9|" + ui::formatFloat(ui::OneDecimalFormat, 28) + "|" + ShopMoney(9.72) + "|" + ShopMoney(1.62)
-                                           + "|" + ShopMoney(2.5) + "|" + ShopMoney(5.6)}));
+                                       "7|8|" + ui::formatFloat(ui::OneDecimalFormat, 27) + "|" + ShopMoney(9.48) + "|" + ShopMoney(1.58)
+                                           + "|" + ShopMoney(2.45) + "|" + ShopMoney(5.45)}));
     Choose("RON");
     const QStringList ron = ShopRows();
-    EXPECT_TRUE(ron[0].contains("|" + ShopMoney(17.04) + "|")) << ron[0].toStdString();
+    EXPECT_TRUE(ron[0].contains("|" + ShopMoney(16.56) + "|")) << ron[0].toStdString();
     EXPECT_TRUE(ron[1].contains("|" + ShopMoney(2.4) + "|")) << ron[1].toStdString();
-    EXPECT_TRUE(ron[2].contains("|" + ShopMoney(19.44) + "|")) << ron[2].toStdString();
+    EXPECT_TRUE(ron[2].contains("|" + ShopMoney(18.96) + "|")) << ron[2].toStdString();
     EXPECT_TRUE(shops->lbNotes->text().startsWith(
         "Amounts in RON; those of Sofia converted from EUR at 2.0000 RON per EUR, the rate of Leiden's settings."
         " Not reached, left out of the sums: Varna ("))
@@ -136,7 +136,7 @@ TEST_F(OwnerShopsTest, EachShopsRowAndTheirSumInTheCurrencyChosenMatchTheHandFig
     pdftotext.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const QString& expected : {QString("Shops report"), QString("Leiden"), QString("Varna"), ShopMoney(19.44)})
+    for (const QString& expected : {QString("Shops report"), QString("Leiden"), QString("Varna"), ShopMoney(18.96)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
 }
 
@@ -162,19 +162,19 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     ASSERT_TRUE(reports->AcrossShops());
     Choose("RON");
 
-    // Leiden's booths in lei, Sofia's euro figures at 2 lei; shares of both shops' 19.44.
+    // Leiden's booths in lei, Sofia's euro figures at 2 lei; shares of both shops' 18.96.
     EXPECT_EQ(Rows(TSummaryKind::Booths),
-              QStringList({"Leiden|booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(9.84) + "|" + ShopMinutes(9.84 * 100 / 19.44),
-                           "Leiden|booth02|3|3|" + ShopMinutes(10) + "|" + ShopMoney(5.52) + "|" + ShopMinutes(5.52 * 100 / 19.44),
-                           "Leiden|booth01|2|2|" + ShopMinutes(3) + "|" + ShopMoney(1.68) + "|" + ShopMinutes(1.68 * 100 / 19.44),
-                           "Sofia|b1|1|1|" + ShopMinutes(1) + "|" + ShopMoney(2.4) + "|" + ShopMinutes(2.4 * 100 / 19.44)}));
-    EXPECT_EQ(Footer(TSummaryKind::Booths), "||8|9|" + ShopMinutes(28) + "|" + ShopMoney(19.44) + "|" + ShopMinutes(100));
+              QStringList({"Leiden|booth03|1|2|" + ShopMinutes(13) + "|" + ShopMoney(9.36) + "|" + ShopMinutes(9.36 * 100 / 18.96),
+                           "Leiden|booth02|3|3|" + ShopMinutes(10) + "|" + ShopMoney(5.52) + "|" + ShopMinutes(5.52 * 100 / 18.96),
+                           "Leiden|booth01|2|2|" + ShopMinutes(3) + "|" + ShopMoney(1.68) + "|" + ShopMinutes(1.68 * 100 / 18.96),
+                           "Sofia|b1|1|1|" + ShopMinutes(1) + "|" + ShopMoney(2.4) + "|" + ShopMinutes(2.4 * 100 / 18.96)}));
+    EXPECT_EQ(Footer(TSummaryKind::Booths), "||7|8|" + ShopMinutes(27) + "|" + ShopMoney(18.96) + "|" + ShopMinutes(100));
     for (TSummaryKind kind : {TSummaryKind::Shifts, TSummaryKind::Days, TSummaryKind::Destinations, TSummaryKind::Hours}) {
         const QStringList rows = Rows(kind);
         EXPECT_EQ(Captions(kind).value(0), "Shop") << SummaryCaption(kind).toStdString();
         EXPECT_TRUE(rows.value(0).startsWith("Leiden|") && rows.last().startsWith("Sofia|"))
             << SummaryCaption(kind).toStdString() << ": " << rows.join('\n').toStdString();
-        EXPECT_TRUE(Footer(kind).split('|').contains(ShopMoney(19.44)))
+        EXPECT_TRUE(Footer(kind).split('|').contains(ShopMoney(18.96)))
             << SummaryCaption(kind).toStdString() << ": " << Footer(kind).toStdString();
     }
     EXPECT_FALSE(reports->chvChart->isVisibleTo(reports.get()));
@@ -201,7 +201,7 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
 
     // In leva: Leiden's euro figures at Sofia's rate, Sofia's as it took them.
     Choose("BGN");
-    EXPECT_TRUE(Footer(TSummaryKind::Days).split('|').contains(ShopMoney(8.52 * 1.95583 + 2.35)))
+    EXPECT_TRUE(Footer(TSummaryKind::Days).split('|').contains(ShopMoney(8.28 * 1.95583 + 2.35)))
         << Footer(TSummaryKind::Days).toStdString();
 
     reports->aSaveAsPdf->trigger();
@@ -210,7 +210,7 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     for (const QString& expected : {QString("Days report, shops side by side"), QString("Amounts in BGN; those of Leiden"),
-                                    QString("Not reached, left out of the sums: Varna"), ShopMoney(8.52 * 1.95583 + 2.35)})
+                                    QString("Not reached, left out of the sums: Varna"), ShopMoney(8.28 * 1.95583 + 2.35)})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
 
     // Without other shops each summary is this shop's alone again.
@@ -229,8 +229,8 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     reports->ShopsSummary()->btnOtherShops->click();
     EXPECT_FALSE(reports->AcrossShops());
     EXPECT_FALSE(reports->lbShopsNotes->isVisibleTo(reports.get()));
-    EXPECT_EQ(Rows(TSummaryKind::Booths).value(0), "booth03|2|3|" + ShopMinutes(14) + "|" + ShopMoney(4.92) + "|"
-                                                       + ShopMinutes(4.92 * 100 / 8.52));
+    EXPECT_EQ(Rows(TSummaryKind::Booths).value(0), "booth03|1|2|" + ShopMinutes(13) + "|" + ShopMoney(4.68) + "|"
+                                                       + ShopMinutes(4.68 * 100 / 8.28));
 }
 
 // The list is taken only when each shop has a name of its own and a dbname, and a

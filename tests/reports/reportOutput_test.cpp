@@ -57,8 +57,8 @@ TEST_F(ReportOutputTest, ShiftReportPdfCarriesTheCompanyThePeriodTheTotalsAndThe
     for (const QString& expected :
          {QString("Tulip Callshop"), QString("12 Canal Street, Leiden"), QString("Shifts report"),
           QLocale().toString(QDate(2026, 3, 9), QLocale::ShortFormat), QLocale().toString(QDate(2026, 3, 11), QLocale::ShortFormat),
-          QString("Amounts in EUR"), QString("Margin"), QString("Total"), ui::formatFloat(ui::MoneyFormat, 8.52),
-          ui::formatFloat(ui::MoneyFormat, 1.42), ui::formatFloat(ui::MoneyFormat, 2.0), ui::formatFloat(ui::MoneyFormat, 5.10),
+          QString("Amounts in EUR"), QString("Margin"), QString("Total"), ui::formatFloat(ui::MoneyFormat, 8.28),
+          ui::formatFloat(ui::MoneyFormat, 1.38), ui::formatFloat(ui::MoneyFormat, 1.95), ui::formatFloat(ui::MoneyFormat, 4.95),
           QString("Takings per day and operator, EUR")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
 }
@@ -69,7 +69,7 @@ TEST_F(ReportOutputTest, OperatorsPdfHasNoPurchasingFigure)
     reports->ShowSummary(TSummaryKind::Days);
     const QString text = PdfText(SaveAsPdf("days.pdf"));
     EXPECT_TRUE(text.contains("Days report, operator ann")) << text.toStdString();
-    EXPECT_TRUE(text.contains(ui::formatFloat(ui::MoneyFormat, 6.84))) << text.toStdString();
+    EXPECT_TRUE(text.contains(ui::formatFloat(ui::MoneyFormat, 6.60))) << text.toStdString();
     EXPECT_FALSE(text.contains("Purcha") || text.contains("Margin")) << text.toStdString();
 }
 

@@ -56,10 +56,10 @@ TEST(ShopTotals, TwoShopsInTheirCurrenciesSumAsWorkedOutByHandAndAnUnreachedOneI
                                 ReadOtherShopTotals({"Varna", leva.path() + ".missing"}, *own, From, To)};
     EXPECT_EQ(shops[0].CurrencyCode, "RON");
     EXPECT_EQ(shops[1].CurrencyCode, "BGN");
-    EXPECT_EQ(shops[0].Sessions, 7);
-    EXPECT_EQ(shops[0].Calls, 8);
-    EXPECT_NEAR(shops[0].TakingsEuro, 8.52, 1e-9);
-    EXPECT_NEAR(shops[0].TakingsLocal, 17.04, 1e-9);
+    EXPECT_EQ(shops[0].Sessions, 6);
+    EXPECT_EQ(shops[0].Calls, 7);
+    EXPECT_NEAR(shops[0].TakingsEuro, 8.28, 1e-9);
+    EXPECT_NEAR(shops[0].TakingsLocal, 16.56, 1e-9);
     EXPECT_NEAR(shops[1].TakingsLocal, 2.35, 1e-9);
     EXPECT_TRUE(shops[0].Reached() && shops[1].Reached());
     EXPECT_FALSE(shops[2].Reached());
@@ -72,7 +72,7 @@ TEST(ShopTotals, TwoShopsInTheirCurrenciesSumAsWorkedOutByHandAndAnUnreachedOneI
         double Leiden;
         double Sofia;
     };
-    const SumCase cases[] = {{"EUR", 8.52, 1.20}, {"RON", 17.04, 2.40}, {"BGN", 8.52 * 1.95583, 2.35}};
+    const SumCase cases[] = {{"EUR", 8.28, 1.20}, {"RON", 16.56, 2.40}, {"BGN", 8.28 * 1.95583, 2.35}};
     for (const SumCase& c : cases) {
         EXPECT_NEAR(InCurrency(shops[0], shops[0].TakingsEuro, shops[0].TakingsLocal, c.Currency, shops), c.Leiden, 1e-9)
             << c.Currency;

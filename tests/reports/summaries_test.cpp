@@ -56,39 +56,38 @@ struct SummaryCase
 } // namespace
 
 // Figures worked out by hand from the fixture; a session and all its calls count on the
-// day it started, the open session nowhere.
+// day it stopped (sessions 3 and 7 on the day after their start), the open session nowhere.
 TEST_F(ReportsTest, EverySummaryOfThreeDaysMatchesTheHandComputedFigures)
 {
     Open("root");
     const SummaryCase cases[] = {
         {TSummaryKind::Shifts,
-         {Row({"ann", Day(9), At(9, "09:10:00"), At(10, "00:20:00"), "2", "4", Min(16), M(5.52), M(0.92), M(1.45), M(3.15)}),
+         {Row({"ann", Day(9), At(9, "09:10:00"), At(9, "09:40:00"), "1", "2", Min(3), M(0.84), M(0.14), M(0.15), M(0.55)}),
           Row({"bob", Day(9), At(9, "14:00:00"), At(9, "14:30:00"), "1", "1", Min(5), M(1.32), M(0.22), M(0.25), M(0.85)}),
-          Row({"ann", Day(10), At(10, "16:00:00"), At(10, "16:40:00"), "1", "1", Min(4), M(1.08), M(0.18), M(0.20), M(0.70)}),
-          Row({"bob", Day(10), At(10, "10:00:00"), At(10, "10:05:00"), "1", "0", Min(0), M(0), M(0), M(0), M(0)}),
-          Row({"ann", Day(11), At(11, "23:59:59"), At(12, "00:10:00"), "1", "1", Min(1), M(0.24), M(0.04), M(0.05), M(0.15)}),
+          Row({"ann", Day(10), At(9, "23:50:00"), At(10, "16:40:00"), "2", "3", Min(17), M(5.76), M(0.96), M(1.50), M(3.30)}),
+          Row({"bob", Day(10), At(10, "10:00:00"), At(10, "23:59:59"), "1", "0", Min(0), M(0), M(0), M(0), M(0)}),
           Row({"bob", Day(11), At(11, "11:00:00"), At(11, "11:20:00"), "1", "1", Min(1), M(0.36), M(0.06), M(0.05), M(0.25)})},
-         Row({"", "", "", "", "7", "8", Min(27), M(8.52), M(1.42), M(2.00), M(5.10)})},
+         Row({"", "", "", "", "6", "7", Min(26), M(8.28), M(1.38), M(1.95), M(4.95)})},
         {TSummaryKind::Days,
-         {Row({Day(9), At(9, "09:10:00"), At(10, "00:20:00"), "3", "5", Min(21), M(6.84), M(1.14), M(1.70), M(4.00)}),
-          Row({Day(10), At(10, "10:00:00"), At(10, "16:40:00"), "2", "1", Min(4), M(1.08), M(0.18), M(0.20), M(0.70)}),
-          Row({Day(11), At(11, "11:00:00"), At(12, "00:10:00"), "2", "2", Min(2), M(0.60), M(0.10), M(0.10), M(0.40)})},
-         Row({"", "", "", "7", "8", Min(27), M(8.52), M(1.42), M(2.00), M(5.10)})},
+         {Row({Day(9), At(9, "09:10:00"), At(9, "14:30:00"), "2", "3", Min(8), M(2.16), M(0.36), M(0.40), M(1.40)}),
+          Row({Day(10), At(9, "23:50:00"), At(10, "23:59:59"), "3", "3", Min(17), M(5.76), M(0.96), M(1.50), M(3.30)}),
+          Row({Day(11), At(11, "11:00:00"), At(11, "11:20:00"), "1", "1", Min(1), M(0.36), M(0.06), M(0.05), M(0.25)})},
+         Row({"", "", "", "6", "7", Min(26), M(8.28), M(1.38), M(1.95), M(4.95)})},
         {TSummaryKind::Booths,
-         {Row({"booth03", "2", "3", Min(14), M(4.92), Min(57.7)}),
-          Row({"booth02", "3", "3", Min(10), M(2.76), Min(32.4)}),
-          Row({"booth01", "2", "2", Min(3), M(0.84), Min(9.9)})},
-         Row({"", "7", "8", Min(27), M(8.52), Min(100)})},
+         {Row({"booth03", "1", "2", Min(13), M(4.68), Min(56.5)}),
+          Row({"booth02", "3", "3", Min(10), M(2.76), Min(33.3)}),
+          Row({"booth01", "2", "2", Min(3), M(0.84), Min(10.1)})},
+         Row({"", "6", "7", Min(26), M(8.28), Min(100)})},
         {TSummaryKind::Destinations,
          {Row({"Morocco", "2", Min(13), M(4.68), M(0.36)}),
           Row({"Germany", "3", Min(8), M(2.28), M(0.285)}),
-          Row({"France", "3", Min(6), M(1.56), M(0.26)})},
-         Row({"", "8", Min(27), M(8.52), ""})},
+          Row({"France", "2", Min(5), M(1.32), M(0.264)})},
+         Row({"", "7", Min(26), M(8.28), ""})},
         {TSummaryKind::Hours,
-         {Row({"00:00", "2", Min(11), M(3.84)}), Row({"09:00", "2", Min(3), M(0.84)}),
+         {Row({"00:00", "1", Min(10), M(3.60)}), Row({"09:00", "2", Min(3), M(0.84)}),
           Row({"11:00", "1", Min(1), M(0.36)}), Row({"14:00", "1", Min(5), M(1.32)}),
           Row({"16:00", "1", Min(4), M(1.08)}), Row({"23:00", "1", Min(3), M(1.08)})},
-         Row({"", "8", Min(27), M(8.52)})},
+         Row({"", "7", Min(26), M(8.28)})},
     };
     for (const SummaryCase& c : cases) {
         EXPECT_EQ(Rows(c.Kind), c.Rows) << SummaryCaption(c.Kind).toStdString();
@@ -100,11 +99,10 @@ TEST_F(ReportsTest, AnOperatorSeesOnlyOwnSessionsAndNoPurchasingFigureAnywhere)
 {
     Open("ann");
     EXPECT_EQ(Rows(TSummaryKind::Shifts),
-              QStringList({Row({"ann", Day(9), At(9, "09:10:00"), At(10, "00:20:00"), "2", "4", Min(16), M(5.52), M(0.92)}),
-                           Row({"ann", Day(10), At(10, "16:00:00"), At(10, "16:40:00"), "1", "1", Min(4), M(1.08), M(0.18)}),
-                           Row({"ann", Day(11), At(11, "23:59:59"), At(12, "00:10:00"), "1", "1", Min(1), M(0.24), M(0.04)})}));
-    EXPECT_EQ(Footer(TSummaryKind::Booths), Row({"", "4", "6", Min(21), M(6.84), Min(100)}));
-    EXPECT_EQ(Footer(TSummaryKind::Destinations), Row({"", "6", Min(21), M(6.84), ""}));
+              QStringList({Row({"ann", Day(9), At(9, "09:10:00"), At(9, "09:40:00"), "1", "2", Min(3), M(0.84), M(0.14)}),
+                           Row({"ann", Day(10), At(9, "23:50:00"), At(10, "16:40:00"), "2", "3", Min(17), M(5.76), M(0.96)})}));
+    EXPECT_EQ(Footer(TSummaryKind::Booths), Row({"", "3", "5", Min(20), M(6.60), Min(100)}));
+    EXPECT_EQ(Footer(TSummaryKind::Destinations), Row({"", "5", Min(20), M(6.60), ""}));
     for (TSummaryKind kind : AllSummaries) {
         const QStringList captions = Captions(kind);
         EXPECT_FALSE(captions.contains("Purchasing cost") || captions.contains("Margin")) << captions.join(',').toStdString();
@@ -114,18 +112,21 @@ TEST_F(ReportsTest, AnOperatorSeesOnlyOwnSessionsAndNoPurchasingFigureAnywhere)
     }
 }
 
-// The stop day is read up to 23:59:59, as the calls window reads it.
-TEST_F(ReportsTest, PeriodTakesTheLastSecondOfTheStopDayAndNotTheNext)
+// A session counts on its stop day, read up to 23:59:59 as the calls window reads it: one
+// across midnight is in the day after only, one stopped in the last second in its own day.
+TEST_F(ReportsTest, ASessionCountsOnTheDayItStoppedUpToItsLastSecond)
 {
     const struct
     {
         QDate From, To;
         QStringList Days;
     } cases[] = {
-        {QDate(2026, 3, 11), QDate(2026, 3, 11), {Row({Day(11), At(11, "11:00:00"), At(12, "00:10:00"), "2", "2"})}},
-        {QDate(2026, 3, 12), QDate(2026, 3, 12), {Row({Day(12), At(12, "00:00:00"), At(12, "00:05:00"), "1", "1"})}},
+        {QDate(2026, 3, 9), QDate(2026, 3, 9), {Row({Day(9), At(9, "09:10:00"), At(9, "14:30:00"), "2", "3"})}},
+        {QDate(2026, 3, 10), QDate(2026, 3, 10), {Row({Day(10), At(9, "23:50:00"), At(10, "23:59:59"), "3", "3"})}},
+        {QDate(2026, 3, 11), QDate(2026, 3, 11), {Row({Day(11), At(11, "11:00:00"), At(11, "11:20:00"), "1", "1"})}},
+        {QDate(2026, 3, 12), QDate(2026, 3, 12), {Row({Day(12), At(11, "23:59:59"), At(12, "00:10:00"), "2", "2"})}},
         // Refused, naming the field: the summary keeps the period before.
-        {QDate(2026, 3, 12), QDate(2026, 3, 11), {Row({Day(12), At(12, "00:00:00"), At(12, "00:05:00"), "1", "1"})}},
+        {QDate(2026, 3, 12), QDate(2026, 3, 11), {Row({Day(12), At(11, "23:59:59"), At(12, "00:10:00"), "2", "2"})}},
     };
     Open("root");
     for (const auto& c : cases) {
@@ -150,14 +151,14 @@ TEST_F(ReportsTest, CurrencySwitchRebindsEveryAmountAndAShopInEuroOnlyAlwaysShow
               QStringList({QString::fromUtf8("Takings, €"), "Share, %"})) << "a share is no money";
     window.rbLocal->click();
     EXPECT_EQ(Captions(TSummaryKind::Days).mid(6), QStringList({"Takings, MAD", "VAT, MAD", "Purchasing cost, MAD", "Margin, MAD"}));
-    EXPECT_EQ(Footer(TSummaryKind::Shifts), Row({"", "", "", "", "7", "8", Min(27), M(17.04), M(2.84), M(4.00), M(10.20)}));
+    EXPECT_EQ(Footer(TSummaryKind::Shifts), Row({"", "", "", "", "6", "7", Min(26), M(16.56), M(2.76), M(3.90), M(9.90)}));
     EXPECT_EQ(Rows(TSummaryKind::Destinations).value(0), Row({"Morocco", "2", Min(13), M(9.36), M(0.72)}));
     EXPECT_TRUE(window.ShownChart().Title.endsWith("MAD")) << window.ShownChart().Title.toStdString();
 
     shop.context()->OptionsContainer->ExchangeRate = 1;
     window.WMSettingsChanged();
     EXPECT_TRUE(window.rbLocal->isHidden());
-    EXPECT_EQ(Footer(TSummaryKind::Hours), Row({"", "8", Min(27), M(8.52)}));
+    EXPECT_EQ(Footer(TSummaryKind::Hours), Row({"", "7", Min(26), M(8.28)}));
 }
 
 // A period is read on a worker behind the progress window; Cancel leaves the summary
@@ -192,7 +193,7 @@ TEST_F(ReportsTest, AReportShowsItsProgressAndCancelLeavesItForTheNextRefresh)
     EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 0);
     EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
     reports->btnRefreshClick();
-    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 5);
 }
 
 // A stored call's notice that comes while a summary is read (the progress window keeps the
@@ -234,7 +235,7 @@ TEST_F(ReportsTest, ANoticeThatComesDuringAReadIsTakenAfterIt)
     ui::ProgressWindow::setDelay(500);
     EXPECT_EQ(readsWhenNoticed, 1) << "no read within a read";
     EXPECT_EQ(reads, 2) << "the refresh, then the notice";
-    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 6);
+    EXPECT_EQ(reports->View(TSummaryKind::Shifts).model()->rowCount(), 5);
     EXPECT_TRUE(shop.boxes.texts().isEmpty()) << shop.boxes.texts().join("; ").toStdString();
 }
 

@@ -229,7 +229,7 @@ TEST(SchemaUpgrade, ANewDatabaseIsAtTheProgramsVersionAndAnyOtherIsRead)
     {
         auto database = fresh.openDatabase();
         EXPECT_EQ(Version(*database), TSchemaUpgrade::ProgramVersion());
-        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 21);
+        EXPECT_EQ(TSchemaUpgrade::ProgramVersion(), 23);
     }
     fresh.isql("CREATE OR ALTER VIEW SCHEMA_VERSION (VERSION) AS SELECT 99 FROM RDB$DATABASE; COMMIT;");
     auto database = fresh.openDatabase();
@@ -281,6 +281,32 @@ TEST(SchemaUpgrade, CounterMoneyStoredBeforeItsCurrencyNamesTheShopsCurrency)
         EXPECT_THROW(deposit.exec(), db::DatabaseError) << c.name;
         update.rollback();
     }
+}
+
+// The reports kept a session on the day it started; the step keys them on the day it
+// stopped. A session of 23:42 to 00:04 kept on its start day moves to the day after.
+TEST(SchemaUpgrade, TheKeptReportDaysMoveToTheDayEachSessionStopped)
+{
+    TempDatabase shop;
+    shop.isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
+              " BOOTH_NUM) values (1, 1, 1, 0, '2026-03-09 23:42:00', '2026-03-10 00:04:00', 1, 'booth01');"
+              "insert into CALLS (CALL_ID, SESSION_ID, CONNECT_TIME, CALL_LENGTH_S, BILL_LENGTH_S, ROUTE_NAME,"
+              " PURCHASING_PRICE_EURO, PURCHASING_PRICE_LOCAL, SELLING_PRICE_EURO, SELLING_PRICE_LOCAL,"
+              " CONNECTION_FEE_EURO, CONNECTION_FEE_LOCAL, VAT_EURO, VAT_LOCAL)"
+              " values (1, 1, '2026-03-09 23:50:00', 60, 60, 'France', 0.1, 0.2, 0.3, 0.6, 0, 0, 0.06, 0.12);"
+              " COMMIT;"
+              // as the summaries of a shop before the step hold it
+              "update REPORT_DAY_BOOTHS set WORK_DAY = '2026-03-09'; update REPORT_DAY_ROUTES set WORK_DAY = '2026-03-09';"
+              "update REPORT_DAY_HOURS set WORK_DAY = '2026-03-09'; COMMIT;");
+    auto database = shop.openDatabase();
+    QFile step(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/app/upgrade/0023-reports-count-the-stop-day.sql");
+    ASSERT_TRUE(step.open(QIODevice::ReadOnly));
+    db::Script(QString::fromUtf8(step.readAll())).run(*database);
+    EXPECT_EQ(Lines(*database, "select 'booths ' || WORK_DAY || ' ' || SESSIONS_COUNT || ' ' || CALLS_COUNT"
+                               " from REPORT_DAY_BOOTHS union all select 'routes ' || WORK_DAY || ' ' || CALLS_COUNT"
+                               " from REPORT_DAY_ROUTES union all select 'hours ' || WORK_DAY || ' ' || HOUR_OF_DAY"
+                               " from REPORT_DAY_HOURS"),
+              QStringList({"booths 2026-03-10 1 1", "hours 2026-03-10 23", "routes 2026-03-10 1"}));
 }
 
 // Payments stored before extras were sold by the piece: each line was one item, and every
