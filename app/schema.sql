@@ -27,6 +27,7 @@ CREATE GENERATOR GEN_DEPOSIT_ID;
 CREATE GENERATOR GEN_PAYMENT_ID;
 CREATE GENERATOR GEN_CASH_UP_ID;
 CREATE GENERATOR GEN_PAYMENT_EXTRA_ID;
+CREATE GENERATOR GEN_PAYMENT_CORRECTION_ID;
 CREATE GENERATOR GEN_HELD_CALL_ID;
 CREATE GENERATOR GEN_PROVIDER_IMPORT_ID;
 
@@ -241,7 +242,7 @@ CREATE TABLE SESSION_DEPOSITS (
 
 /* A payment settles one booth session, or is a sale of extra items at the
    counter without one (a coffee sold over the counter): SESSION_ID is then
-   null. A session is paid once. */
+   null. A session holds one payment not voided at most. */
 CREATE TABLE PAYMENTS (
     PAYMENT_ID      INTEGER NOT NULL,
     SESSION_ID      INTEGER,
@@ -258,8 +259,8 @@ CREATE TABLE PAYMENTS (
     CURRENCY_CODE   VARCHAR(3) NOT NULL,
     DISCOUNT_LOCAL  DOUBLE PRECISION DEFAULT 0 NOT NULL,
     DISCOUNT_PERCENT DOUBLE PRECISION,
-    CONSTRAINT PK_PAYMENTS PRIMARY KEY (PAYMENT_ID),
-    CONSTRAINT UQ_PAYMENTS_SESSION UNIQUE (SESSION_ID)
+    PAYMENT_NO      INTEGER DEFAULT 1 NOT NULL,
+    CONSTRAINT PK_PAYMENTS PRIMARY KEY (PAYMENT_ID)
 );
 
 CREATE TABLE PAYMENT_EXTRAS (
@@ -275,6 +276,39 @@ CREATE TABLE PAYMENT_EXTRAS (
         REFERENCES PAYMENTS (PAYMENT_ID) ON DELETE CASCADE,
     CONSTRAINT CK_PAYMENT_EXTRAS_QUANTITY CHECK (QUANTITY > 0)
 );
+
+/* A payment voided or refunded in part stays as it was taken: each void or
+   refund is a row of its own, the amount given back in the payment's
+   currency, the reason, the operator who handed it back and the
+   administrator who authorised it. A void gives back what is left and makes
+   the session unpaid again: the session's next payment takes the PAYMENT_NO
+   after its voided ones, so a session holds one payment not voided at most.
+   The corrections of a payment are numbered (two counters at once store
+   one); KIND 1 is a void, 2 a refund. */
+CREATE TABLE PAYMENT_CORRECTIONS (
+    CORRECTION_ID  INTEGER NOT NULL,
+    PAYMENT_ID     INTEGER NOT NULL,
+    CORRECTION_NO  INTEGER NOT NULL,
+    KIND           SMALLINT NOT NULL,
+    AMOUNT_LOCAL   DOUBLE PRECISION NOT NULL,
+    CURRENCY_CODE  VARCHAR(3) NOT NULL,
+    REASON         VARCHAR(200) NOT NULL,
+    OPERATOR_ID    INTEGER NOT NULL,
+    AUTHORISED_BY  INTEGER NOT NULL,
+    CORRECTED_AT   TIMESTAMP NOT NULL,
+    CONSTRAINT PK_PAYMENT_CORRECTIONS PRIMARY KEY (CORRECTION_ID),
+    CONSTRAINT UQ_PAYMENT_CORRECTIONS_NO UNIQUE (PAYMENT_ID, CORRECTION_NO),
+    CONSTRAINT FK_PAYMENT_CORRECTIONS_PAYMENT FOREIGN KEY (PAYMENT_ID)
+        REFERENCES PAYMENTS (PAYMENT_ID),
+    CONSTRAINT CK_PAYMENT_CORRECTIONS_KIND CHECK (KIND IN (1, 2)),
+    CONSTRAINT CK_PAYMENT_CORRECTIONS_AMOUNT CHECK (AMOUNT_LOCAL >= 0 AND (KIND = 1 OR AMOUNT_LOCAL > 0)),
+    CONSTRAINT CK_PAYMENT_CORRECTIONS_REASON CHECK (TRIM(REASON) <> '')
+);
+
+/* The payments that stand: every one not voided. */
+CREATE VIEW LIVE_PAYMENTS (PAYMENT_ID, SESSION_ID) AS
+SELECT P.PAYMENT_ID, P.SESSION_ID FROM PAYMENTS P
+WHERE NOT EXISTS (SELECT 1 FROM PAYMENT_CORRECTIONS C WHERE C.PAYMENT_ID = P.PAYMENT_ID AND C.KIND = 1);
 
 /* An operator's shift ends in a count of the drawer: the cash the counter's
    money says it holds, what was counted and the difference (counted less
@@ -434,6 +468,11 @@ CREATE INDEX IX_RATES_GROUP_ROUTE ON RATES (RATES_GROUP_ID, ROUTE);
 CREATE INDEX IX_SESSION_DEPOSITS_SESSION ON SESSION_DEPOSITS (SESSION_ID);
 CREATE INDEX IX_SESSION_DEPOSITS_TAKEN_AT ON SESSION_DEPOSITS (TAKEN_AT);
 CREATE INDEX IX_PAYMENTS_PAID_AT ON PAYMENTS (PAID_AT);
+/* a session holds one payment not voided at most: the next is numbered after
+   its voided ones; a sale at the counter has no session, and no key */
+CREATE UNIQUE INDEX UQ_PAYMENTS_SESSION_NO ON PAYMENTS COMPUTED BY (SESSION_ID || '.' || PAYMENT_NO);
+/* the cash-up and the cash summary read the corrections of a period */
+CREATE INDEX IX_PAYMENT_CORRECTIONS_AT ON PAYMENT_CORRECTIONS (CORRECTED_AT);
 /* the journal window lists a period's entries */
 CREATE INDEX IX_JOURNAL_ENTERED_AT ON JOURNAL (ENTERED_AT);
 

@@ -22,7 +22,8 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, const Q
     db::Query payment(ADatabase, ATransaction);
     payment.setSql(QStringLiteral("select PAYMENT_ID, EXTRAS_LOCAL, ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL,"
                                   " CHANGE_LOCAL + REFUND_LOCAL, CURRENCY_CODE, CALLS_LOCAL, DISCOUNT_LOCAL from PAYMENTS"
-                                  " where %1 = :KEY").arg(AKey));
+                                  " where %1 = :KEY and (SESSION_ID is null"
+                                  " or PAYMENT_ID in (select PAYMENT_ID from LIVE_PAYMENTS))").arg(AKey));
     payment.setParam(QStringLiteral("KEY"), AValue);
     payment.exec();
     if (!payment.next()) {

@@ -3,6 +3,7 @@
 #include "history/PeriodPicker.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSource.h"
+#include "shop/paymentCorrections.h"
 
 #include <QWidget>
 
@@ -17,7 +18,8 @@ class GridView;
 
 // The payments the counter took in a period: when, for which booth, who took the money,
 // the currency it was counted in, the calls, extras and rounding, what was due, the deposit, the amount paid and what was
-// given back. An MDI child made by History > Payments; fPayments points at the open one.
+// given back, then what its voids and refunds gave back and why. Void... and Refund... correct
+// the payment chosen. An MDI child made by History > Payments; fPayments points at the open one.
 class TfPayments : public QWidget
 {
     Q_OBJECT
@@ -33,10 +35,16 @@ public:
     TPeriodPicker Days;
     ui::GridView* grdbtvPayments = nullptr;
     QAction* aRefresh = nullptr;
+    QAction* aVoid = nullptr;
+    QAction* aRefund = nullptr;
     QAction* aClose = nullptr;
 
 private:
     void CreateGrid();
+    void UpdateActions();
+    void Correct(TCorrectionKind AKind);
+
+    TShop& FShop;
 
     bool FOpened = false;
 };

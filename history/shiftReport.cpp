@@ -53,6 +53,10 @@ QList<QPair<QString, QString>> TShiftReport::Rows(const TShiftFigures& AShift) c
         rows.append({tr("Paid less change"), amount(in.PaidLocal)});
         rows.append({tr("Deposits held"), amount(in.DepositsTakenLocal)});
         rows.append({tr("Deposits given back"), amount(in.DepositsGivenBackLocal)});
+        rows.append({tr("Voids"), QString::number(in.Voids)});
+        rows.append({tr("Given back by voids"), amount(in.VoidedLocal)});
+        rows.append({tr("Refunds"), QString::number(in.Refunds)});
+        rows.append({tr("Given back by refunds"), amount(in.RefundedLocal)});
         rows.append({tr("Expected in the drawer"), amount(in.ExpectedLocal)});
     }
     if (AShift.Closed) {

@@ -33,6 +33,8 @@ const TKindName Names[] = {
     {Deposit, QT_TRANSLATE_NOOP("JournalKind", "Deposit or top-up")},
     {Payment, QT_TRANSLATE_NOOP("JournalKind", "Payment")},
     {Discount, QT_TRANSLATE_NOOP("JournalKind", "Discount")},
+    {PaymentVoid, QT_TRANSLATE_NOOP("JournalKind", "Payment voided")},
+    {PaymentRefund, QT_TRANSLATE_NOOP("JournalKind", "Payment refunded")},
     {CounterSale, QT_TRANSLATE_NOOP("JournalKind", "Counter sale")},
     {ExtraItemAdd, QT_TRANSLATE_NOOP("JournalKind", "Extra item added")},
     {ExtraItemEdit, QT_TRANSLATE_NOOP("JournalKind", "Extra item changed")},

@@ -99,6 +99,8 @@ QList<TSummaryColumn> SummaryColumns(TSummaryKind AKind, const TSummaryScope& AS
                 Cash("colRounding", QT_TRANSLATE_NOOP("TfReports", "Rounding"), "ROUNDING_LOCAL"),
                 Cash("colDepositsHeld", QT_TRANSLATE_NOOP("TfReports", "Deposits held"), "DEPOSITS_TAKEN_LOCAL"),
                 Cash("colDepositsRefunded", QT_TRANSLATE_NOOP("TfReports", "Deposits refunded"), "REFUND_LOCAL"),
+                Cash("colVoided", QT_TRANSLATE_NOOP("TfReports", "Voided"), "VOIDED_LOCAL"),
+                Cash("colRefunded", QT_TRANSLATE_NOOP("TfReports", "Refunded"), "REFUNDED_LOCAL"),
                 Cash("colCashExpected", QT_TRANSLATE_NOOP("TfReports", "Cash expected"), "CASH_LOCAL"),
                 Cash("colCashCounted", QT_TRANSLATE_NOOP("TfReports", "Counted"), "COUNTED_LOCAL"),
                 Cash("colCashDifference", QT_TRANSLATE_NOOP("TfReports", "Difference"), "DIFFERENCE_LOCAL")};

@@ -116,23 +116,34 @@ QString TakingsShare()
                           QStringLiteral("sum(TAKINGS_%1) * 100 / nullif(sum(sum(TAKINGS_%1)) over (), 0)"));
 }
 
-// The drawer's side of each payment and deposit, by who took the money and on which day:
-// a deposit comes in when it is taken; a payment brings what was paid less the change
-// and sends back what was left of the deposit. The deposit a payment settles was
-// counted when it was taken. Each in the currency it was counted in.
+// The drawer's side of each payment, deposit, void and refund, by who handled the money
+// and on which day: a deposit comes in when it is taken; a payment brings what was paid
+// less the change and sends back what was left of the deposit; a void or refund sends
+// its amount back when it is given, by the operator who gives it. The deposit a payment
+// settles was counted when it was taken; a payment voided later stays on its own day.
+// Each in the currency it was counted in.
 QString CashMoves(const TSummaryScope& AScope)
 {
     const QString own = Scope(QStringLiteral(" and OPERATOR_ID = :AOperatorID"), AScope);
     return QStringLiteral(
                "select OPERATOR_ID, cast(PAID_AT as date) as WORK_DAY, 1 as PAYMENTS_COUNT, CALLS_LOCAL, EXTRAS_LOCAL,"
                " ROUNDING_LOCAL, cast(0 as double precision) as DEPOSITS_TAKEN_LOCAL, REFUND_LOCAL,"
+               " cast(0 as double precision) as VOIDED_LOCAL, cast(0 as double precision) as REFUNDED_LOCAL,"
                " PAID_LOCAL - CHANGE_LOCAL - REFUND_LOCAL as CASH_LOCAL, CURRENCY_CODE"
                " from PAYMENTS where PAID_AT >= :AStartDate and PAID_AT <= :AStopDate")
            + own
            + QStringLiteral(
                " union all select OPERATOR_ID, cast(TAKEN_AT as date), 0, cast(0 as double precision),"
                " cast(0 as double precision), cast(0 as double precision), AMOUNT_LOCAL, cast(0 as double precision),"
+               " cast(0 as double precision), cast(0 as double precision),"
                " AMOUNT_LOCAL, CURRENCY_CODE from SESSION_DEPOSITS where TAKEN_AT >= :AStartDate and TAKEN_AT <= :AStopDate")
+           + own
+           + QStringLiteral(
+               " union all select OPERATOR_ID, cast(CORRECTED_AT as date), 0, cast(0 as double precision),"
+               " cast(0 as double precision), cast(0 as double precision), cast(0 as double precision),"
+               " cast(0 as double precision), iif(KIND = 1, AMOUNT_LOCAL, cast(0 as double precision)),"
+               " iif(KIND = 2, AMOUNT_LOCAL, cast(0 as double precision)), -AMOUNT_LOCAL, CURRENCY_CODE"
+               " from PAYMENT_CORRECTIONS where CORRECTED_AT >= :AStartDate and CORRECTED_AT <= :AStopDate")
            + own;
 }
 
@@ -192,7 +203,8 @@ QString SummarySql(TSummaryKind AKind, const TSummaryScope& AScope)
                               " sum(PAYMENTS_COUNT) as PAYMENTS_COUNT,"
                               " sum(CALLS_LOCAL) as CALLS_LOCAL, sum(EXTRAS_LOCAL) as EXTRAS_LOCAL,"
                               " sum(ROUNDING_LOCAL) as ROUNDING_LOCAL, sum(DEPOSITS_TAKEN_LOCAL) as DEPOSITS_TAKEN_LOCAL,"
-                              " sum(REFUND_LOCAL) as REFUND_LOCAL, sum(CASH_LOCAL) as CASH_LOCAL from (")
+                              " sum(REFUND_LOCAL) as REFUND_LOCAL, sum(VOIDED_LOCAL) as VOIDED_LOCAL,"
+                              " sum(REFUNDED_LOCAL) as REFUNDED_LOCAL, sum(CASH_LOCAL) as CASH_LOCAL from (")
                + CashMoves(AScope)
                + QStringLiteral(") m group by OPERATOR_ID, WORK_DAY, CURRENCY_CODE) r"
                                 " left join OPERATORS o on o.OPERATOR_ID = r.OPERATOR_ID")
@@ -253,7 +265,8 @@ QString AcrossShopsSql(TSummaryKind AKind, const TSummaryScope& AScope)
                          QStringLiteral("cast(:ASUM_CURRENCY as varchar(10)) as CURRENCY_CODE"),
                          QStringLiteral("sum(r.PAYMENTS_COUNT) as PAYMENTS_COUNT")};
         for (const char* amount : {"CALLS_LOCAL", "EXTRAS_LOCAL", "ROUNDING_LOCAL", "DEPOSITS_TAKEN_LOCAL",
-                                   "REFUND_LOCAL", "CASH_LOCAL", "COUNTED_LOCAL", "DIFFERENCE_LOCAL"})
+                                   "REFUND_LOCAL", "VOIDED_LOCAL", "REFUNDED_LOCAL", "CASH_LOCAL", "COUNTED_LOCAL",
+                                   "DIFFERENCE_LOCAL"})
             sums.append(QStringLiteral("case when count(*) = count(%2) then sum(r.%1 * %2) end as %1_SUMMED")
                             .arg(QLatin1String(amount), rate));
         return QStringLiteral("select cast(:ASHOP_NAME as varchar(60)) as SHOP_NAME, ") + sums.join(QStringLiteral(", "))

@@ -30,13 +30,24 @@ namespace CounterMoney {
 int StorePayment(db::Database& ADatabase, const TPayment& APayment)
 {
     db::Transaction write(ADatabase, db::Transaction::WriteSnapshot);
+    // Numbered after the session's voided payments: a payment not voided, or another
+    // counter's paying the session this moment, holds the number and refuses this one.
+    db::Query number(ADatabase, write);
+    number.setSql(QStringLiteral("select count(*) + 1 from PAYMENTS p where p.SESSION_ID = :SESSION_ID"
+                                 " and not exists (select 1 from LIVE_PAYMENTS l where l.PAYMENT_ID = p.PAYMENT_ID)"));
+    number.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID);
+    number.exec();
+    number.next();
+    const int paymentNo = number.value(0).toInt();
+    number.close();
+
     db::Query payment(ADatabase, write);
     payment.setSql(QStringLiteral(
         "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
-        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT)"
-        " values (next value for GEN_PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL, :EXTRAS_LOCAL,"
-        " :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL, :CURRENCY_CODE,"
-        " :DISCOUNT_LOCAL, :DISCOUNT_PERCENT) returning PAYMENT_ID"));
+        " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE, DISCOUNT_LOCAL, DISCOUNT_PERCENT,"
+        " PAYMENT_NO) values (next value for GEN_PAYMENT_ID, :SESSION_ID, :OPERATOR_ID, :PAID_AT, :CALLS_LOCAL,"
+        " :EXTRAS_LOCAL, :ROUNDING_LOCAL, :DUE_LOCAL, :DEPOSIT_LOCAL, :PAID_LOCAL, :CHANGE_LOCAL, :REFUND_LOCAL,"
+        " :CURRENCY_CODE, :DISCOUNT_LOCAL, :DISCOUNT_PERCENT, :PAYMENT_NO) returning PAYMENT_ID"));
     const TCheckoutTotals& totals = APayment.Totals;
     payment.setParam(QStringLiteral("SESSION_ID"), APayment.SessionID != 0 ? QVariant(APayment.SessionID) : QVariant());
     payment.setParam(QStringLiteral("OPERATOR_ID"), APayment.OperatorID);
@@ -53,6 +64,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
     payment.setParam(QStringLiteral("DISCOUNT_LOCAL"), totals.DiscountLocal);
     payment.setParam(QStringLiteral("DISCOUNT_PERCENT"),
                      APayment.DiscountPercent ? QVariant(*APayment.DiscountPercent) : QVariant());
+    payment.setParam(QStringLiteral("PAYMENT_NO"), paymentNo);
     payment.exec();
     payment.next();
     const int paymentID = payment.value(0).toInt();
@@ -126,7 +138,8 @@ double SessionDeposits(db::Database& ADatabase, int ASessionID)
 {
     db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query sum(ADatabase, read);
-    sum.setSql(QStringLiteral("select coalesce(sum(AMOUNT_LOCAL), 0) from SESSION_DEPOSITS where SESSION_ID = :SESSION_ID"));
+    sum.setSql(QStringLiteral("select coalesce(sum(d.AMOUNT_LOCAL), 0) from SESSION_DEPOSITS d where d.SESSION_ID = :SESSION_ID"
+                              " and not exists (select 1 from PAYMENTS p where p.SESSION_ID = d.SESSION_ID)"));
     sum.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     sum.exec();
     const double total = sum.next() ? sum.value(0).toDouble() : 0;
@@ -139,7 +152,7 @@ bool SessionPaid(db::Database& ADatabase, int ASessionID)
 {
     db::Transaction read(ADatabase, db::Transaction::ReadCommitted);
     db::Query paid(ADatabase, read);
-    paid.setSql(QStringLiteral("select 1 from PAYMENTS where SESSION_ID = :SESSION_ID"));
+    paid.setSql(QStringLiteral("select 1 from LIVE_PAYMENTS where SESSION_ID = :SESSION_ID"));
     paid.setParam(QStringLiteral("SESSION_ID"), ASessionID);
     paid.exec();
     const bool found = paid.next();

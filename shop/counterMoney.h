@@ -33,13 +33,13 @@ struct TPayment
 namespace CounterMoney {
 
 // The payment and its extras, all or nothing, with its journal entry (a payment, or a
-// counter sale without a session). A session is paid once: a second payment of it is
-// refused by the database.
+// counter sale without a session). A session holds one payment not voided at most: a
+// second one is refused by the database.
 int StorePayment(db::Database& ADatabase, const TPayment& APayment);
 // Only on a session still open: false (nothing written) once it was stopped.
 bool StoreDeposit(db::Database& ADatabase, int ASessionID, int AOperatorID, double AAmountLocal,
                   const QString& ACurrencyCode);
-// Deposits and top-ups of a session added up; 0 without any.
+// Deposits and top-ups of a session added up while no payment settled them; 0 without any.
 double SessionDeposits(db::Database& ADatabase, int ASessionID);
 bool SessionPaid(db::Database& ADatabase, int ASessionID);
 // The extra items the administrator keeps, by name.

@@ -260,3 +260,13 @@ bool TSessionLedger::Paid(qint32 ASessionID) const
 {
     return CounterMoney::SessionPaid(FDatabase, ASessionID);
 }
+
+TCorrectionResult TSessionLedger::Correct(const TPaymentCorrection& ACorrection)
+{
+    return PaymentCorrections::Store(FDatabase, ACorrection);
+}
+
+std::optional<TCorrectablePayment> TSessionLedger::CorrectablePayment(int APaymentID) const
+{
+    return PaymentCorrections::Payment(FDatabase, APaymentID);
+}

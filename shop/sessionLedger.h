@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/callMark.h"
+#include "shop/paymentCorrections.h"
 
 #include <QDateTime>
 #include <QList>
@@ -67,10 +68,11 @@ enum class TStopAsk
 };
 
 // The one owner of a session's life and its money: every write of SESSIONS,
-// SESSION_DEPOSITS and PAYMENTS goes through it, a counter sale's payment too. Each step
-// is a transition the database checks (a conditional write whose row count is read, or a
-// unique key), so a step another counter took first is refused here, never done twice;
-// the windows then show what the database holds. Each step runs in a transaction of its own, committed before it returns,
+// SESSION_DEPOSITS, PAYMENTS and PAYMENT_CORRECTIONS (their voids and refunds) goes
+// through it, a counter sale's payment too. Each step is a transition the database checks
+// (a conditional write whose row count is read, or a unique key), so a step another
+// counter took first is refused here, never done twice; the windows then show what the
+// database holds. Each step runs in a transaction of its own, committed before it returns,
 // except the stop's, which runs in the store's. Failures throw db::DatabaseError.
 class TSessionLedger
 {
@@ -88,6 +90,8 @@ public:
     // A deposit or top-up on an open session, in the currency it was counted in; false
     // when the session was stopped meanwhile.
     bool TakeDeposit(qint32 ASessionID, qint32 AOperatorID, double AAmountLocal, const QString& ACurrencyCode);
+    // The deposits the session holds: none once a payment settled them, also one voided
+    // since, whose void gave them back with the rest.
     double Deposits(qint32 ASessionID) const;
 
     // Recorded before the service is asked to stop the booth. The claim is this
@@ -106,12 +110,18 @@ public:
     // transaction of that decision.
     static void AddBilledHeldCall(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID);
 
-    // A session is paid once: false when it was paid already (at another counter).
+    // A session holds one payment not voided at most: false when it was paid already
+    // (at another counter). A session whose payment was voided is paid again.
     bool Pay(const TPayment& APayment);
     // Extra items sold at the counter without a session (APayment's SessionID is 0), stored
     // once with their journal entry; returns the payment's id.
     int SellAtCounter(const TPayment& APayment);
     bool Paid(qint32 ASessionID) const;
+
+    // A payment voided or refunded in part, authorised by an administrator; anything but
+    // Stored leaves the payment as it was.
+    TCorrectionResult Correct(const TPaymentCorrection& ACorrection);
+    std::optional<TCorrectablePayment> CorrectablePayment(int APaymentID) const;
 
 private:
     db::Database& FDatabase;

@@ -3,6 +3,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shop/checkoutTotals.h"
+#include "shop/paymentCorrections.h"
 
 #include <algorithm>
 
@@ -77,8 +78,23 @@ void ReadMoney(db::Database& ADatabase, db::Transaction& ATransaction, TShiftFig
     AShift.Calls = calls.value(0).toInt();
     calls.close();
 
+    // Given back by the operator, from this operator's drawer, whoever took the payment.
+    db::Query corrections(ADatabase, ATransaction);
+    corrections.setSql(QStringLiteral("select CURRENCY_CODE, KIND, count(*), sum(AMOUNT_LOCAL) from PAYMENT_CORRECTIONS")
+                       + ShiftMoney.arg(QStringLiteral("CORRECTED_AT")) + QStringLiteral(" group by 1, 2"));
+    BindShift(corrections, AShift);
+    corrections.exec();
+    while (corrections.next()) {
+        TShiftMoney& money = MoneyOf(AShift, corrections.value(0).toString());
+        const bool isVoid = corrections.value(1).toInt() == int(TCorrectionKind::Void);
+        (isVoid ? money.Voids : money.Refunds) = corrections.value(2).toInt();
+        (isVoid ? money.VoidedLocal : money.RefundedLocal) = Cents(corrections.value(3).toDouble());
+    }
+    corrections.close();
+
     for (TShiftMoney& money : AShift.Money)
-        money.ExpectedLocal = Cents(money.PaidLocal + money.DepositsTakenLocal - money.DepositsGivenBackLocal);
+        money.ExpectedLocal = Cents(money.PaidLocal + money.DepositsTakenLocal - money.DepositsGivenBackLocal
+                                    - money.VoidedLocal - money.RefundedLocal);
     // The count's currency first, the others as their codes sort.
     std::sort(AShift.Money.begin(), AShift.Money.end(), [&AShift](const TShiftMoney& A, const TShiftMoney& B) {
         const bool aCounted = A.CurrencyCode == AShift.CountCurrency;

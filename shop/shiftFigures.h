@@ -14,7 +14,7 @@ class Transaction;
 // An operator's shift's money in one currency, as the drawer saw it: the payments taken
 // (counter sales among them; what their calls, extras and rounding came to, the discounts given, paid less the
 // change), the deposits taken at starts and top-ups and those given back at checkouts,
-// and the cash that leaves in the drawer.
+// the voids and refunds the operator gave back, and the cash that leaves in the drawer.
 struct TShiftMoney
 {
     QString CurrencyCode;
@@ -27,7 +27,11 @@ struct TShiftMoney
     double PaidLocal = 0;            // paid less the change
     double DepositsTakenLocal = 0;
     double DepositsGivenBackLocal = 0;
-    double ExpectedLocal = 0;        // paid and deposits taken, less those given back
+    int Voids = 0;                   // payments voided by the operator, whoever took them
+    double VoidedLocal = 0;
+    int Refunds = 0;                 // payments refunded in part by the operator
+    double RefundedLocal = 0;
+    double ExpectedLocal = 0;        // paid and deposits taken, less all that was given back
 };
 
 // The figures of one operator's shift for its report: from the count before (none: from

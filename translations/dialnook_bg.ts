@@ -131,6 +131,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Payment voided</source>
+        <translation>Анулирано плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment refunded</source>
+        <translation>Върнато плащане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Counter sale</source>
         <translation>Продажба на касата</translation>
     </message>
@@ -1313,6 +1323,26 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <location line="+1"/>
         <source>Deposits given back</source>
         <translation>Върнати депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voids</source>
+        <translation>Анулирания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Given back by voids</source>
+        <translation>Върнато с анулирания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunds</source>
+        <translation>Връщания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Given back by refunds</source>
+        <translation>Върнато с връщания</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2913,12 +2943,12 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+39"/>
+        <location filename="../app/dialnook.cpp" line="+38"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+133"/>
+        <location filename="../app/main.cpp" line="+136"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -3064,12 +3094,12 @@ Nothing was sold; try Pay again.</source>
         <translation>Адресът на услугата (RPC URL) е празен!</translation>
     </message>
     <message>
-        <location filename="../app/signIn.cpp" line="+31"/>
+        <location filename="../app/signIn.cpp" line="+32"/>
         <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Списъкът с оператори не може да бъде прочетен от базата данни, затова никой не може да влезе и Dialnook се затваря. Проверете дали сървърът на базата данни работи, след това стартирайте Dialnook отново.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Грешно потребителско име или парола. Въведете ги отново.</translation>
     </message>
@@ -3680,16 +3710,166 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPaymentCorrection</name>
+    <message>
+        <location filename="../history/PaymentCorrection.cpp" line="+32"/>
+        <source>Counter sale</source>
+        <translation>Продажба на касата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Void payment: %1</source>
+        <translation>Анулиране на плащане: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refund payment: %1</source>
+        <translation>Връщане по плащане: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The void gives the customer back all that is left of the sale.</source>
+        <translation>Анулирането връща на клиента всичко останало от продажбата.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The void gives the customer back all that is left of the payment, and the session is to be paid again.</source>
+        <translation>Анулирането връща на клиента всичко останало от плащането и сесията трябва да се плати отново.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The refund gives the customer back part of the payment; the session stays paid.</source>
+        <translation>Връщането дава на клиента част от плащането; сесията остава платена.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Payment:</source>
+        <translation>Плащане:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To give back:</source>
+        <translation>За връщане:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Left to refund:</source>
+        <translation>Остава за връщане:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund</source>
+        <translation>Сума за връщане</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Amount to refund, %1:</source>
+        <translation>&amp;Сума за връщане, %1:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Причина:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Administrator&apos;s password</source>
+        <translation>Парола на администратора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authorised by &amp;administrator:</source>
+        <translation>Разрешено от &amp;администратор:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator&apos;s &amp;password:</source>
+        <translation>Пар&amp;ола на администратора:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, taken by %2 at %3</source>
+        <translation>%1, прието от %2 в %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 given back already)</source>
+        <translation>%1 (вече върнати %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No administrator can sign in: nobody can authorise it. Nothing was given back.</source>
+        <translation>Няма администратор, който може да влезе: никой не може да го разреши. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The password of %1 is wrong. Nothing was given back.</source>
+        <translation>Паролата на %1 е грешна. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nobody is signed in: money is given back by an operator signed in.</source>
+        <translation>Никой не е влязъл: парите се връщат от влязъл оператор.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund: type an amount above 0, at most the %1 left of the payment.</source>
+        <translation>Сума за връщане: въведете сума над 0 и най-много останалите %1 от плащането.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reason: say why the money is given back.</source>
+        <translation>Причина: кажете защо се връщат парите.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Nothing was given back: %1<byte value="xd"/>
+The payment stays as it was.</source>
+        <translation>Нищо не е върнато: %1<byte value="xd"/>
+Плащането остава непроменено.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Amount to refund: only %1 is left of the payment now. Nothing was given back.</source>
+        <translation>Сума за връщане: от плащането вече остават само %1. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is no active administrator any more. Nothing was given back.</source>
+        <translation>%1 вече не е активен администратор. Нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided at another counter meanwhile. Nothing was given back here.</source>
+        <translation>Междувременно плащането е анулирано на друга каса. Тук нищо не е върнато.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided or refunded at another counter this moment. Nothing was given back here.</source>
+        <translation>Плащането току-що е анулирано или върнато на друга каса. Тук нищо не е върнато.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+43"/>
-        <location line="+23"/>
-        <location line="+41"/>
+        <location filename="../history/Payments.cpp" line="+52"/>
+        <location line="+28"/>
+        <location line="+45"/>
         <source>Payments</source>
         <translation>Плащания</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -3699,7 +3879,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>&amp;Затвори</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+3"/>
+        <source>&amp;Void...</source>
+        <translation>&amp;Анулиране...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;fund...</source>
+        <translation>&amp;Връщане...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Paid at</source>
         <translation>Време на плащане</translation>
     </message>
@@ -3762,6 +3952,21 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Deposit back</source>
         <translation>Върнат депозит</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Анулирано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Върнато</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -5191,6 +5396,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Deposits refunded</source>
         <translation>Върнати депозити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Анулирано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Върнато</translation>
     </message>
     <message>
         <location line="+1"/>

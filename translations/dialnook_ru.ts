@@ -131,6 +131,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Payment voided</source>
+        <translation>Платёж аннулирован</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Payment refunded</source>
+        <translation>Возврат по платежу</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Counter sale</source>
         <translation>Продажа на кассе</translation>
     </message>
@@ -1316,6 +1326,26 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
         <location line="+1"/>
         <source>Deposits given back</source>
         <translation>Возвращено залогов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voids</source>
+        <translation>Аннулирования</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Given back by voids</source>
+        <translation>Возвращено аннулированиями</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunds</source>
+        <translation>Возвраты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Given back by refunds</source>
+        <translation>Возвращено возвратами</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2916,12 +2946,12 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfMain</name>
     <message>
-        <location filename="../app/dialnook.cpp" line="+39"/>
+        <location filename="../app/dialnook.cpp" line="+38"/>
         <source>Only one instance of Dialnook is allowed to run.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+133"/>
+        <location filename="../app/main.cpp" line="+136"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -3067,12 +3097,12 @@ Nothing was sold; try Pay again.</source>
         <translation>Адрес сервиса (RPC URL) не задан!</translation>
     </message>
     <message>
-        <location filename="../app/signIn.cpp" line="+31"/>
+        <location filename="../app/signIn.cpp" line="+32"/>
         <source>The list of operators could not be read from the database, so nobody can sign in and Dialnook closes. Check that the database server is running, then start Dialnook again.</source>
         <translation>Не удалось прочитать список операторов из базы данных, поэтому никто не может войти и Dialnook закрывается. Проверьте, что сервер базы данных работает, затем запустите Dialnook снова.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+42"/>
         <source>The user name or password is wrong. Type them again.</source>
         <translation>Неверное имя пользователя или пароль. Введите их снова.</translation>
     </message>
@@ -3683,16 +3713,166 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
     </message>
 </context>
 <context>
+    <name>TfPaymentCorrection</name>
+    <message>
+        <location filename="../history/PaymentCorrection.cpp" line="+32"/>
+        <source>Counter sale</source>
+        <translation>Продажа на кассе</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Void payment: %1</source>
+        <translation>Аннулирование платежа: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Refund payment: %1</source>
+        <translation>Возврат по платежу: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The void gives the customer back all that is left of the sale.</source>
+        <translation>Аннулирование возвращает клиенту всё, что осталось от продажи.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The void gives the customer back all that is left of the payment, and the session is to be paid again.</source>
+        <translation>Аннулирование возвращает клиенту всё, что осталось от платежа, и сеанс нужно оплатить снова.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The refund gives the customer back part of the payment; the session stays paid.</source>
+        <translation>Возврат отдаёт клиенту часть платежа; сеанс остаётся оплаченным.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Payment:</source>
+        <translation>Платёж:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To give back:</source>
+        <translation>Вернуть:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Left to refund:</source>
+        <translation>Осталось для возврата:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund</source>
+        <translation>Сумма возврата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Amount to refund, %1:</source>
+        <translation>&amp;Сумма возврата, %1:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reason:</source>
+        <translation>&amp;Причина:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Administrator&apos;s password</source>
+        <translation>Пароль администратора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Authorised by &amp;administrator:</source>
+        <translation>Разрешил &amp;администратор:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator&apos;s &amp;password:</source>
+        <translation>Па&amp;роль администратора:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, taken by %2 at %3</source>
+        <translation>%1, принял %2 в %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2 given back already)</source>
+        <translation>%1 (уже возвращено %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No administrator can sign in: nobody can authorise it. Nothing was given back.</source>
+        <translation>Нет администратора, который может войти: разрешить это некому. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The password of %1 is wrong. Nothing was given back.</source>
+        <translation>Пароль %1 неверен. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nobody is signed in: money is given back by an operator signed in.</source>
+        <translation>Никто не вошёл: деньги возвращает вошедший оператор.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Amount to refund: type an amount above 0, at most the %1 left of the payment.</source>
+        <translation>Сумма возврата: введите сумму больше 0, не больше оставшихся от платежа %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reason: say why the money is given back.</source>
+        <translation>Причина: укажите, почему возвращаются деньги.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Nothing was given back: %1<byte value="xd"/>
+The payment stays as it was.</source>
+        <translation>Ничего не возвращено: %1<byte value="xd"/>
+Платёж остаётся прежним.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Amount to refund: only %1 is left of the payment now. Nothing was given back.</source>
+        <translation>Сумма возврата: от платежа теперь осталось только %1. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is no active administrator any more. Nothing was given back.</source>
+        <translation>%1 больше не активный администратор. Ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided at another counter meanwhile. Nothing was given back here.</source>
+        <translation>Тем временем платёж аннулирован на другой кассе. Здесь ничего не возвращено.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This payment was voided or refunded at another counter this moment. Nothing was given back here.</source>
+        <translation>Платёж только что аннулирован или возвращён на другой кассе. Здесь ничего не возвращено.</translation>
+    </message>
+</context>
+<context>
     <name>TfPayments</name>
     <message>
-        <location filename="../history/Payments.cpp" line="+43"/>
-        <location line="+23"/>
-        <location line="+41"/>
+        <location filename="../history/Payments.cpp" line="+52"/>
+        <location line="+28"/>
+        <location line="+45"/>
         <source>Payments</source>
         <translation>Платежи</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-53"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -3702,7 +3882,17 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+3"/>
+        <source>&amp;Void...</source>
+        <translation>&amp;Аннулировать...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;fund...</source>
+        <translation>&amp;Вернуть...</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Paid at</source>
         <translation>Время оплаты</translation>
     </message>
@@ -3765,6 +3955,21 @@ Take their payments first (Calls, Take payment), then change the currency.</sour
         <location line="+1"/>
         <source>Deposit back</source>
         <translation>Возврат депозита</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Аннулировано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Возвращено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reason</source>
+        <translation>Причина</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -5195,6 +5400,16 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+1"/>
         <source>Deposits refunded</source>
         <translation>Возвращённые депозиты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voided</source>
+        <translation>Аннулировано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refunded</source>
+        <translation>Возвращено</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -4,6 +4,7 @@
 #include "app/main.h"
 #include "booths/depositDialog.h"
 #include "history/CounterSale.h"
+#include "history/PaymentCorrection.h"
 #include "options/extraItems.h"
 #include "options/options.h"
 #include "platform/ui/ModalDialogs.h"
@@ -121,9 +122,10 @@ TEST(Help, F1InEachWindowOpensTheGuideAtItsPage)
     TfDeposit deposit(QStringLiteral("booth01"), QStringLiteral("EUR"), TDepositMoment::TopUp, &main);
     TfCounterSale sale(main.Shop(), &main);
     TfAbout about(&main, QStringLiteral("shop.fdb"));
+    TfPaymentCorrection correction(main.Shop(), 0, TCorrectionKind::Refund, &main);
     const std::pair<QWidget*, QString> dialogs[] = {
         {&options, "TfOptions"}, {&extraItems, "TfExtraItems"}, {&deposit, "TfDeposit"},
-        {&sale, "TfCounterSale"}, {shop.login(), "TfLogin"}, {&about, "TfMain"}};
+        {&sale, "TfCounterSale"}, {shop.login(), "TfLogin"}, {&about, "TfMain"}, {&correction, "TfPaymentCorrection"}};
     for (const auto& [dialog, page] : dialogs) {
         dialog->show();
         QApplication::processEvents();

@@ -87,8 +87,9 @@ TEST(DatabaseTrouble, ARefusedWriteSaysWhatToMendFirst)
              return ::geteuid() == 0 ? QString() : d.path();   // root writes it all the same
          }, true, Cause::ReadOnly, "The shop's database is read-only: "},
         {"a full disk", [&](TempDatabase& d) {
-             // A small disk of its own: only root may make one.
-             if (::mount("dialnook-test", QFile::encodeName(full.path()).constData(), "tmpfs", 0, "size=3m") != 0)
+             // A small disk of its own, room for the empty database and a little more: only
+             // root may make one.
+             if (::mount("dialnook-test", QFile::encodeName(full.path()).constData(), "tmpfs", 0, "size=8m") != 0)
                  return QString();
              const QString path = full.filePath(QStringLiteral("shop.fdb"));
              QFile::copy(d.path(), path);

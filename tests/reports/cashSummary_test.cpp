@@ -29,8 +29,10 @@ QString CashDay(int ADay)
 
 // A hand-made counter's history on top of the three days: ann takes a deposit of 10 on
 // the 9th and, the same evening, the payment of that session (due 6.85, the rest of the
-// deposit given back) and one paid 5.00 for 4.40 due (a coffee of 1.20, rounding 0.08);
-// bob takes a deposit of 5 on the 10th whose session is not paid yet.
+// deposit given back) and one paid 5.00 for 4.40 due (a coffee of 1.20, rounding 0.08),
+// which she voids a minute later; bob takes a deposit of 5 on the 10th whose session is
+// not paid yet, and gives 1.00 of ann's first payment back. The money given back counts
+// to whoever gave it, on the day it left the drawer.
 class CashSummaryTest : public ReportsTest
 {
 protected:
@@ -48,6 +50,12 @@ protected:
             "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
             " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
             " values (2, 3, 2, '2026-03-09 23:59:00', 3.12, 1.2, 0.08, 4.40, 0, 5, 0.60, 0, 'EUR');"
+            "insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
+            " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
+            " values (1, 2, 1, 1, 4.40, 'EUR', 'wrong booth', 2, 1, '2026-03-09 23:59:50');"
+            "insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
+            " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
+            " values (2, 1, 1, 2, 1.00, 'EUR', 'line dropped', 3, 1, '2026-03-10 11:00:00');"
             // ann counts 11.00 at the end of the 9th, 0.25 short.
             "insert into CASH_UPS (CASH_UP_ID, OPERATOR_ID, SHIFT_NO, SHIFT_START, CLOSED_AT, CURRENCY_CODE,"
             " EXPECTED_LOCAL, COUNTED_LOCAL, DIFFERENCE_LOCAL)"
@@ -61,12 +69,12 @@ TEST_F(CashSummaryTest, EachShiftShowsTheMoneyItTookAndTheCashExpected)
     Open("root");
     EXPECT_EQ(Rows(TSummaryKind::Cash),
               QStringList({CashRow({"ann", CashDay(9), "EUR", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(10), Cash(3.15),
-                                Cash(11.25), Cash(11), Cash(-0.25)}),
-                           CashRow({"bob", CashDay(10), "EUR", "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(5),
-                                    "", ""})}))
+                                Cash(4.40), Cash(0), Cash(6.85), Cash(11), Cash(-0.25)}),
+                           CashRow({"bob", CashDay(10), "EUR", "0", Cash(0), Cash(0), Cash(0), Cash(5), Cash(0), Cash(0),
+                                    Cash(1), Cash(4), "", ""})}))
         << "a shift without a count shows none";
     EXPECT_EQ(Footer(TSummaryKind::Cash), CashRow({"", "", "", "2", Cash(9.97), Cash(1.2), Cash(0.08), Cash(15), Cash(3.15),
-                                               Cash(16.25), Cash(11), Cash(-0.25)}));
+                                               Cash(4.40), Cash(1), Cash(10.85), Cash(11), Cash(-0.25)}));
 }
 
 // A coffee ann sells over the counter on the 9th, without a session: 2.40 of extras,
@@ -79,8 +87,8 @@ TEST_F(CashSummaryTest, ACounterSaleWithoutASessionCountsInItsOperatorsCash)
         " values (3, null, 2, '2026-03-09 12:00:00', 0, 2.4, 0, 2.4, 0, 5, 2.6, 0, 'EUR'); commit;");
     Open("root");
     EXPECT_EQ(Rows(TSummaryKind::Cash).value(0),
-              CashRow({"ann", CashDay(9), "EUR", "3", Cash(9.97), Cash(3.6), Cash(0.08), Cash(10), Cash(3.15), Cash(13.65),
-                       Cash(11), Cash(-0.25)}));
+              CashRow({"ann", CashDay(9), "EUR", "3", Cash(9.97), Cash(3.6), Cash(0.08), Cash(10), Cash(3.15), Cash(4.40),
+                       Cash(0), Cash(9.25), Cash(11), Cash(-0.25)}));
 }
 
 TEST_F(CashSummaryTest, AnOperatorSeesOnlyOwnShifts)

@@ -191,10 +191,10 @@ TEST_F(OwnerShopsTest, EverySummarySetsTheShopsSideBySideInTheCurrencyChosen)
     const QString zero = ShopMoney(0);
     EXPECT_EQ(Rows(TSummaryKind::Cash),
               QStringList({"Leiden|ann|" + day9 + "|RON|2|" + ShopMoney(4.32) + "|" + zero + "|" + zero + "|" + zero + "|"
-                               + zero + "|" + ShopMoney(4.32) + "||",
+                               + zero + "|" + zero + "|" + zero + "|" + ShopMoney(4.32) + "||",
                            "Sofia||" + day10 + "|RON|1|" + ShopMoney(sofiaCash) + "|" + zero + "|" + zero + "|" + zero
-                               + "|" + zero + "|" + ShopMoney(sofiaCash) + "||",
-                           "Sofia||" + day11 + "|RON|0||||||||"}))
+                               + "|" + zero + "|" + zero + "|" + zero + "|" + ShopMoney(sofiaCash) + "||",
+                           "Sofia||" + day11 + "|RON|0||||||||||"}))
         << "dollars no shop's settings give a rate for stay blank";
     EXPECT_TRUE(Footer(TSummaryKind::Cash).contains("|" + ShopMoney(4.32 + sofiaCash) + "|"))
         << Footer(TSummaryKind::Cash).toStdString();

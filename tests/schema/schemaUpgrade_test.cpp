@@ -347,3 +347,61 @@ TEST(SchemaUpgrade, ExtrasStoredBeforeQuantitiesAreOneEachAndACounterSaleNeedsNo
 }
 
 } // namespace
+
+namespace {
+
+// A shop's payments from before voids: each stays the one payment of its session, so
+// that a second is still refused; once voided, the session takes one more, and only that
+// one stands. The step runs on a new database whose objects of the step are taken away.
+TEST(SchemaUpgrade, APaymentStoredBeforeVoidsBlocksASecondUntilItIsVoidedAndSalesStayFree)
+{
+    TempDatabase shop;
+    shop.isql("DROP VIEW LIVE_PAYMENTS; DROP TABLE PAYMENT_CORRECTIONS; DROP GENERATOR GEN_PAYMENT_CORRECTION_ID;"
+              " COMMIT;"
+              " DROP INDEX UQ_PAYMENTS_SESSION_NO; COMMIT;"
+              " ALTER TABLE PAYMENTS DROP PAYMENT_NO; ALTER TABLE PAYMENTS ADD CONSTRAINT UQ_PAYMENTS_SESSION UNIQUE (SESSION_ID);"
+              " COMMIT;"
+              "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+              " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+              " values (1, 7, 1, '2026-03-09 09:41:00', 6.85, 0, 0, 6.85, 0, 10, 3.15, 0, 'EUR'); COMMIT;");
+    auto database = shop.openDatabase();
+    QFile step(qEnvironmentVariable("DIALNOOK_SOURCE_DIR") + "/app/upgrade/0020-payment-voids-refunds.sql");
+    ASSERT_TRUE(step.open(QIODevice::ReadOnly));
+    db::Script(QString::fromUtf8(step.readAll())).run(*database);
+    EXPECT_EQ(Lines(*database, "select PAYMENT_NO from PAYMENTS"), QStringList({"1"}));
+    EXPECT_EQ(Lines(*database, "select PAYMENT_ID from LIVE_PAYMENTS"), QStringList({"1"}));
+    database->defaultTransaction().commit();
+
+    const auto insert = [&database](const QString& ASql) {
+        db::Transaction& update = database->defaultUpdateTransaction();
+        db::Query query(*database, update);
+        query.setSql(ASql);
+        try {
+            query.exec();
+        } catch (const db::DatabaseError&) {
+            update.rollback();
+            return false;
+        }
+        update.commit();
+        return true;
+    };
+    const QString second = "insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+                           " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE,"
+                           " PAYMENT_NO) values (2, 7, 1, '2026-03-09 10:00:00', 6.85, 0, 0, 6.85, 0, 6.85, 0, 0, 'EUR', %1)";
+    EXPECT_FALSE(insert(second.arg(1))) << "the session is paid";
+    EXPECT_TRUE(insert("insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
+                       " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
+                       " values (1, 1, 1, 1, 6.85, 'EUR', 'wrong booth', 1, 1, '2026-03-09 09:50:00')"));
+    EXPECT_FALSE(insert("insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
+                        " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
+                        " values (2, 1, 2, 2, 1, 'EUR', ' ', 1, 1, '2026-03-09 09:51:00')"))
+        << "a correction says why";
+    EXPECT_TRUE(insert(second.arg(2)));
+    EXPECT_EQ(Lines(*database, "select PAYMENT_ID from LIVE_PAYMENTS where SESSION_ID = 7"), QStringList({"2"}));
+    const QString sale = "insert into PAYMENTS (PAYMENT_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,"
+                         " DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+                         " values (%1, 1, '2026-03-09 11:00:00', 0, 1.2, 0, 1.2, 0, 1.2, 0, 0, 'EUR')";
+    EXPECT_TRUE(insert(sale.arg(3)) && insert(sale.arg(4))) << "sales at the counter have no session to key";
+}
+
+} // namespace

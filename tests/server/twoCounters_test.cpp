@@ -1,6 +1,12 @@
 #include "TwoCountersFixture.h"
 
 #include "history/Checkout.h"
+#include "history/PaymentCorrection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "shop/sessionLedger.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -71,6 +77,58 @@ TEST_F(TwoCountersAtTheBooths, APaymentTakenAtOneCounterIsNotTakenAgainAtTheOthe
     EXPECT_EQ(Boxes().texts(),
               QStringList({"The session of booth01 was paid at another counter meanwhile. Nothing was stored here."}));
     EXPECT_EQ(Rows("select DEPOSIT_LOCAL, REFUND_LOCAL from PAYMENTS"), QStringList({"5|1.88"}));
+}
+
+// One payment voided at two counters: the one that stores first wins; the other is told,
+// whether the first was stored before it looked (its insert finds the void) or is being
+// stored this very moment (the correction's number is taken).
+TEST_F(TwoCountersAtTheBooths, APaymentVoidedAtOneCounterIsNotVoidedAgainAtTheOther)
+{
+    OpenA(true);
+    OpenB();
+    ClickOn(*windowA);
+    Call(101, "4930123", 60);
+    ClickOn(*windowA);   // A's checkout is cancelled; A takes the payment now
+    const QStringList stopped = Rows("select SESSION_ID from SESSIONS");
+    ASSERT_EQ(stopped.size(), 1) << BoxTexts().toStdString();
+    TfCheckout checkout(*shop.context(), stopped[0].toInt());
+    checkout.accept();
+    const QStringList paid = Rows("select PAYMENT_ID from PAYMENTS");
+    ASSERT_EQ(paid.size(), 1) << BoxTexts().toStdString();
+    const int payment = paid[0].toInt();
+
+    // B refunds part of it while A's refund holds the next number, not committed yet.
+    db::Database& atA = shop.context()->dbDialnook;
+    db::Transaction held(atA, db::Transaction::WriteSnapshot);
+    db::Query hold(atA, held);
+    hold.setSql("insert into PAYMENT_CORRECTIONS (CORRECTION_ID, PAYMENT_ID, CORRECTION_NO, KIND, AMOUNT_LOCAL,"
+                " CURRENCY_CODE, REASON, OPERATOR_ID, AUTHORISED_BY, CORRECTED_AT)"
+                " values (100, :PAYMENT_ID, 1, 2, 1, 'EUR', 'held', 1, 1, current_timestamp)");
+    hold.setParam("PAYMENT_ID", payment);
+    hold.exec();
+    TPaymentCorrection refund;
+    refund.PaymentID = payment;
+    refund.Kind = TCorrectionKind::Refund;
+    refund.AmountLocal = 1;
+    refund.Reason = "line dropped";
+    refund.OperatorID = 1;
+    refund.AuthorisedBy = 1;
+    refund.CorrectedAt = QDateTime::currentDateTime();
+    EXPECT_EQ(TSessionLedger(counterB.context()->dbDialnook).Correct(refund), TCorrectionResult::Elsewhere);
+    held.rollback();
+
+    TfPaymentCorrection voidAtB(*counterB.context(), payment, TCorrectionKind::Void);
+    TfPaymentCorrection voidAtA(*shop.context(), payment, TCorrectionKind::Void);
+    voidAtA.edReason->setText("wrong booth");
+    voidAtB.edReason->setText("wrong booth");
+    voidAtA.accept();
+    ASSERT_EQ(voidAtA.result(), int(QDialog::Accepted)) << BoxTexts().toStdString();
+    Boxes().boxes.clear();
+    voidAtB.accept();
+    EXPECT_EQ(voidAtB.result(), int(QDialog::Rejected));
+    EXPECT_EQ(Boxes().texts(),
+              QStringList({"This payment was voided at another counter meanwhile. Nothing was given back here."}));
+    EXPECT_EQ(Rows("select KIND, AMOUNT_LOCAL from PAYMENT_CORRECTIONS"), QStringList({"1|3.12"}));
 }
 
 // A's start lost its answer, and its poll after it failed: A's tile and B's still show the

@@ -78,3 +78,57 @@ TEST_F(Ledger, OpeningDepositAndPaymentAreEachTakenOnce)
     EXPECT_FALSE(ledger.Pay(payment)) << "paid already";
     EXPECT_EQ(value("select count(*) from PAYMENTS").toInt(), 1);
 }
+
+// A sale at the counter (no session) refunded and voided, each step checked against what
+// is left and the authoriser's rights as the database holds them at that moment.
+TEST_F(Ledger, ACorrectionTakesAnActiveAdministratorAndNoMoreThanIsLeft)
+{
+    run("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (1, 'root', 'x', 1)");
+    run("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (2, 'ann', 'x', 0)");
+    run("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN, ACTIVE) values (3, 'old', 'x', 1, 0)");
+    TPayment sale;
+    sale.OperatorID = 2;
+    sale.PaidAt = QDateTime(QDate(2024, 3, 5), QTime(15, 0));
+    sale.Totals.ExtrasLocal = sale.Totals.DueLocal = 2.40;
+    sale.PaidLocal = 5;
+    sale.ChangeLocal = 2.60;
+    sale.CurrencyCode = "BGN";
+    ASSERT_TRUE(ledger.Pay(sale));
+    ASSERT_TRUE(ledger.Pay(sale)) << "sales have no session to be paid once";
+    const int payment = value("select min(PAYMENT_ID) from PAYMENTS", {}).toInt();
+
+    struct TCase
+    {
+        const char* Name;
+        TCorrectionKind Kind;
+        double Amount;
+        int AuthorisedBy;
+        TCorrectionResult Result;
+        double LeftAfter;
+    };
+    const TCase cases[] = {
+        {"an operator authorises nothing", TCorrectionKind::Refund, 1, 2, TCorrectionResult::NotAuthorised, 2.40},
+        {"nor an administrator made inactive", TCorrectionKind::Refund, 1, 3, TCorrectionResult::NotAuthorised, 2.40},
+        {"more than was paid", TCorrectionKind::Refund, 2.41, 1, TCorrectionResult::AboveWhatIsLeft, 2.40},
+        {"part of it", TCorrectionKind::Refund, 1.15, 1, TCorrectionResult::Stored, 1.25},
+        {"more than is left", TCorrectionKind::Refund, 1.26, 1, TCorrectionResult::AboveWhatIsLeft, 1.25},
+        {"the void takes the rest", TCorrectionKind::Void, 0, 1, TCorrectionResult::Stored, 0},
+        {"once", TCorrectionKind::Void, 0, 1, TCorrectionResult::Voided, 0},
+        {"and takes no refund after it", TCorrectionKind::Refund, 0.01, 1, TCorrectionResult::Voided, 0},
+    };
+    for (const TCase& c : cases) {
+        TPaymentCorrection correction;
+        correction.PaymentID = payment;
+        correction.Kind = c.Kind;
+        correction.AmountLocal = c.Amount;
+        correction.Reason = "spilt";
+        correction.OperatorID = 2;
+        correction.AuthorisedBy = c.AuthorisedBy;
+        correction.CorrectedAt = QDateTime(QDate(2024, 3, 5), QTime(15, 5));
+        EXPECT_EQ(ledger.Correct(correction), c.Result) << c.Name;
+        EXPECT_DOUBLE_EQ(ledger.CorrectablePayment(payment)->LeftLocal(), c.LeftAfter) << c.Name;
+    }
+    EXPECT_EQ(value("select count(*) from PAYMENT_CORRECTIONS where CURRENCY_CODE = 'BGN'", {}).toInt(), 2)
+        << "in the sale's currency";
+    EXPECT_DOUBLE_EQ(value("select sum(AMOUNT_LOCAL) from PAYMENT_CORRECTIONS", {}).toDouble(), 2.40);
+}

@@ -1,6 +1,8 @@
+#include "history/shiftReport.h"
 #include "schema/SchemaFixture.h"
 #include "shop/cashUp.h"
 #include "shop/denominations.h"
+#include "shop/sessionLedger.h"
 #include "shop/shiftFigures.h"
 
 namespace {
@@ -120,6 +122,68 @@ TEST_F(ShiftFiguresTest, AClosedShiftHasTheHandFiguresOfItsOperatorInEachCurrenc
     EXPECT_EQ(bob.Calls, 1);
     EXPECT_EQ(Figures(bob.MoneyIn("EUR")), QList<double>({1, 2, 0, 0, 0, 2, 7, 0, 9}));
     EXPECT_EQ(Figures(bob.MoneyIn("BGN")), QList<double>({0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// The same two shifts with money given back: bob voids ann's payment of 3.10 at 11:50 (the
+// whole of it), ann refunds 1.00 of bob's payment of 2.00 at 11:40, both authorised by
+// root. Each comes out of the drawer of whoever gave it back: ann's count at 12:00 expects
+// 15.70 - 1.00 = 14.70 EUR, bob's shift 2.00 + 7.00 - 3.10 = 5.90 EUR, and their report
+// says so line by line.
+TEST_F(ShiftFiguresTest, AVoidAndARefundComeOutOfTheDrawerOfWhoeverGaveThemBack)
+{
+    run("insert into OPERATORS (OPERATOR_ID, USERNAME, USERPASS, IS_ADMIN) values (3, 'root', 'x', 1)");
+    TSessionLedger ledger(*database);
+    const auto correct = [&ledger](int APayment, TCorrectionKind AKind, double AAmount, int AOperator, const char* ATime) {
+        TPaymentCorrection correction;
+        correction.PaymentID = APayment;
+        correction.Kind = AKind;
+        correction.AmountLocal = AAmount;
+        correction.Reason = "at the counter";
+        correction.OperatorID = AOperator;
+        correction.AuthorisedBy = 3;
+        correction.CorrectedAt = At(ATime);
+        return ledger.Correct(correction);
+    };
+    ASSERT_EQ(correct(4, TCorrectionKind::Refund, 1.00, 1, "11:40:00"), TCorrectionResult::Stored);
+    ASSERT_EQ(correct(2, TCorrectionKind::Void, 0, 2, "11:50:00"), TCorrectionResult::Stored);
+
+    const TCashUp cashUp = CashUp::CloseShift(*database, 1, "EUR", 14.70, At("12:00:00"));
+    EXPECT_DOUBLE_EQ(cashUp.ExpectedLocal, 14.70);
+    EXPECT_DOUBLE_EQ(cashUp.DifferenceLocal, 0);
+    const TShiftFigures ann = TShiftFigures::OfCashUp(*database, cashUp.CashUpId);
+    const TShiftFigures bob = TShiftFigures::OfOpenShift(*database, 2, At("18:00:00"));
+    const TShiftMoney annEuro = ann.MoneyIn("EUR");
+    const TShiftMoney bobEuro = bob.MoneyIn("EUR");
+    EXPECT_EQ(Figures(annEuro), QList<double>({2, 9.97, 1.20, 0.03, 0.50, 3.10, 15.00, 2.40, 14.70}))
+        << "her payment voided by bob stays taken in her shift";
+    EXPECT_EQ(QList<double>({double(annEuro.Voids), annEuro.VoidedLocal, double(annEuro.Refunds), annEuro.RefundedLocal}),
+              QList<double>({0, 0, 1, 1.00}));
+    EXPECT_EQ(Figures(bobEuro), QList<double>({1, 2, 0, 0, 0, 2, 7, 0, 5.90}));
+    EXPECT_EQ(QList<double>({double(bobEuro.Voids), bobEuro.VoidedLocal, double(bobEuro.Refunds), bobEuro.RefundedLocal}),
+              QList<double>({1, 3.10, 0, 0}));
+    EXPECT_EQ(Figures(ann.MoneyIn("BGN")), QList<double>({1, 15.00, 2.00, 0, 1.50, 0, 20.00, 4.50, 15.50}))
+        << "the other currency is untouched";
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    TShiftReport report;
+    report.Shifts = {ann, bob};
+    const auto rowsOf = [&report](const TShiftFigures& AShift) {
+        QStringList rows;
+        for (const auto& [caption, value] : report.Rows(AShift))
+            rows.append(caption + ": " + value);
+        return rows;
+    };
+    const QStringList annRows = rowsOf(ann);
+    const QStringList bobRows = rowsOf(bob);
+    QLocale::setDefault(previous);
+    for (const char* line : {"Voids: 0", "Refunds: 1", "Given back by refunds: 1.00 \u20AC",
+                             "Expected in the drawer: 14.70 \u20AC", "Counted: 14.70 \u20AC", "Difference: 0.00 \u20AC"})
+        EXPECT_TRUE(annRows.contains(QString::fromUtf8(line)))
+            << line << "\n" << annRows.join("\n").toStdString();
+    for (const char* line : {"Voids: 1", "Given back by voids: 3.10 \u20AC", "Refunds: 0",
+                             "Expected in the drawer: 5.90 \u20AC"})
+        EXPECT_TRUE(bobRows.contains(QString::fromUtf8(line))) << line << "\n" << bobRows.join("\n").toStdString();
 }
 
 // A count by piece totals in whole cents; a currency whose notes and coins are not known
