@@ -17,6 +17,7 @@
 #include "shop/shiftFigures.h"
 #include "history/Payments.h"
 #include "journal/JournalKinds.h"
+#include "journal/JournalWriter.h"
 #include "reports/journalWindow.h"
 #include "reconcile/reconcile.h"
 #include "operators/operators.h"
@@ -114,6 +115,7 @@ TfMain::~TfMain()
     dsetOperators.reset();
     qCheckRates.reset();
     FShop.OptionsContainer.reset();
+    FShop.JournalWriter.reset();
     FShop.dbDialnook.close();
     if (fLogin == FLogin.get())
         fLogin = nullptr;

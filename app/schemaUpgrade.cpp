@@ -23,17 +23,21 @@ namespace {
 
 const QString StepsFolder = QStringLiteral(":/upgrade");
 
-// The steps built into the program, by number: "0002-what.sql" is step 2.
-QMap<int, QString> Steps()
+// The steps built into the program, by number: "0002-what.sql" is step 2. Listed once:
+// they cannot change while the program runs, and every start asks for the newest.
+const QMap<int, QString>& Steps()
 {
-    RegisterUpgradeSteps();
-    QMap<int, QString> steps;
-    for (const QString& name : QDir(StepsFolder).entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-        bool numbered = false;
-        const int number = name.section('-', 0, 0).toInt(&numbered);
-        if (numbered)
-            steps.insert(number, StepsFolder + QLatin1Char('/') + name);
-    }
+    static const QMap<int, QString> steps = [] {
+        RegisterUpgradeSteps();
+        QMap<int, QString> found;
+        for (const QString& name : QDir(StepsFolder).entryList(QDir::Files)) {
+            bool numbered = false;
+            const int number = name.section('-', 0, 0).toInt(&numbered);
+            if (numbered && name.endsWith(QLatin1String(".sql")))
+                found.insert(number, StepsFolder + QLatin1Char('/') + name);
+        }
+        return found;
+    }();
     return steps;
 }
 
@@ -61,23 +65,24 @@ TSchemaUpgrade::TSchemaUpgrade(db::Database& database) : FDatabase(database) {}
 
 int TSchemaUpgrade::ProgramVersion()
 {
-    const QMap<int, QString> steps = Steps();
+    const QMap<int, QString>& steps = Steps();
     return steps.isEmpty() ? 1 : steps.lastKey();
 }
 
 int TSchemaUpgrade::DatabaseVersion() const
 {
     db::Transaction read(FDatabase, db::Transaction::ReadCommitted);
-    db::Query hasRecord(FDatabase, read);
-    hasRecord.setSql(QStringLiteral("select count(*) as N from RDB$RELATIONS where RDB$RELATION_NAME = 'SCHEMA_VERSION'"));
-    hasRecord.exec();
-    hasRecord.next();
-    if (hasRecord.value(0).toInt() == 0)
-        return 1;
-    hasRecord.close();
     db::Query version(FDatabase, read);
     version.setSql(QStringLiteral("select VERSION from SCHEMA_VERSION"));
-    version.exec();
+    try {
+        version.exec();
+    } catch (const db::DatabaseError& failure) {
+        // The first release had no version view: asking for it is cheaper than asking the
+        // system tables first at every start of a database that has one.
+        if (failure.sqlState() == QLatin1String("42S02"))
+            return 1;
+        throw;
+    }
     const int number = version.next() ? version.value(0).toInt() : 1;
     version.close();
     read.commit();
@@ -98,7 +103,7 @@ QString TSchemaUpgrade::BackUp(const QString& folder) const
 
 void TSchemaUpgrade::Apply() const
 {
-    const QMap<int, QString> steps = Steps();
+    const QMap<int, QString>& steps = Steps();
     for (auto step = steps.upperBound(DatabaseVersion()); step != steps.end(); ++step) {
         try {
             db::Script(StepText(step.value()) + VersionRecord(step.key())).run(FDatabase);

@@ -1,22 +1,19 @@
 #include "journal/Journal.h"
 
+#include "journal/JournalWriter.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 #include <QByteArray>
-#include <QThread>
 #include <sodium.h>
 #include <stdexcept>
 
 namespace {
 
-const QString NoEntryHash(64, QLatin1Char('0'));
 const QString TimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
-// The widths of the journal's columns: a longer text is kept cut, and hashed as kept.
-constexpr int SubjectLength = 200;
-constexpr int ValueLength = 2000;
 
 // Each field with its length in front, so that no two entries hash the same text.
 void AddField(QByteArray& AText, const QString& AValue)
@@ -62,6 +59,11 @@ void DescribeChange(TJournalEntry& AEntry, const QVariantMap& ABefore, const QVa
     AEntry.After = after.join(QStringLiteral("; "));
 }
 
+QString NoEntryHash()
+{
+    return QString(64, QLatin1Char('0'));
+}
+
 QString EntryHash(int AEntryNo, const QDateTime& AEnteredAt, const TJournalEntry& AEntry, const QString& APrevious)
 {
     if (sodium_init() < 0)
@@ -83,79 +85,12 @@ QString EntryHash(int AEntryNo, const QDateTime& AEnteredAt, const TJournalEntry
 
 void Append(db::Transaction& ATransaction, const TJournalEntry& AEntry)
 {
-    db::Database& database = ATransaction.database();
-    // Taken first: from here to the commit no other counter appends. The same statement
-    // reads the number taken and the hash of the entry before it.
-    db::Query take(database, ATransaction);
-    take.setSql(QStringLiteral("update JOURNAL_HEAD set LAST_ENTRY_NO = LAST_ENTRY_NO + 1 where HEAD_ID = 1"
-                               " returning LAST_ENTRY_NO, LAST_HASH"));
-    take.exec();
-    const bool first = take.rowsAffected() == 0;
-    int number = 1;
-    QString previous = NoEntryHash;
-    if (!first) {
-        take.next();
-        number = take.value(0).toInt();
-        previous = take.value(1).toString();
-    }
-    take.close();
-    // Two counters making it at once: the second is refused by its key, as by a conflict.
-    if (first) {
-        db::Query make(database, ATransaction);
-        make.setSql(QStringLiteral("insert into JOURNAL_HEAD (HEAD_ID, LAST_ENTRY_NO, LAST_HASH)"
-                                   " values (1, 1, :LAST_HASH)"));
-        make.setParam(QStringLiteral("LAST_HASH"), NoEntryHash);
-        make.exec();
-        make.close();
-    }
-
-    TJournalEntry entry = AEntry;
-    entry.Subject.truncate(SubjectLength);
-    entry.Before.truncate(ValueLength);
-    entry.After.truncate(ValueLength);
-    QDateTime at = QDateTime::currentDateTime();
-    at.setTime(QTime(at.time().hour(), at.time().minute(), at.time().second(), at.time().msec()));
-    const QString hash = EntryHash(number, at, entry, previous);
-
-    db::Query insert(database, ATransaction);
-    insert.setSql(QStringLiteral(
-        "insert into JOURNAL (ENTRY_NO, ENTERED_AT, OPERATOR_ID, KIND, SUBJECT, BEFORE_VALUE, AFTER_VALUE, ENTRY_HASH)"
-        " values (:ENTRY_NO, :ENTERED_AT, :OPERATOR_ID, :KIND, :SUBJECT, :BEFORE_VALUE, :AFTER_VALUE, :ENTRY_HASH)"));
-    insert.setParam(QStringLiteral("ENTRY_NO"), number);
-    insert.setParam(QStringLiteral("ENTERED_AT"), at);
-    insert.setParam(QStringLiteral("OPERATOR_ID"), entry.OperatorID);
-    insert.setParam(QStringLiteral("KIND"), entry.Kind);
-    insert.setParam(QStringLiteral("SUBJECT"), entry.Subject);
-    insert.setParam(QStringLiteral("BEFORE_VALUE"), entry.Before);
-    insert.setParam(QStringLiteral("AFTER_VALUE"), entry.After);
-    insert.setParam(QStringLiteral("ENTRY_HASH"), hash);
-    insert.exec();
-    insert.close();
-    db::Query link(database, ATransaction);
-    link.setSql(QStringLiteral("update JOURNAL_HEAD set LAST_HASH = :LAST_HASH where HEAD_ID = 1"));
-    link.setParam(QStringLiteral("LAST_HASH"), hash);
-    link.exec();
-    link.close();
+    TJournalWriter(ATransaction).Append(AEntry);
 }
 
 void Record(db::Database& ADatabase, const TJournalEntry& AEntry)
 {
-    // Another counter holds the head for the few statements before its commit.
-    constexpr int Tries = 250;
-    for (int attempt = 1;; ++attempt) {
-        db::Transaction trRecord(ADatabase, db::Transaction::WriteCommitted);
-        try {
-            Append(trRecord, AEntry);
-            trRecord.commit();
-            return;
-        } catch (const db::DatabaseError& failure) {
-            if (trRecord.isActive())
-                trRecord.rollback();
-            if (!db::isWriteConflict(failure) || attempt == Tries)
-                throw;
-        }
-        QThread::msleep(20);
-    }
+    TJournalWriter(ADatabase).Record(AEntry);
 }
 
 TJournalCheck Verify(db::Database& ADatabase)
@@ -167,7 +102,7 @@ TJournalCheck Verify(db::Database& ADatabase)
                                   " ENTRY_HASH from JOURNAL order by ENTRY_NO"));
     entries.exec();
     TJournalCheck check;
-    QString previous = NoEntryHash;
+    QString previous = NoEntryHash();
     while (entries.next()) {
         const int number = entries.value(0).toInt();
         const int expected = check.Entries + 1;
@@ -188,7 +123,7 @@ TJournalCheck Verify(db::Database& ADatabase)
     // No head row: no entry was ever made, or the row was removed.
     const bool headed = head.next();
     const int last = headed ? head.value(0).toInt() : 0;
-    const QString lastHash = headed ? head.value(1).toString() : NoEntryHash;
+    const QString lastHash = headed ? head.value(1).toString() : NoEntryHash();
     head.close();
     trRead.commit();
     if (last > check.Entries)

@@ -60,6 +60,9 @@ TJournalCheck Verify(db::Database& ADatabase);
 void DescribeChange(TJournalEntry& AEntry, const QVariantMap& ABefore, const QVariantMap& AAfter,
                     const QStringList& AFields, const QStringList& ASecret = {});
 
+// The hash that stands before the first entry: 64 zeros.
+QString NoEntryHash();
+
 // The hash an entry carries, as 64 lowercase hexadecimal characters; APrevious is the
 // hash of the entry before it (64 zeros before the first).
 QString EntryHash(int AEntryNo, const QDateTime& AEnteredAt, const TJournalEntry& AEntry, const QString& APrevious);

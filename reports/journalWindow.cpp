@@ -1,6 +1,7 @@
 #include "reports/journalWindow.h"
 
 #include "journal/Journal.h"
+#include "journal/JournalWriter.h"
 #include "journal/JournalKinds.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/settings/IniFile.h"
@@ -200,8 +201,9 @@ void TfJournal::Record(TShop& AShop, const char* AKind, const QString& ASubject,
                        const QString& AAfter)
 {
     try {
-        Journal::Record(AShop.dbDialnook,
-                        {QString::fromLatin1(AKind), SignedInOperatorID(AShop), ASubject, ABefore, AAfter});
+        if (!AShop.JournalWriter)
+            AShop.JournalWriter = std::make_unique<TJournalWriter>(AShop.dbDialnook);
+        AShop.JournalWriter->Record({QString::fromLatin1(AKind), SignedInOperatorID(AShop), ASubject, ABefore, AAfter});
     } catch (const db::DatabaseError& failure) {
         ui::MessageBoxes::error(tr("This was not written into the journal: %1. Check that the database server is"
                                    " running; an administrator can verify the journal.")

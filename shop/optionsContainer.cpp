@@ -12,13 +12,12 @@
 
 TOptionsContainer::TOptionsContainer(db::Database& database, const QString& keyFilePath)
     : FDatabase(database), FSelect(std::make_unique<db::Query>(database, database.defaultTransaction())),
-      FUpdate(std::make_unique<db::Query>(database, database.defaultUpdateTransaction())),
-      FInsert(std::make_unique<db::Query>(database, database.defaultUpdateTransaction())),
+      FWrite(std::make_unique<db::Query>(database, database.defaultUpdateTransaction())),
       FKeyFilePath(keyFilePath)
 {
     FSelect->setSql(QStringLiteral("select config_value from config where config_key = :key"));
-    FUpdate->setSql(QStringLiteral("update config set config_value = :value where config_key = :key"));
-    FInsert->setSql(QStringLiteral("insert into config (config_key, config_value) values (:key, :value)"));
+    FWrite->setSql(QStringLiteral("update or insert into config (config_key, config_value) values (:key, :value) "
+                                  "matching (config_key)"));
     Load();
 }
 
@@ -63,10 +62,10 @@ QHash<QString, QString> TOptionsContainer::ReadRows()
     return rows;
 }
 
-void TOptionsContainer::WriteValue(const QString& key, const QString& value, bool exists)
+void TOptionsContainer::WriteValue(const QString& key, const QString& value)
 {
     db::Transaction& update = FDatabase.defaultUpdateTransaction();
-    db::Query& statement = exists ? *FUpdate : *FInsert;
+    db::Query& statement = *FWrite;
     statement.setParam(QStringLiteral("key"), key);
     statement.setParam(QStringLiteral("value"), value);
     try {
@@ -140,6 +139,7 @@ void TOptionsContainer::Load()
         rows = ReadRows();
     } catch (const std::exception&) {
     }
+    FStored = rows;
     auto readText = [&rows](const char* key, QString& field) { field = rows.value(QString::fromLatin1(key)); };
     auto read = [&rows](const char* key, auto& field, auto convert, auto defaultValue) {
         field = defaultValue;
@@ -183,12 +183,13 @@ void TOptionsContainer::Load()
 
 void TOptionsContainer::Save()
 {
-    const QHash<QString, QString> rows = ReadRows();
-    auto write = [this, &rows](const QString& key, const QString& value) {
-        const auto row = rows.constFind(key);
-        // The row already says so: no write, no commit at the end of every run.
-        if (row == rows.constEnd() || *row != value)
-            WriteValue(key, value, row != rows.constEnd());
+    auto write = [this](const QString& key, const QString& value) {
+        const auto row = FStored.constFind(key);
+        // Unchanged: no write, no commit at the end of every run.
+        if (row != FStored.constEnd() && *row == value)
+            return;
+        WriteValue(key, value);
+        FStored.insert(key, value);
     };
     write(QStringLiteral("grace_time"), ConfigIntegerText(GraceTime));
     write(QStringLiteral("billing_step_1"), ConfigIntegerText(BillingStep1));
@@ -199,7 +200,7 @@ void TOptionsContainer::Save()
     // only missing for now must not cost the shop its account password.
     // A key file that cannot be written costs the password only, never the keys after it.
     QString sealFailure;
-    if (!(FPasswordUnreadable && Password.isEmpty()) && !SealsPassword(rows.value(QStringLiteral("password")))) {
+    if (!(FPasswordUnreadable && Password.isEmpty()) && !SealsPassword(FStored.value(QStringLiteral("password")))) {
         QString sealed;
         try {
             sealed = settings::SecretBox(FKeyFilePath).seal(Password);

@@ -23,13 +23,14 @@ public:
     ~TOptionsContainer();
 
     void Load();
-    // Writes every key in order; stops at the first key whose write fails and rethrows.
+    // Writes, in order, every key whose value differs from the row read at start (or last
+    // saved): what this counter did not change is left as the database holds it, perhaps
+    // changed by another counter since. Stops at the first key whose write fails and rethrows.
     void Save();
 
     QString ReadValue(const QString& key);
-    // In trDefaultUpdate, committed at once: an update when the key has a row (exists),
-    // else an insert. Save reads every row once and writes only what changed.
-    void WriteValue(const QString& key, const QString& value, bool exists);
+    // In trDefaultUpdate, committed at once: the key's row, made if it has none.
+    void WriteValue(const QString& key, const QString& value);
     // Writes several keys in one transaction of their own: all of them or none.
     void WriteValues(const QList<QPair<QString, QString>>& values);
     // Writes them in the caller's transaction, which the caller commits with what else
@@ -69,8 +70,8 @@ public:
 
 private:
     bool ReadRow(const QString& key, QString& value);
-    // Every row of CONFIG in one statement: the store reads and compares all its keys at
-    // once at start and at the end, not one statement per key.
+    // Every row of CONFIG in one statement: the store reads all its keys at once at start,
+    // not one statement per key.
     QHash<QString, QString> ReadRows();
     // Whether the stored text already protects this password: sealing draws a new nonce
     // every time, so comparing sealed texts would write the password at every end.
@@ -78,10 +79,12 @@ private:
     QString StoredPassword(const QString& stored);
 
     db::Database& FDatabase;
-    // Prepared once each: the store runs them for every key at start and at the end.
+    // Prepared once each: Save runs the write for every key it changed.
     std::unique_ptr<db::Query> FSelect;
-    std::unique_ptr<db::Query> FUpdate;
-    std::unique_ptr<db::Query> FInsert;
+    std::unique_ptr<db::Query> FWrite;
+    // The rows as read at start and written since: Save compares with them, so that the
+    // end of a run costs no second read of the table.
+    QHash<QString, QString> FStored;
     QString FKeyFilePath;
     // A protected password that could not be opened (key file missing or wrong) is kept
     // as stored, unless the administrator enters a new one.

@@ -1,5 +1,6 @@
 #include "shop/shop.h"
 
+#include "journal/JournalWriter.h"
 #include "platform/db/Transaction.h"
 #include "shop/Operator.h"
 #include "shop/optionsContainer.h"
@@ -12,8 +13,9 @@ TShop::TShop(const QString& AExecutablePath) : Notices(MainWindow), FExecutableP
 
 TShop::~TShop()
 {
-    // The options' statements go before the connection they run on.
+    // The options' and the journal's statements go before the connection they run on.
     OptionsContainer.reset();
+    JournalWriter.reset();
     dbDialnook.close();
 }
 

@@ -9,6 +9,7 @@
 
 class QWidget;
 class TOperator;
+class TJournalWriter;
 class TOptionsContainer;
 class TXMLRPC;
 
@@ -40,6 +41,9 @@ public:
 
     db::Database dbDialnook;
     std::unique_ptr<TOptionsContainer> OptionsContainer;
+    // The journal's statements, prepared at the run's first entry (TfJournal::Record) and
+    // kept for the sign-out and the others.
+    std::unique_ptr<TJournalWriter> JournalWriter;
     std::unique_ptr<TOperator> CurrentOperator;
     TXMLRPC* XMLRPC = nullptr;       // not owned: the main window makes it once the options are read
     QWidget* MainWindow = nullptr;   // the frame dialogs open centred on, when there is one

@@ -1,5 +1,6 @@
 #include "journal/Journal.h"
 #include "journal/JournalKinds.h"
+#include "journal/JournalWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -7,6 +8,7 @@
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -109,14 +111,22 @@ TEST(JournalChain, AnActionThatCannotSeeTheLastEntryIsRefusedNotForked)
     EXPECT_EQ(check.Entries, 1);
 }
 
+// The first counter keeps its writer, as the program does, so its statements outlive
+// the refusals and retries; the second prepares them anew for every entry.
 TEST(JournalChain, TwoCountersAppendingAtOnceMakeOneUnbrokenChain)
 {
     TempDatabase file;
     constexpr int PerCounter = 40;
     auto counter = [&file](int AOperator) {
         auto database = file.openDatabase();
-        for (int i = 0; i < PerCounter; ++i)
-            Journal::Record(*database, {QString::fromLatin1(JournalKind::SignIn), AOperator, QString::number(i), {}, {}});
+        auto kept = AOperator == 1 ? std::make_unique<TJournalWriter>(*database) : nullptr;
+        for (int i = 0; i < PerCounter; ++i) {
+            const TJournalEntry entry{QString::fromLatin1(JournalKind::SignIn), AOperator, QString::number(i), {}, {}};
+            if (kept)
+                kept->Record(entry);
+            else
+                Journal::Record(*database, entry);
+        }
     };
     std::thread one(counter, 1);
     std::thread two(counter, 2);

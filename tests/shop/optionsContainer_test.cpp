@@ -96,6 +96,28 @@ TEST_F(OptionsContainerTest, ReadsTheTextFormsAndFallsBackPerKey)
     EXPECT_EQ(savedValue("grace_time"), "0") << "rewritten with the default";
 }
 
+// Two counters on one database: the one ending later writes back only what it changed
+// itself, never its start-up copy over what the other one saved meanwhile.
+TEST_F(OptionsContainerTest, SaveKeepsWhatAnotherCounterChangedMeanwhile)
+{
+    storeRows({{"grace_time", "5"}, {"booths_refresh_period", "30"}});
+    TOptionsContainer& options = load();
+    {
+        db::Database other;
+        other.setDatabaseName(temp.path());
+        other.setUserName(TempDatabase::user());
+        other.setPassword(TempDatabase::password());
+        other.open();
+        TOptionsContainer otherCounter(other, keyFile());
+        otherCounter.BoothsRefreshPeriod = 60;
+        otherCounter.Save();
+    }
+    options.GraceTime = 7;
+    EXPECT_EQ(savedValue("booths_refresh_period"), "60");
+    const QString rows = temp.isql("select config_key || '=' || config_value from CONFIG;");
+    EXPECT_TRUE(rows.contains("grace_time=7")) << rows.toStdString();
+}
+
 TEST_F(OptionsContainerTest, ExchangeRateWithEitherSeparatorUnderACommaLocale)
 {
     for (const char* stored : {"1,5", "1.5"}) {
