@@ -84,8 +84,7 @@ int StorePayment(db::Database& ADatabase, const TPayment& APayment)
         extra.exec();
     }
     const bool counterSale = APayment.SessionID == 0;
-    const QString subject = counterSale ? QStringLiteral("PAYMENT_ID=%1").arg(paymentID)
-                                        : QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(APayment.SessionID).arg(paymentID);
+    const QString subject = PaymentSubject(APayment.SessionID, paymentID);
     // A discount is an entry of its own, by the operator who gave it: the bill before it and after.
     if (totals.DiscountLocal > 0)
         Journal::Append(write, {QString::fromLatin1(JournalKind::Discount), APayment.OperatorID, subject,
@@ -159,6 +158,12 @@ bool SessionPaid(db::Database& ADatabase, int ASessionID)
     paid.close();
     read.commit();
     return found;
+}
+
+QString PaymentSubject(int ASessionID, int APaymentID)
+{
+    return ASessionID == 0 ? QStringLiteral("PAYMENT_ID=%1").arg(APaymentID)
+                           : QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(ASessionID).arg(APaymentID);
 }
 
 QList<TExtraLine> ExtraItems(db::Database& ADatabase)

@@ -44,5 +44,8 @@ double SessionDeposits(db::Database& ADatabase, int ASessionID);
 bool SessionPaid(db::Database& ADatabase, int ASessionID);
 // The extra items the administrator keeps, by name.
 QList<TExtraLine> ExtraItems(db::Database& ADatabase);
+// A payment as its journal entries name it: "SESSION_ID=7; PAYMENT_ID=12", or
+// "PAYMENT_ID=12" alone for a counter sale, which has no session.
+QString PaymentSubject(int ASessionID, int APaymentID);
 
 } // namespace CounterMoney

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shop/checkoutTotals.h"
+#include "shop/counterMoney.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TCorrectionResult Store(db::Database& ADatabase, const TPaymentCorrection& ACorr
 
     const QString kind = QString::fromLatin1(isVoid ? JournalKind::PaymentVoid : JournalKind::PaymentRefund);
     Journal::Append(write, {kind, ACorrection.OperatorID,
-                            QStringLiteral("SESSION_ID=%1; PAYMENT_ID=%2").arg(payment->SessionID).arg(payment->PaymentID),
+                            CounterMoney::PaymentSubject(payment->SessionID, payment->PaymentID),
                             QStringLiteral("PAID_LOCAL=%1; GIVEN_BACK_LOCAL=%2")
                                 .arg(AmountText(payment->PaidLocal), AmountText(payment->GivenBackLocal)),
                             QStringLiteral("AMOUNT_LOCAL=%1; GIVEN_BACK_LOCAL=%2; CURRENCY_CODE=%3; AUTHORISED_BY=%4;"

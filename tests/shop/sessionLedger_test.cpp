@@ -131,4 +131,7 @@ TEST_F(Ledger, ACorrectionTakesAnActiveAdministratorAndNoMoreThanIsLeft)
     EXPECT_EQ(value("select count(*) from PAYMENT_CORRECTIONS where CURRENCY_CODE = 'BGN'", {}).toInt(), 2)
         << "in the sale's currency";
     EXPECT_DOUBLE_EQ(value("select sum(AMOUNT_LOCAL) from PAYMENT_CORRECTIONS", {}).toDouble(), 2.40);
+    EXPECT_EQ(value("select count(*) from JOURNAL where KIND in ('payment-refund', 'payment-void')"
+                    " and SUBJECT = :S", {{"S", QString("PAYMENT_ID=%1").arg(payment)}}).toInt(), 2)
+        << "a sale is named by its payment alone: it has no session";
 }
