@@ -35,14 +35,15 @@ create view COUNTER_CURRENCY (COUNTER_CURRENCY) as
   from CONFIG;
 commit;
 
-/* Today's customers paid with the next whole unit and got their change. */
+/* The customers of the shop's last day paid with the next whole unit and got their change:
+   today's, or yesterday's early in the morning, before the first booth of the day stopped. */
 insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL, ROUNDING_LOCAL,
                       DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)
   select next value for GEN_PAYMENT_ID, SESSION_ID, OPERATOR_ID, STOP_DATE, TOTAL_COST_LOCAL, 0,
          ceiling(TOTAL_COST_LOCAL * 10) / 10e0 - TOTAL_COST_LOCAL, ceiling(TOTAL_COST_LOCAL * 10) / 10e0, 0,
          ceiling(TOTAL_COST_LOCAL), ceiling(TOTAL_COST_LOCAL) - ceiling(TOTAL_COST_LOCAL * 10) / 10e0, 0,
          (select COUNTER_CURRENCY from COUNTER_CURRENCY)
-  from SESSIONS where STOP_DATE >= current_date and NUM_CALLS > 0;
+  from SESSIONS where STOP_DATE >= (select cast(max(STOP_DATE) as date) from SESSIONS) and NUM_CALLS > 0;
 
 /* The first of them was a prepaid booth: a deposit of 10 at its start, the rest given back. */
 insert into SESSION_DEPOSITS (DEPOSIT_ID, SESSION_ID, OPERATOR_ID, TAKEN_AT, AMOUNT_LOCAL, CURRENCY_CODE)

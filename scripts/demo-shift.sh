@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Closes the demo shop's shifts of today with a counted drawer and writes the journal of
+# Closes the demo shop's shifts of its last day with a counted drawer and writes the journal of
 # the day's counter money: each deposit, payment and count as the program journals it,
 # chained by the hash the program's "Verify journal" checks (BLAKE2b-256 over each
 # entry's fields and the hash before it, as journal/Journal.cpp makes it). Each operator
-# who took money today counts the drawer a second after the last of it, 0.20 short where
+# who took money that day counts the drawer a second after the last of it, 0.20 short where
 # the drawer holds that much. Only the demo runs this, after scripts/demo-counter.sh.
 #
 # usage: scripts/demo-shift.sh DATABASE
@@ -16,16 +16,16 @@ password=${DIALNOOK_DB_PASSWORD:-tulipfarm}
 run_isql() { "$isql" -q -bail -user "$user" -password "$password" "$db"; }
 
 run_isql <<'SQL'
-/* The cash each operator took today in the currency the money was counted in, as the
+/* The cash each operator took on the last day in the currency the money was counted in, as the
    cash-up reads it: paid less the change, and the deposits taken, less those given back. */
 insert into CASH_UPS (CASH_UP_ID, OPERATOR_ID, SHIFT_NO, SHIFT_START, CLOSED_AT, CURRENCY_CODE, EXPECTED_LOCAL,
                       COUNTED_LOCAL, DIFFERENCE_LOCAL)
   select next value for GEN_CASH_UP_ID, OPERATOR_ID, 1, null, dateadd(1 second to max(AT_TIME)), max(CURRENCY_CODE),
          round(sum(CASH), 2), round(sum(CASH), 2) - iif(sum(CASH) >= 0.2, 0.2, 0), -iif(sum(CASH) >= 0.2, 0.2, 0)
   from (select OPERATOR_ID, PAID_AT as AT_TIME, CURRENCY_CODE, PAID_LOCAL - CHANGE_LOCAL - REFUND_LOCAL as CASH
-          from PAYMENTS where PAID_AT >= current_date
+          from PAYMENTS where PAID_AT >= (select cast(max(PAID_AT) as date) from PAYMENTS)
         union all
-        select OPERATOR_ID, TAKEN_AT, CURRENCY_CODE, AMOUNT_LOCAL from SESSION_DEPOSITS where TAKEN_AT >= current_date) m
+        select OPERATOR_ID, TAKEN_AT, CURRENCY_CODE, AMOUNT_LOCAL from SESSION_DEPOSITS where TAKEN_AT >= (select cast(max(PAID_AT) as date) from PAYMENTS)) m
   where not exists (select 1 from CASH_UPS)
   group by OPERATOR_ID;
 commit;
@@ -37,7 +37,7 @@ set heading off;
 select line from (
   select TAKEN_AT as AT_TIME, 0 as ORDER_NO, 'deposit|' || TAKEN_AT || '|' || OPERATOR_ID || '|' || SESSION_ID || '|'
          || cast(AMOUNT_LOCAL as numeric(18, 2)) || '|' || CURRENCY_CODE as line
-    from SESSION_DEPOSITS where TAKEN_AT >= current_date
+    from SESSION_DEPOSITS where TAKEN_AT >= (select cast(max(PAID_AT) as date) from PAYMENTS)
   union all
   select PAID_AT, 1, 'payment|' || PAID_AT || '|' || OPERATOR_ID || '|' || SESSION_ID || '|' || PAYMENT_ID || '|'
          || cast(DEPOSIT_LOCAL as numeric(18, 2)) || '|' || cast(CALLS_LOCAL as numeric(18, 2)) || '|'
@@ -45,7 +45,7 @@ select line from (
          || cast(ROUNDING_LOCAL as numeric(18, 2)) || '|' || cast(DUE_LOCAL as numeric(18, 2)) || '|'
          || cast(PAID_LOCAL as numeric(18, 2)) || '|' || cast(CHANGE_LOCAL as numeric(18, 2)) || '|'
          || cast(REFUND_LOCAL as numeric(18, 2)) || '|' || CURRENCY_CODE
-    from PAYMENTS where PAID_AT >= current_date
+    from PAYMENTS where PAID_AT >= (select cast(max(PAID_AT) as date) from PAYMENTS)
   union all
   select CLOSED_AT, 2, 'cash-up|' || CLOSED_AT || '|' || OPERATOR_ID || '|' || SHIFT_NO || '|'
          || cast(EXPECTED_LOCAL as numeric(18, 2)) || '|' || cast(COUNTED_LOCAL as numeric(18, 2)) || '|'

@@ -31,17 +31,22 @@ QStringList CounterRows(db::Database& ADatabase, const QString& ASql)
     return rows;
 }
 
-// The demo shop's counter: checkout on, prepaid booths that stop on their own, two extra items, today's
-// sessions paid, the first against a deposit, and the day's shift closed with a count in the journal.
-TEST(DemoCounter, TurnsTheCounterOnAndPaysTodaysSessions)
+// The demo shop's counter: checkout on, prepaid booths that stop on their own, two extra items, the last
+// day's sessions paid, the first against a deposit, and the day's shift closed with a count in the journal.
+TEST(DemoCounter, TurnsTheCounterOnAndPaysTheLastDaysSessions)
 {
     TempDatabase temp;
     temp.isql("insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
-              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (1, 1, 101, 0, current_date, current_timestamp, 1,"
+              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (1, 1, 101, 0, current_date - 1, dateadd(-1 day to current_timestamp), 1,"
               " 'booth01', 3.12, 3.12);"
               "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
-              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (2, 1, 102, 0, current_date, current_timestamp, 2,"
+              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (2, 1, 102, 0, current_date - 1, dateadd(-1 day to current_timestamp), 2,"
               " 'booth02', 12.34, 12.34);"
+              // Early in the morning no booth has stopped today yet: the demo pays the last day the
+              // shop worked (yesterday here), and no day before it.
+              "insert into SESSIONS (SESSION_ID, OPERATOR_ID, BOOTH_ID, LAST_CDR_ID, START_DATE, STOP_DATE, NUM_CALLS,"
+              " BOOTH_NUM, TOTAL_COST_EURO, TOTAL_COST_LOCAL) values (3, 1, 103, 0, current_date - 2,"
+              " dateadd(-2 day to current_timestamp), 1, 'booth03', 1.50, 1.50);"
               "commit;");
     QProcess script;
     script.setProcessChannelMode(QProcess::MergedChannels);
