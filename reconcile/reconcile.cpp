@@ -365,7 +365,8 @@ void TfReconcile::aSaveAsPdfExecute()
 {
     if (dsetImports.isEmpty())
         return;
-    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)")}, FileStem(),
+    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)"), tr("The reconciliation is saved in %1.")},
+                    FileStem(),
                     [this](QTextDocument& ADocument) { BuildDocument(ADocument); });
 }
 
@@ -375,7 +376,7 @@ void TfReconcile::aExportToExcelExecute()
         return;
     ExportReportToExcel(this,
                         {tr("Export to Excel"), tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)"),
-                         tr("Exporting to %1…")},
+                         tr("Exporting to %1…"), tr("The reconciliation is saved in %1.")},
                         FileStem(), *FLevels[size_t(grResult->activeLevel())].View);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/ProgressWindow.h"
+#include "platform/ui/SaveFolder.h"
 #include "platform/xls/BiffWorkbook.h"
 #include "platform/xls/ExportFileName.h"
 #include "platform/xls/XlsxWorkbook.h"
@@ -24,16 +25,21 @@ void SaveReportPdfAs(QWidget* AParent, const TReportPdfTexts& ATexts, const QStr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ATexts.Filter);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(ui::saveFolder());
     dialog.selectFile(AFileStem + QStringLiteral(".pdf"));
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     QTextDocument document;
     ABuild(document);
     try {
-        SaveReportPdf(document, dialog.selectedFiles().constFirst());
+        SaveReportPdf(document, fileName);
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
     }
+    ui::keepSaveFolder(fileName);
+    ui::MessageBoxes::information(ATexts.Saved.arg(QDir::toNativeSeparators(fileName)));
 }
 
 void ExportReportToExcel(QWidget* AParent, const TReportExcelTexts& ATexts, const QString& AFileStem,
@@ -45,6 +51,7 @@ void ExportReportToExcel(QWidget* AParent, const TReportExcelTexts& ATexts, cons
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({ATexts.XlsxFilter, ATexts.XlsFilter});
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.setDirectory(ui::saveFolder());
     dialog.selectFile(AFileStem + QStringLiteral(".xlsx"));
     if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -65,5 +72,8 @@ void ExportReportToExcel(QWidget* AParent, const TReportExcelTexts& ATexts, cons
         book->save();
     } catch (const std::exception& failure) {
         ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
+        return;
     }
+    ui::keepSaveFolder(fileName);
+    ui::MessageBoxes::information(ATexts.Saved.arg(QDir::toNativeSeparators(fileName)));
 }

@@ -79,6 +79,7 @@ void TfShiftReport::btnReceiptClick()
 
 void TfShiftReport::btnSaveAsPdfClick()
 {
-    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)")}, FReport.FileStem(),
+    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)"), tr("The shift report is saved in %1.")},
+                    FReport.FileStem(),
                     [this](QTextDocument& ADocument) { ADocument.setHtml(FReport.Html()); });
 }

@@ -278,7 +278,7 @@ void TfJournal::aPrintExecute()
 
 void TfJournal::aSaveAsPdfExecute()
 {
-    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)")}, FileStem(),
+    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)"), tr("The journal is saved in %1.")}, FileStem(),
                     [this](QTextDocument& ADocument) { BuildDocument(ADocument); });
 }
 
@@ -286,6 +286,6 @@ void TfJournal::aExportToExcelExecute()
 {
     ExportReportToExcel(this,
                         {tr("Export to Excel"), tr("Excel 2007 workbook (*.xlsx)"), tr("Excel files (*.xls)"),
-                         tr("Exporting to %1…")},
+                         tr("Exporting to %1…"), tr("The journal is saved in %1.")},
                         FileStem(), *grJournal);
 }

@@ -12,11 +12,11 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/ModalDialogs.h"
-#include "platform/ui/SaveFolder.h"
 #include "platform/ui/ProgressWindow.h"
 #include "reports/AcrossShops.h"
 #include "reports/AmountField.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportFiles.h"
 #include "reports/ReportOutput.h"
 #include "reports/ReportSummaries.h"
 #include "reports/ShiftReportDialog.h"
@@ -32,10 +32,8 @@
 #include <QAction>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QDir>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -586,13 +584,13 @@ void TfReports::aPrintExecute()
 {
     QTextDocument document;
     BuildDocument(document);
-    PreviewReport(document, PdfFileName(), this);
+    PreviewReport(document, FileStem() + QStringLiteral(".pdf"), this);
 }
 
-QString TfReports::PdfFileName() const
+QString TfReports::FileStem() const
 {
     const TReportPeriod period = Period();
-    return QStringLiteral("%1-%2-%3.pdf")
+    return QStringLiteral("%1-%2-%3")
         .arg(ShopsShown() ? QStringLiteral("shops") : SummaryCaption(ShownSummary()).toLower(), period.From.toString(Qt::ISODate), period.To.toString(Qt::ISODate));
 }
 
@@ -620,27 +618,8 @@ void TfReports::aShiftReportExecute()
 
 void TfReports::aSaveAsPdfExecute()
 {
-    QFileDialog dialog(this, tr("Save as PDF"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr("PDF files (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(ui::saveFolder());
-    dialog.selectFile(PdfFileName());
-    if (ui::ModalDialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString fileName = dialog.selectedFiles().constFirst();
-    QTextDocument document;
-    BuildDocument(document);
-    try {
-        SaveReportPdf(document, fileName);
-    } catch (const std::exception& failure) {
-        ui::MessageBoxes::error(QString::fromUtf8(failure.what()));
-        return;
-    }
-    ui::keepSaveFolder(fileName);
-    ui::MessageBoxes::information(tr("The report is saved in %1.").arg(QDir::toNativeSeparators(fileName)));
+    SaveReportPdfAs(this, {tr("Save as PDF"), tr("PDF files (*.pdf)"), tr("The report is saved in %1.")}, FileStem(),
+                    [this](QTextDocument& ADocument) { BuildDocument(ADocument); });
 }
 
 // The kept day summaries follow every stored stop; an administrator who doubts them

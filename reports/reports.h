@@ -117,7 +117,7 @@ private:
     QStringList CashCurrencies() const;
     QString CashCurrencyText() const;
     void ShowCurrencyChoice();
-    QString PdfFileName() const;
+    QString FileStem() const;
 
     TShop& FShop;
     // The summaries are read on an attachment of their own, so that stopping a long

@@ -904,18 +904,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Purchasing price</source>
         <translation>Покупна цена</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+82"/>
+        <location line="-81"/>
+        <location line="+83"/>
         <source>Total if billed</source>
         <translation>Сума при таксуване</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-82"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -950,7 +950,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отхвърляне на задържан разговор</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1227,7 +1227,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TSchemaUpgrade</name>
     <message>
-        <location filename="../app/schemaUpgrade.cpp" line="+90"/>
+        <location filename="../app/schemaUpgrade.cpp" line="+95"/>
         <source>Cannot make the folder %1.</source>
         <translation>Папката %1 не може да бъде създадена.</translation>
     </message>
@@ -2740,14 +2740,14 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+61"/>
+        <location filename="../reports/journalWindow.cpp" line="+62"/>
         <location line="+4"/>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Journal</source>
         <translation>Дневник</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-165"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Опресни</translation>
     </message>
@@ -2837,7 +2837,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Дневникът не можа да бъде прочетен от базата данни. Проверете дали сървърът на базата данни работи и отворете прозореца отново.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
         <translation>Това не беше записано в дневника: %1. Проверете дали сървърът на базата данни работи; администратор може да провери дневника.</translation>
     </message>
@@ -2892,7 +2892,13 @@ Nothing was sold; try Pay again.</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <location line="+8"/>
+        <source>The journal is saved in %1.</source>
+        <translation>Дневникът е записан в %1.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
@@ -2948,7 +2954,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено е да работи само едно копие на Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+136"/>
+        <location filename="../app/main.cpp" line="+138"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабини</translation>
     </message>
@@ -3969,7 +3975,7 @@ The payment stays as it was.</source>
         <translation>Причина</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Counter sale</source>
         <translation>Продажба на касата</translation>
     </message>
@@ -5005,7 +5011,13 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <location line="+11"/>
+        <source>The reconciliation is saved in %1.</source>
+        <translation>Сверката е записана в %1.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Работна книга на Excel 2007 (*.xlsx)</translation>
     </message>
@@ -5068,7 +5080,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 от %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+71"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчети</translation>
@@ -5226,17 +5238,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Запис като PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+0"/>
         <source>The report is saved in %1.</source>
         <translation>Отчетът е записан в %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Обобщенията са направени наново от разговорите.</translation>
     </message>
@@ -5505,6 +5517,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF файлове (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The shift report is saved in %1.</source>
+        <translation>Отчетът на смяната е записан в %1.</translation>
     </message>
 </context>
 <context>

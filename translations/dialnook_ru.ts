@@ -906,18 +906,18 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Purchasing price</source>
         <translation>Закупочная цена</translation>
     </message>
     <message>
-        <location line="-80"/>
-        <location line="+82"/>
+        <location line="-81"/>
+        <location line="+83"/>
         <source>Total if billed</source>
         <translation>Сумма при включении в счёт</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-82"/>
         <source>Decision</source>
         <translation>Решение</translation>
     </message>
@@ -952,7 +952,7 @@ Nothing of this stop was stored. Click the booth again to store them.</source>
         <translation>&amp;Отклонить задержанный звонок</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
@@ -1230,7 +1230,7 @@ Check that it is on, has paper and is connected, or choose it again in Options, 
 <context>
     <name>TSchemaUpgrade</name>
     <message>
-        <location filename="../app/schemaUpgrade.cpp" line="+90"/>
+        <location filename="../app/schemaUpgrade.cpp" line="+95"/>
         <source>Cannot make the folder %1.</source>
         <translation>Не удалось создать папку %1.</translation>
     </message>
@@ -2743,14 +2743,14 @@ Nothing was sold; try Pay again.</source>
 <context>
     <name>TfJournal</name>
     <message>
-        <location filename="../reports/journalWindow.cpp" line="+61"/>
+        <location filename="../reports/journalWindow.cpp" line="+62"/>
         <location line="+4"/>
-        <location line="+196"/>
+        <location line="+197"/>
         <source>Journal</source>
         <translation>Журнал</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-165"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Обновить</translation>
     </message>
@@ -2840,7 +2840,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Не удалось прочитать журнал из базы данных. Проверьте, что сервер базы данных работает, и откройте окно снова.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>This was not written into the journal: %1. Check that the database server is running; an administrator can verify the journal.</source>
         <translation>Это не было записано в журнал: %1. Проверьте, что сервер базы данных работает; администратор может проверить журнал.</translation>
     </message>
@@ -2895,7 +2895,13 @@ Nothing was sold; try Pay again.</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <location line="+8"/>
+        <source>The journal is saved in %1.</source>
+        <translation>Журнал сохранён в %1.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
@@ -2951,7 +2957,7 @@ Nothing was sold; try Pay again.</source>
         <translation>Разрешено запускать только одну копию Dialnook.</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+136"/>
+        <location filename="../app/main.cpp" line="+138"/>
         <source>&amp;Booths</source>
         <translation>&amp;Кабины</translation>
     </message>
@@ -3972,7 +3978,7 @@ The payment stays as it was.</source>
         <translation>Причина</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Counter sale</source>
         <translation>Продажа на кассе</translation>
     </message>
@@ -5009,7 +5015,13 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+0"/>
+        <location line="+11"/>
+        <source>The reconciliation is saved in %1.</source>
+        <translation>Сверка сохранена в %1.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Excel 2007 workbook (*.xlsx)</source>
         <translation>Книга Excel 2007 (*.xlsx)</translation>
     </message>
@@ -5072,7 +5084,7 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="+71"/>
+        <location filename="../reports/reports.cpp" line="+69"/>
         <location line="+6"/>
         <source>Reports</source>
         <translation>Отчёты</translation>
@@ -5230,17 +5242,17 @@ At cost: every route sells at its purchasing price, without margin or connection
         <translation>Сохранить в PDF</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+0"/>
         <source>The report is saved in %1.</source>
         <translation>Отчёт сохранён в %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The summaries were made again from the calls.</source>
         <translation>Сводки заново построены по звонкам.</translation>
     </message>
@@ -5509,6 +5521,11 @@ At cost: every route sells at its purchasing price, without margin or connection
         <location line="+0"/>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The shift report is saved in %1.</source>
+        <translation>Отчёт смены сохранён в %1.</translation>
     </message>
 </context>
 <context>

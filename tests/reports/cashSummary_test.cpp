@@ -5,6 +5,7 @@
 #include "support/EscPosDecoder.h"
 #include "support/PdfText.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,8 @@ TEST_F(CashSummaryTest, TheShiftReportOfARowReadsTheSameOnScreenOnA4AndOnTheRoll
         EXPECT_EQ(line->text.size(), 48) << "the amount against the roll's edge: " << line->text.toStdString();
     }
     EXPECT_EQ(printed.cutsAfterLine.size(), 1);
+    EXPECT_TRUE(shop.boxes.texts().contains("The shift report is saved in " + QDir::toNativeSeparators(pdf) + "."))
+        << shop.boxes.texts().join("; ").toStdString();
 
     shop.boxes.boxes.clear();
     reports->Summary(TSummaryKind::Cash).setRecNo(1);
