@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QMoveEvent>
 #include <QScreen>
 #include <algorithm>
 #include <stdexcept>
@@ -290,10 +291,24 @@ void TfPrintPreview::showEvent(QShowEvent* event)
     FormShow();
 }
 
+void TfPrintPreview::moveEvent(QMoveEvent* event)
+{
+    ui::PagePreview::moveEvent(event);
+    if (isVisible() && FrameSize() != FFittedFrame)
+        FormShow();
+}
+
+QSize TfPrintPreview::FrameSize() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
 void TfPrintPreview::FormShow()
 {
+    // The work area holds the whole window, its title bar and borders too.
     if (const QScreen* area = screen()) {
-        setFixedSize(area->availableGeometry().size());
+        FFittedFrame = FrameSize();
+        setFixedSize(area->availableGeometry().size() - FFittedFrame);
         move(area->availableGeometry().topLeft());
     }
 }

@@ -76,9 +76,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The window manager frames a window after it is shown: the frame is then known, and
+    // the window is fitted again so that, frame included, it is the work area.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void FormShow();
+    QSize FrameSize() const;
     void PrintPreviewBeginDoc();
     void PrintPreviewEndDoc();
     void PrintPreviewChange();
@@ -98,6 +102,7 @@ private:
     TInvoiceFiles FFiles = ExecutableFiles();
     std::unique_ptr<rtf::PagedDocument> FPages;
     bool FCreating = false;
+    QSize FFittedFrame{-1, -1};   // the frame size FormShow last fitted to
 };
 
 extern TfPrintPreview* fPrintPreview;
