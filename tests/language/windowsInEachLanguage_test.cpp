@@ -9,8 +9,11 @@
 #include "booths/boothsContainer.h"
 #include "booths/depositDialog.h"
 #include "history/Checkout.h"
+#include "history/CashUp.h"
 #include "history/CounterSale.h"
+#include "history/PaymentCorrection.h"
 #include "history/PrintPreview.h"
+#include "reports/ShiftReportDialog.h"
 #include "operators/operatorAddEdit.h"
 #include "operators/operators.h"
 #include "options/extraItems.h"
@@ -323,6 +326,10 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     shop.addOperator("root", "pw", true, "Root", "Admin");
     shop.connectService(sim);
     shop.addWorkingRates();
+    // A coffee sold over the counter: a payment to refund.
+    shop.database().isql("insert into PAYMENTS (PAYMENT_ID, SESSION_ID, OPERATOR_ID, PAID_AT, CALLS_LOCAL, EXTRAS_LOCAL,"
+                         " ROUNDING_LOCAL, DUE_LOCAL, DEPOSIT_LOCAL, PAID_LOCAL, CHANGE_LOCAL, REFUND_LOCAL, CURRENCY_CODE)"
+                         " values (1, null, 1, current_timestamp, 0, 1.20, 0, 1.20, 0, 5, 3.80, 0, 'EUR'); commit;");
     QStringList cut;
     QStringList unnamed;
     QStringList tabJumps;
@@ -440,14 +447,21 @@ TEST_P(WindowsInEachLanguage, NoCaptionIsCutAndEveryControlIsNamed)
     TfCheckout checkout(main.Shop(), 1);
     TfCounterSale sale(main.Shop());
     TfExtraItems extraItems(main.Shop().dbDialnook, 1);
+    // The drawer's count at the end of a shift, its report, and a refund of the coffee
+    // sold over the counter.
+    TfCashUp count(main.Shop());
+    TfShiftReport report(main.Shop(), {TShiftFigures::OfOpenShift(main.Shop().dbDialnook, 1, QDateTime::currentDateTime())});
+    TfPaymentCorrection refund(main.Shop(), 1, TCorrectionKind::Refund);
     for (QDialog* dialog : {static_cast<QDialog*>(&deposit), static_cast<QDialog*>(&checkout),
-                            static_cast<QDialog*>(&sale), static_cast<QDialog*>(&extraItems)}) {
+                            static_cast<QDialog*>(&sale), static_cast<QDialog*>(&extraItems),
+                            static_cast<QDialog*>(&count), static_cast<QDialog*>(&report),
+                            static_cast<QDialog*>(&refund)}) {
         dialog->show();
         QApplication::processEvents();
         inspect(*dialog);
         dialog->hide();
     }
-    EXPECT_EQ(seen.size(), 24) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen.size(), 27) << seen.join(", ").toStdString();
     for (QStringList* found : {&cut, &unnamed, &english, &accelerators, &tabJumps})
         found->removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << c.name << ", cut captions:\n  " << cut.join("\n  ").toStdString();
