@@ -122,9 +122,9 @@ bool CupsServer::start()
     }
     const QDeadlineTimer deadline(startMs);
     while (!deadline.hasExpired()) {
-        bool running = false;
-        run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &running);
-        if (running)
+        // lpstat -r ends with 0 whether the scheduler runs or not: its answer tells.
+        bool answered = false;
+        if (run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &answered) == QLatin1String("scheduler is running") && answered)
             return true;
         if (m_daemon.state() == QProcess::NotRunning || m_daemon.waitForFinished(100)) {
             m_failure = QStringLiteral("cupsd ended at once: ") + QString::fromLocal8Bit(m_daemon.readAll()).trimmed() +
@@ -140,6 +140,10 @@ QString CupsServer::run(const QString& AProgram, const QStringList& AArguments, 
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The tools' answers in English, whatever the test's locale: start() reads one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
     process.start(AProgram, AArguments);
     const bool finished = process.waitForFinished(startMs);
     if (AOk)
