@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shop/checkoutTotals.h"
+#include "shop/sessionLedger.h"
 
 #include <QStringList>
 #include <QThread>
@@ -65,12 +66,7 @@ void ReadPayment(db::Database& ADatabase, db::Transaction& ATransaction, const Q
 TInvoiceSession ReadAndNumber(db::Database& ADatabase, int ASessionID)
 {
     db::Transaction transaction(ADatabase, db::Transaction::WriteCommitted);
-    db::Query number(ADatabase, transaction);
-    number.setSql(QStringLiteral("update SESSIONS set INVOICE_NO = next value for GEN_INVOICE_NO"
-                                 " where SESSION_ID = :SESSION_ID and INVOICE_NO is null"));
-    number.setParam(QStringLiteral("SESSION_ID"), ASessionID);
-    number.exec();
-    const bool numberedNow = number.rowsAffected() == 1;
+    const bool numberedNow = TSessionLedger::NumberInvoice(ADatabase, transaction, ASessionID);
 
     db::Query session(ADatabase, transaction);
     session.setSql(QStringLiteral("select s.BOOTH_NUM, s.START_DATE, s.STOP_DATE, s.INVOICE_NO,"
@@ -103,8 +99,8 @@ TInvoiceSession InvoiceSessionOf(db::Database& ADatabase, int ASessionID)
         try {
             return ReadAndNumber(ADatabase, ASessionID);
         } catch (const db::DatabaseError& failure) {
-            // 40001: the row is locked by that other counter's transaction.
-            if (failure.sqlState() != QLatin1String("40001") || attempt == NumberingAttempts)
+            // The row is locked by that other counter's transaction.
+            if (!db::isWriteConflict(failure) || attempt == NumberingAttempts)
                 throw;
             QThread::msleep(NumberingPauseMs);
         }

@@ -238,6 +238,16 @@ void TSessionLedger::AddBilledHeldCall(db::Database& ADatabase, db::Transaction&
     session.exec();
 }
 
+bool TSessionLedger::NumberInvoice(db::Database& ADatabase, db::Transaction& ATransaction, qint32 ASessionID)
+{
+    db::Query number(ADatabase, ATransaction);
+    number.setSql(QStringLiteral("update SESSIONS set INVOICE_NO = next value for GEN_INVOICE_NO"
+                                 " where SESSION_ID = :SESSION_ID and INVOICE_NO is null"));
+    number.setParam(QStringLiteral("SESSION_ID"), ASessionID);
+    number.exec();
+    return number.rowsAffected() == 1;
+}
+
 bool TSessionLedger::Pay(const TPayment& APayment)
 {
     try {

@@ -109,6 +109,10 @@ public:
     // A held call an administrator bills joins its session's count and totals, in the
     // transaction of that decision.
     static void AddBilledHeldCall(db::Database& ADatabase, db::Transaction& ATransaction, int AHeldCallID);
+    // The session's invoice number, given once, in the transaction that reads the invoice:
+    // true when this call gave it, false when the session had one already (the invoice is
+    // then a copy).
+    static bool NumberInvoice(db::Database& ADatabase, db::Transaction& ATransaction, qint32 ASessionID);
 
     // A session holds one payment not voided at most: false when it was paid already
     // (at another counter). A session whose payment was voided is paid again.
