@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/FigureRow.h"
 #include "platform/ui/InputCheck.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MoneyEdit.h"
@@ -65,16 +66,11 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    const auto figure = [this, form](QLabel*& ALabel, const QString& ACaption) {
-        ALabel = new QLabel(this);
-        ALabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        form->addRow(ACaption, ALabel);
-    };
-    figure(lbCalls, tr("Calls:"));
+    lbCalls = ui::addFigureRow(*form, tr("Calls:"), this);
     grExtras = new TExtrasPicker(CounterMoney::ExtraItems(AShop.dbDialnook), FCurrency, this);
     grExtras->setMaximumHeight(160);
     form->addRow(tr("Extra items:"), grExtras);
-    figure(lbExtras, tr("Extras:"));
+    lbExtras = ui::addFigureRow(*form, tr("Extras:"), this);
     edDiscount = new ui::MoneyEdit(this);
     edDiscount->setDecimals(2);
     edDiscount->setAccessibleName(tr("Discount"));
@@ -92,16 +88,16 @@ TfCheckout::TfCheckout(TShop& AShop, int ASessionID, QWidget* AParent)
     discountRow->addWidget(edDiscount, 1);
     discountRow->addWidget(cbDiscountKind);
     form->addRow(tr("&Discount:"), discountRow);
-    figure(lbDiscount, tr("Discount given:"));
-    figure(lbRounding, tr("Rounding:"));
-    figure(lbDue, tr("Total due:"));
-    figure(lbDeposit, tr("Deposit taken:"));
-    figure(lbToPay, tr("To pay:"));
+    lbDiscount = ui::addFigureRow(*form, tr("Discount given:"), this);
+    lbRounding = ui::addFigureRow(*form, tr("Rounding:"), this);
+    lbDue = ui::addFigureRow(*form, tr("Total due:"), this);
+    lbDeposit = ui::addFigureRow(*form, tr("Deposit taken:"), this);
+    lbToPay = ui::addFigureRow(*form, tr("To pay:"), this);
     edPaid = new ui::MoneyEdit(this);
     edPaid->setDecimals(2);
     edPaid->setAccessibleName(tr("Amount paid"));
     form->addRow(tr("Amount paid, %1:").arg(FCurrency), edPaid);
-    figure(lbChange, tr("Change:"));
+    lbChange = ui::addFigureRow(*form, tr("Change:"), this);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(this);

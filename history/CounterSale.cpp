@@ -5,6 +5,7 @@
 #include "history/cashDrawer.h"
 #include "history/extrasPicker.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/FigureRow.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/MoneyEdit.h"
 #include "shop/Operator.h"
@@ -36,19 +37,14 @@ TfCounterSale::TfCounterSale(TShop& AShop, QWidget* AParent)
         layout->addWidget(none);
     }
     auto* form = new QFormLayout;
-    const auto figure = [this, form](QLabel*& ALabel, const QString& ACaption) {
-        ALabel = new QLabel(this);
-        ALabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        form->addRow(ACaption, ALabel);
-    };
-    figure(lbExtras, tr("Extras:"));
-    figure(lbRounding, tr("Rounding:"));
-    figure(lbDue, tr("Total due:"));
+    lbExtras = ui::addFigureRow(*form, tr("Extras:"), this);
+    lbRounding = ui::addFigureRow(*form, tr("Rounding:"), this);
+    lbDue = ui::addFigureRow(*form, tr("Total due:"), this);
     edPaid = new ui::MoneyEdit(this);
     edPaid->setDecimals(2);
     edPaid->setAccessibleName(tr("Amount paid"));
     form->addRow(tr("Amount paid, %1:").arg(FCurrency), edPaid);
-    figure(lbChange, tr("Change:"));
+    lbChange = ui::addFigureRow(*form, tr("Change:"), this);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(this);

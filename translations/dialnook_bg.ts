@@ -2071,12 +2071,12 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+64"/>
+        <location filename="../history/Checkout.cpp" line="+65"/>
         <source>Checkout: %1</source>
         <translation>Разплащане: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
         <source>Calls:</source>
         <translation>Разговори:</translation>
     </message>
@@ -2211,7 +2211,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfCounterSale</name>
     <message>
-        <location filename="../history/CounterSale.cpp" line="+28"/>
+        <location filename="../history/CounterSale.cpp" line="+29"/>
         <source>Counter sale</source>
         <translation>Продажба на касата</translation>
     </message>
@@ -2221,7 +2221,7 @@ The session stays stored and unpaid.</source>
         <translation>Няма допълнителни артикули за продажба: администраторът ги добавя в Настройки, Допълнителни артикули.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Extras:</source>
         <translation>Доп. артикули:</translation>
     </message>
@@ -4046,7 +4046,7 @@ The payment stays as it was.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+138"/>
+        <location filename="../history/PrintPreview.cpp" line="+139"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон „%1“: %2</translation>
     </message>
@@ -4116,7 +4116,7 @@ The payment stays as it was.</source>
         <translation>Фактурата би заела %1 страници, повече от %2, които могат да бъдат отпечатани.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+43"/>
         <location line="+15"/>
         <location line="+6"/>
         <location line="+6"/>

@@ -2074,12 +2074,12 @@ The shift stays open; count again.</source>
 <context>
     <name>TfCheckout</name>
     <message>
-        <location filename="../history/Checkout.cpp" line="+64"/>
+        <location filename="../history/Checkout.cpp" line="+65"/>
         <source>Checkout: %1</source>
         <translation>Расчёт: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
         <source>Calls:</source>
         <translation>Звонки:</translation>
     </message>
@@ -2214,7 +2214,7 @@ The session stays stored and unpaid.</source>
 <context>
     <name>TfCounterSale</name>
     <message>
-        <location filename="../history/CounterSale.cpp" line="+28"/>
+        <location filename="../history/CounterSale.cpp" line="+29"/>
         <source>Counter sale</source>
         <translation>Продажа на кассе</translation>
     </message>
@@ -2224,7 +2224,7 @@ The session stays stored and unpaid.</source>
         <translation>Нет дополнительных товаров для продажи: администратор добавляет их в Настройках, Дополнительные товары.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Extras:</source>
         <translation>Доп. товары:</translation>
     </message>
@@ -4049,7 +4049,7 @@ The payment stays as it was.</source>
 <context>
     <name>TfPrintPreview</name>
     <message>
-        <location filename="../history/PrintPreview.cpp" line="+138"/>
+        <location filename="../history/PrintPreview.cpp" line="+139"/>
         <source>Template &quot;%1&quot;: %2</source>
         <translation>Шаблон «%1»: %2</translation>
     </message>
@@ -4119,7 +4119,7 @@ The payment stays as it was.</source>
         <translation>Счёт занял бы %1 стр., больше, чем можно напечатать (%2).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+43"/>
         <location line="+15"/>
         <location line="+6"/>
         <location line="+6"/>
